@@ -1,0 +1,79 @@
+#pragma once
+// Base of every manager, window, widget and unit.  Life cycle, in this order:
+// Awake (when added), OnEnable (when it becomes active and enabled), Start (once,
+// before its first Update), FixedUpdate/Update/LateUpdate every frame while active,
+// OnDisable, OnDestroy.  OnApplicationPause is delivered to every component.
+// A component owns the tasks it starts; they end when it is disabled, deactivated
+// or destroyed.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Message.h"
+#include "engine/Task.h"
+
+namespace engine {
+
+class SceneObject;
+class Runtime;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    SceneObject& gameObject() const { return *m_object; }
+    Runtime& runtime() const;
+
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Life cycle; override what the class needs.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // The methods this class answers by name (see GC_MESSAGES).
+    static const MessageTable& StaticMessages();
+    virtual const MessageTable& Messages() const { return StaticMessages(); }
+
+    // Runs the task at once up to its first wait; it then resumes from the frame.
+    TaskHandle StartTask(Task task);
+    // Starts the task method of that name from the message table; an unknown
+    // name starts nothing and gives an empty handle.
+    TaskHandle StartTask(std::string_view methodName, MessageArg arg = {});
+    void StopTask(const TaskHandle& handle);
+    // Stops every running task started by this method name.
+    void StopTask(std::string_view methodName);
+    void StopAllTasks();
+
+    // Calls the named method after delay seconds of scaled time (repeating every
+    // `repeat` seconds when repeat > 0), while this component is active.
+    void Invoke(std::string_view methodName, float delay, float repeat = 0);
+    // Cancels the named delayed call, or all of them for an empty name.
+    void CancelInvoke(std::string_view methodName = {});
+    bool IsInvoking(std::string_view methodName) const;
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+
+    SceneObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_enabledCalled = false;  // OnEnable delivered and OnDisable not yet
+    bool m_destroyed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The engine's log: leveled lines delivered to sinks.  Tests attach a MemoryLogSink
+// and read what was written; the program attaches a console sink.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(const LogLine& line) = 0;
+};
+
+// Keeps every line; tests inspect it.
+class MemoryLogSink : public LogSink {
+public:
+    void Write(const LogLine& line) override { lines.push_back(line); }
+    bool Contains(std::string_view fragment) const;
+    std::size_t Count(std::string_view fragment) const;
+    void Clear() { lines.clear(); }
+    std::vector<LogLine> lines;
+};
+
+// Writes to standard error, from a minimum level up.
+class ConsoleLogSink : public LogSink {
+public:
+    explicit ConsoleLogSink(LogLevel minimum = LogLevel::Info) : m_minimum(minimum) {}
+    void Write(const LogLine& line) override;
+
+private:
+    LogLevel m_minimum;
+};
+
+class Log {
+public:
+    void AddSink(LogSink* sink);
+    void RemoveSink(LogSink* sink);
+
+    void Write(LogLevel level, std::string text);
+    void Debug(std::string text) { Write(LogLevel::Debug, std::move(text)); }
+    void Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
+    void Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
+    void Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
+
+private:
+    std::vector<LogSink*> m_sinks;
+};
+
+}  // namespace engine

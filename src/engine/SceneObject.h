@@ -1,0 +1,140 @@
+#pragma once
+// A node of the scene: name, active flag, transform, layer, ordered children and
+// the components it owns.  Objects are created through their parent (or the
+// runtime's scene root) and owned by it; pointers to them stay valid until the
+// object is destroyed.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Message.h"
+
+namespace engine {
+
+class Runtime;
+
+struct Transform {
+    Vector3 localPosition;
+    Vector3 localEulerAngles;  // degrees
+    Vector3 localScale = Vector3::One();
+};
+
+class SceneObject {
+public:
+    SceneObject(Runtime& runtime, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    Runtime& runtime() const { return *m_runtime; }
+
+    const std::string& name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+
+    // Activation: SetActive changes the object's own flag; it is active in the
+    // hierarchy when it and all its parents are.  Enabling and disabling runs
+    // OnEnable/OnDisable on the components below and ends their tasks.
+    bool activeSelf() const { return m_activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // Hierarchy.
+    SceneObject* parent() const { return m_parent; }
+    const std::vector<SceneObject*>& children() const { return m_childView; }
+    SceneObject* CreateChild(std::string name);
+    // Moves this object under another parent (nullptr: the scene root), keeping its local pose.
+    void SetParent(SceneObject* parent);
+    // The direct child of that name, or a path "a/b/c" of children.
+    SceneObject* Find(std::string_view path) const;
+    // Depth first, this object before its children, in child order.
+    void Walk(const std::function<void(SceneObject&)>& visit, bool includeInactive = true);
+
+    // Transform; the world position composes the parents' position, rotation and scale.
+    Transform& transform() { return m_transform; }
+    const Transform& transform() const { return m_transform; }
+    Vector3 worldPosition() const;
+    void SetWorldPosition(const Vector3& world);
+
+    const std::string& layer() const { return m_layer; }
+    void SetLayer(std::string layer) { m_layer = std::move(layer); }
+    void SetLayerRecursively(const std::string& layer);
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) {
+        T* found = nullptr;
+        WalkUntil([&](SceneObject& o) { return (found = o.GetComponent<T>()) != nullptr; }, includeInactive);
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+        std::vector<T*> out;
+        Walk([&](SceneObject& o) {
+                 for (auto& c : o.m_components)
+                     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+             },
+             includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    void RemoveComponent(Component* component);
+
+    // Messages by method name to this object's components (SendMessage) or to
+    // every object of the subtree, inactive ones included (BroadcastMessage).
+    // Returns whether some component answered.
+    bool SendMessage(std::string_view method, const MessageArg& arg = {});
+    void BroadcastMessage(std::string_view method, const MessageArg& arg = {});
+
+    // Destroys this object with its children and components at the end of the
+    // current frame (at once when no frame is running).  DestroyChildren likewise.
+    void Destroy();
+    void DestroyChildren();
+    bool isDestroyed() const { return m_destroyPending; }
+
+    // Kept across single-mode scene loads.
+    void DontDestroyOnLoad() { m_surviveLoad = true; }
+    bool survivesLoad() const { return m_surviveLoad; }
+
+    // The prefab builder that made this object, if any (Instantiate runs it again).
+    const std::string& prefabName() const { return m_prefabName; }
+    void SetPrefabName(std::string name) { m_prefabName = std::move(name); }
+
+private:
+    friend class Runtime;
+    void Attach(std::unique_ptr<Component> component);
+    bool WalkUntil(const std::function<bool(SceneObject&)>& visit, bool includeInactive);
+
+    Runtime* m_runtime;
+    std::string m_name;
+    bool m_activeSelf = true;
+    SceneObject* m_parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> m_children;
+    std::vector<SceneObject*> m_childView;
+    std::vector<std::unique_ptr<Component>> m_components;
+    Transform m_transform;
+    std::string m_layer = "Default";
+    std::string m_prefabName;
+    bool m_surviveLoad = false;
+    bool m_destroyPending = false;
+};
+
+}  // namespace engine
