@@ -6,8 +6,10 @@
 // A component owns the tasks it starts; they end when it is disabled, deactivated
 // or destroyed.
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Message.h"
 #include "engine/Task.h"
@@ -64,16 +66,24 @@ public:
     void CancelInvoke(std::string_view methodName = {});
     bool IsInvoking(std::string_view methodName) const;
 
+    // Removed (or its object destroyed) and waiting for the end of the frame.
+    bool isBeingDestroyed() const { return m_destroyPending; }
+
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend class Scheduler;
 
     SceneObject* m_object = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_enabledCalled = false;  // OnEnable delivered and OnDisable not yet
-    bool m_destroyed = false;
+    bool m_destroyed = false;      // OnDestroy delivered
+    bool m_destroyPending = false;  // removal requested, done at the end of the frame
+    bool m_startQueued = false;
+    int m_invokeCount = 0;  // live delayed calls
+    std::vector<std::shared_ptr<TaskState>> m_tasks;  // running tasks it owns
 };
 
 }  // namespace engine

@@ -24,7 +24,36 @@ struct Vector3 {
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
+
+    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    // Component-wise product.
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    // This vector with length 1 (the zero vector stays zero).
+    Vector3 Normalized() const {
+        float m = Magnitude();
+        return m > 1e-12f ? *this / m : Vector3{};
+    }
 };
+
+struct Vector2 {
+    float x = 0, y = 0;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vector2 operator+(const Vector2& o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(const Vector2& o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr bool operator==(const Vector2&) const = default;
+};
+
+// Rotation by Euler angles in degrees, applied about z, then x, then y (the
+// order a transform's localEulerAngles mean).
+Vector3 RotateByEuler(const Vector3& eulerDegrees, const Vector3& v);
+// The inverse of RotateByEuler for the same angles.
+Vector3 InverseRotateByEuler(const Vector3& eulerDegrees, const Vector3& v);
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

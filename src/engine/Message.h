@@ -71,6 +71,8 @@ MessageEntry Method(std::string name, R (C::*fn)(A)) {
     static_assert(std::is_same_v<T, std::string> || std::is_same_v<T, float> || std::is_same_v<T, int> ||
                       std::is_same_v<T, bool>,
                   "a message carries no argument or one std::string, float, int or bool");
+    static_assert(!std::is_same_v<R, Task> || !std::is_reference_v<A>,
+                  "a task method takes its argument by value: the task runs on after the call returns");
     MessageEntry e;
     e.name = std::move(name);
     if constexpr (std::is_same_v<R, Task>) {

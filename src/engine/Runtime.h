@@ -4,17 +4,28 @@
 // runtime through their object.
 //
 // One frame (Step), in this fixed order:
-//   1. time: read the clock, derive delta (capped by maximumDeltaTime), scaled delta, frame count
+//   1. time: read the clock, derive delta (capped by maximumDeltaTime), scaled delta, frame count;
+//      injected input takes effect
 //   2. Awake/OnEnable already ran when objects were made; Start for components not yet started
 //   3. fixed steps (0.02 s of scaled time each, zero or more) -> FixedUpdate
+//      (deltaTime reads fixedDeltaTime meanwhile)
 //   4. Update
 //   5. tasks whose wait is over (Wait, WaitRealtime, NextFrame, WaitUntil), delayed calls
-//   6. tweens and other registered animation systems (animators with their events)
+//      (see Scheduler.h for the order within the phase)
+//   6. registered animation systems (tweens) in the order they were added, then the
+//      animators with their events
 //   7. LateUpdate
 //   8. end-of-frame tasks
 //   9. network pollers (completed requests are delivered here)
-//  10. objects destroyed during the frame are removed
+//  10. objects destroyed during the frame are removed (OnDisable, OnDestroy), then a
+//      scene load asked for during the frame runs
+// Components are called in scene order (depth first, parents before children, an
+// object's components in the order they were added).  A component added during a
+// frame gets its Start in the next frame, before its first Update.  An exception
+// thrown by a callback is logged as an error and the frame goes on.
 
+#include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +46,10 @@ class Screen;
 class Application;
 class Random;
 class Audio;
+class Physics;
+class ClipTimings;
+class Camera;
+class Animator;
 
 struct FrameTime {
     double time = 0;             // scaled seconds since start
@@ -96,11 +111,73 @@ public:
     Log& log() { return m_log; }
     Audio& audio() { return *m_audio; }
 
+    Physics& physics() { return *m_physics; }
+    // The clip timings of the animators, read from the text asset "ClipTimings" on first use.
+    ClipTimings& clipTimings();
+    // Every camera of the scene, active or not, in the order they were made.
+    const std::vector<Camera*>& cameras() const { return m_cameras; }
+
     bool inFrame() const { return m_inFrame; }
+    // Whether a Destroy now waits for the end of the frame (inside a frame, or inside
+    // a callback the engine is delivering); otherwise it happens at once.
+    bool destructionDeferred() const { return m_inFrame || m_deferDepth > 0; }
+
+    // Used by Camera and Animator to register themselves.
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+    void AddAnimator(Animator* animator);
+    void RemoveAnimator(Animator* animator);
 
 private:
     friend class SceneObject;
     friend class Component;
+    friend class Scenes;
+    friend class Scheduler;
+
+    // While one lives, destruction is deferred; the outermost one, between frames,
+    // carries out what was deferred.
+    class CallbackScope {
+    public:
+        explicit CallbackScope(Runtime& runtime) : m_runtime(runtime) { ++m_runtime.m_deferDepth; }
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+    private:
+        Runtime& m_runtime;
+    };
+
+    template <class F>
+    void Guarded(const char* what, const Component* component, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportException(what, component, e.what());
+        } catch (...) {
+            ReportException(what, component, "unknown exception");
+        }
+    }
+    void ReportException(const char* what, const Component* component, const char* message);
+
+    enum class Phase { FixedUpdate, Update, LateUpdate };
+    void RunStarts();
+    void RunPhase(Phase phase);
+    void RunAnimationPhase(float scaledDelta, float unscaledDelta);
+    void RunNetworkPhase();
+    void RebuildUpdateList();
+    void MarkTreeChanged() { m_updateListDirty = true; }
+
+    // Delivers OnEnable or OnDisable when a component's active-and-enabled state changed.
+    void SyncComponent(Component& component);
+    void QueueStart(Component& component);
+    // Marks a destruction request; carried out at once unless deferred.
+    void RequestDestruction();
+    // Carries out deferred destructions and scene loads.
+    void ProcessPendingWork();
+    void FlushDestroyed();
+    void FinalizeComponent(Component& component);
+    void DestroyObjectNow(SceneObject& object);
+    void TearDownScene();
 
     Clock* m_clock;
     RuntimeConfig m_config;
@@ -119,10 +196,28 @@ private:
     std::unique_ptr<Random> m_gameRandom;
     std::unique_ptr<Random> m_presentationRandom;
     std::unique_ptr<Audio> m_audio;
-    std::vector<std::pair<int, std::function<void(float, float)>>> m_animationSystems;
-    std::vector<std::pair<int, std::function<void()>>> m_networkPollers;
+    std::unique_ptr<Physics> m_physics;
+    std::unique_ptr<ClipTimings> m_clipTimings;
+    // Deques: a system may add another while it runs without moving the running one.
+    std::deque<std::pair<int, std::function<void(float, float)>>> m_animationSystems;
+    std::deque<std::pair<int, std::function<void()>>> m_networkPollers;
     int m_nextSystemId = 1;
     double m_fixedAccumulator = 0;
+    double m_startClock = 0;
+
+    int m_deferDepth = 0;
+    bool m_processingPending = false;
+    bool m_destructionRequested = false;
+    bool m_iteratingSystems = false;
+    bool m_iteratingPollers = false;
+    bool m_iteratingAnimators = false;
+
+    std::vector<Component*> m_updateList;
+    std::vector<SceneObject*> m_walkStack;
+    bool m_updateListDirty = true;
+    std::vector<Component*> m_startQueue, m_startScratch;
+    std::vector<Camera*> m_cameras;
+    std::vector<Animator*> m_animators;
 };
 
 }  // namespace engine

@@ -60,6 +60,13 @@ public:
     const Transform& transform() const { return m_transform; }
     Vector3 worldPosition() const;
     void SetWorldPosition(const Vector3& world);
+    // The product of the scales of this object and its parents (rotation ignored).
+    Vector3 lossyScale() const;
+    // A point or direction of this object's local space in world space, and back.
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const;
 
     const std::string& layer() const { return m_layer; }
     void SetLayer(std::string layer) { m_layer = std::move(layer); }
@@ -122,6 +129,24 @@ private:
     friend class Runtime;
     void Attach(std::unique_ptr<Component> component);
     bool WalkUntil(const std::function<bool(SceneObject&)>& visit, bool includeInactive);
+    bool DeliverMessage(std::string_view method, const MessageArg& arg);
+    // Recomputes activeInHierarchy below this object and delivers OnEnable/OnDisable.
+    void RefreshActivation();
+    void MarkDestroyPending();
+    bool IsAncestorOf(const SceneObject& other) const;
+    // Depth first, parents before children, in child order; `visit` returns whether
+    // to go below the object.  `stack` is scratch space (kept to spare allocations).
+    template <class Visit>
+    void VisitSubtree(std::vector<SceneObject*>& stack, Visit&& visit) {
+        stack.clear();
+        stack.push_back(this);
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (!visit(*o)) continue;
+            for (auto it = o->m_childView.rbegin(); it != o->m_childView.rend(); ++it) stack.push_back(*it);
+        }
+    }
 
     Runtime* m_runtime;
     std::string m_name;
@@ -135,6 +160,7 @@ private:
     std::string m_prefabName;
     bool m_surviveLoad = false;
     bool m_destroyPending = false;
+    bool m_activeInHierarchy = true;  // kept up to date by RefreshActivation
 };
 
 }  // namespace engine

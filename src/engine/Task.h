@@ -13,6 +13,8 @@
 //
 // Keep awaited expressions simple (GCC 12 mishandles some temporaries inside
 // co_await), and give tasks named member functions rather than lambdas.
+// A task runs after the call that made it has returned: take parameters by
+// value, never by reference to something that may be gone by then.
 
 #include <coroutine>
 #include <functional>
@@ -22,6 +24,7 @@ namespace engine {
 
 class Scheduler;
 struct TaskState;
+enum class TaskStatus : unsigned char;
 
 class Task {
 public:
@@ -60,6 +63,8 @@ public:
     explicit TaskHandle(std::shared_ptr<TaskState> state) : m_state(std::move(state)) {}
     bool IsRunning() const;
     explicit operator bool() const { return IsRunning(); }
+    // Running, Finished, Stopped or Failed; an empty handle reads Stopped.
+    TaskStatus status() const;
     const std::shared_ptr<TaskState>& state() const { return m_state; }
 
     struct Awaiter;

@@ -1,0 +1,30 @@
+#pragma once
+// The one in-memory player of the development server's default game.  The
+// command groups read and change it; it grows as they do.
+
+#include <cstdint>
+#include <string>
+
+namespace devserver {
+
+struct DevPlayer {
+    // Account.
+    std::string accountId;      // "GoogleID" of the first login; empty before it
+    std::string userId = "1000001";
+    std::string nickname;       // empty: a new player, sent to the intro and nickname window
+    int loginKey = -1;          // set by every login; later requests must carry it
+    int language = 0;           // 0 Korean, 1 English, 2 Japanese
+
+    // Progress and currencies.
+    int maxClearStage = 0;
+    int jewels = 100;
+    std::int64_t gold = 10000;
+    int raidTickets = 5;
+    int stageStartCount = 0;
+
+    // Memberships (-1: none).
+    int clanIndex = -1;
+    int unionIndex = -1;
+};
+
+}  // namespace devserver

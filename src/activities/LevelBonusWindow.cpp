@@ -1,0 +1,11 @@
+#include "activities/LevelBonusWindow.h"
+
+#include "core/PendingFeature.h"
+
+namespace game {
+
+std::string LevelBonusWindow::RES_GetLevelBonus(const std::string&, const std::string&) {
+    return PendingFeature::Answer(*this, "LevelBonusWindow::RES_GetLevelBonus");
+}
+
+}  // namespace game

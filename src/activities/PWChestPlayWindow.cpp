@@ -1,0 +1,11 @@
+#include "activities/PWChestPlayWindow.h"
+
+#include "core/PendingFeature.h"
+
+namespace game {
+
+std::string PWChestPlayWindow::RES_TryPasswordChest(const std::string&, const std::string&) {
+    return PendingFeature::Answer(*this, "PWChestPlayWindow::RES_TryPasswordChest");
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+// Hero levels, grade caps, option grade and deck cost.
+
+#include <algorithm>
+
+#include "battle/BattleManager.h"
+#include "core/LobbyWindowManager.h"
+#include "core/Main.h"
+#include "data/CellParsers.h"
+#include "data/CharacterManager.h"
+#include "data/GameTableManager.h"
+#include "data/UserData.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMaxLevelPerGrade = 10;
+constexpr int kMaxLevelBase = 40;
+
+// The option value of a slot with the rebirth count of the class's top equipment
+// for that slot, as the player's group (ally group 0) owns it.
+int EquipBonusValue(int armyType, int value, int slot) {
+    if (!Main::m_BattleManager) return value;
+    return Main::m_BattleManager->GetEquipBonusValue(armyType, true, 0, value, slot, true);
+}
+
+}  // namespace
+
+// ---- Levels and experience ----
+
+int CharacterManager::GetLevel(int exp) {
+    const CharLevelTable* row = GetLVT(exp);
+    return row ? row->m_iLevel : 1;
+}
+
+CharLevelTable* CharacterManager::GetLVT(int exp) {
+    if (!Main::m_GameTableManager) return nullptr;
+    // Every row reached replaces the result: the last one in table order wins.
+    CharLevelTable* reached = nullptr;
+    for (auto& slot : Main::m_GameTableManager->m_LVT)
+        if (slot && slot->m_iMinExp <= exp) reached = &*slot;
+    return reached;
+}
+
+float CharacterManager::GetLevelAttackStr(const CharInvenData& record) {
+    const CharLevelTable* row = GetLVT(record.m_CurExp);
+    if (!row) return 20;
+    return static_cast<float>(row->m_iLevel * 30 + 10);
+}
+
+float CharacterManager::GetLevelHP(const CharInvenData& record) {
+    const CharLevelTable* row = GetLVT(record.m_CurExp);
+    if (!row) return 110;
+    const bool isMonster = record.pCHT && record.pCHT->m_isMonster == 1;
+    return static_cast<float>(row->m_iLevel * (isMonster ? 300 : 40) + 100);
+}
+
+int CharacterManager::GetMaxLevel(int grade) {
+    return CellParsers::ClampToInt(static_cast<std::int64_t>(grade) * kMaxLevelPerGrade + kMaxLevelBase);
+}
+
+int CharacterManager::GetThisGardeMaxExp(int grade) {
+    const CharLevelTable* row =
+        Main::m_GameTableManager ? Main::m_GameTableManager->Find_LVT_Table(GetMaxLevel(grade)) : nullptr;
+    return row ? row->m_iMinExp : kNoLevelRowMaxExp;
+}
+
+bool CharacterManager::isMaxLevel(const CharInvenData& record) {
+    return GetLevel(record.m_CurExp) >= GetMaxLevel(record.m_CurGrade);
+}
+
+float CharacterManager::GetExpGauge(int exp) {
+    const CharLevelTable* row =
+        Main::m_GameTableManager ? Main::m_GameTableManager->Find_LVT_Table(GetLevel(exp)) : nullptr;
+    if (!row) return 0;
+    // A float division: a level span of 0 gives an infinite or undefined bar, left to the view.
+    return static_cast<float>(static_cast<std::int64_t>(exp) - row->m_iMinExp) /
+           static_cast<float>(row->m_iNextLevelNeedExp);
+}
+
+int CharacterManager::GetCurLevelMaxExpValue(int exp) {
+    const CharLevelTable* row =
+        Main::m_GameTableManager ? Main::m_GameTableManager->Find_LVT_Table(GetLevel(exp)) : nullptr;
+    return row ? row->m_iNextLevelNeedExp : 0;
+}
+
+int CharacterManager::GetCurLevelExpValue(int exp) {
+    const CharLevelTable* row =
+        Main::m_GameTableManager ? Main::m_GameTableManager->Find_LVT_Table(GetLevel(exp)) : nullptr;
+    return row ? CellParsers::ClampToInt(static_cast<std::int64_t>(exp) - row->m_iMinExp) : 0;
+}
+
+int CharacterManager::GetCharAverageLevel() const {
+    int highest = 0;
+    for (const Record& member : m_MYChars)
+        if (member) highest = std::max(highest, GetLevel(member->m_CurExp));
+    return highest;
+}
+
+void CharacterManager::AddExpCurSelectedChars(int exp) {
+    for (const Record& member : m_MYChars) {
+        if (!member) continue;
+        member->m_CurExp = CellParsers::ClampToInt(static_cast<std::int64_t>(member->m_CurExp) + exp);
+        const int cap = GetThisGardeMaxExp(member->m_CurGrade);
+        if (member->m_CurExp > cap) member->m_CurExp = cap;
+        if (!Main::m_UserData) continue;
+        UserInfo& account = Main::m_UserData->m_UserInfo;
+        if (account.m_Exp < static_cast<float>(member->m_CurExp)) {
+            account.m_Exp = static_cast<float>(member->m_CurExp);
+            account.m_CurExpCharCurGrade = member->m_CurGrade;
+            if (Main::m_LobbyWindowManager) Main::m_LobbyWindowManager->UpdateUserInfo();
+        }
+    }
+}
+
+// ---- Option grade ----
+
+int CharacterManager::GetBuffGrade_One(int value) {
+    if (value <= 0) return 0;
+    if (value < 50) return 1;
+    if (value >= 300) return 7;
+    return value / 50 + 1;
+}
+
+int CharacterManager::GetBuffGrade(const CharInvenData& record) {
+    const int armyType = record.pCHT ? record.pCHT->m_ArmyType : -1;
+    int sum = 0;
+    for (int slot = 0; slot < CharInvenData::kOptionSlots; ++slot) {
+        const std::int64_t value =
+            static_cast<std::int64_t>(EquipBonusValue(armyType, record.m_BuffValue[slot], slot)) +
+            record.m_EquipState[slot];
+        sum += GetBuffGrade_One(CellParsers::ClampToInt(value));
+    }
+    // The mean of the four slot grades, rounded half up.
+    return static_cast<int>(static_cast<float>(sum) * 0.25f + 0.5f);
+}
+
+const char* CharacterManager::GetBuffGradeFileName(int grade) {
+    switch (grade) {
+        case 2: return "ui_gradeicon_E";
+        case 3: return "ui_gradeicon_D";
+        case 4: return "ui_gradeicon_C";
+        case 5: return "ui_gradeicon_B";
+        case 6: return "ui_gradeicon_A";
+        case 7: return "ui_gradeicon_S";
+        default: return "ui_gradeicon_F";
+    }
+}
+
+// ---- Deck cost ----
+
+int CharacterManager::GetCurDeckCost() const {
+    std::int64_t cost = 0;
+    for (const Record& member : m_MYChars)
+        if (member) cost += member->m_CurGrade;
+    return CellParsers::ClampToInt(cost);
+}
+
+int CharacterManager::GetMaxDeckCost() {
+    const int maxDress = Main::m_GameTableManager ? Main::m_GameTableManager->Find_MIX_MaxDressArrayIndex() : 0;
+    return maxDress + kDeckCostLimitOffset;
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "data/TableCells.h"
+
+#include "data/CellParsers.h"
+#include "data/HeroRows.h"
+#include "data/ItemRows.h"
+
+namespace game {
+
+TableCells::TableCells(const std::vector<std::string>& cells, int languageIndex)
+    : m_cells(cells), m_languageIndex(languageIndex) {}
+
+void TableCells::Fail(int column, std::string_view what) {
+    if (failed()) return;  // the first reason is the one worth reading
+    m_error = "column " + std::to_string(column) + ": " + std::string(what);
+}
+
+std::string_view TableCells::Cell(int column) {
+    if (column < 0 || static_cast<std::size_t>(column) >= m_cells.size()) {
+        Fail(column, "missing (the line has " + std::to_string(m_cells.size()) + " cells)");
+        return {};
+    }
+    return m_cells[static_cast<std::size_t>(column)];
+}
+
+int TableCells::Int(int column) {
+    const std::string_view cell = Cell(column);
+    int value = 0;
+    if (!failed() && !CellParsers::ParseInt(cell, value)) {
+        Fail(column, "\"" + std::string(cell) + "\" is not an integer");
+        value = 0;
+    }
+    return value;
+}
+
+std::int64_t TableCells::Int64(int column) {
+    const std::string_view cell = Cell(column);
+    std::int64_t value = 0;
+    if (!failed() && !CellParsers::ParseInt64(cell, value)) {
+        Fail(column, "\"" + std::string(cell) + "\" is not an integer");
+        value = 0;
+    }
+    return value;
+}
+
+float TableCells::Real(int column) {
+    const std::string_view cell = Cell(column);
+    float value = 0;
+    if (!failed() && !CellParsers::ParseReal(cell, value)) {
+        Fail(column, "\"" + std::string(cell) + "\" is not a number");
+        value = 0;
+    }
+    return value;
+}
+
+LangTexts TableCells::Texts(int column) {
+    LangTexts texts;
+    for (int i = 0; i < 4; ++i) texts[static_cast<std::size_t>(i)] = Text(column + i);
+    return texts;
+}
+
+int TableCells::SelectedColumn(int column, int groupSize) const {
+    const int offset = (m_languageIndex >= 0 && m_languageIndex < groupSize) ? m_languageIndex : 0;
+    return column + offset;
+}
+
+std::string_view TableCells::SelectedCell(int column, int groupSize) {
+    return Cell(SelectedColumn(column, groupSize));
+}
+
+std::vector<int> TableCells::IntList(int column) {
+    const std::string_view cell = Cell(column);
+    std::vector<int> values;
+    if (!failed() && !CellParsers::DotSplit(values, cell))
+        Fail(column, "\"" + std::string(cell) + "\" is not a ','-list of integers");
+    return values;
+}
+
+Color32 TableCells::Colour(int column) {
+    const std::string_view cell = Cell(column);
+    Color32 colour;
+    if (!failed() && !CellParsers::DotSplitColor(colour, cell))
+        Fail(column, "\"" + std::string(cell) + "\" is not a colour");
+    return colour;
+}
+
+std::vector<CharTalk> TableCells::SelectedCharTalks(int column) {
+    const int selected = SelectedColumn(column, 4);
+    const std::string_view cell = Cell(selected);
+    std::vector<CharTalk> talks;
+    if (!failed() && !CellParsers::StringParser_ForCTT(talks, cell))
+        Fail(selected, "a talk line is not \"type^message\"");
+    return talks;
+}
+
+std::vector<MaterialMixTable_BuffInfo> TableCells::BuffEffects(int column) {
+    const std::string_view cell = Cell(column);
+    std::vector<MaterialMixTable_BuffInfo> buffs;
+    if (!failed() && !CellParsers::LoadBuffEffect(buffs, cell))
+        Fail(column, "\"" + std::string(cell) + "\" is not a list of \"index,value\" pairs");
+    return buffs;
+}
+
+}  // namespace game

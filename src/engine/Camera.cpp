@@ -1,0 +1,84 @@
+#include "engine/Camera.h"
+
+#include <cmath>
+
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+}
+
+void Camera::Awake() {
+    runtime().AddCamera(this);
+    m_registered = true;
+}
+
+Camera::~Camera() {
+    if (m_registered) runtime().RemoveCamera(this);
+}
+
+Camera* Camera::Main(Runtime& runtime) {
+    for (Camera* c : runtime.cameras())
+        if (c->isMainCamera && c->isActiveAndEnabled() && !c->isBeingDestroyed()) return c;
+    return nullptr;
+}
+
+float Camera::width() const {
+    return static_cast<float>(pixelWidth > 0 ? pixelWidth : runtime().screen().width());
+}
+
+float Camera::height() const {
+    return static_cast<float>(pixelHeight > 0 ? pixelHeight : runtime().screen().height());
+}
+
+float Camera::aspect() const {
+    float h = height();
+    return h > 0 ? width() / h : 1.0f;
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const SceneObject& o = gameObject();
+    Vector3 local = o.InverseTransformDirection(world - o.worldPosition());
+    float halfH, halfW;
+    if (orthographic) {
+        halfH = orthographicSize;
+    } else {
+        float z = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
+        halfH = z * std::tan(fieldOfView * 0.5f * kDegToRad);
+    }
+    halfW = halfH * aspect();
+    return {0.5f + local.x / (2 * halfW), 0.5f + local.y / (2 * halfH), local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
+    float halfH = orthographic ? orthographicSize : v.z * std::tan(fieldOfView * 0.5f * kDegToRad);
+    float halfW = halfH * aspect();
+    Vector3 local{(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z};
+    const SceneObject& o = gameObject();
+    return o.worldPosition() + o.TransformDirection(local);
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const { return {s.x / width(), s.y / height(), s.z}; }
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const { return {v.x * width(), v.y * height(), v.z}; }
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ViewportPointToRay(const Vector3& v) const {
+    const SceneObject& o = gameObject();
+    if (orthographic) {
+        Vector3 origin = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
+        return {origin, o.TransformDirection({0, 0, 1})};
+    }
+    Vector3 origin = o.worldPosition();
+    return {origin, (ViewportToWorldPoint({v.x, v.y, 1}) - origin).Normalized()};
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// A camera: its pose is its object's world position and rotation; it looks along
+// its local +z with +y up.  Projection:
+//  - orthographic: the view is 2*orthographicSize high and aspect times that wide;
+//  - perspective: fieldOfView is the vertical angle in degrees.
+// Viewport points run from (0,0) bottom left to (1,1) top right, z being the
+// distance in front of the camera; screen points are the same in pixels of the
+// Screen (or of pixelWidth/pixelHeight when set).
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Physics.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    bool orthographic = false;
+    float orthographicSize = 5;
+    float fieldOfView = 60;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    float depth = 0;
+    bool isMainCamera = false;  // the camera Main() answers
+    int pixelWidth = 0;         // 0: the screen's
+    int pixelHeight = 0;
+
+    float aspect() const;
+
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // The ray from the camera through a point (from the near plane for orthographic cameras).
+    Ray ViewportPointToRay(const Vector3& viewport) const;
+    Ray ScreenPointToRay(const Vector3& screen) const;
+
+    // The first active camera marked isMainCamera, or null.
+    static Camera* Main(Runtime& runtime);
+
+    void Awake() override;
+    ~Camera() override;
+
+private:
+    float width() const;
+    float height() const;
+    bool m_registered = false;
+};
+
+}  // namespace engine

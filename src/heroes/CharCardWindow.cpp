@@ -1,0 +1,11 @@
+#include "heroes/CharCardWindow.h"
+
+#include "core/PendingFeature.h"
+
+namespace game {
+
+std::string CharCardWindow::RES_setmasterchar(const std::string&, const std::string&) {
+    return PendingFeature::Answer(*this, "CharCardWindow::RES_setmasterchar");
+}
+
+}  // namespace game

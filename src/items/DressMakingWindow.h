@@ -1,0 +1,18 @@
+#pragma once
+// Placeholder of DressMakingWindow until the equipment, runes, materials and shop feature is
+// built: it answers the commands routed to it, each handler writing one debug line and reporting
+// failure ("0").
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace game {
+
+class DressMakingWindow : public engine::Component {
+public:
+    std::string RES_changeprincesscostum(const std::string& _Result, const std::string& _text);
+    std::string RES_UpgradePrince(const std::string& _Result, const std::string& _text);
+};
+
+}  // namespace game

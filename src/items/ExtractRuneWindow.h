@@ -1,0 +1,17 @@
+#pragma once
+// Placeholder of ExtractRuneWindow until the equipment, runes, materials and shop feature is
+// built: it answers the commands routed to it, each handler writing one debug line and reporting
+// failure ("0").
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace game {
+
+class ExtractRuneWindow : public engine::Component {
+public:
+    std::string RES_ExtractRune(const std::string& _Result, const std::string& _text);
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "items/RuneSettingWindow.h"
+
+#include "core/PendingFeature.h"
+#include "data/ItemRows.h"
+
+namespace game {
+
+std::string RuneSettingWindow::RES_SettingRune(const std::string&, const std::string&) {
+    return PendingFeature::Answer(*this, "RuneSettingWindow::RES_SettingRune");
+}
+
+std::string RuneSettingWindow::RES_RemoveRune(const std::string&, const std::string&) {
+    return PendingFeature::Answer(*this, "RuneSettingWindow::RES_RemoveRune");
+}
+
+std::string RuneSettingWindow::RES_RuneSlotUnLock(const std::string&, const std::string&) {
+    return PendingFeature::Answer(*this, "RuneSettingWindow::RES_RuneSlotUnLock");
+}
+
+void RuneSettingWindow::ClickRuneSettingBtn(RuneTable* _RNT) {
+    PendingFeature::Call(*this, "RuneSettingWindow::ClickRuneSettingBtn(" + (_RNT ? std::to_string(_RNT->m_iIndex) : std::string("none")) + ")");
+}
+
+void RuneSettingWindow::ClickRuneRemoveBtn(RuneTable* _RNT, int _SlotIndex) {
+    PendingFeature::Call(*this, "RuneSettingWindow::ClickRuneRemoveBtn(" + ((_RNT ? std::to_string(_RNT->m_iIndex) : std::string("none")) + "," + std::to_string(_SlotIndex)) + ")");
+}
+
+void RuneSettingWindow::ClickRuneSlotUnLockBtn(int _SlotIndex) {
+    PendingFeature::Call(*this, "RuneSettingWindow::ClickRuneSlotUnLockBtn(" + (std::to_string(_SlotIndex)) + ")");
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "items/UsePotionWindow.h"
+
+#include "core/PendingFeature.h"
+
+namespace game {
+
+std::string UsePotionWindow::RES_UsePotion(const std::string&, const std::string&) {
+    return PendingFeature::Answer(*this, "UsePotionWindow::RES_UsePotion");
+}
+
+std::string UsePotionWindow::RES_GetPotionState(const std::string&, const std::string&) {
+    return PendingFeature::Answer(*this, "UsePotionWindow::RES_GetPotionState");
+}
+
+}  // namespace game

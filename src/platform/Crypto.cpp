@@ -1,0 +1,140 @@
+#include "platform/Crypto.h"
+
+#include <climits>
+#include <memory>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace platform {
+
+namespace {
+
+struct CipherContextDeleter {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+
+bool ValidKeyAndIv(std::string_view key, std::string_view iv) {
+    return key.size() == Crypto::kAesKeyBytes && iv.size() == Crypto::kAesBlockBytes;
+}
+
+// One pass of the cipher in either direction; std::nullopt on any failure.
+std::optional<std::string> RunCipher(bool encrypt, std::string_view input, std::string_view key,
+                                     std::string_view iv) {
+    if (!ValidKeyAndIv(key, iv)) return std::nullopt;
+    if (input.size() > static_cast<std::size_t>(INT_MAX) - Crypto::kAesBlockBytes) return std::nullopt;
+
+    CipherContext ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) return std::nullopt;
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) != 1) {
+        return std::nullopt;
+    }
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
+
+    std::string output(input.size() + Crypto::kAesBlockBytes, '\0');
+    int written = 0;
+    if (EVP_CipherUpdate(ctx.get(), Bytes(output), &written, Bytes(input), static_cast<int>(input.size())) != 1) {
+        return std::nullopt;
+    }
+    int finalWritten = 0;
+    if (EVP_CipherFinal_ex(ctx.get(), Bytes(output) + written, &finalWritten) != 1) return std::nullopt;
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
+    return output;
+}
+
+bool IsBase64Letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+}  // namespace
+
+std::optional<std::string> Crypto::AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+    return RunCipher(true, plain, key, iv);
+}
+
+std::optional<std::string> Crypto::AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
+    if (cipher.empty() || cipher.size() % kAesBlockBytes != 0) return std::nullopt;
+    return RunCipher(false, cipher, key, iv);
+}
+
+std::string Crypto::Base64Encode(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    // EVP_EncodeBlock writes one line without breaks, plus a terminating NUL.
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int written = EVP_EncodeBlock(Bytes(out), Bytes(bytes), static_cast<int>(bytes.size()));
+    out.resize(written < 0 ? 0 : static_cast<std::size_t>(written));
+    return out;
+}
+
+std::optional<std::string> Crypto::Base64Decode(std::string_view text) {
+    if (text.empty()) return std::string{};
+    if (text.size() % 4 != 0 || text.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+
+    std::size_t padding = 0;
+    if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+    for (std::size_t i = 0; i < text.size() - padding; ++i) {
+        if (!IsBase64Letter(text[i])) return std::nullopt;
+    }
+
+    // Validated above, so EVP_DecodeBlock sees nothing it would skip or refuse;
+    // it counts padding as zero bytes, which are cut off here.
+    std::string out(3 * (text.size() / 4), '\0');
+    const int written = EVP_DecodeBlock(Bytes(out), Bytes(text), static_cast<int>(text.size()));
+    if (written < 0 || static_cast<std::size_t>(written) < padding) return std::nullopt;
+    out.resize(static_cast<std::size_t>(written) - padding);
+    return out;
+}
+
+std::optional<std::string> Crypto::EncryptToBase64(std::string_view plain, std::string_view key,
+                                                   std::string_view iv) {
+    auto cipher = AesEncrypt(plain, key, iv);
+    if (!cipher) return std::nullopt;
+    return Base64Encode(*cipher);
+}
+
+std::optional<std::string> Crypto::DecryptFromBase64(std::string_view base64, std::string_view key,
+                                                     std::string_view iv) {
+    auto cipher = Base64Decode(base64);
+    if (!cipher) return std::nullopt;
+    return AesDecrypt(*cipher, key, iv);
+}
+
+std::array<unsigned char, 16> Crypto::Md5(std::string_view bytes) {
+    std::array<unsigned char, 16> digest{};
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
+    return digest;
+}
+
+std::string Crypto::Md5Hex(std::string_view bytes) {
+    const auto digest = Md5(bytes);
+    return ToHex(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
+}
+
+std::string Crypto::ToHex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        hex.push_back(kDigits[b >> 4]);
+        hex.push_back(kDigits[b & 0x0f]);
+    }
+    return hex;
+}
+
+std::optional<std::string> Crypto::RandomBytes(std::size_t count) {
+    if (count > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    std::string bytes(count, '\0');
+    if (count > 0 && RAND_bytes(Bytes(bytes), static_cast<int>(count)) != 1) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace platform

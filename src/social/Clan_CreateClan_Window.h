@@ -1,0 +1,17 @@
+#pragma once
+// Placeholder of Clan_CreateClan_Window until the friends, chat, mail and clans feature is built:
+// it answers the commands routed to it, each handler writing one debug line and reporting failure
+// ("0").
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace game {
+
+class Clan_CreateClan_Window : public engine::Component {
+public:
+    std::string RES_createclan(const std::string& _Result, const std::string& _text);
+};
+
+}  // namespace game

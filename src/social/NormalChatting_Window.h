@@ -1,0 +1,18 @@
+#pragma once
+// Placeholder of NormalChatting_Window until the friends, chat, mail and clans feature is built:
+// it answers the commands routed to it, each handler writing one debug line and reporting failure
+// ("0").
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace game {
+
+class NormalChatting_Window : public engine::Component {
+public:
+    std::string RES_addnormalchat(const std::string& _Result, const std::string& _text);
+    std::string RES_getnormalchat(const std::string& _Result, const std::string& _text);
+};
+
+}  // namespace game

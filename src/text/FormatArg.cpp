@@ -1,0 +1,28 @@
+#include "text/FormatArg.h"
+
+#include <optional>
+
+namespace text {
+
+bool FormatArg::AppendTo(std::string& out, std::string_view spec) const {
+    switch (m_kind) {
+        case Kind::Bool:
+            out += m_bool ? "True" : "False";
+            return true;
+        case Kind::Character:
+            out += m_char;
+            return true;
+        case Kind::Text:
+            out += m_text;
+            return true;
+        case Kind::Number: {
+            std::optional<std::string> formatted = NumberFormatter::Format(m_number, spec);
+            if (!formatted) return false;
+            out += *formatted;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace text

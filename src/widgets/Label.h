@@ -1,0 +1,53 @@
+#pragma once
+// A text label.  The text keeps its inline markup as given: colour tags
+// "[rrggbb]" / "[rrggbbaa]" up to "[-]", style tags [b] [i] [u] [s] [sub] [sup]
+// [c] [url=...] with their closing forms, and "\n" line breaks.  PlainText()
+// is the text as read on screen, without the tags.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "widgets/Widget.h"
+
+namespace widgets {
+
+class Label : public Widget {
+public:
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+
+    // The text without markup tags; an unknown bracketed text stays as it is.
+    std::string PlainText() const { return StripTags(m_text); }
+    static std::string StripTags(std::string_view text);
+
+    int fontSize() const { return m_fontSize; }
+    void SetFontSize(int size) { m_fontSize = size; }
+
+    // Vertical colour gradient, applied over the label colour when enabled.
+    bool applyGradient() const { return m_applyGradient; }
+    void SetApplyGradient(bool apply) { m_applyGradient = apply; }
+    const engine::Color& gradientTop() const { return m_gradientTop; }
+    const engine::Color& gradientBottom() const { return m_gradientBottom; }
+    void SetGradientTop(const engine::Color& c) { m_gradientTop = c; }
+    void SetGradientBottom(const engine::Color& c) { m_gradientBottom = c; }
+
+    // Outline / shadow colour.
+    const engine::Color& effectColor() const { return m_effectColor; }
+    void SetEffectColor(const engine::Color& c) { m_effectColor = c; }
+
+    // The most lines shown; 0 for no limit.
+    int maxLineCount() const { return m_maxLineCount; }
+    void SetMaxLineCount(int lines) { m_maxLineCount = lines < 0 ? 0 : lines; }
+
+private:
+    std::string m_text;
+    int m_fontSize = 20;
+    bool m_applyGradient = false;
+    engine::Color m_gradientTop = engine::Color::White();
+    engine::Color m_gradientBottom{0.7f, 0.7f, 0.7f, 1};
+    engine::Color m_effectColor = engine::Color::Black();
+    int m_maxLineCount = 0;
+};
+
+}  // namespace widgets

@@ -1,0 +1,29 @@
+#include "widgets/ListRelayout.h"
+
+namespace widgets {
+
+bool ListRelayout::Tick(float deltaTime, Panel* panel, ScrollView* view) {
+    m_leftTime -= deltaTime;
+    if (!(m_leftTime < 0)) return false;
+    m_leftTime = kIdle;
+    RelayFromTop(panel, view);
+    return true;
+}
+
+void ListRelayout::RelayFromTop(Panel* panel, ScrollView* view) {
+    if (panel != nullptr) {
+        panel->SetAlpha(0.999f);
+        panel->SetAlpha(1);
+    }
+    if (view == nullptr) return;
+    ScrollBar* bar = view->verticalScrollBar();
+    if (bar != nullptr) {
+        bar->SetValue(0.01f);
+        bar->SetValue(0);
+    }
+    view->UpdateScrollbars(true);
+    view->UpdatePosition();
+    if (bar != nullptr) bar->SetValue(0);
+}
+
+}  // namespace widgets

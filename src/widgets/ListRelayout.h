@@ -1,0 +1,32 @@
+#pragma once
+// The delayed re-lay of a freshly filled scrolling list.  A window arms the
+// countdown after a rebuild (0.1 s as a rule); Tick lowers it by the frame
+// time, and when it falls below 0 it goes idle again (1e9) and the list is
+// re-laid from its top: the clipping panel's alpha is set to 0.999 and back to
+// 1, the vertical scroll bar (where there is one) to 0.01 and then 0, the
+// scroll bars and the view position are updated, and the bar is set to 0 again.
+
+#include "widgets/Panel.h"
+#include "widgets/ScrollView.h"
+
+namespace widgets {
+
+class ListRelayout {
+public:
+    static constexpr float kIdle = 1e9f;
+
+    float leftTime() const { return m_leftTime; }
+    bool isArmed() const { return m_leftTime < kIdle; }
+    void Arm(float seconds = 0.1f) { m_leftTime = seconds; }
+    void Disarm() { m_leftTime = kIdle; }
+
+    // Returns whether the list was re-laid in this call.
+    bool Tick(float deltaTime, Panel* panel, ScrollView* view);
+
+    static void RelayFromTop(Panel* panel, ScrollView* view);
+
+private:
+    float m_leftTime = kIdle;
+};
+
+}  // namespace widgets

@@ -1,0 +1,92 @@
+#include "widgets/TweenHandle.h"
+
+namespace widgets {
+
+template <class F>
+TweenHandle& TweenHandle::Edit(F&& edit) {
+    if (auto tween = m_tween.lock()) edit(*tween);
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetDelay(float seconds) {
+    return Edit([&](Tween& t) { t.delay = seconds; });
+}
+
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+    return Edit([&](Tween& t) { t.ease = ease; });
+}
+
+TweenHandle& TweenHandle::SetEase(std::string_view easeName) {
+    if (auto ease = Easing::FromName(easeName)) SetEase(*ease);
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetLoop(LoopType loop, int passes) {
+    return Edit([&](Tween& t) {
+        t.loop = loop;
+        t.passes = passes < 0 ? 0 : passes;
+    });
+}
+
+TweenHandle& TweenHandle::SetIgnoreTimeScale(bool ignore) {
+    return Edit([&](Tween& t) { t.ignoreTimeScale = ignore; });
+}
+
+TweenHandle& TweenHandle::SetName(std::string name) {
+    return Edit([&](Tween& t) { t.name = std::move(name); });
+}
+
+TweenHandle& TweenHandle::SetFrom(float value) {
+    return Edit([&](Tween& t) {
+        t.from = {value, value, value};
+        t.hasFrom = true;
+    });
+}
+
+TweenHandle& TweenHandle::SetFrom(const engine::Vector3& value) {
+    return Edit([&](Tween& t) {
+        t.from = value;
+        t.hasFrom = true;
+    });
+}
+
+TweenHandle& TweenHandle::SetFrom(const engine::Color& value) {
+    return Edit([&](Tween& t) {
+        t.fromColor = value;
+        t.hasFrom = true;
+    });
+}
+
+TweenHandle& TweenHandle::OnUpdate(std::function<void(float)> callback) {
+    return Edit([&](Tween& t) { t.onUpdate = std::move(callback); });
+}
+
+TweenHandle& TweenHandle::OnUpdate(std::string method) {
+    return Edit([&](Tween& t) { t.onUpdateMethod = std::move(method); });
+}
+
+TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
+    return Edit([&](Tween& t) { t.onComplete = std::move(callback); });
+}
+
+TweenHandle& TweenHandle::OnComplete(std::string method, engine::MessageArg arg) {
+    return Edit([&](Tween& t) {
+        t.onCompleteMethod = std::move(method);
+        t.onCompleteArg = std::move(arg);
+    });
+}
+
+TweenHandle& TweenHandle::SetCallbackTarget(engine::SceneObject* target) {
+    return Edit([&](Tween& t) { t.callbackTarget = target; });
+}
+
+bool TweenHandle::IsRunning() const {
+    auto tween = m_tween.lock();
+    return tween && tween->isRunning() && tween->object.get() != nullptr;
+}
+
+void TweenHandle::Stop() {
+    if (auto tween = m_tween.lock()) tween->Stop();
+}
+
+}  // namespace widgets

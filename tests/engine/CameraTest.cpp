@@ -1,0 +1,79 @@
+#include "engine/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineTestFixture.h"
+#include "engine/BoxCollider.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+class CameraTest : public enginetest::EngineTestFixture {
+protected:
+    Camera* MakeCamera(bool orthographic, Vector3 at, Vector3 euler = {}) {
+        auto* o = runtime.CreateObject("camera");
+        o->transform().localPosition = at;
+        o->transform().localEulerAngles = euler;
+        auto* cam = o->AddComponent<Camera>();
+        cam->orthographic = orthographic;
+        return cam;
+    }
+};
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST_F(CameraTest, OrthographicViewportMapping) {
+    Camera* cam = MakeCamera(true, {0, 0, -10});
+    cam->orthographicSize = 5;  // 10 high, 1280/720 times as wide
+    ExpectNear(cam->WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10});
+    ExpectNear(cam->WorldToViewportPoint({0, 5, 0}), {0.5f, 1, 10});
+    ExpectNear(cam->ViewportToWorldPoint({1, 0, 10}), {5 * 1280.0f / 720.0f, -5, 0});
+    ExpectNear(cam->ScreenToWorldPoint({640, 360, 10}), {0, 0, 0});
+    ExpectNear(cam->WorldToScreenPoint({0, 5, 0}), {640, 720, 10});
+}
+
+TEST_F(CameraTest, PerspectiveRoundTripsAndTurnsWithItsObject) {
+    Camera* cam = MakeCamera(false, {1, 2, 3}, {20, 30, 0});
+    for (Vector3 p : {Vector3{0, 0, 10}, Vector3{4, -2, 12}, Vector3{-3, 5, 7}}) {
+        Vector3 v = cam->WorldToViewportPoint(p);
+        ExpectNear(cam->ViewportToWorldPoint(v), p, 1e-3f);
+    }
+    Camera* straight = MakeCamera(false, {0, 0, 0});
+    straight->fieldOfView = 90;
+    ExpectNear(straight->WorldToViewportPoint({0, 10, 10}), {0.5f, 1, 10});
+}
+
+TEST_F(CameraTest, ScreenRayHitsTheColliderUnderThePoint) {
+    Camera* cam = MakeCamera(true, {0, 0, -10});
+    auto* button = runtime.CreateObject("button");
+    button->transform().localPosition = {2, 1, 0};
+    button->AddComponent<BoxCollider>()->size = {1, 1, 0.1f};
+    Vector3 screen = cam->WorldToScreenPoint({2, 1, 0});
+    auto hit = runtime.physics().Raycast(cam->ScreenPointToRay(screen), 100);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object, button);
+    EXPECT_FALSE(runtime.physics().Raycast(cam->ScreenPointToRay({0, 0, 0}), 100).has_value());
+}
+
+TEST_F(CameraTest, MainIsTheActiveMarkedCamera) {
+    EXPECT_EQ(Camera::Main(runtime), nullptr);
+    Camera* a = MakeCamera(true, {});
+    Camera* b = MakeCamera(true, {});
+    b->isMainCamera = true;
+    EXPECT_EQ(Camera::Main(runtime), b);
+    b->gameObject().SetActive(false);
+    EXPECT_EQ(Camera::Main(runtime), nullptr);
+    a->isMainCamera = true;
+    EXPECT_EQ(Camera::Main(runtime), a);
+    a->gameObject().Destroy();
+    EXPECT_EQ(runtime.cameras().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include "engine/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "EngineTestFixture.h"
+#include "engine/Animator.h"
+#include "engine/Application.h"
+#include "engine/Scheduler.h"
+
+using namespace engine;
+using enginetest::Journal;
+
+namespace {
+
+class PhaseRecorder : public Component {
+public:
+    explicit PhaseRecorder(Journal* j) : journal(j) {}
+    Journal* journal;
+    bool destroyInUpdate = false;
+    SceneObject* victim = nullptr;
+
+    void Awake() override { journal->push_back("Awake"); }
+    void OnEnable() override { journal->push_back("OnEnable"); }
+    void Start() override {
+        journal->push_back("Start");
+        StartTask(Ticks());
+        StartTask(EndOfFrames());
+    }
+    void FixedUpdate() override { journal->push_back("FixedUpdate"); }
+    void Update() override {
+        journal->push_back("Update");
+        if (victim) {
+            victim->Destroy();
+            journal->push_back(victim->isDestroyed() ? "destroy pending" : "destroyed at once");
+            victim = nullptr;
+        }
+    }
+    void LateUpdate() override { journal->push_back("LateUpdate"); }
+    void OnDisable() override { journal->push_back("OnDisable"); }
+    void OnDestroy() override { journal->push_back("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { journal->push_back(paused ? "paused" : "resumed"); }
+
+    Task Ticks() {
+        while (true) {
+            co_await NextFrame();
+            journal->push_back("task");
+        }
+    }
+    Task EndOfFrames() {
+        while (true) {
+            co_await EndOfFrame();
+            journal->push_back("end of frame");
+        }
+    }
+};
+
+class Victim : public Component {
+public:
+    explicit Victim(Journal* j) : journal(j) {}
+    Journal* journal;
+    void OnDisable() override { journal->push_back("victim OnDisable"); }
+    void OnDestroy() override { journal->push_back("victim OnDestroy"); }
+};
+
+class RuntimeTest : public enginetest::EngineTestFixture {
+protected:
+};
+
+TEST_F(RuntimeTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
+    auto* recorder = runtime.CreateObject("recorder")->AddComponent<PhaseRecorder>(&journal);
+    auto* victimObject = runtime.CreateObject("victim");
+    victimObject->AddComponent<Victim>(&journal);
+    runtime.AddAnimationSystem([this](float, float) { journal.push_back("animation"); });
+    runtime.AddNetworkPoller([this] { journal.push_back("network"); });
+    EXPECT_EQ(journal, (Journal{"Awake", "OnEnable"}));
+
+    Frame();  // first frame: delta 0, no fixed step; Start runs, the tasks wait for the next frame
+    journal.clear();
+    recorder->victim = victimObject;
+    Frame(0.02);
+    EXPECT_EQ(journal, (Journal{"FixedUpdate", "Update", "destroy pending", "task", "animation", "LateUpdate",
+                                "end of frame", "network", "victim OnDisable", "victim OnDestroy"}));
+    EXPECT_EQ(runtime.FindActive("victim"), nullptr);
+}
+
+TEST_F(RuntimeTest, FirstFrameStartsBeforeUpdate) {
+    runtime.CreateObject("recorder")->AddComponent<PhaseRecorder>(&journal);
+    journal.clear();
+    Frame();
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "Start");
+    EXPECT_EQ(journal[1], "Update");
+}
+
+class Spawner : public Component {
+public:
+    Journal* journal = nullptr;
+    bool spawned = false;
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        gameObject().CreateChild("late")->AddComponent<PhaseRecorder>(journal);
+    }
+};
+
+TEST_F(RuntimeTest, ComponentAddedDuringAFrameStartsInTheNextFrameBeforeItsFirstUpdate) {
+    runtime.CreateObject("spawner")->AddComponent<Spawner>()->journal = &journal;
+    Frame();
+    EXPECT_EQ(journal, (Journal{"Awake", "OnEnable"}));  // no Update in the frame it was made
+    journal.clear();
+    Frame(0.01);
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "Start");
+    EXPECT_EQ(journal[1], "Update");
+}
+
+TEST_F(RuntimeTest, DestroyBetweenFramesHappensAtOnce) {
+    auto* object = runtime.CreateObject("victim");
+    object->AddComponent<Victim>(&journal);
+    object->Destroy();
+    EXPECT_EQ(journal, (Journal{"victim OnDisable", "victim OnDestroy"}));
+    EXPECT_TRUE(runtime.sceneRoot().children().empty());
+}
+
+TEST_F(RuntimeTest, InactiveComponentGetsOnDestroyWithoutOnDisable) {
+    auto* object = runtime.CreateObject("victim");
+    object->AddComponent<Victim>(&journal);
+    object->SetActive(false);
+    journal.clear();
+    object->Destroy();
+    EXPECT_EQ(journal, (Journal{"victim OnDestroy"}));
+}
+
+struct FixedCase {
+    double frameDt;
+    float timeScale;
+    int frames;
+    int expectedFixedSteps;
+};
+
+class RuntimeFixedStepTest : public RuntimeTest, public ::testing::WithParamInterface<FixedCase> {};
+
+class FixedCounter : public Component {
+public:
+    int steps = 0;
+    float deltaSeen = 0;
+    void FixedUpdate() override {
+        ++steps;
+        deltaSeen = runtime().time().deltaTime;
+    }
+};
+
+TEST_P(RuntimeFixedStepTest, FixedStepsFollowScaledTime) {
+    const FixedCase c = GetParam();
+    auto* counter = runtime.CreateObject("fixed")->AddComponent<FixedCounter>();
+    runtime.SetTimeScale(c.timeScale);
+    Frame();
+    Frames(c.frames, c.frameDt);
+    EXPECT_EQ(counter->steps, c.expectedFixedSteps);
+    if (counter->steps > 0) {
+        EXPECT_FLOAT_EQ(counter->deltaSeen, 0.02f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuntimeFixedStepTest,
+                         ::testing::Values(FixedCase{0.02, 1, 10, 10}, FixedCase{0.05, 1, 4, 10}, FixedCase{0.01, 1, 10, 5},
+                                           FixedCase{0.02, 0, 10, 0}, FixedCase{0.02, 3, 10, 30},
+                                           FixedCase{0.02, 0.5f, 10, 5}));
+
+TEST_F(RuntimeTest, TimeAdvancesScaledUnscaledAndCapped) {
+    Frame();
+    runtime.SetTimeScale(0.5f);
+    Frame(0.1);
+    EXPECT_FLOAT_EQ(runtime.time().deltaTime, 0.05f);
+    EXPECT_FLOAT_EQ(runtime.time().unscaledDeltaTime, 0.1f);
+    Frame(5.0);  // a long stall is capped
+    EXPECT_NEAR(runtime.time().unscaledDeltaTime, runtime.time().maximumDeltaTime, 1e-6);
+    EXPECT_NEAR(runtime.time().realtimeSinceStartup, 5.1, 1e-9);
+    EXPECT_EQ(runtime.time().frameCount, 3);
+    EXPECT_NEAR(runtime.time().time, 0.05 + 0.5 * runtime.time().maximumDeltaTime, 1e-6);
+}
+
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("update failed"); }
+};
+class Counter : public Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST_F(RuntimeTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
+    runtime.CreateObject("a")->AddComponent<Thrower>();
+    auto* counter = runtime.CreateObject("b")->AddComponent<Counter>();
+    Frames(2);
+    EXPECT_EQ(counter->updates, 2);
+    EXPECT_EQ(logSink.Count("update failed"), 2u);
+}
+
+TEST_F(RuntimeTest, DisabledAndInactiveComponentsGetNoUpdate) {
+    auto* object = runtime.CreateObject("a");
+    auto* counter = object->AddComponent<Counter>();
+    Frame();
+    counter->SetEnabled(false);
+    Frame();
+    counter->SetEnabled(true);
+    object->SetActive(false);
+    Frame();
+    object->SetActive(true);
+    Frame();
+    EXPECT_EQ(counter->updates, 2);
+}
+
+TEST_F(RuntimeTest, ApplicationPauseReachesEveryComponent) {
+    runtime.CreateObject("a")->AddComponent<PhaseRecorder>(&journal);
+    auto* hidden = runtime.CreateObject("b");
+    hidden->SetActive(false);
+    hidden->AddComponent<PhaseRecorder>(&journal);
+    journal.clear();
+    runtime.SetApplicationPaused(true);
+    EXPECT_EQ(journal, (Journal{"paused", "paused"}));
+    EXPECT_TRUE(runtime.application().isPaused());
+}
+
+TEST_F(RuntimeTest, SystemsCanBeRemovedWhileTheyRun) {
+    int calls = 0;
+    int id = 0;
+    id = runtime.AddAnimationSystem([&](float, float) {
+        ++calls;
+        runtime.RemoveAnimationSystem(id);
+    });
+    Frames(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RuntimeTest, TearDownEndsTasksAndDeliversOnDestroy) {
+    Journal outside;
+    {
+        ManualClock localClock;
+        Runtime local(localClock);
+        local.CreateObject("a")->AddComponent<PhaseRecorder>(&outside);
+        local.Step();
+        EXPECT_EQ(local.scheduler().runningTaskCount(), 2u);
+    }
+    ASSERT_GE(outside.size(), 2u);
+    EXPECT_EQ(outside.back(), "OnDestroy");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#pragma once
+// The client scene for end-to-end tests: a fresh runtime on a manual clock,
+// the hub with a reset registry and the managers and windows that exist,
+// talking over real HTTP on loopback to the development server, which the
+// test scripts with its handlers.
+//
+// Frames advance virtual time by one thirtieth of a second; the network runs
+// in real time, so StepUntil gives the server a moment between frames while a
+// request is in flight.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Task.h"
+#include "server/DevServer.h"
+
+namespace platform {
+class Analytics;
+class CurlHttpClient;
+}  // namespace platform
+
+namespace game {
+class Main;
+class MessageBoxManager;
+class PHPServerLayer;
+class UserData;
+}  // namespace game
+
+namespace harness {
+
+struct ClientHarnessOptions {
+    // Limits of the client's HTTP requests.
+    long httpConnectTimeoutMs = 2000;
+    long httpTotalTimeoutMs = 5000;
+};
+
+class ClientHarness {
+public:
+    // The key text the tests encrypt with; not the production key.
+    static constexpr std::string_view kTestKeyText = "harness-test-key-not-for-release";
+    static constexpr double kFrameSeconds = 1.0 / 30.0;
+
+    explicit ClientHarness(ClientHarnessOptions options = {});
+    ClientHarness(const ClientHarness&) = delete;
+    ClientHarness& operator=(const ClientHarness&) = delete;
+    ~ClientHarness();
+
+    engine::Runtime& runtime() { return *m_runtime; }
+    engine::ManualClock& clock() { return m_clock; }
+    engine::MemoryLogSink& log() { return m_log; }
+    devserver::DevServer& server() { return *m_server; }
+    platform::Analytics& analytics() { return *m_analytics; }
+    platform::CurlHttpClient& http() { return *m_http; }
+
+    game::Main& main() { return *m_main; }
+    game::PHPServerLayer& serverLayer();
+    game::MessageBoxManager& messageBox();
+    game::UserData& userData();
+    // The scene object that carries the component of that class name.
+    engine::SceneObject* ObjectOf(std::string_view className);
+
+    // Runs frames.
+    void Step(int frames = 1);
+    // Runs frames until the condition holds (checked before each frame) or the
+    // limit is reached; true when it held.
+    bool StepUntil(const std::function<bool()>& condition, int frameLimit = 3000);
+    // Steps until no request is in flight and none waits for the gate.
+    bool StepUntilIdle(int frameLimit = 3000);
+
+    // Taps the button registered under the UI id; false when there is none or
+    // it is not tappable.
+    bool Tap(int id);
+
+    // What the server received, in arrival order.
+    std::vector<devserver::ServerRequest> Requests() const { return m_server->Requests(); }
+    // Names of the objects of the windows that are open, and "MessageBox" while a box shows.
+    std::vector<std::string> VisibleWindows();
+
+    // Starts a task owned by the hub.
+    engine::TaskHandle StartTask(engine::Task task);
+    // A task owned by the hub that is still running (requests in flight or waiting).
+    std::size_t RunningTaskCount();
+
+private:
+    void BuildScene();
+
+    engine::ManualClock m_clock;
+    engine::MemoryLogSink m_log;
+    std::unique_ptr<devserver::DevServer> m_server;
+    std::unique_ptr<engine::Runtime> m_runtime;
+    std::unique_ptr<platform::Analytics> m_analytics;
+    std::unique_ptr<platform::CurlHttpClient> m_http;
+    game::Main* m_main = nullptr;
+    std::vector<engine::TaskHandle> m_tasks;
+};
+
+}  // namespace harness
