@@ -1,4 +1,3 @@
-#include "platform/Crypto.h"
 // The cost of one request and one 4 KB answer through the client's protocol
 // layer (dictionary, JSON, encryption, decryption, header check, analytics
 // event, table lookup, handler) against the raw cipher work on the same
@@ -188,45 +187,5 @@ void BM_RawOpenSSL_RequestAnd4KBAnswerParsed(benchmark::State& state) { RunRaw(s
 BENCHMARK(BM_RawOpenSSL_RequestAnd4KBAnswerParsed);
 
 }  // namespace
-
-
-namespace scratch {
-void BM_S_Encrypt(benchmark::State& state) {
-    Scene scene;
-    for (auto _ : state) { auto d = game::AES256::GetEncryptString(BuyGold(), scene.user, kKey); benchmark::DoNotOptimize(d); }
-}
-BENCHMARK(BM_S_Encrypt);
-void BM_S_RawEncrypt(benchmark::State& state) {
-    Scene scene; const std::string json = BuyGoldJson(scene.user);
-    for (auto _ : state) { auto d = RawBase64Encode(RawCipher(true, json)); benchmark::DoNotOptimize(d); }
-}
-BENCHMARK(BM_S_RawEncrypt);
-void BM_S_Decrypt(benchmark::State& state) {
-    const std::string enc = *game::AES256::AESEncrypt256(MailAnswer(), kKey);
-    for (auto _ : state) { auto d = game::AES256::Decrypt256(enc, kKey); benchmark::DoNotOptimize(d); }
-}
-BENCHMARK(BM_S_Decrypt);
-void BM_S_RawDecrypt(benchmark::State& state) {
-    const std::string enc = *game::AES256::AESEncrypt256(MailAnswer(), kKey);
-    for (auto _ : state) { auto d = RawCipher(false, RawBase64Decode(enc)); benchmark::DoNotOptimize(d); }
-}
-BENCHMARK(BM_S_RawDecrypt);
-void BM_S_B64Decode(benchmark::State& state) {
-    const std::string enc = *game::AES256::AESEncrypt256(MailAnswer(), kKey);
-    for (auto _ : state) { auto d = platform::Crypto::Base64Decode(enc); benchmark::DoNotOptimize(d); }
-}
-BENCHMARK(BM_S_B64Decode);
-void BM_S_RawB64Decode(benchmark::State& state) {
-    const std::string enc = *game::AES256::AESEncrypt256(MailAnswer(), kKey);
-    for (auto _ : state) { auto d = RawBase64Decode(enc); benchmark::DoNotOptimize(d); }
-}
-BENCHMARK(BM_S_RawB64Decode);
-void BM_S_DispatchPlain(benchmark::State& state) {
-    Scene scene;
-    const std::string enc = *game::AES256::AESEncrypt256(MailAnswer(), kKey);
-    for (auto _ : state) { auto d = scene.layer->DispatchAnswer(enc); benchmark::DoNotOptimize(d); }
-}
-BENCHMARK(BM_S_DispatchPlain);
-}
 
 BENCHMARK_MAIN();

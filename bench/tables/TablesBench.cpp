@@ -80,14 +80,20 @@ std::string Cell(char kind, int row, int column) {
 
 std::string GeneratedTable(const std::string& code, int rows) {
     const std::string& layout = Layouts().at(code);
-    const std::string lineEnd = "\r\n";
     std::string text;
-    for (std::size_t c = 0; c < layout.size(); ++c) text += (c ? "|col" : "col") + std::to_string(c);
-    text += lineEnd;
+    for (std::size_t c = 0; c < layout.size(); ++c) {
+        if (c > 0) text += '|';
+        text += "col";
+        text += std::to_string(c);
+    }
+    text += "\r\n";
     for (int row = 0; row < rows; ++row) {
         text += std::to_string(row);
-        for (std::size_t c = 1; c < layout.size(); ++c) text += "|" + Cell(layout[c], row, static_cast<int>(c));
-        text += lineEnd;
+        for (std::size_t c = 1; c < layout.size(); ++c) {
+            text += '|';
+            text += Cell(layout[c], row, static_cast<int>(c));
+        }
+        text += "\r\n";
     }
     return text;
 }
@@ -107,7 +113,7 @@ const Assets& SampleSet() {
         Assets set;
         const std::filesystem::path folder = std::filesystem::path(GC_ASSET_DIR) / "GameTable";
         for (const auto& [code, layout] : Layouts()) {
-            for (const std::string name : {code, code + ".txt"}) {
+            for (const std::string& name : {code, code + ".txt"}) {
                 std::ifstream in(folder / name, std::ios::binary);
                 if (!in) continue;
                 set["GameTable/" + code] =

@@ -21,7 +21,7 @@ std::string FarmWindow::RES_getcompleteplantreward(const std::string&, const std
 }
 
 void FarmWindow::ClickCancelPlantBtn(FarmSlot* _Slot) {
-    PendingFeature::Call(*this, "FarmWindow::ClickCancelPlantBtn(" + (_Slot ? std::string("plot") : std::string("none")) + ")");
+    PendingFeature::Call(*this, std::string("FarmWindow::ClickCancelPlantBtn(") + (_Slot ? "plot" : "none") + ")");
 }
 
 }  // namespace game

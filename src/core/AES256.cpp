@@ -41,19 +41,28 @@ void AppendEscaped(std::string& out, char16_t c) {
     }
 }
 
+bool NeedsEscape(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte > 126 || c == '"' || c == '\\';
+}
+
 void AppendJsonString(std::string& out, std::string_view value) {
     out.push_back('"');
-    bool ascii = true;
-    for (char c : value) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
+    std::size_t done = 0;
+    while (done < value.size()) {
+        // Printable ASCII goes out in runs; the first other byte ends the run.
+        std::size_t end = done;
+        while (end < value.size() && !NeedsEscape(value[end])) ++end;
+        out.append(value, done, end - done);
+        if (end == value.size()) break;
+        if (static_cast<unsigned char>(value[end]) < 0x80) {
+            AppendEscaped(out, static_cast<char16_t>(value[end]));
+            done = end + 1;
+            continue;
         }
-    }
-    if (ascii) {
-        for (char c : value) AppendEscaped(out, static_cast<char16_t>(c));
-    } else {
-        for (char16_t unit : text::Utf8ToUtf16(value)) AppendEscaped(out, unit);
+        // Non-ASCII text: the rest goes out as UTF-16 code units.
+        for (char16_t unit : text::Utf8ToUtf16(value.substr(end))) AppendEscaped(out, unit);
+        break;
     }
     out.push_back('"');
 }

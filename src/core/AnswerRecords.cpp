@@ -60,11 +60,12 @@ std::int32_t AnswerRecord::IntInRange(std::size_t index, std::int32_t minimum, s
 
 AnswerRecords AnswerRecords::Parse(std::string_view body) {
     AnswerRecords records;
-    std::vector<std::string> pieces = text::Split(body, '&');
-    // The piece after the final '&' is never a record.
-    pieces.pop_back();
-    records.m_records.reserve(pieces.size());
-    for (const std::string& piece : pieces) records.m_records.emplace_back(text::Split(piece, '`'));
+    // Each record ends at its '&'; what follows the last '&' is never a record.
+    std::size_t start = 0;
+    for (std::size_t end = body.find('&'); end != std::string_view::npos; end = body.find('&', start)) {
+        records.m_records.emplace_back(text::Split(body.substr(start, end - start), '`'));
+        start = end + 1;
+    }
     return records;
 }
 

@@ -122,7 +122,6 @@ engine::Task PHPServerLayer::SendRequest(Request request) {
     // From here to the post nothing waits, so no other task can slip in
     // between the open gate and its closing.
     RequestDictionary dictionary;
-    dictionary.Reserve(12);
     dictionary.Add("select", request.command);
     if (request.kind != RequestKind::Login) {
         std::optional<std::string> id;
@@ -163,10 +162,10 @@ std::string PHPServerLayer::DispatchAnswer(std::string_view encryptedAnswer) {
         runtime().log().Warning("answer could not be decrypted");
         return "0";
     }
-    return DispatchPlainAnswer(*plain);
+    return DispatchPlainAnswer(std::move(*plain));
 }
 
-std::string PHPServerLayer::DispatchPlainAnswer(const std::string& plain) {
+std::string PHPServerLayer::DispatchPlainAnswer(std::string plain) {
     const std::size_t headerEnd = plain.find('&');
     if (headerEnd == std::string::npos) {
         runtime().log().Warning("answer without a header");
@@ -179,7 +178,8 @@ std::string PHPServerLayer::DispatchPlainAnswer(const std::string& plain) {
     }
     const std::string& command = header[0];
     const std::string& result = header[1];
-    std::string body = plain.substr(headerEnd + 1);
+    std::string body = std::move(plain);
+    body.erase(0, headerEnd + 1);
 
     if (Main::m_Analytics) Main::m_Analytics->LogEvent("Packet", command, "", 0);
     runtime().log().Debug("answer " + ForLog(command) + "?" + ForLog(result));
@@ -242,7 +242,9 @@ engine::Task PHPServerLayer::PurchaseRequest(std::string command, std::string pu
     Request request;
     request.command = std::move(command);
     request.kind = kind;
-    request.keys = [code = std::move(purchaseCode)](RequestDictionary& dictionary) { dictionary.Add("productId", code); };
+    request.keys = [code = std::move(purchaseCode)](RequestDictionary& dictionary) {
+        dictionary.Add("productId", code);
+    };
     return SendRequest(std::move(request));
 }
 
@@ -274,7 +276,8 @@ void PHPServerLayer::AddStageClearKeys(RequestDictionary& dictionary) {
     dictionary.Add("CurBattleRating", info ? info->m_BattleRating : 0);
 
     static const ServerStageStartInfo kNoRun;
-    const ServerStageStartInfo& play = Main::m_BattleManager ? Main::m_BattleManager->GetClientStageStartInfo() : kNoRun;
+    const ServerStageStartInfo& play =
+        Main::m_BattleManager ? Main::m_BattleManager->GetClientStageStartInfo() : kNoRun;
     dictionary.Add("ItemDropCnt", play.CreateItemDropCntStr());
     // A won run reports what the server granted at its start; without a
     // granted record (no start answer this session) the counted values go.
@@ -407,7 +410,8 @@ std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const 
                 if (Main::m_Clan_Member_Window) Main::m_Clan_Member_Window->AddMemberInfo(std::move(data));
                 break;
             case FriendType::ClanWantJoinUser:
-                if (Main::m_Clan_ClanMaster_Window) Main::m_Clan_ClanMaster_Window->AddWantJoinUserInfo(std::move(data));
+                if (Main::m_Clan_ClanMaster_Window)
+                    Main::m_Clan_ClanMaster_Window->AddWantJoinUserInfo(std::move(data));
                 break;
             default:
                 break;  // an unknown list: the record is dropped

@@ -108,7 +108,7 @@ private:
 
     engine::Task PurchaseRequest(std::string command, std::string purchaseCode, RequestKind kind);
     void AddStageClearKeys(RequestDictionary& dictionary);
-    std::string DispatchPlainAnswer(const std::string& plain);
+    std::string DispatchPlainAnswer(std::string plain);
     void QueueServerMessage(GameMessageType kind, std::string text);
     void SetLoadingPanelShown(bool shown);
     static bool ReadOtherUserRecord(AnswerRecord& record, FriendData& data, int& listType);

@@ -14,8 +14,10 @@ namespace game {
 class RequestDictionary {
 public:
     using Entry = std::pair<std::string, std::optional<std::string>>;
+    static constexpr std::size_t kTypicalSize = 12;
 
-    RequestDictionary() = default;
+    // Room for the keys of a typical request, so adding them allocates once.
+    RequestDictionary() { m_entries.reserve(kTypicalSize); }
 
     void Add(std::string key, std::optional<std::string> value) {
         m_entries.emplace_back(std::move(key), std::move(value));
@@ -31,7 +33,6 @@ public:
 
     const std::vector<Entry>& entries() const { return m_entries; }
     std::size_t size() const { return m_entries.size(); }
-    void Reserve(std::size_t count) { m_entries.reserve(count); }
 
 private:
     std::vector<Entry> m_entries;

@@ -1,13 +1,14 @@
 #include "data/CharStateValue.h"
 
-
 #include "battle/BattleManager.h"
 #include "battle/BuffArrayType.h"
 #include "battle/RuneBuffArrayType.h"
 #include "core/Main.h"
 #include "data/ArmyType.h"
+#include "data/CellParsers.h"
 #include "data/CharInvenData.h"
 #include "data/CharacterManager.h"
+#include "data/EquipBonusValues.h"
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
 #include "data/ItemRows.h"
@@ -93,25 +94,40 @@ float BuffState(BuffArrayType kind, bool isAlly, int group) {
 
 void CharStateValue::SetDefaultState(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, bool _isEndLine,
                                      bool _isMaxLevel) {
+    if (!_pCharInvenData) {
+        m_isAlly = _isAlly;
+        m_Group = _Group;
+        m_isEndLineBoss = false;
+        m_pCharInvenData = nullptr;
+        return;
+    }
+    EquipBonusValues playerGroup(*_pCharInvenData, true, 0);
+    SetDefaultState(_pCharInvenData, _isAlly, _Group, _isEndLine, _isMaxLevel, playerGroup);
+}
+
+void CharStateValue::SetDefaultState(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, bool _isEndLine,
+                                     bool _isMaxLevel, EquipBonusValues& playerGroupBonuses) {
     m_isAlly = _isAlly;
     m_Group = _Group;
     m_isEndLineBoss = false;
     m_pCharInvenData = _pCharInvenData;
-    if (!_pCharInvenData) return;
-    CharInvenData& record = *_pCharInvenData;
+    if (_pCharInvenData) Compute(*_pCharInvenData, _isEndLine, _isMaxLevel, playerGroupBonuses);
+}
 
-    ExpRestorer restoreExp(record, _isMaxLevel);
-    if (_isMaxLevel) record.m_CurExp = kMaxLevelExp;
+void CharStateValue::Compute(CharInvenData& record, bool isEndLine, bool isMaxLevel,
+                             EquipBonusValues& playerGroupBonuses) {
+    ExpRestorer restoreExp(record, isMaxLevel);
+    if (isMaxLevel) record.m_CurExp = kMaxLevelExp;
 
     const CharTable* row = record.pCHT;
     const bool isMonster = row && row->m_isMonster == 1;
-    if (isMonster) {
-        SetMonsterLevel(_isEndLine);
-    } else {
-        m_SettingCharLevel = CharacterManager::GetLevel(record.m_CurExp);
-    }
+    if (isMonster) SetMonsterLevel(isEndLine);
+    // The level row of the (possibly replaced) experience, found once for the
+    // level, the level attack and the level HP.
+    const CharLevelTable* levelRow = CharacterManager::GetLVT(record.m_CurExp);
+    if (!isMonster) m_SettingCharLevel = levelRow ? levelRow->m_iLevel : 1;
 
-    SetClassDefaults();
+    SetClassDefaults(levelRow);
     if (row && !isMonster) {
         const int skillSlot = record.m_SkillIndexi;
         const SkillTable* skill = nullptr;
@@ -122,11 +138,16 @@ void CharStateValue::SetDefaultState(CharInvenData* _pCharInvenData, bool _isAll
                              ? Main::m_BattleManager->GetSkillNeedMP(static_cast<ArmyType>(row->m_ArmyType), *skill)
                              : kSkillNeedMPWithoutRow;
         ApplyStarGrade();
-        ApplyRankBonus();
+        ApplyRankBonus(playerGroupBonuses);
     }
     ApplyStageRules();
     ApplyPvPRules();
-    Reset();
+    if (playerGroupBonuses.isFor(m_isAlly, m_Group)) {
+        ResetWith(&playerGroupBonuses);
+    } else {
+        EquipBonusValues ownGroup(record, m_isAlly, m_Group);
+        ResetWith(&ownGroup);
+    }
 }
 
 int CharStateValue::SiteMonsterLevel() const {
@@ -172,35 +193,39 @@ void CharStateValue::SetMonsterLevel(bool isEndLine) {
     if (row.m_SkillIndexs[3] != -1) {
         if (isEndLine) {
             m_isEndLineBoss = true;
-            m_SettingCharLevel = CurrentStageRow().m_Floor == kTutorialFloor ? 50 : siteLevel + 2;
+            m_SettingCharLevel = CurrentStageRow().m_Floor == kTutorialFloor
+                                     ? 50
+                                     : CellParsers::ClampToInt(static_cast<std::int64_t>(siteLevel) + 2);
         } else {
-            m_SettingCharLevel = siteLevel + 1;
+            m_SettingCharLevel = CellParsers::ClampToInt(static_cast<std::int64_t>(siteLevel) + 1);
         }
     }
     if (CurrentMode() == StageType::Normal && Main::m_Stage && Main::m_Stage->m_isMineUpdateStageIndex != -1) {
         if (const MineTable* mine = Main::m_GameTableManager->Find_MIE_Table(Main::m_Stage->m_isMineUpdateStageIndex))
-            m_SettingCharLevel = mine->m_iDefaultLevel + mine->m_iAddLevel + 10;
+            m_SettingCharLevel = CellParsers::ClampToInt(static_cast<std::int64_t>(mine->m_iDefaultLevel) +
+                                                         mine->m_iAddLevel + 10);
     }
     if (const CharLevelTable* level = Main::m_GameTableManager->Find_LVT_Table(m_SettingCharLevel))
-        record.m_CurExp = level->m_iMinExp + level->m_iNextLevelNeedExp;
+        record.m_CurExp =
+            CellParsers::ClampToInt(static_cast<std::int64_t>(level->m_iMinExp) + level->m_iNextLevelNeedExp);
 }
 
-void CharStateValue::SetClassDefaults() {
-    CharInvenData& record = *m_pCharInvenData;
-    const CharTable* row = record.pCHT;
+void CharStateValue::SetClassDefaults(const CharLevelTable* levelRow) {
+    const CharTable* row = m_pCharInvenData->pCHT;
     if (!row) return;
     const int armyType = row->m_ArmyType;
     if (isFightingClass(armyType)) {
+        const bool isMonster = row->m_isMonster == 1;
         m_DefaultAttackRange = kClassRange[armyType];
         m_DefaultAttackInterval = kHeroInterval[armyType];
-        m_DefaultNormalAttackStr = CharacterManager::GetLevelAttackStr(record);
-        m_DefaultHP = CharacterManager::GetLevelHP(record);
+        m_DefaultNormalAttackStr = CharacterManager::LevelAttackStr(levelRow);
+        m_DefaultHP = CharacterManager::LevelHP(levelRow, isMonster);
         m_DefaultMoveSpeed = kHeroMoveSpeed;
         m_DefaultCriticalPercent = kDefaultCritical;
-        if (row->m_isMonster == 1) {
+        if (isMonster) {
             m_DefaultAttackInterval = kMonsterInterval[armyType];
-            m_DefaultNormalAttackStr = CharacterManager::GetLevelAttackStr(record);
-            m_DefaultHP = CharacterManager::GetLevelHP(record);
+            m_DefaultNormalAttackStr = CharacterManager::LevelAttackStr(levelRow);
+            m_DefaultHP = CharacterManager::LevelHP(levelRow, isMonster);
             m_DefaultAttackRange = kClassRange[armyType];
             m_DefaultMoveSpeed = kMonsterMoveSpeed;
         }
@@ -231,14 +256,14 @@ void CharStateValue::SetClassDefaults() {
 
 void CharStateValue::ApplyStarGrade() {
     const int grade = m_pCharInvenData->m_CurGrade;
-    const float factor = static_cast<float>(grade * 50);
+    const float factor = static_cast<float>(static_cast<std::int64_t>(grade) * 50);
     m_DefaultNormalAttackStr = m_DefaultNormalAttackStr + (m_DefaultNormalAttackStr / 100) * factor;
     m_DefaultHP = m_DefaultHP + (m_DefaultHP / 100) * static_cast<double>(factor);
 }
 
-void CharStateValue::ApplyRankBonus() {
+void CharStateValue::ApplyRankBonus(EquipBonusValues& playerGroupBonuses) {
     const CharTable& row = *m_pCharInvenData->pCHT;
-    const int optionGrade = CharacterManager::GetBuffGrade(*m_pCharInvenData);
+    const int optionGrade = CharacterManager::GetBuffGrade(*m_pCharInvenData, playerGroupBonuses);
     for (int k = 0; k < 2; ++k) {
         if (optionGrade < 6 + k) continue;
         if (row.m_RankBuffIndex[k] == 1)
@@ -282,6 +307,15 @@ void CharStateValue::ApplyPvPRules() {
 }
 
 void CharStateValue::Reset() {
+    if (m_pCharInvenData) {
+        EquipBonusValues ownGroup(*m_pCharInvenData, m_isAlly, m_Group);
+        ResetWith(&ownGroup);
+    } else {
+        ResetWith(nullptr);
+    }
+}
+
+void CharStateValue::ResetWith(EquipBonusValues* ownGroupBonuses) {
     m_CurAttackRange = Stage::isRaidType() ? m_DefaultAttackRange * 10 : m_DefaultAttackRange;
     m_CurAttackInterval = m_DefaultAttackInterval;
     m_CurNormalAttackStr = m_DefaultNormalAttackStr;
@@ -292,9 +326,9 @@ void CharStateValue::Reset() {
     m_OneStageSkillAttackDamage = 0;
     m_OneStageAddMP = 0;
     m_OneStageUseMP = 0;
-    if (m_pCharInvenData && m_pCharInvenData->pCHT) {
+    if (m_pCharInvenData && m_pCharInvenData->pCHT && ownGroupBonuses) {
         AddClassBuffs();
-        AddEquipOptions();
+        AddEquipOptions(*ownGroupBonuses);
         AddRunes();
     }
     m_BuffDefaultHP = m_CurHP;
@@ -312,7 +346,7 @@ void CharStateValue::AddClassBuffs() {
     }
 }
 
-void CharStateValue::AddEquipOptions() {
+void CharStateValue::AddEquipOptions(EquipBonusValues& bonuses) {
     const CharInvenData& record = *m_pCharInvenData;
     const int armyType = record.pCHT->m_ArmyType;
     for (int slot = 0; slot < CharInvenData::kOptionSlots; ++slot) {
@@ -320,14 +354,10 @@ void CharStateValue::AddEquipOptions() {
         if (buffIndex == -1) continue;
         const int value = record.m_BuffValue[slot];
         if (value == 0) continue;
-        float multiple = 0;
-        int bonus = value;
-        if (Main::m_BattleManager) {
-            multiple = Main::m_BattleManager->GetEquipArtifactValue(m_isAlly, m_Group, buffIndex);
-            bonus = Main::m_BattleManager->GetEquipBonusValue(armyType, m_isAlly, m_Group, value, slot, true);
-        }
-        const int total = bonus + record.m_EquipState[slot];
-        const float added = static_cast<float>(total) * (multiple / 100);
+        const float multiple =
+            Main::m_BattleManager ? Main::m_BattleManager->GetEquipArtifactValue(m_isAlly, m_Group, buffIndex) : 0.0f;
+        const auto total = static_cast<float>(static_cast<std::int64_t>(bonuses[slot]) + record.m_EquipState[slot]);
+        const float added = total * (multiple / 100);
         if ((buffIndex >= 10 && buffIndex <= 13) || buffIndex == 33)
             m_CurCriticalPercent += added;
         else if (buffIndex >= 18 && buffIndex <= 21)

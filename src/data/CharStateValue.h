@@ -10,6 +10,8 @@
 namespace game {
 
 class CharInvenData;
+class EquipBonusValues;
+struct CharLevelTable;
 
 class CharStateValue {
 public:
@@ -24,6 +26,10 @@ public:
     // A record without a hero row gives a block of zeros.
     void SetDefaultState(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, bool _isEndLine,
                          bool _isMaxLevel);
+    // The same with the slot bonus values of the player's group (ally group 0)
+    // already at hand, which the battle point shares with its stat block.
+    void SetDefaultState(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, bool _isEndLine,
+                         bool _isMaxLevel, EquipBonusValues& playerGroupBonuses);
     // Recomputes every current value from the defaults, the side and the group.
     void Reset();
 
@@ -58,16 +64,18 @@ public:
     bool m_bBossSkillCancelAble = false;
 
 private:
+    void Compute(CharInvenData& record, bool isEndLine, bool isMaxLevel, EquipBonusValues& playerGroupBonuses);
     int SiteMonsterLevel() const;
     void SetMonsterLevel(bool isEndLine);
-    void SetClassDefaults();
+    void SetClassDefaults(const CharLevelTable* levelRow);
     void ApplyStarGrade();
-    void ApplyRankBonus();
+    void ApplyRankBonus(EquipBonusValues& playerGroupBonuses);
     void ApplyStageRules();
     void ApplyPvPRules();
     void AddClassBuffs();
-    void AddEquipOptions();
+    void AddEquipOptions(EquipBonusValues& bonuses);
     void AddRunes();
+    void ResetWith(EquipBonusValues* ownGroupBonuses);
 };
 
 }  // namespace game

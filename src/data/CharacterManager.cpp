@@ -266,4 +266,33 @@ std::string CharacterManager::GetChar4Infos() const {
     return infos;
 }
 
+std::optional<std::vector<CharacterManager::Record>> CharacterManager::ReadChar4Infos(std::string_view text) {
+    constexpr std::size_t kSummaryFields = 22;
+    std::vector<Record> records;
+    for (const std::string& entry : text::Split(text, '|')) {
+        if (entry.size() <= 1) continue;
+        std::vector<int> f;
+        if (!ParseIntPieces(text::Split(entry, ','), kSummaryFields, f)) return std::nullopt;
+        auto record = std::make_shared<CharInvenData>();
+        // Each field is read when the entry reaches it.
+        auto read = [&f](std::size_t position, int& into) {
+            if (position < f.size()) into = f[position];
+        };
+        read(0, record->m_UniqueIndex);
+        read(1, record->m_CharIndex);
+        read(2, record->m_CurExp);
+        read(3, record->m_CurGrade);
+        for (int i = 0; i < CharInvenData::kOptionSlots; ++i) {
+            read(4 + i, record->m_BuffIndex[i]);
+            read(8 + i, record->m_BuffValue[i]);
+            read(17 + i, record->m_EquipState[i]);
+        }
+        for (int i = 0; i < CharInvenData::kRuneSlots; ++i) read(12 + i, record->m_RuneIndexes[i]);
+        read(21, record->m_SkillIndexi);
+        record->pCHT = Main::m_GameTableManager ? Main::m_GameTableManager->Find_CHT_Table(record->m_CharIndex) : nullptr;
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 namespace game {
 
 struct CharLevelTable;
+class EquipBonusValues;
 
 class CharacterManager : public engine::Component {
 public:
@@ -104,12 +106,22 @@ public:
     std::string RES_GetCharInven(const std::string& _Result, const std::string& _text);
     // The party's hero summary string: "u,h,exp,grade,k0..k3,v0..v3|" per occupied slot.
     std::string GetChar4Infos() const;
+    // Reads a hero summary string of another player: '|'-separated entries of
+    // up to 22 ','-separated numbers (unique index, hero index, experience,
+    // grade, option kinds 0-3, option values 0-3, runes 0-4, stat points 0-3,
+    // skill slot); pieces of at most one character are skipped, fields an entry
+    // lacks keep the record's defaults and fields past 22 are ignored; each
+    // record is linked to its hero row.  Nothing when a field is not a number.
+    static std::optional<std::vector<Record>> ReadChar4Infos(std::string_view text);
 
     // ---- Levels and experience ----
     static int GetLevel(int exp);
     static CharLevelTable* GetLVT(int exp);
     static float GetLevelAttackStr(const CharInvenData& record);
     static float GetLevelHP(const CharInvenData& record);
+    // The same from a level row already found (null: the fallbacks 20 and 110).
+    static float LevelAttackStr(const CharLevelTable* row);
+    static float LevelHP(const CharLevelTable* row, bool isMonster);
     static int GetMaxLevel(int grade);
     static int GetThisGardeMaxExp(int grade);
     static bool isMaxLevel(const CharInvenData& record);
@@ -123,6 +135,8 @@ public:
     // ---- Option grade ----
     static int GetBuffGrade_One(int value);
     static int GetBuffGrade(const CharInvenData& record);
+    // The same with the slot bonus values of the player's group already at hand.
+    static int GetBuffGrade(const CharInvenData& record, EquipBonusValues& playerGroupBonuses);
     static const char* GetBuffGradeFileName(int grade);
 
     // ---- Deck cost ----

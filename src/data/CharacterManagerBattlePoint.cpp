@@ -11,6 +11,7 @@
 #include "data/CellParsers.h"
 #include "data/CharStateValue.h"
 #include "data/CharacterManager.h"
+#include "data/EquipBonusValues.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
 #include "text/Format.h"
@@ -63,13 +64,12 @@ int CharacterManager::GetBattlePoint(CharInvenData& record, BattlePointType type
         case ArmyType::Healer: mpReduce = -PlayerBuff(BuffArrayType::HealerSkillMpReduceValue); break;
         default: break;
     }
+    EquipBonusValues bonuses(record, true, 0);
     for (int slot = 0; slot < CharInvenData::kOptionSlots; ++slot) {
         const int kind = CommonFuctions::GetArmyTypeBuffIndex(armyType, slot);
-        const int value = record.m_BuffValue[slot];
-        if (value == 0 || !battle) continue;
+        if (record.m_BuffValue[slot] == 0 || !battle) continue;
         const float multiple = battle->GetEquipArtifactValue(true, 0, kind);
-        const int bonus = battle->GetEquipBonusValue(armyType, true, 0, value, slot, true);
-        const float points = static_cast<float>(CellParsers::ClampToInt(static_cast<std::int64_t>(bonus) +
+        const float points = static_cast<float>(CellParsers::ClampToInt(static_cast<std::int64_t>(bonuses[slot]) +
                                                                         record.m_EquipState[slot]));
         if (kind == static_cast<int>(BuffArrayType::KnightSuckbloodPercent))
             lifeSteal += points * multiple / kPercent;
@@ -87,7 +87,7 @@ int CharacterManager::GetBattlePoint(CharInvenData& record, BattlePointType type
     }
 
     CharStateValue stats;
-    stats.SetDefaultState(&record, true, 0, false, type == BattlePointType::MaxLevel);
+    stats.SetDefaultState(&record, true, 0, false, type == BattlePointType::MaxLevel, bonuses);
     const bool useDefault = type == BattlePointType::Default;
     const float attack = useDefault ? stats.m_DefaultNormalAttackStr : stats.m_CurNormalAttackStr;
     const float critical = useDefault ? stats.m_DefaultCriticalPercent : stats.m_CurCriticalPercent;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/BattleManager.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "data/CellParsers.h"
 #include "data/CharacterManager.h"
+#include "data/EquipBonusValues.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
 
@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kMaxLevelPerGrade = 10;
 constexpr int kMaxLevelBase = 40;
-
-// The option value of a slot with the rebirth count of the class's top equipment
-// for that slot, as the player's group (ally group 0) owns it.
-int EquipBonusValue(int armyType, int value, int slot) {
-    if (!Main::m_BattleManager) return value;
-    return Main::m_BattleManager->GetEquipBonusValue(armyType, true, 0, value, slot, true);
-}
 
 }  // namespace
 
@@ -42,16 +35,19 @@ CharLevelTable* CharacterManager::GetLVT(int exp) {
     return reached;
 }
 
-float CharacterManager::GetLevelAttackStr(const CharInvenData& record) {
-    const CharLevelTable* row = GetLVT(record.m_CurExp);
+float CharacterManager::GetLevelAttackStr(const CharInvenData& record) { return LevelAttackStr(GetLVT(record.m_CurExp)); }
+
+float CharacterManager::GetLevelHP(const CharInvenData& record) {
+    return LevelHP(GetLVT(record.m_CurExp), record.pCHT && record.pCHT->m_isMonster == 1);
+}
+
+float CharacterManager::LevelAttackStr(const CharLevelTable* row) {
     if (!row) return 20;
     return static_cast<float>(row->m_iLevel * 30 + 10);
 }
 
-float CharacterManager::GetLevelHP(const CharInvenData& record) {
-    const CharLevelTable* row = GetLVT(record.m_CurExp);
+float CharacterManager::LevelHP(const CharLevelTable* row, bool isMonster) {
     if (!row) return 110;
-    const bool isMonster = record.pCHT && record.pCHT->m_isMonster == 1;
     return static_cast<float>(row->m_iLevel * (isMonster ? 300 : 40) + 100);
 }
 
@@ -123,12 +119,15 @@ int CharacterManager::GetBuffGrade_One(int value) {
 }
 
 int CharacterManager::GetBuffGrade(const CharInvenData& record) {
-    const int armyType = record.pCHT ? record.pCHT->m_ArmyType : -1;
+    EquipBonusValues bonuses(record, true, 0);
+    return GetBuffGrade(record, bonuses);
+}
+
+int CharacterManager::GetBuffGrade(const CharInvenData& record, EquipBonusValues& playerGroupBonuses) {
+    if (!playerGroupBonuses.isFor(true, 0)) return GetBuffGrade(record);
     int sum = 0;
     for (int slot = 0; slot < CharInvenData::kOptionSlots; ++slot) {
-        const std::int64_t value =
-            static_cast<std::int64_t>(EquipBonusValue(armyType, record.m_BuffValue[slot], slot)) +
-            record.m_EquipState[slot];
+        const std::int64_t value = static_cast<std::int64_t>(playerGroupBonuses[slot]) + record.m_EquipState[slot];
         sum += GetBuffGrade_One(CellParsers::ClampToInt(value));
     }
     // The mean of the four slot grades, rounded half up.

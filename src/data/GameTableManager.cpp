@@ -57,7 +57,7 @@ void GameTableManager::Warn(const std::string& line) {
 }
 
 int GameTableManager::RandomRange(int minInclusive, int maxInclusive) {
-    if (maxInclusive <= minInclusive || !m_random) return minInclusive;
+    if (maxInclusive < minInclusive || !m_random) return minInclusive;
     return m_random(minInclusive, maxInclusive);
 }
 

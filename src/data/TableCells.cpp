@@ -22,35 +22,24 @@ std::string_view TableCells::Cell(int column) {
     return m_cells[static_cast<std::size_t>(column)];
 }
 
-int TableCells::Int(int column) {
+template <class T>
+T TableCells::Number(int column, bool (*parse)(std::string_view, T&), const char* what) {
     const std::string_view cell = Cell(column);
-    int value = 0;
-    if (!failed() && !CellParsers::ParseInt(cell, value)) {
-        Fail(column, "\"" + std::string(cell) + "\" is not an integer");
-        value = 0;
+    T value{};
+    if (!failed() && !parse(cell, value)) {
+        Fail(column, "\"" + std::string(cell) + "\" is not " + what);
+        value = T{};
     }
     return value;
 }
+
+int TableCells::Int(int column) { return Number<int>(column, &CellParsers::ParseInt, "an integer"); }
 
 std::int64_t TableCells::Int64(int column) {
-    const std::string_view cell = Cell(column);
-    std::int64_t value = 0;
-    if (!failed() && !CellParsers::ParseInt64(cell, value)) {
-        Fail(column, "\"" + std::string(cell) + "\" is not an integer");
-        value = 0;
-    }
-    return value;
+    return Number<std::int64_t>(column, &CellParsers::ParseInt64, "an integer");
 }
 
-float TableCells::Real(int column) {
-    const std::string_view cell = Cell(column);
-    float value = 0;
-    if (!failed() && !CellParsers::ParseReal(cell, value)) {
-        Fail(column, "\"" + std::string(cell) + "\" is not a number");
-        value = 0;
-    }
-    return value;
-}
+float TableCells::Real(int column) { return Number<float>(column, &CellParsers::ParseReal, "a number"); }
 
 LangTexts TableCells::Texts(int column) {
     LangTexts texts;

@@ -50,6 +50,8 @@ public:
 private:
     void Fail(int column, std::string_view what);
     int SelectedColumn(int column, int groupSize) const;
+    template <class T>
+    T Number(int column, bool (*parse)(std::string_view, T&), const char* what);
 
     const std::vector<std::string>& m_cells;
     int m_languageIndex;

@@ -18,15 +18,18 @@ std::string RuneSettingWindow::RES_RuneSlotUnLock(const std::string&, const std:
 }
 
 void RuneSettingWindow::ClickRuneSettingBtn(RuneTable* _RNT) {
-    PendingFeature::Call(*this, "RuneSettingWindow::ClickRuneSettingBtn(" + (_RNT ? std::to_string(_RNT->m_iIndex) : std::string("none")) + ")");
+    const std::string row = _RNT ? std::to_string(_RNT->m_iIndex) : std::string("none");
+    PendingFeature::Call(*this, "RuneSettingWindow::ClickRuneSettingBtn(" + row + ")");
 }
 
 void RuneSettingWindow::ClickRuneRemoveBtn(RuneTable* _RNT, int _SlotIndex) {
-    PendingFeature::Call(*this, "RuneSettingWindow::ClickRuneRemoveBtn(" + ((_RNT ? std::to_string(_RNT->m_iIndex) : std::string("none")) + "," + std::to_string(_SlotIndex)) + ")");
+    const std::string row = _RNT ? std::to_string(_RNT->m_iIndex) : std::string("none");
+    const std::string slot = std::to_string(_SlotIndex);
+    PendingFeature::Call(*this, "RuneSettingWindow::ClickRuneRemoveBtn(" + row + "," + slot + ")");
 }
 
 void RuneSettingWindow::ClickRuneSlotUnLockBtn(int _SlotIndex) {
-    PendingFeature::Call(*this, "RuneSettingWindow::ClickRuneSlotUnLockBtn(" + (std::to_string(_SlotIndex)) + ")");
+    PendingFeature::Call(*this, "RuneSettingWindow::ClickRuneSlotUnLockBtn(" + std::to_string(_SlotIndex) + ")");
 }
 
 }  // namespace game

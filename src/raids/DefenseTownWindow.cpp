@@ -18,7 +18,8 @@ std::string DefenseTownWindow::RES_EndRaid(const std::string&, const std::string
 }
 
 void DefenseTownWindow::ClickOpenFriendListWindow(RaidBossTable* _RBT) {
-    PendingFeature::Call(*this, "DefenseTownWindow::ClickOpenFriendListWindow(" + (_RBT ? std::to_string(_RBT->m_Index) : std::string("none")) + ")");
+    const std::string row = _RBT ? std::to_string(_RBT->m_Index) : std::string("none");
+    PendingFeature::Call(*this, "DefenseTownWindow::ClickOpenFriendListWindow(" + row + ")");
 }
 
 }  // namespace game

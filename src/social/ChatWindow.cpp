@@ -9,7 +9,7 @@ std::string ChatWindow::RES_banchat(const std::string&, const std::string&) {
 }
 
 engine::Task ChatWindow::REQ_banchat(std::string _BanUserID) {
-    PendingFeature::Call(*this, "ChatWindow::REQ_banchat(" + (_BanUserID) + ")");
+    PendingFeature::Call(*this, "ChatWindow::REQ_banchat(" + _BanUserID + ")");
     co_return;
 }
 

@@ -17,7 +17,7 @@ std::string Clan_ClanMaster_Window::RES_removewantclanmemberall(const std::strin
 }
 
 void Clan_ClanMaster_Window::AddWantJoinUserInfo(FriendData _Data) {
-    PendingFeature::Call(*this, "Clan_ClanMaster_Window::AddWantJoinUserInfo(" + (_Data.m_UserID) + ")");
+    PendingFeature::Call(*this, "Clan_ClanMaster_Window::AddWantJoinUserInfo(" + _Data.m_UserID + ")");
 }
 
 void Clan_ClanMaster_Window::UpdateWindow() {

@@ -9,12 +9,12 @@ std::string Clan_Member_Window::RES_removeclanmember(const std::string&, const s
 }
 
 engine::Task Clan_Member_Window::REQ_removeclanmember(std::string _MemberID) {
-    PendingFeature::Call(*this, "Clan_Member_Window::REQ_removeclanmember(" + (_MemberID) + ")");
+    PendingFeature::Call(*this, "Clan_Member_Window::REQ_removeclanmember(" + _MemberID + ")");
     co_return;
 }
 
 void Clan_Member_Window::AddMemberInfo(FriendData _Data) {
-    PendingFeature::Call(*this, "Clan_Member_Window::AddMemberInfo(" + (_Data.m_UserID) + ")");
+    PendingFeature::Call(*this, "Clan_Member_Window::AddMemberInfo(" + _Data.m_UserID + ")");
 }
 
 void Clan_Member_Window::UpdateWindow() {

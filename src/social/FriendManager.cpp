@@ -17,12 +17,12 @@ std::string FriendManager::RES_RemoveFriend(const std::string&, const std::strin
 }
 
 engine::Task FriendManager::REQ_RemoveFriend(std::string _FriendID) {
-    PendingFeature::Call(*this, "FriendManager::REQ_RemoveFriend(" + (_FriendID) + ")");
+    PendingFeature::Call(*this, "FriendManager::REQ_RemoveFriend(" + _FriendID + ")");
     co_return;
 }
 
 void FriendManager::AddFriend(FriendData _Data) {
-    PendingFeature::Call(*this, "FriendManager::AddFriend(" + (_Data.m_UserID) + ")");
+    PendingFeature::Call(*this, "FriendManager::AddFriend(" + _Data.m_UserID + ")");
 }
 
 }  // namespace game

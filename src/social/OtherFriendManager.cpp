@@ -9,7 +9,7 @@ std::string OtherFriendManager::RES_removeallfriendrequest(const std::string&, c
 }
 
 void OtherFriendManager::AddOtherFriend(FriendData _Data) {
-    PendingFeature::Call(*this, "OtherFriendManager::AddOtherFriend(" + (_Data.m_UserID) + ")");
+    PendingFeature::Call(*this, "OtherFriendManager::AddOtherFriend(" + _Data.m_UserID + ")");
 }
 
 }  // namespace game

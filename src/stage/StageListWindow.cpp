@@ -10,7 +10,8 @@ std::string StageListWindow::RES_getstageclearruby(const std::string&, const std
 }
 
 void StageListWindow::ClickEnterStage(StageStateTable* _SST) {
-    PendingFeature::Call(*this, "StageListWindow::ClickEnterStage(" + (_SST ? std::to_string(_SST->m_Floor) : std::string("none")) + ")");
+    const std::string row = _SST ? std::to_string(_SST->m_Floor) : std::string("none");
+    PendingFeature::Call(*this, "StageListWindow::ClickEnterStage(" + row + ")");
 }
 
 }  // namespace game

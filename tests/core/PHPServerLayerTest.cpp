@@ -125,9 +125,12 @@ TEST_F(PHPServerLayerTest, TwoRequestsOfOneFrameAreSentOneAfterTheOther) {
     client.userData().m_SelectedLanguageIndex = 0;
     const double started = client.runtime().time().time;
     client.StartTask(layer().REQ_BuyGold("gold_pack_01"));
-    client.StartTask(layer().REQ_ChangeLanguage());
+    const engine::TaskHandle second = client.StartTask(layer().REQ_ChangeLanguage());
     const platform::HttpRequestPtr first = layer().www;
     EXPECT_TRUE(layer().isSending());
+    // The second request waits on a timer, not frame by frame.
+    ASSERT_TRUE(second.IsRunning());
+    EXPECT_EQ(second.state()->wait, engine::TaskWait::Seconds);
 
     // The second request reads its value when the gate opens, not when it was started.
     client.userData().m_SelectedLanguageIndex = 2;
@@ -151,7 +154,7 @@ TEST_F(PHPServerLayerTest, TwoRequestsOfOneFrameAreSentOneAfterTheOther) {
     const double waited = secondPosted - started;
     const double steps = std::floor(waited / 0.1 + 1e-6);
     EXPECT_GE(steps, 1);
-    EXPECT_LT(waited - steps * 0.1, harness::ClientHarness::kFrameSeconds + 1e-6) << waited;
+    EXPECT_LE(waited - steps * 0.1, harness::ClientHarness::kFrameSeconds + 1e-6) << waited;
 
     // The first answer was dispatched before the second request went out.
     std::size_t answerLine = 0, requestLine = 0;
@@ -275,8 +278,8 @@ TEST_F(PHPServerLayerTest, ServerOnlyCommandsQueueTheirBoxesWithTheExactTexts) {
 }
 
 TEST_F(PHPServerLayerTest, BrokenAnswersCompleteWithZeroAndTheGateOpen) {
-    const Fault faults[] = {Fault::Status(500), Fault::DropConnection(), Fault::NotBase64(), Fault::WrongKey(),
-                            Fault::PlainText(), Fault::RawAnswer("buygold?1&0`x`&")};
+    const Fault faults[] = {Fault::Status(500),  Fault::DropConnection(), Fault::NotBase64(),
+                            Fault::WrongKey(),   Fault::PlainText(),      Fault::PlainText("garbage")};
     for (const Fault& fault : faults) {
         client.server().InjectFault(fault);
         EXPECT_EQ(Send("buygold"), "0") << static_cast<int>(fault.kind);

@@ -30,7 +30,7 @@ struct Expected {
     float speed = 0;
     float skillMP = 0;
     bool endLineBoss = false;
-    std::optional<int> expAfter;  // the record's experience after the call, when it changes
+    std::optional<int> expAfter = std::nullopt;  // the record's experience after the call, when it changes
 };
 
 struct StatCase {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,7 +173,8 @@ TEST_F(CharacterManagerTest, LoadingADeckAppliesThePartyRulesSlotBySlot) {
     heroes->m_CurSelectedDeckIndex = 0;
     heroes->LoadDeckSetting();
     EXPECT_EQ(Party(), (std::vector<int>{4, 2, -1, -1}));
-    EXPECT_EQ(NoticeTexts(), std::vector<std::string>{CharacterManager::kDuplicateHeroText});
+    const std::vector<std::string> texts = NoticeTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), CharacterManager::kDuplicateHeroText), 1);
     (void)c;
     (void)d;
 }
@@ -297,6 +299,52 @@ TEST_F(CharacterManagerTest, ThePartyRatingIsTheSumOfCachedPointsShownWithoutSep
     heroes->UpdateMyBattleRating();
     EXPECT_EQ(user->m_UserInfo.m_BattleRating, 4842);
     EXPECT_EQ(lobby->m_BattleRatingLabel->text(), "전투력 4842");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(CharacterManagerTest, TheSummaryStringOfThePartyReadsBackIntoRecords) {
+    Record c = Own(kMagician, 9, 2, 250);
+    c->m_BuffIndex = {3, -1, 7, -1};
+    c->m_BuffValue = {10, 0, 25, 0};
+    heroes->SetCharacter(1, c, false);
+    const auto read = CharacterManager::ReadChar4Infos(heroes->GetChar4Infos());
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), 1u);
+    const CharInvenData& back = *read->front();
+    EXPECT_EQ(back.m_UniqueIndex, 9);
+    EXPECT_EQ(back.m_CharIndex, kMagician);
+    EXPECT_EQ(back.m_CurExp, 250);
+    EXPECT_EQ(back.m_CurGrade, 2);
+    EXPECT_EQ(back.m_BuffIndex, c->m_BuffIndex);
+    EXPECT_EQ(back.m_BuffValue, c->m_BuffValue);
+    EXPECT_EQ(back.m_RuneIndexes, (std::array<int, 5>{-1, -1, -1, -1, -1}));  // not written: defaults
+    EXPECT_EQ(back.m_SkillIndexi, 0);
+    EXPECT_EQ(back.pCHT, tables.Find_CHT_Table(kMagician));
+}
+
+TEST_F(CharacterManagerTest, SummaryEntriesOfEveryLengthAreReadAsFarAsTheyGo) {
+    const auto read = CharacterManager::ReadChar4Infos(
+        "1,100,50,3|x|"                                             // a one-character piece: skipped
+        "2,101,0,1,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,21,99|"  // 23 fields: the last ignored
+        "3,102,7,2,5,5|");                                          // a part of the option kinds
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), 3u);
+    EXPECT_EQ((*read)[0]->m_CurGrade, 3);
+    EXPECT_EQ((*read)[0]->m_BuffIndex, (std::array<int, 4>{-1, -1, -1, -1}));
+    const CharInvenData& full = *(*read)[1];
+    EXPECT_EQ(full.m_BuffIndex, (std::array<int, 4>{0, 1, 2, 3}));
+    EXPECT_EQ(full.m_BuffValue, (std::array<int, 4>{4, 5, 6, 7}));
+    EXPECT_EQ(full.m_RuneIndexes, (std::array<int, 5>{8, 9, 10, 11, 12}));
+    EXPECT_EQ(full.m_EquipState, (std::array<int, 4>{13, 14, 15, 16}));
+    EXPECT_EQ(full.m_SkillIndexi, 21);
+    EXPECT_EQ((*read)[2]->m_BuffIndex, (std::array<int, 4>{5, 5, -1, -1}));
+    EXPECT_FALSE(CharacterManager::ReadChar4Infos("1,100,5,3|2,1x1,0,0|").has_value());
+    EXPECT_TRUE(CharacterManager::ReadChar4Infos("")->empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "harness/ClientHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
@@ -211,7 +213,7 @@ ClientHarness::ClientHarness(ClientHarnessOptions options) {
     devserver::DevServerSettings serverSettings;
     serverSettings.keyText = std::string(kTestKeyText);
     m_server = std::make_unique<devserver::DevServer>(serverSettings);
-    m_server->Start();
+    if (!m_server->Start()) ADD_FAILURE() << "development server: " << m_server->startError();
 
     m_runtime = std::make_unique<engine::Runtime>(m_clock);
     m_runtime->log().AddSink(&m_log);
