@@ -6,17 +6,37 @@
 
 namespace game {
 
+namespace {
+
+// "\"<cell>\" is not <what>", built by appending (GCC 12 misreads long chains of operator+).
+std::string NotA(std::string_view cell, std::string_view what) {
+    std::string text;
+    text += '"';
+    text.append(cell);
+    text += "\" is not ";
+    text.append(what);
+    return text;
+}
+
+}  // namespace
+
 TableCells::TableCells(const std::vector<std::string>& cells, int languageIndex)
     : m_cells(cells), m_languageIndex(languageIndex) {}
 
 void TableCells::Fail(int column, std::string_view what) {
     if (failed()) return;  // the first reason is the one worth reading
-    m_error = "column " + std::to_string(column) + ": " + std::string(what);
+    m_error = "column ";
+    m_error += std::to_string(column);
+    m_error += ": ";
+    m_error.append(what);
 }
 
 std::string_view TableCells::Cell(int column) {
     if (column < 0 || static_cast<std::size_t>(column) >= m_cells.size()) {
-        Fail(column, "missing (the line has " + std::to_string(m_cells.size()) + " cells)");
+        std::string what = "missing (the line has ";
+        what += std::to_string(m_cells.size());
+        what += " cells)";
+        Fail(column, what);
         return {};
     }
     return m_cells[static_cast<std::size_t>(column)];
@@ -27,7 +47,7 @@ T TableCells::Number(int column, bool (*parse)(std::string_view, T&), const char
     const std::string_view cell = Cell(column);
     T value{};
     if (!failed() && !parse(cell, value)) {
-        Fail(column, "\"" + std::string(cell) + "\" is not " + what);
+        Fail(column, NotA(cell, what));
         value = T{};
     }
     return value;
@@ -59,16 +79,14 @@ std::string_view TableCells::SelectedCell(int column, int groupSize) {
 std::vector<int> TableCells::IntList(int column) {
     const std::string_view cell = Cell(column);
     std::vector<int> values;
-    if (!failed() && !CellParsers::DotSplit(values, cell))
-        Fail(column, "\"" + std::string(cell) + "\" is not a ','-list of integers");
+    if (!failed() && !CellParsers::DotSplit(values, cell)) Fail(column, NotA(cell, "a ','-list of integers"));
     return values;
 }
 
 Color32 TableCells::Colour(int column) {
     const std::string_view cell = Cell(column);
     Color32 colour;
-    if (!failed() && !CellParsers::DotSplitColor(colour, cell))
-        Fail(column, "\"" + std::string(cell) + "\" is not a colour");
+    if (!failed() && !CellParsers::DotSplitColor(colour, cell)) Fail(column, NotA(cell, "a colour"));
     return colour;
 }
 
@@ -85,7 +103,7 @@ std::vector<MaterialMixTable_BuffInfo> TableCells::BuffEffects(int column) {
     const std::string_view cell = Cell(column);
     std::vector<MaterialMixTable_BuffInfo> buffs;
     if (!failed() && !CellParsers::LoadBuffEffect(buffs, cell))
-        Fail(column, "\"" + std::string(cell) + "\" is not a list of \"index,value\" pairs");
+        Fail(column, NotA(cell, "a list of \"index,value\" pairs"));
     return buffs;
 }
 
