@@ -1,5 +1,7 @@
 #include "platform/Crypto.h"
 
+#include <array>
+#include <cstdint>
 #include <climits>
 #include <memory>
 
@@ -49,9 +51,16 @@ std::optional<std::string> RunCipher(bool encrypt, std::string_view input, std::
     return output;
 }
 
-bool IsBase64Letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+// Value of each Base64 letter, or kNotBase64.
+constexpr unsigned char kNotBase64 = 0xff;
+constexpr std::array<unsigned char, 256> MakeBase64Values() {
+    std::array<unsigned char, 256> values{};
+    for (auto& v : values) v = kNotBase64;
+    constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (unsigned char i = 0; i < 64; ++i) values[static_cast<unsigned char>(kLetters[i])] = i;
+    return values;
 }
+constexpr std::array<unsigned char, 256> kBase64Values = MakeBase64Values();
 
 }  // namespace
 
@@ -79,16 +88,39 @@ std::optional<std::string> Crypto::Base64Decode(std::string_view text) {
 
     std::size_t padding = 0;
     if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    for (std::size_t i = 0; i < text.size() - padding; ++i) {
-        if (!IsBase64Letter(text[i])) return std::nullopt;
-    }
 
-    // Validated above, so EVP_DecodeBlock sees nothing it would skip or refuse;
-    // it counts padding as zero bytes, which are cut off here.
-    std::string out(3 * (text.size() / 4), '\0');
-    const int written = EVP_DecodeBlock(Bytes(out), Bytes(text), static_cast<int>(text.size()));
-    if (written < 0 || static_cast<std::size_t>(written) < padding) return std::nullopt;
-    out.resize(static_cast<std::size_t>(written) - padding);
+    // One pass that checks and decodes, four letters at a time: every letter
+    // before the padding must be of the alphabet (a stray one has bit 7 set in
+    // its value), and the padding stands only at the very end.
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t letters = text.size() - padding;
+    const std::size_t whole = letters / 4 * 4;
+    std::string out(letters * 3 / 4, '\0');
+    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const unsigned a = kBase64Values[in[i]], b = kBase64Values[in[i + 1]];
+        const unsigned c = kBase64Values[in[i + 2]], d = kBase64Values[in[i + 3]];
+        if ((a | b | c | d) & 0x80u) return std::nullopt;
+        const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6) | d;
+        dst[o++] = static_cast<unsigned char>(bits >> 16);
+        dst[o++] = static_cast<unsigned char>(bits >> 8);
+        dst[o++] = static_cast<unsigned char>(bits);
+    }
+    std::uint32_t bits = 0;
+    int pending = 0;
+    for (std::size_t i = whole; i < letters; ++i, ++pending) {
+        const unsigned char value = kBase64Values[in[i]];
+        if (value == kNotBase64) return std::nullopt;
+        bits = (bits << 6) | value;
+    }
+    if (pending == 3) {
+        dst[o++] = static_cast<unsigned char>(bits >> 10);
+        dst[o++] = static_cast<unsigned char>(bits >> 2);
+    } else if (pending == 2) {
+        dst[o++] = static_cast<unsigned char>(bits >> 4);
+    }
+    out.resize(o);
     return out;
 }
 
