@@ -4,9 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +12,10 @@
 #include <vector>
 
 #include "data/GameTableManager.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "text/Split.h"
 
 namespace {
@@ -107,19 +107,20 @@ const Assets& GeneratedSet() {
     return assets;
 }
 
+// A runtime on the built-in asset folder, for its resources.
+engine::Runtime& AssetRuntime() {
+    static engine::ManualClock clock;
+    static engine::Runtime runtime(clock);
+    return runtime;
+}
+
 // The sample data set of the asset folder, read once; empty when it is not there.
 const Assets& SampleSet() {
     static const Assets assets = [] {
         Assets set;
-        const std::filesystem::path folder = std::filesystem::path(GC_ASSET_DIR) / "GameTable";
         for (const auto& [code, layout] : Layouts()) {
-            for (const std::string& name : {code, code + ".txt"}) {
-                std::ifstream in(folder / name, std::ios::binary);
-                if (!in) continue;
-                set["GameTable/" + code] =
-                    std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                break;
-            }
+            const std::string path = "GameTable/" + code;
+            if (std::optional<std::string> text = AssetRuntime().resources().LoadText(path)) set[path] = *text;
         }
         return set;
     }();
@@ -132,17 +133,23 @@ std::size_t TotalBytes(const Assets& assets) {
     return bytes;
 }
 
-// Every table through the loader, as the scene start and a login do; the
-// tables are freed with the clock stopped.
-void LoadAll(benchmark::State& state, const Assets& assets) {
+// Every table through the loader, as the scene start and a login do, the texts
+// coming from memory (or, with no assets given, from the asset folder's files);
+// the tables are freed with the clock stopped.
+void LoadAll(benchmark::State& state, const Assets* assets) {
     engine::Log log;
     auto tables = std::make_unique<game::GameTableManager>();
     tables->SetLog(&log);
-    tables->SetTextLoader([&assets](const std::string& path) -> std::optional<std::string> {
-        auto it = assets.find(path);
-        if (it == assets.end()) return std::nullopt;
-        return it->second;
-    });
+    if (assets != nullptr) {
+        tables->SetTextLoader([assets](const std::string& path) -> std::optional<std::string> {
+            auto it = assets->find(path);
+            if (it == assets->end()) return std::nullopt;
+            return it->second;
+        });
+    } else {
+        engine::Resources* resources = &AssetRuntime().resources();
+        tables->SetTextLoader([resources](const std::string& path) { return resources->LoadText(path); });
+    }
     tables->SetRandom([](int minInclusive, int) { return minInclusive; });
     tables->LoadStartTables();
     tables->LoadGameTable(1);
@@ -199,11 +206,18 @@ void SkipWithoutSampleSet(benchmark::State& state) {
 
 void BM_SampleSet_Load(benchmark::State& state) {
     SkipWithoutSampleSet(state);
-    for (auto _ : state) LoadAll(state, SampleSet());
+    for (auto _ : state) LoadAll(state, &SampleSet());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes(SampleSet())));
     state.counters["tables"] = static_cast<double>(SampleSet().size());
 }
 BENCHMARK(BM_SampleSet_Load)->Unit(benchmark::kMillisecond);
+
+void BM_SampleSet_LoadFromFiles(benchmark::State& state) {
+    SkipWithoutSampleSet(state);
+    for (auto _ : state) LoadAll(state, nullptr);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes(SampleSet())));
+}
+BENCHMARK(BM_SampleSet_LoadFromFiles)->Unit(benchmark::kMillisecond);
 
 void BM_SampleSet_RawSplit(benchmark::State& state) {
     SkipWithoutSampleSet(state);
@@ -221,7 +235,7 @@ BENCHMARK(BM_SampleSet_HelperSplit)->Unit(benchmark::kMillisecond);
 
 void BM_Generated10k_Load(benchmark::State& state) {
     GeneratedSet();  // generated before the clock runs
-    for (auto _ : state) LoadAll(state, GeneratedSet());
+    for (auto _ : state) LoadAll(state, &GeneratedSet());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes(GeneratedSet())));
 }
 BENCHMARK(BM_Generated10k_Load)->Unit(benchmark::kMillisecond);

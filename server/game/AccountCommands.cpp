@@ -3,8 +3,11 @@
 #include <chrono>
 
 #include "server/game/DefaultGame.h"
+#include "server/game/HeroCommands.h"
+#include "server/game/SampleTableSizes.h"
 #include "text/Split.h"
 #include "text/ToText.h"
+#include "text/Utf.h"
 
 namespace devserver {
 
@@ -21,29 +24,47 @@ std::string ServerSeconds() {
     return text::ToString(static_cast<double>(seconds) + kKoreanOffsetSeconds);
 }
 
-std::string EmptyDecks() { return text::Join(std::vector<std::string>(kDeckEntries, "-1"), ","); }
+bool HoldsReservedCharacter(const std::string& name) {
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '`' || c == '&' || c == '?') return true;
+    }
+    return false;
+}
 
 }  // namespace
 
-void AccountCommands::Register(DefaultGame& game) { game.Register("login", &AccountCommands::Login); }
+void AccountCommands::Register(DefaultGame& game) {
+    game.Register("login", &AccountCommands::Login);
+    game.Register("createnickname", &AccountCommands::CreateNickName);
+}
 
 Reply AccountCommands::Login(DevPlayer& player, const ServerRequest& request) {
     const std::string accountId = request.Value("GoogleID");
     if (accountId.empty()) return Reply::Answer("0");
     if (!player.accountId.empty() && player.accountId != accountId) player = DevPlayer{};
     player.accountId = accountId;
+    HeroCommands::GiveTutorialHeroes(player);
     player.loginKey = player.loginKey < 0 ? kFirstLoginKey : player.loginKey + 1;
     return Reply::Records("1", {LoginRecord(player)});
 }
 
+std::string AccountCommands::Zeros(int count) {
+    return text::Join(std::vector<std::string>(static_cast<std::size_t>(count), "0"), ",");
+}
+
+std::string AccountCommands::JoinNumbers(const std::vector<int>& numbers) {
+    std::vector<std::string> pieces;
+    for (int number : numbers) pieces.push_back(text::ToString(number));
+    return text::Join(pieces, ",");
+}
+
 std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
-    // Numbers default to "0"; the text fields that hold lists positional over
-    // the game tables stay empty until the groups that own them fill them in.
+    using Sizes = SampleTableSizes;
+    // Numbers default to "0", texts to the empty text; the lists positional
+    // over the game tables hold one value per row of the sample tables.
     std::vector<std::string> f(kLoginFieldCount, "0");
-    for (int text : {3, 4, 9, 11, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 45, 51, 55, 56, 57, 58, 87, 89,
-                     91, 92, 93, 94, 100, 101, 102, 104, 105}) {
-        f[text] = "";
-    }
+    for (int text : {3, 4, 9, 11, 18, 23, 27, 28, 31, 32, 51, 55, 56, 57, 58, 91, 92, 93, 94, 104}) f[text] = "";
     f[0] = player.nickname;
     f[1] = player.userId;
     f[2] = text::ToString(player.clanIndex);
@@ -53,19 +74,42 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[15] = text::ToString(player.gold);
     f[16] = "-1";  // no daily reward to show
     f[17] = text::ToString(player.loginKey);
+    f[21] = Zeros(Sizes::kMaterialItems);
+    f[22] = Zeros(Sizes::kRunes);
+    f[24] = Zeros(Sizes::kAchievements);
+    f[25] = Zeros(Sizes::kAchievements);
+    f[26] = Zeros(Sizes::kCraftingRecipes);
+    f[29] = Zeros(Sizes::kSummonStones);
+    f[30] = JoinNumbers(player.party);
     f[34] = "-1";  // no summon running
     f[35] = ServerSeconds();
     f[41] = text::ToString(player.stageStartCount);
+    f[45] = Zeros(Sizes::kTicketMiningRewards);
     f[47] = text::ToString(player.raidTickets);
     f[65] = "2000-01-01 00:00:00";
     f[66] = "2000-01-01 00:00:00";
     f[68] = "-1";  // no story chapter rewarded yet
-    f[90] = "0";   // not in maintenance
-    f[99] = EmptyDecks();
+    f[87] = Zeros(Sizes::kLevelBonuses);
+    f[89] = Zeros(Sizes::kPotionBuffs);
+    f[90] = "0";  // not in maintenance
+    std::vector<int> decks(kDeckEntries, -1);
+    for (std::size_t slot = 0; slot < player.party.size() && slot < decks.size(); ++slot) decks[slot] = player.party[slot];
+    f[99] = JoinNumbers(decks);
+    f[100] = Zeros(Sizes::kMines);
+    f[101] = Zeros(Sizes::kMines);
+    f[102] = Zeros(Sizes::kStageMineAreas);
     f[103] = text::ToString(player.unionIndex);
+    f[105] = Zeros(Sizes::kQuests);
     return f;
 }
 
+Reply AccountCommands::CreateNickName(DevPlayer& player, const ServerRequest& request) {
+    const std::string name = request.Value("NickName");
+    if (!player.nickname.empty() || text::Trim(name).empty()) return Reply::Answer("0");
+    if (HoldsReservedCharacter(name) || text::Utf16Length(name) > kNickNameMaxLength) return Reply::Answer("2");
+    player.nickname = name;
+    return Reply::Records("1", {{"0", player.nickname}});
+}
 
 bool AccountCommands::IsSessionValid(const DevPlayer& player, const ServerRequest& request) {
     return player.loginKey >= 0 && request.Get("UserID") == player.userId &&

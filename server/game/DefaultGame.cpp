@@ -2,10 +2,18 @@
 
 #include "server/DevServer.h"
 #include "server/game/AccountCommands.h"
+#include "server/game/FarmCommands.h"
+#include "server/game/HeroCommands.h"
+#include "server/game/MailCommands.h"
 
 namespace devserver {
 
-DefaultGame::DefaultGame() { AccountCommands::Register(*this); }
+DefaultGame::DefaultGame() {
+    AccountCommands::Register(*this);
+    HeroCommands::Register(*this);
+    MailCommands::Register(*this);
+    FarmCommands::Register(*this);
+}
 
 void DefaultGame::Register(const std::string& command, Handler handler) {
     std::lock_guard lock(m_mutex);

@@ -1,7 +1,8 @@
 #pragma once
 // The development server's default game: one in-memory player and a registry
-// of default command handlers, one group of commands per source file (see
-// AccountCommands).  Install puts every registered command on a DevServer.
+// of default command handlers, one group of commands per source file
+// (AccountCommands, HeroCommands, MailCommands, FarmCommands).  Install puts
+// every registered command on a DevServer.
 
 #include <functional>
 #include <map>

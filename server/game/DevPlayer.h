@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "server/game/DevHero.h"
 
 namespace devserver {
 
@@ -25,6 +28,12 @@ struct DevPlayer {
     // Memberships (-1: none).
     int clanIndex = -1;
     int unionIndex = -1;
+
+    // Heroes, in the order they were obtained, and the party: four unique
+    // indexes in slot order, -1 for an empty slot.
+    std::vector<DevHero> heroes;
+    std::vector<int> party{-1, -1, -1, -1};
+    int nextHeroUniqueIndex = 1;
 };
 
 }  // namespace devserver

@@ -8,4 +8,8 @@ std::string LevelBonusWindow::RES_GetLevelBonus(const std::string&, const std::s
     return PendingFeature::Answer(*this, "LevelBonusWindow::RES_GetLevelBonus");
 }
 
+void LevelBonusWindow::GetLevelBonusStateString(const std::string&) {
+    PendingFeature::Call(*this, "LevelBonusWindow::GetLevelBonusStateString");
+}
+
 }  // namespace game

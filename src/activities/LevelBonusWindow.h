@@ -12,6 +12,9 @@ namespace game {
 class LevelBonusWindow : public engine::Component {
 public:
     std::string RES_GetLevelBonus(const std::string& _Result, const std::string& _text);
+
+    // Marks each level-bonus row taken when its piece of the ','-list is "1".
+    void GetLevelBonusStateString(const std::string& _LevelBonusState);
 };
 
 }  // namespace game

@@ -8,4 +8,8 @@ std::string PWChestPlayWindow::RES_TryPasswordChest(const std::string&, const st
     return PendingFeature::Answer(*this, "PWChestPlayWindow::RES_TryPasswordChest");
 }
 
+void PWChestPlayWindow::init(int, int, const std::string&) {
+    PendingFeature::Call(*this, "PWChestPlayWindow::init");
+}
+
 }  // namespace game

@@ -8,4 +8,8 @@ std::string TicketMiningManager::RES_GetMiningTicket(const std::string&, const s
     return PendingFeature::Answer(*this, "TicketMiningManager::RES_GetMiningTicket");
 }
 
+void TicketMiningManager::SetServerRewardCntString(const std::string&) {
+    PendingFeature::Call(*this, "TicketMiningManager::SetServerRewardCntString");
+}
+
 }  // namespace game

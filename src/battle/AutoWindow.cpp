@@ -8,4 +8,8 @@ std::string AutoWindow::RES_ChangeAutoState(const std::string&, const std::strin
     return PendingFeature::Answer(*this, "AutoWindow::RES_ChangeAutoState");
 }
 
+void AutoWindow::LoadServerSetting(const std::string&) {
+    PendingFeature::Call(*this, "AutoWindow::LoadServerSetting");
+}
+
 }  // namespace game

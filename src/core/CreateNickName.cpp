@@ -1,13 +1,23 @@
 #include "core/CreateNickName.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
+#include "core/PHPServerLayer.h"
+#include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "engine/Runtime.h"
+#include "ui/CommonFuctions.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/Vesk_IDManager.h"
+#include "ui/Vesk_MyPanelManager.h"
+#include "widgets/Button.h"
+#include "widgets/ObjectLifetime.h"
+#include "widgets/TextInput.h"
 
 namespace game {
 
@@ -17,7 +27,68 @@ void QueuePlain(std::string text) {
     if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
 }
 
+// Clears the sending flag when the request has ended, also when the task is
+// stopped first, so OK never stays blocked.  Once the window is gone there is
+// no flag left to clear.
+class SendingFlag {
+public:
+    SendingFlag(bool& flag, std::weak_ptr<void> alive) : m_flag(flag), m_alive(std::move(alive)) {}
+    SendingFlag(const SendingFlag&) = delete;
+    SendingFlag& operator=(const SendingFlag&) = delete;
+    ~SendingFlag() {
+        if (!m_alive.expired()) m_flag = false;
+    }
+
+private:
+    bool& m_flag;
+    std::weak_ptr<void> m_alive;
+};
+
 }  // namespace
+
+engine::SceneObject* CreateNickName::BuildWidgets(engine::SceneObject& windowObject) {
+    engine::SceneObject* panel = WindowWidgets::AnimatedPanel(windowObject, "CreateNickNamePanel", kPanelId);
+    WindowWidgets::Widget<widgets::TextInput>(*panel, "NameInput", kNameInputId)
+        ->SetCharacterLimit(kNickNameCharacterLimit);
+    WindowWidgets::Widget<widgets::Button>(*panel, "OKBtn", kOKButtonId);
+    WindowWidgets::Widget<widgets::TextInput>(*panel, "RecommandNameInput", kRecommandInputId)
+        ->SetCharacterLimit(kRecomCodeCharacterLimit);
+    return panel;
+}
+
+void CreateNickName::OnInitGUI() {
+    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
+    if (ids == nullptr) return;
+    m_MainPanel = ids->FindInID<Vesk_MyPanelManager>(kPanelId);
+    m_NameInput = ids->FindInID<widgets::TextInput>(kNameInputId);
+    m_RecommandNameInput = ids->FindInID<widgets::TextInput>(kRecommandInputId);
+    ids->SetButtonEvent(kOKButtonId, &gameObject(), "ClickOK");
+}
+
+void CreateNickName::ClickOK() {
+    if (m_isSendMessage || m_NameInput == nullptr) return;
+    const std::string& name = m_NameInput->value();
+    if (name.empty()) return;
+    if (CommonFuctions::isContainBadMent(name)) {
+        QueuePlain(NumberedMessage::Text(kBadWordNumber));
+        return;
+    }
+    m_isSendMessage = true;
+    StartTask(SendCreateNickName(name, m_RecommandNameInput ? m_RecommandNameInput->value() : std::string()));
+}
+
+engine::Task CreateNickName::SendCreateNickName(std::string _StrNickName, std::string _RecomCode) {
+    SendingFlag sending(m_isSendMessage, widgets::ObjectLifetime::Of(gameObject()).token());
+    if (Main::m_PHPServerLayer == nullptr) co_return;
+    engine::Task request = Main::m_PHPServerLayer->REQ_CreateNickName(std::move(_StrNickName), std::move(_RecomCode));
+    co_await std::move(request);
+}
+
+engine::Task CreateNickName::courtnCreateNickName() {
+    while (!m_CreateNameComplete) co_await engine::Wait(0.1f);
+    co_await engine::Wait(0.5f);
+    co_await engine::NextFrame();
+}
 
 std::string CreateNickName::RES_CreateName(const std::string& _Result, const std::string& _text) {
     if (_Result == "0") {

@@ -1,6 +1,37 @@
 #include "core/Main.h"
 
+#include "core/Lobby.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "platform/Analytics.h"
+#include "platform/DateTimeParser.h"
+
 namespace game {
+
+void Main::StartUp() {
+    if (m_StartedUp) return;
+    m_StartedUp = true;
+
+    engine::Application& application = runtime().application();
+    runtime().screen().SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    application.SetTargetFrameRate(kTargetFrameRate);
+    application.SetVSyncCount(kVSyncCount);
+    application.SetQualityLevel(kQualityLevel);
+
+    RegisterInstances();
+    m_Vesk_IDManager->Init(runtime());
+    // The root itself and inactive objects included; a window binds its
+    // widgets once, guarded by its own flag.
+    gameObject().BroadcastMessage("InitGUI");
+
+    if (m_Lobby != nullptr) m_Lobby->init();
+    if (m_Analytics != nullptr) {
+        m_Analytics->StartSession();
+        m_Analytics->Dispatch();
+    }
+}
 
 void Main::RegisterInstances() {
 #define GC_MAIN_REGISTER(Name) m_##Name = temp_##Name;
@@ -18,6 +49,29 @@ void Main::ResetRegistry() {
     m_Vesk_IDManager = nullptr;
     m_ServerTime = 0;
     m_LastCheckTime = engine::LocalDateTime{};
+}
+
+void Main::Update() {
+    AdvanceServerClock(runtime().clock().LocalNow());
+    if (runtime().input().GetBackKeyDown()) BackKey();
+}
+
+void Main::OnApplicationPause(bool paused) {
+    if (!paused || m_Lobby == nullptr || m_Lobby->GetState() != LOBBYSTATE::STAGE) return;
+    OpenPauseWindow();
+}
+
+double Main::SecondsOf(const engine::LocalDateTime& time) {
+    static const std::int64_t kZeroDay = platform::DateTimeParser::DaysSince1970(1, 1, 1);
+    const std::int64_t days = platform::DateTimeParser::DaysSince1970(time.year, time.month, time.day) - kZeroDay;
+    const std::int64_t seconds = days * 86400 + (time.hour * 60 + time.minute) * 60 + time.second;
+    return static_cast<double>(seconds) + time.millisecond / 1000.0;
+}
+
+void Main::AdvanceServerClock(const engine::LocalDateTime& now) {
+    // One reading serves both steps, so no time is lost between them.
+    m_ServerTime += SecondsOf(now) - SecondsOf(m_LastCheckTime);
+    m_LastCheckTime = now;
 }
 
 }  // namespace game

@@ -2,9 +2,19 @@
 // The hub on the main scene's root and the client's only registry: for every
 // registered manager and window an instance field temp_<Class>, assigned by
 // the scene set-up, and a static field m_<Class>, through which every class
-// reaches every other.  RegisterInstances copies the instance fields into the
-// static ones; tests build a fresh scene and call ResetRegistry first, so no
-// reference leaks from one test into the next.
+// reaches every other.  Tests build a fresh scene and call ResetRegistry
+// first, so no reference leaks from one test into the next.
+//
+// The hub also
+//  - runs the start-up sequence once the scene set-up has assigned the
+//    instance fields (StartUp): screen and frame settings, the registry, the
+//    UI element registry, "InitGUI" to every object under the root, the game
+//    flow and the analytics session;
+//  - advances the server clock every frame by the wall-clock time elapsed;
+//  - answers the back key by closing exactly one open window in a fixed
+//    order, or by offering to quit;
+//  - opens the pause window when the application is sent to the background
+//    during a battle.
 
 #include "engine/Clock.h"
 #include "engine/Component.h"
@@ -84,10 +94,41 @@ public:
     // The device's local time at which the clock was last advanced.
     static inline engine::LocalDateTime m_LastCheckTime{};
 
+    // Start-up settings of the whole client.
+    static constexpr int kTargetFrameRate = 30;
+    static constexpr int kVSyncCount = 0;
+    static constexpr int kQualityLevel = 0;
+
+    // The start-up sequence; the scene set-up calls it once every instance
+    // field is assigned.  Later calls do nothing.
+    void StartUp();
+    bool startedUp() const { return m_StartedUp; }
+
     // Each static field takes the value of its instance field.
     void RegisterInstances();
     // Clears every static field and the clock.
     static void ResetRegistry();
+
+    // Every frame: the clock step, then the back key.
+    void Update() override;
+    // Sent to the background during a battle: the pause window opens.
+    void OnApplicationPause(bool paused) override;
+
+    // Adds the local wall-clock time elapsed since m_LastCheckTime to the
+    // server time and takes the reading as the new m_LastCheckTime.
+    static void AdvanceServerClock(const engine::LocalDateTime& now);
+    // Closes the first open window of the back-key order (or hides the box,
+    // or queues the quit confirmation); exactly one action.
+    static void BackKey();
+    // Seconds from the zero date-time value (0001-01-01 00:00) to a local
+    // date-time, with the milliseconds.
+    static double SecondsOf(const engine::LocalDateTime& time);
+
+private:
+    // The battle's pause window, when it is built.
+    static void OpenPauseWindow();
+
+    bool m_StartedUp = false;
 };
 
 }  // namespace game

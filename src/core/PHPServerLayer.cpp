@@ -11,7 +11,6 @@
 #include "core/CommandTable.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
-#include "core/PendingFeature.h"
 #include "data/UserData.h"
 #include "engine/Runtime.h"
 #include "platform/Analytics.h"
@@ -344,10 +343,6 @@ engine::Task PHPServerLayer::REQ_ExChangeCoupon(int _ExchangeCnt) {
 }
 
 // Answer handlers.
-
-std::string PHPServerLayer::RES_Login(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "PHPServerLayer::RES_Login");
-}
 
 bool PHPServerLayer::ReadOtherUserRecord(AnswerRecord& record, FriendData& data, int& listType) {
     if (!record.Require(25)) return false;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/FriendType.h"
 #include "core/RequestDictionary.h"
@@ -30,6 +31,7 @@ namespace game {
 
 class AnswerRecord;
 class FriendData;
+class LoginRecord;
 enum class GameMessageType : int;
 
 class PHPServerLayer : public engine::Component {
@@ -84,6 +86,9 @@ public:
     engine::Task SendRequest(Request request);
 
     // Requests of the server client.
+    // The sign-in: sends the ids the sign-in window holds when the gate opens;
+    // the game flow dispatches the answer itself.
+    engine::Task REQ_Login();
     engine::Task REQ_OtherUserInfo(std::string _OtherUserIDArray, FriendType _FriendType);
     engine::Task REQ_BuyGold(std::string purchaseCode);
     engine::Task REQ_BuyPotion(std::string purchaseCode);
@@ -101,6 +106,12 @@ public:
     std::string RES_Login(const std::string& _Result, const std::string& _text);
     std::string RES_OtherUserInfo(const std::string& _Result, const std::string& _text);
 
+    // The saved decks of the login answer: _pDest becomes MaxLength entries of
+    // -1, then piece j of the ','-list _Source fills entry j (empty pieces and
+    // pieces from MaxLength on leave it).  False when a piece it would store
+    // is not an int (that entry stays -1).
+    static bool LoadVer2Deck(std::vector<int>& _pDest, std::string_view _Source, int MaxLength);
+
     GC_MESSAGES(engine::Component, engine::Method("InitGUI", &PHPServerLayer::InitGUI))
 
 private:
@@ -112,6 +123,8 @@ private:
     void QueueServerMessage(GameMessageType kind, std::string text);
     void SetLoadingPanelShown(bool shown);
     static bool ReadOtherUserRecord(AnswerRecord& record, FriendData& data, int& listType);
+    // Writes one checked login record into its owners, in field order.
+    void ApplyLoginRecord(const LoginRecord& record);
 };
 
 }  // namespace game

@@ -50,13 +50,12 @@ public:
 
     GameTableManager();
 
-    // Takes the runtime's resources, log and presentation random stream, unless
-    // they were given before.
+    // Takes the runtime's resources, log and presentation random stream; the
+    // setters below replace them (tests, benchmarks, use outside a scene).
     void Awake() override;
     // Scene start: resets the stage-mine states and loads the start-up tables.
     void Start() override;
 
-    // Services; a component used outside a scene gets them here.
     void SetTextLoader(TextLoader loader) { m_loadText = std::move(loader); }
     void SetLog(engine::Log* log) { m_log = log; }
     void SetRandom(RandomInt random) { m_random = std::move(random); }

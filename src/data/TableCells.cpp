@@ -20,7 +20,7 @@ std::string NotA(std::string_view cell, std::string_view what) {
 
 }  // namespace
 
-TableCells::TableCells(const std::vector<std::string>& cells, int languageIndex)
+TableCells::TableCells(const std::vector<std::string_view>& cells, int languageIndex)
     : m_cells(cells), m_languageIndex(languageIndex) {}
 
 void TableCells::Fail(int column, std::string_view what) {

@@ -20,7 +20,7 @@ struct MaterialMixTable_BuffInfo;
 class TableCells {
 public:
     // languageIndex picks the column of groups stored for one language only.
-    TableCells(const std::vector<std::string>& cells, int languageIndex);
+    TableCells(const std::vector<std::string_view>& cells, int languageIndex);
 
     std::size_t size() const { return m_cells.size(); }
     int languageIndex() const { return m_languageIndex; }
@@ -53,7 +53,7 @@ private:
     template <class T>
     T Number(int column, bool (*parse)(std::string_view, T&), const char* what);
 
-    const std::vector<std::string>& m_cells;
+    const std::vector<std::string_view>& m_cells;
     int m_languageIndex;
     std::string m_error;
 };

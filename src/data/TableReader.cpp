@@ -4,7 +4,7 @@
 
 namespace game {
 
-bool TableReader::HasKey(const std::vector<std::string>& cells, std::string_view sourceName,
+bool TableReader::HasKey(const std::vector<std::string_view>& cells, std::string_view sourceName,
                          std::size_t row) const {
     if (cells.empty() || cells[0].empty()) return false;
     if (cells.size() < 2) {

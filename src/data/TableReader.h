@@ -33,7 +33,7 @@ public:
         if (!table.endsWithLineEnd()) WarnLastLineLost(sourceName);
         TableSlots<Row> slots(table.rowCount());
         for (std::size_t k = 0; k < slots.size(); ++k) {
-            const std::vector<std::string> cells = TableText::Cells(table.row(k));
+            const std::vector<std::string_view> cells = TableText::Cells(table.row(k));
             if (!HasKey(cells, sourceName, k)) continue;
             TableCells reader(cells, m_languageIndex);
             Row& row = slots[k].emplace();
@@ -51,7 +51,7 @@ public:
 
 private:
     // Whether cells 0 and 1 are filled; a line with a key and nothing else is reported.
-    bool HasKey(const std::vector<std::string>& cells, std::string_view sourceName, std::size_t row) const;
+    bool HasKey(const std::vector<std::string_view>& cells, std::string_view sourceName, std::size_t row) const;
     void WarnRow(std::string_view sourceName, std::size_t row, const std::string& reason) const;
     void WarnLastLineLost(std::string_view sourceName) const;
 

@@ -5,8 +5,9 @@
 namespace game {
 
 TableText::TableText(std::string_view text, char separator)
-    : m_lines(text::Split(text::Replace(text, "\r\n", std::string_view(&separator, 1)), separator)) {}
+    : m_text(text::Replace(text, "\r\n", std::string_view(&separator, 1))),
+      m_lines(text::SplitViews(m_text, separator)) {}
 
-std::vector<std::string> TableText::Cells(std::string_view row) { return text::Split(row, '|'); }
+std::vector<std::string_view> TableText::Cells(std::string_view row) { return text::SplitViews(row, '|'); }
 
 }  // namespace game

@@ -18,15 +18,17 @@ public:
     // Number of rows: lines between the header and the last element.
     std::size_t rowCount() const { return m_lines.size() < 2 ? 0 : m_lines.size() - 2; }
     // Row k is line k + 1 of the file.
-    const std::string& row(std::size_t k) const { return m_lines[k + 1]; }
+    std::string_view row(std::size_t k) const { return m_lines[k + 1]; }
     // Whether the text ends with a line end; if not, its last line is lost.
     bool endsWithLineEnd() const { return m_lines.empty() || m_lines.back().empty(); }
 
-    // A row split at '|' into cells, not trimmed, empty cells kept.
-    static std::vector<std::string> Cells(std::string_view row);
+    // A row split at '|' into cells, not trimmed, empty cells kept; the cells
+    // view the row.
+    static std::vector<std::string_view> Cells(std::string_view row);
 
 private:
-    std::vector<std::string> m_lines;
+    std::string m_text;                   // the text with its line ends replaced
+    std::vector<std::string_view> m_lines;  // views into m_text
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // shop feature is built.
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -12,6 +13,15 @@ class MaterialItemManager : public engine::Component {
 public:
     // The owned count of each material, positional over the material table.
     void LoadMaterialItemStateString(const std::string& _strState);
+
+    // The grade drop percentages of the login answer, in grade order.
+    void SetServerDropPercentString(const std::string& _ServerRewardCntString);
+    // The material inventory level of the login answer; the capacity is level x 100.
+    void SetMaterialInvenLevel(int _MaterialInvenLevel);
+
+    std::vector<int> m_GradeDropPercent;
+    int m_MaterialInvenLevel = 0;
+    int m_MaxMitCnt = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,9 @@ namespace game {
 class RefiningWindow : public engine::Component {
 public:
     std::string RES_Refining(const std::string& _Result, const std::string& _text);
+
+    // The refining price; set by the login answer.
+    int m_ServerRefinePrice = 0;
 };
 
 }  // namespace game

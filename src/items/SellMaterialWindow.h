@@ -12,6 +12,9 @@ namespace game {
 class SellMaterialWindow : public engine::Component {
 public:
     std::string RES_SellMaterial(const std::string& _Result, const std::string& _text);
+
+    // The material sell base price; set by the login answer.
+    int m_ServerSellBasePrice = 0;
 };
 
 }  // namespace game

@@ -12,4 +12,8 @@ std::string UsePotionWindow::RES_GetPotionState(const std::string&, const std::s
     return PendingFeature::Answer(*this, "UsePotionWindow::RES_GetPotionState");
 }
 
+void UsePotionWindow::SetServerBuffTimeData(const std::string&) {
+    PendingFeature::Call(*this, "UsePotionWindow::SetServerBuffTimeData");
+}
+
 }  // namespace game

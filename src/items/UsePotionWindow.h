@@ -13,6 +13,9 @@ class UsePotionWindow : public engine::Component {
 public:
     std::string RES_UsePotion(const std::string& _Result, const std::string& _text);
     std::string RES_GetPotionState(const std::string& _Result, const std::string& _text);
+
+    // The end times of the ten potion buffs, ','-separated server seconds.
+    void SetServerBuffTimeData(const std::string& _ServerBuffState);
 };
 
 }  // namespace game

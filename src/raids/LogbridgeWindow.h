@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
 
@@ -16,6 +17,9 @@ public:
     std::string RES_getlogbridgeinfo(const std::string& _Result, const std::string& _text);
     std::string RES_getlogbridgereward(const std::string& _Result, const std::string& _text);
     engine::Task REQ_resetlogbridgeattackcnt();
+
+    // The device's local time of the login answer.
+    engine::LocalDateTime m_LastCheckTime;
 };
 
 }  // namespace game

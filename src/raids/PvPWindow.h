@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
 
@@ -15,6 +16,10 @@ public:
     std::string RES_getpvpchairlist(const std::string& _Result, const std::string& _text);
     std::string RES_resetpvpattacktime(const std::string& _Result, const std::string& _text);
     engine::Task REQ_resetpvpattacktime();
+
+    // Set by the login answer: seconds since the last attack, and the device's local time of that answer.
+    double m_LastPvPElapsedTime = 0;
+    engine::LocalDateTime m_LastCheckTime;
 };
 
 }  // namespace game

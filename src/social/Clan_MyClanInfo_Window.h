@@ -17,6 +17,9 @@ public:
     std::string RES_getclanreward(const std::string& _Result, const std::string& _text);
     std::string RES_clangibu(const std::string& _Result, const std::string& _text);
     engine::Task REQ_leaveclan();
+
+    // Whether a clan daily reward waits; set by the login answer.
+    int m_isExistClanReward = 0;
 };
 
 }  // namespace game

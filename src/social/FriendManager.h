@@ -18,6 +18,9 @@ public:
     std::string RES_RemoveFriend(const std::string& _Result, const std::string& _text);
     engine::Task REQ_RemoveFriend(std::string _FriendID);
     void AddFriend(FriendData _Data);
+
+    // The friend capacity; set by the login answer.
+    int m_ServerFriendMaxCnt = 0;
 };
 
 }  // namespace game

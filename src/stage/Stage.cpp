@@ -45,4 +45,9 @@ bool Stage::isRaidType() {
     }
 }
 
+void Stage::SetState(GAMEROOMSTATE _State) {
+    m_RoomState = _State;
+    PendingFeature::Call(*this, "Stage::SetState entry actions");
+}
+
 }  // namespace game

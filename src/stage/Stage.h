@@ -7,6 +7,7 @@
 
 #include "data/StageRows.h"
 #include "engine/Component.h"
+#include "stage/GAMEROOMSTATE.h"
 #include "stage/StageType.h"
 
 namespace game {
@@ -30,6 +31,10 @@ public:
     // The mode of the hub's stage is one of the raid types (Raid, Azit, TestAzit,
     // UnionBattle, TestUnionBattle, UnionRaid, TestUnionRaid, RandomRaid).
     static bool isRaidType();
+
+    // The room state; SetState records it (the room's state machine is not built yet).
+    GAMEROOMSTATE m_RoomState = GAMEROOMSTATE::NONE;
+    void SetState(GAMEROOMSTATE _State);
 };
 
 }  // namespace game

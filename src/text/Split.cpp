@@ -6,8 +6,9 @@ namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
-std::vector<std::string> SplitWhere(std::string_view s, auto isSeparator) {
-    std::vector<std::string> pieces;
+template <class Piece>
+std::vector<Piece> SplitWhere(std::string_view s, auto isSeparator) {
+    std::vector<Piece> pieces;
     std::size_t start = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (isSeparator(s[i])) {
@@ -33,13 +34,29 @@ std::string_view TrimView(std::string_view s, std::string_view characters, bool 
 
 }  // namespace
 
-std::vector<std::string> Split(std::string_view s, char separator) {
-    return SplitWhere(s, [separator](char c) { return c == separator; });
+// One separator character: find() runs the search at memchr speed, which the
+// table loader and the answer reader feel on large texts.
+template <class Piece>
+std::vector<Piece> SplitAt(std::string_view s, char separator) {
+    std::vector<Piece> pieces;
+    std::size_t start = 0;
+    for (std::size_t hit = s.find(separator); hit != std::string_view::npos; hit = s.find(separator, start)) {
+        pieces.emplace_back(s.substr(start, hit - start));
+        start = hit + 1;
+    }
+    pieces.emplace_back(s.substr(start));
+    return pieces;
+}
+
+std::vector<std::string> Split(std::string_view s, char separator) { return SplitAt<std::string>(s, separator); }
+
+std::vector<std::string_view> SplitViews(std::string_view s, char separator) {
+    return SplitAt<std::string_view>(s, separator);
 }
 
 std::vector<std::string> Split(std::string_view s, std::string_view separators) {
     if (separators.empty()) separators = kWhiteSpace;
-    return SplitWhere(s, [separators](char c) { return separators.find(c) != std::string_view::npos; });
+    return SplitWhere<std::string>(s, [separators](char c) { return separators.find(c) != std::string_view::npos; });
 }
 
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {

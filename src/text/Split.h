@@ -13,6 +13,9 @@ namespace text {
 std::vector<std::string> Split(std::string_view s, char separator);
 // Cuts at any of the separator characters; no separators means white space.
 std::vector<std::string> Split(std::string_view s, std::string_view separators);
+// The same cut as Split(s, separator), as views into s: no piece is copied, so
+// the pieces live only as long as the text they view.
+std::vector<std::string_view> SplitViews(std::string_view s, char separator);
 
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 

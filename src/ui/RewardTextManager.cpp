@@ -1,11 +1,46 @@
 #include "ui/RewardTextManager.h"
 
+#include <algorithm>
+
+#include "core/Main.h"
+#include "data/GameTableManager.h"
+#include "data/LangTexts.h"
+#include "data/UserData.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "text/Format.h"
 #include "ui/RewardText.h"
-#include "widgets/Label.h"
+#include "ui/Vesk_ID.h"
+#include "ui/Vesk_IDManager.h"
+#include "widgets/Tweens.h"
 
 namespace game {
+
+engine::SceneObject* RewardTextManager::BuildWidgets(engine::SceneObject& parent) {
+    engine::Resources& resources = parent.runtime().resources();
+    if (!resources.Exists(RewardText::kPrefabName)) resources.RegisterPrefab(RewardText::kPrefabName, &RewardText::BuildLine);
+
+    engine::SceneObject* layer = parent.CreateChild("RewardTextPanel");
+    layer->AddComponent<Vesk_ID>(kMainPanelId);
+    engine::SceneObject* root = layer->CreateChild("DamageShowRoot");
+    root->AddComponent<Vesk_ID>(kDamageShowRootId);
+    // The id goes on the template only: its copies are built by the prefab alone.
+    engine::SceneObject* templateLine = resources.Instantiate(RewardText::kPrefabName, layer);
+    templateLine->AddComponent<Vesk_ID>(kRewardTextPrefabId);
+    templateLine->SetActive(false);
+    return layer;
+}
+
+void RewardTextManager::InitGUI() {
+    if (m_InitGUI) return;
+    m_InitGUI = true;
+    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
+    if (ids == nullptr) return;
+    m_MainPanel = ids->FindObjectInID(kMainPanelId);
+    m_DamageShowRoot = ids->FindObjectInID(kDamageShowRootId);
+    m_RewardTextPrefab = ids->FindObjectInID(kRewardTextPrefabId);
+}
 
 void RewardTextManager::AddRewardText(const std::string& text) {
     if (RewardText* line = GetEmptyRewardText()) line->initialize(text);
@@ -31,6 +66,22 @@ void RewardTextManager::AddExp(int count) {
     if (count > 0) AddRewardText(text::Format("[00AEEF]경험치[-] 획득 [00AEEF]x{0:N0}[-]", count));
 }
 
+void RewardTextManager::AddMITItem(int materialIndex, int count) {
+    if (count == 0 || Main::m_GameTableManager == nullptr) return;
+    const MaterialItemTable* row = Main::m_GameTableManager->Find_MIT_Table(materialIndex);
+    if (row == nullptr) return;
+    const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+    AddRewardText(text::Format("{0}성 {1} x{2}", row->m_Grade, InLanguage(row->m_ItemName, language), count));
+}
+
+void RewardTextManager::Clear() {
+    for (RewardText* line : m_RewardTextList) {
+        widgets::Tweens::StopAll(line->gameObject());
+        line->CancelInvoke();
+        line->Disable();
+    }
+}
+
 RewardText* RewardTextManager::GetEmptyRewardText() {
     for (RewardText* line : m_RewardTextList) {
         if (!line->m_Enable) {
@@ -38,12 +89,42 @@ RewardText* RewardTextManager::GetEmptyRewardText() {
             return line;
         }
     }
-    engine::SceneObject* object = gameObject().CreateChild("RewardText");
-    auto* line = object->AddComponent<RewardText>();
-    line->m_MessageLabel = object->AddComponent<widgets::Label>();
+    RewardText* line = MakeLine();
+    if (line == nullptr) return nullptr;
+    line->m_Manager = this;
     line->Enable();
     m_RewardTextList.push_back(line);
     return line;
+}
+
+RewardText* RewardTextManager::MakeLine() {
+    engine::SceneObject& parent = m_DamageShowRoot != nullptr ? *m_DamageShowRoot : gameObject();
+    if (m_RewardTextPrefab != nullptr) {
+        engine::SceneObject* copy = runtime().resources().Instantiate(*m_RewardTextPrefab, &parent);
+        return copy != nullptr ? copy->GetComponent<RewardText>() : nullptr;
+    }
+    // A scene without the template (tests of other managers): a line of the
+    // same make, built in place.
+    engine::SceneObject* object = parent.CreateChild(RewardText::kPrefabName);
+    RewardText::BuildLine(*object);
+    object->SetActive(false);
+    return object->GetComponent<RewardText>();
+}
+
+int RewardTextManager::GetEmptyDamageSpaceIndex() {
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        float& time = m_fDamageSpaceCoolTime[static_cast<std::size_t>(lane)];
+        if (time <= 0) {
+            time = kLaneSeconds;
+            return lane;
+        }
+    }
+    return 0;
+}
+
+void RewardTextManager::UpdateEmptyDamageSpaceCoolTime() {
+    const float delta = runtime().time().deltaTime;
+    for (float& time : m_fDamageSpaceCoolTime) time = std::max(0.0f, time - delta);
 }
 
 }  // namespace game

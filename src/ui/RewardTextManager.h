@@ -1,12 +1,21 @@
 #pragma once
-// Placeholder of RewardTextManager until the floating notices are built: each
-// notice takes a line of the pool (a new line under this object when all are
-// in use) and shows its text there.  Lanes, the rise and the fade are not built.
+// Floating notices: short texts that float up over the screen and fade out
+// (gains of gold, rubies, tickets, password chests, experience, materials, and
+// any text a feature passes).  Notices never wait for each other: each takes
+// the lowest free lane of 200 (lane i at height -40 x i under the notice root),
+// which stays taken for 3 s, and runs its own 3.5 s life (see RewardText).
+// Lines are pooled: a new line is copied from the template only when every
+// line of the pool is in use, and no line is ever destroyed.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace game {
 
@@ -14,7 +23,21 @@ class RewardText;
 
 class RewardTextManager : public engine::Component {
 public:
-    std::vector<RewardText*> m_RewardTextList;  // the pool of lines
+    static constexpr int kMainPanelId = 7300;
+    static constexpr int kDamageShowRootId = 7301;
+    static constexpr int kRewardTextPrefabId = 7399;
+    static constexpr int kLaneCount = 200;
+    static constexpr float kLaneSeconds = 3;
+
+    bool m_InitGUI = false;
+    engine::SceneObject* m_MainPanel = nullptr;         // the notice layer
+    engine::SceneObject* m_DamageShowRoot = nullptr;    // the lines live below it
+    engine::SceneObject* m_RewardTextPrefab = nullptr;  // the template line, hidden
+    std::vector<RewardText*> m_RewardTextList;           // the pool, in creation order
+    std::array<float, kLaneCount> m_fDamageSpaceCoolTime{};  // seconds each lane stays taken
+
+    // Binds the notice layer, the root and the template by id (once).
+    void InitGUI();
 
     void AddRewardText(const std::string& text);
     // Ready-made notices; each shows nothing unless its count is above 0.
@@ -23,8 +46,33 @@ public:
     void AddTicket(int count);
     void AddPWChest(int count);
     void AddExp(int count);
+    // "{grade}성 {name} x{count}" for a material row that exists and a count other than 0.
+    void AddMITItem(int materialIndex, int count);
+    // Frees every line of the pool.
+    void Clear();
 
+    // The first free line of the pool, marked in use; when all are in use a
+    // copy of the template under the notice root, appended to the pool.
     RewardText* GetEmptyRewardText();
+    // The lowest free lane, now taken for 3 s; 0 without touching any lane
+    // when all are taken.
+    int GetEmptyDamageSpaceIndex();
+    // Runs the lane times down by the frame time, not below 0.
+    void UpdateEmptyDamageSpaceCoolTime();
+
+    // The lane times run down after the frame's updates.
+    void LateUpdate() override { UpdateEmptyDamageSpaceCoolTime(); }
+
+    // Builds the notice widgets under the parent: the layer (7300) with the
+    // root (7301) and the hidden template line (7399).  Returns the layer.
+    static engine::SceneObject* BuildWidgets(engine::SceneObject& parent);
+
+    GC_MESSAGES(engine::Component, engine::Method("InitGUI", &RewardTextManager::InitGUI))
+
+private:
+    // A new line for the pool: a copy of the template, or without one a line
+    // built in place.
+    RewardText* MakeLine();
 };
 
 }  // namespace game

@@ -493,7 +493,7 @@ TEST_F(PHPServerLayerTest, TheLoginVariantSendsNoPlayerIdAndLeavesTheAnswerToThe
 
     // The game flow then runs the dispatcher itself.
     EXPECT_EQ(layer().ParseDownloadData(), "0");
-    EXPECT_TRUE(client.log().Contains("PHPServerLayer::RES_Login is not built yet"));
+    EXPECT_TRUE(client.log().Contains("answer login refused: record 0: field 2 missing"));
     EXPECT_EQ(PacketEvents(), 1u);
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <tuple>
+
 #include "TableTestSupport.h"
 
 namespace game {
@@ -117,34 +121,27 @@ TEST_F(GameTableManagerTest, BadCellsOfEveryKindAreCaught) {
         {"talk line without type", "CTT", Row({"k", "hello there"}, 5)},
         {"monster wave", "MGT", Row({"1", "g", "1,x"}, 7)},
     };
+    // Per table: (number of slots, whether the bad row loaded, whether the good row after it loaded).
+    auto outcome = [](const auto& slots) {
+        return std::tuple<std::size_t, bool, bool>{slots.size(), slots.size() > 0 && slots[0].has_value(),
+                                                   slots.size() > 1 && slots[1].has_value()};
+    };
+    const std::map<std::string, std::function<std::tuple<std::size_t, bool, bool>()>> load = {
+        {"PST", [&] { return outcome(tables.Load_PST_CSVFile("GameTable/PST")); }},
+        {"MIX", [&] { return outcome(tables.Load_MIX_CSVFile("GameTable/MIX")); }},
+        {"SKT", [&] { return outcome(tables.Load_SKT_CSVFile("GameTable/SKT")); }},
+        {"CTT", [&] { return outcome(tables.Load_CTT_CSVFile("GameTable/CTT")); }},
+        {"MGT", [&] { return outcome(tables.Load_MGT_CSVFile("GameTable/MGT")); }},
+    };
     for (const Case& c : cases) {
         sink.Clear();
         assets["GameTable/" + c.code] = Table({"header", c.row, goodMix});
-        std::size_t loaded = 0, slots = 0;
-        if (c.code == "PST") {
-            auto t = tables.Load_PST_CSVFile("GameTable/PST");
-            slots = t.size();
-            loaded = t[0].has_value();
-        } else if (c.code == "MIX") {
-            auto t = tables.Load_MIX_CSVFile("GameTable/MIX");
-            slots = t.size();
-            loaded = t[0].has_value();
-            EXPECT_TRUE(t[1]) << "the good row after a bad one still loads";
-        } else if (c.code == "SKT") {
-            auto t = tables.Load_SKT_CSVFile("GameTable/SKT");
-            slots = t.size();
-            loaded = t[0].has_value();
-        } else if (c.code == "CTT") {
-            auto t = tables.Load_CTT_CSVFile("GameTable/CTT");
-            slots = t.size();
-            loaded = t[0].has_value();
-        } else if (c.code == "MGT") {
-            auto t = tables.Load_MGT_CSVFile("GameTable/MGT");
-            slots = t.size();
-            loaded = t[0].has_value();
-        }
+        const auto [slots, badLoaded, goodLoaded] = load.at(c.code)();
         EXPECT_EQ(slots, 2u) << c.name;
-        EXPECT_EQ(loaded, 0u) << c.name;
+        EXPECT_FALSE(badLoaded) << c.name;
+        if (c.code == "MIX") {
+            EXPECT_TRUE(goodLoaded) << "the good row after a bad one still loads";
+        }
         EXPECT_TRUE(sink.Contains("line 2 skipped")) << c.name;
     }
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The client scene for end-to-end tests: a fresh runtime on a manual clock,
-// the hub with a reset registry and the managers and windows that exist,
-// talking over real HTTP on loopback to the development server, which the
-// test scripts with its handlers.
+// the main scene exactly as the program builds it (a fresh registry, every
+// manager and window that exists, the local files in a fresh folder), talking
+// over real HTTP on loopback to the development server, which the test
+// scripts with its handlers.
 //
 // Frames advance virtual time by one thirtieth of a second; the network runs
 // in real time, so StepUntil gives the server a moment between frames while a
 // request is in flight.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,15 +20,19 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Task.h"
+#include "platform/TempFolder.h"
 #include "server/DevServer.h"
 
 namespace platform {
 class Analytics;
 class CurlHttpClient;
+class PlatformSignIn;
 }  // namespace platform
 
 namespace game {
+class Lobby;
 class Main;
+class MainScene;
 class MessageBoxManager;
 class PHPServerLayer;
 class UserData;
@@ -38,6 +44,12 @@ struct ClientHarnessOptions {
     // Limits of the client's HTTP requests.
     long httpConnectTimeoutMs = 2000;
     long httpTotalTimeoutMs = 5000;
+    // The platform sign-ins (the sign-in window's at creation included)
+    // complete in the frames; false: only when the test calls DeliverSignIns,
+    // so a test that does not sign in never sees the sign-in window open.
+    bool deliverSignIns = false;
+    // The typed-id sign-in is offered (a developer configuration).
+    bool typedIdSignIn = true;
 };
 
 class ClientHarness {
@@ -55,10 +67,15 @@ public:
     engine::ManualClock& clock() { return m_clock; }
     engine::MemoryLogSink& log() { return m_log; }
     devserver::DevServer& server() { return *m_server; }
-    platform::Analytics& analytics() { return *m_analytics; }
-    platform::CurlHttpClient& http() { return *m_http; }
+    platform::Analytics& analytics();
+    platform::CurlHttpClient& http();
+    platform::PlatformSignIn& signIn();
+    // The folder of the client's local files.
+    const std::filesystem::path& dataFolder() const { return m_dataFolder.path(); }
 
-    game::Main& main() { return *m_main; }
+    game::MainScene& scene() { return *m_scene; }
+    game::Main& main();
+    game::Lobby& lobby();
     game::PHPServerLayer& serverLayer();
     game::MessageBoxManager& messageBox();
     game::UserData& userData();
@@ -67,6 +84,8 @@ public:
 
     // Runs frames.
     void Step(int frames = 1);
+    // Runs whole frames until at least that many seconds have passed.
+    void StepSeconds(double seconds);
     // Runs frames until the condition holds (checked before each frame) or the
     // limit is reached; true when it held.
     bool StepUntil(const std::function<bool()>& condition, int frameLimit = 3000);
@@ -76,6 +95,10 @@ public:
     // Taps the button registered under the UI id; false when there is none or
     // it is not tappable.
     bool Tap(int id);
+    // A touch on the screen: down in the next frame, up in the one after.
+    void TapScreen();
+    // Delivers the platform sign-ins that completed.
+    void DeliverSignIns();
 
     // What the server received, in arrival order.
     std::vector<devserver::ServerRequest> Requests() const { return m_server->Requests(); }
@@ -88,15 +111,12 @@ public:
     std::size_t RunningTaskCount();
 
 private:
-    void BuildScene();
-
     engine::ManualClock m_clock;
     engine::MemoryLogSink m_log;
+    platform::testing::TempFolder m_dataFolder;
     std::unique_ptr<devserver::DevServer> m_server;
     std::unique_ptr<engine::Runtime> m_runtime;
-    std::unique_ptr<platform::Analytics> m_analytics;
-    std::unique_ptr<platform::CurlHttpClient> m_http;
-    game::Main* m_main = nullptr;
+    std::unique_ptr<game::MainScene> m_scene;
     std::vector<engine::TaskHandle> m_tasks;
 };
 

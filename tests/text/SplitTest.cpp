@@ -29,6 +29,8 @@ TEST(SplitTest, KeepsEmptyPiecesLikeStringSplit) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(text::Split(c.input, c.separator), c.expected) << "input: " << c.input;
+        const std::vector<std::string_view> views = text::SplitViews(c.input, c.separator);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.expected) << "input: " << c.input;
         // Joining the pieces again gives the input back.
         EXPECT_EQ(text::Join(text::Split(c.input, c.separator), std::string(1, c.separator)), c.input);
     }

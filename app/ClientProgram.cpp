@@ -1,0 +1,222 @@
+#include "ClientProgram.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+#include "core/Main.h"
+#include "core/MainScene.h"
+#include "core/RoadLog.h"
+#include "core/ScenarioPlayer.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "platform/Crypto.h"
+#include "platform/DeviceId.h"
+#include "server/DevServer.h"
+#include "server/game/DefaultGame.h"
+#include "text/Split.h"
+
+namespace {
+
+// The key text of the protocol is exactly this long.
+constexpr std::size_t kKeyLength = 32;
+constexpr const char* kReturningNickName = "Returning";
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+ClientProgram::ClientProgram(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
+
+ClientProgram::~ClientProgram() {
+    if (m_server) m_server->Stop();
+}
+
+std::filesystem::path ClientProgram::DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+        return std::filesystem::path(xdg) / "gameclient";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".local" / "share" / "gameclient";
+    return "gameclient-data";
+}
+
+bool ClientProgram::Configure(const std::vector<std::string>& arguments) {
+    // The arguments first, to find the configuration file; they are applied
+    // again over the file so that they win.
+    game::ClientConfig fromArguments;
+    const std::vector<std::string> rest = fromArguments.ApplyArguments(arguments);
+    if (!rest.empty()) {
+        m_err << "unknown argument: " << rest.front() << " (options are --key=value)\n";
+        return false;
+    }
+    const std::string assetFolder = fromArguments.Get("AssetFolder", GC_ASSET_DIR);
+    const bool explicitFile = fromArguments.Has("config");
+    const std::filesystem::path file =
+        explicitFile ? std::filesystem::path(fromArguments.Get("config")) : std::filesystem::path(assetFolder) / "Config";
+    if (const std::optional<std::string> text = ReadFile(file)) {
+        std::vector<std::string> problems;
+        m_config.ReadText(*text, &problems);
+        for (const std::string& problem : problems) m_err << file.string() << ": " << problem << "\n";
+    } else if (explicitFile) {
+        m_err << "configuration file not found: " << file.string() << "\n";
+        return false;
+    }
+    m_config.ApplyArguments(arguments);
+
+    m_scenario = m_config.Get("scenario");
+    if (!m_scenario.empty()) {
+        bool known = false;
+        for (const std::string& name : game::ScenarioPlayer::Names()) known = known || name == m_scenario;
+        if (!known) {
+            m_err << "unknown scenario \"" << m_scenario << "\"; scenarios: "
+                  << text::Join(game::ScenarioPlayer::Names(), ", ") << "\n";
+            return false;
+        }
+    }
+    if (m_config.Has("frames")) {
+        const std::optional<std::int64_t> frames = m_config.GetInt("frames");
+        if (!frames || *frames <= 0) {
+            m_err << "--frames takes a positive whole number\n";
+            return false;
+        }
+        m_frameLimit = *frames;
+    }
+    if (m_config.Has("seconds")) {
+        const std::optional<std::int64_t> seconds = m_config.GetInt("seconds");
+        if (!seconds || *seconds <= 0) {
+            m_err << "--seconds takes a positive whole number\n";
+            return false;
+        }
+        m_secondsLimit = static_cast<double>(*seconds);
+    }
+    if (!m_scenario.empty() && !m_frameLimit && !m_secondsLimit) m_secondsLimit = kScenarioSecondsLimit;
+    return true;
+}
+
+bool ClientProgram::StartEmbeddedServer(game::MainSceneSettings& settings) {
+    if (!settings.Server1.empty() || !settings.Server2.empty() || !settings.Server3.empty()) {
+        if (settings.tempkey.empty()) {
+            m_err << "a server address is configured but the key text (tempkey) is not\n";
+            return false;
+        }
+        return true;
+    }
+    // The embedded server and the client share the configured key text, or
+    // one made for this run only.
+    if (settings.tempkey.empty()) {
+        const std::optional<std::string> random = platform::Crypto::RandomBytes(kKeyLength / 2);
+        if (!random) {
+            m_err << "no random source for the key text of this run\n";
+            return false;
+        }
+        settings.tempkey = platform::Crypto::ToHex(*random);
+    }
+    devserver::DevServerSettings serverSettings;
+    serverSettings.keyText = settings.tempkey;
+    if (const std::optional<std::int64_t> port = m_config.GetInt("DevServerPort")) serverSettings.port = static_cast<int>(*port);
+    m_game = std::make_unique<devserver::DefaultGame>();
+    if (m_scenario == game::ScenarioPlayer::kReturning) {
+        // The guest of this device has played before.
+        devserver::DevPlayer player = m_game->player();
+        player.accountId = platform::DeviceId(platform::LocalFileFolder(settings.dataFolder)).Get();
+        player.nickname = kReturningNickName;
+        m_game->SetPlayer(player);
+    }
+    m_server = std::make_unique<devserver::DevServer>(serverSettings);
+    m_game->Install(*m_server);
+    if (!m_server->Start()) {
+        m_err << "embedded development server: " << m_server->startError() << "\n";
+        return false;
+    }
+    settings.Server1 = settings.Server2 = settings.Server3 = m_server->url();
+    m_out << "embedded development server on " << m_server->url() << "\n";
+    return true;
+}
+
+int ClientProgram::Run(const std::vector<std::string>& arguments) {
+    if (!Configure(arguments)) return kBadSetup;
+    game::MainSceneSettings settings = m_config.SceneSettings(DefaultDataFolder());
+    if (!settings.tempkey.empty() && settings.tempkey.size() != kKeyLength) {
+        m_err << "the key text (tempkey) must be " << kKeyLength << " bytes long\n";
+        return kBadSetup;
+    }
+    if (!StartEmbeddedServer(settings)) return kBadSetup;
+    return RunFrames(std::move(settings));
+}
+
+int ClientProgram::RunFrames(game::MainSceneSettings settings) {
+    auto print = [this](const std::string& line) { m_out << line << std::endl; };
+    engine::ConsoleLogSink console(engine::LogLevel::Warning);
+    game::RoadLog road(print);
+    engine::SystemClock clock;
+    engine::RuntimeConfig runtimeConfig;
+    runtimeConfig.assetDir = m_config.Get("AssetFolder");
+    auto runtimeOwner = std::make_unique<engine::Runtime>(clock, runtimeConfig);
+    engine::Runtime& runtime = *runtimeOwner;
+    runtime.log().AddSink(&console);
+
+    game::ScenarioPlayer* player = nullptr;
+    auto scene = std::make_unique<game::MainScene>(runtime, std::move(settings));
+    if (m_scenario.empty()) {
+        runtime.log().AddSink(&road);
+    } else {
+        player = scene->root().AddComponent<game::ScenarioPlayer>();
+        player->Play(m_scenario, print);
+    }
+
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point start = Steady::now();
+    Steady::time_point next = start;
+    long long frames = 0;
+    int exitCode = kFinished;
+    for (;;) {
+        runtime.Step();
+        ++frames;
+        if (player == nullptr) road.Observe(runtime);
+        if (runtime.application().quitRequested()) {
+            m_out << "the application quit\n";
+            exitCode = player != nullptr && !player->reachedGoal() ? kGoalNotReached : kFinished;
+            break;
+        }
+        if (player != nullptr && player->finished()) {
+            exitCode = player->reachedGoal() ? kFinished : kGoalNotReached;
+            break;
+        }
+        const double elapsed = std::chrono::duration<double>(Steady::now() - start).count();
+        if ((m_frameLimit && frames >= *m_frameLimit) || (m_secondsLimit && elapsed >= *m_secondsLimit)) {
+            m_out << "limit reached after " << frames << " frames\n";
+            if (player != nullptr) {
+                m_out << "goal not reached: the scenario did not end in time\n";
+                exitCode = kGoalNotReached;
+            }
+            break;
+        }
+        const int rate = runtime.application().targetFrameRate();
+        if (rate > 0) {
+            next += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / rate));
+            const Steady::time_point now = Steady::now();
+            if (next > now) {
+                std::this_thread::sleep_until(next);
+            } else {
+                next = now;  // behind: no catching up in a burst
+            }
+        }
+    }
+
+    // The scene's services outlive the objects that point at them.
+    scene->Shutdown();
+    runtimeOwner.reset();
+    scene.reset();
+    return exitCode;
+}

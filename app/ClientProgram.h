@@ -1,0 +1,52 @@
+#pragma once
+// The program: reads the configuration (the file, then --key=value
+// arguments), starts the embedded development server when no server address
+// is configured, builds the main scene on the system clock and runs frames at
+// the game's target frame rate until the application quits, a scenario ends
+// or a limit (--frames, --seconds) is reached.  It prints the road the client
+// takes: game-flow states, requests and answers, windows, message boxes.
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ClientConfig.h"
+
+namespace devserver {
+class DefaultGame;
+class DevServer;
+}  // namespace devserver
+
+class ClientProgram {
+public:
+    // Exit codes.
+    static constexpr int kFinished = 0;       // ended normally, or the scenario reached its goal
+    static constexpr int kGoalNotReached = 1;
+    static constexpr int kBadSetup = 2;       // configuration or start-up error
+    // A scenario without a limit of its own ends after this many seconds.
+    static constexpr double kScenarioSecondsLimit = 180;
+
+    ClientProgram(std::ostream& out, std::ostream& err);
+    ~ClientProgram();
+
+    int Run(const std::vector<std::string>& arguments);
+
+private:
+    bool Configure(const std::vector<std::string>& arguments);
+    // Starts the embedded server when no address is configured.
+    bool StartEmbeddedServer(game::MainSceneSettings& settings);
+    int RunFrames(game::MainSceneSettings settings);
+    static std::filesystem::path DefaultDataFolder();
+
+    std::ostream& m_out;
+    std::ostream& m_err;
+    game::ClientConfig m_config;
+    std::string m_scenario;
+    std::optional<long long> m_frameLimit;
+    std::optional<double> m_secondsLimit;
+    std::unique_ptr<devserver::DefaultGame> m_game;
+    std::unique_ptr<devserver::DevServer> m_server;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Default handlers of the hero inventory: "getcharinven".  A new account
+// starts with the four tutorial heroes in its party.
+
+#include <string>
+#include <vector>
+
+#include "server/Reply.h"
+#include "server/ServerRequest.h"
+#include "server/game/DevPlayer.h"
+
+namespace devserver {
+
+class DefaultGame;
+
+class HeroCommands {
+public:
+    // The tutorial heroes by hero index, in party slot order, and their star grade.
+    static constexpr int kTutorialHeroes[] = {7, 23, 20, 8};
+    static constexpr int kTutorialHeroGrade = 3;
+
+    static void Register(DefaultGame& game);
+
+    // Gives the tutorial heroes to a player who has none and puts them in the party.
+    static void GiveTutorialHeroes(DevPlayer& player);
+
+    // "getcharinven": one record of 11 fields per owned hero.
+    static Reply GetCharInven(DevPlayer& player, const ServerRequest& request);
+    static std::vector<std::string> HeroRecord(const DevHero& hero);
+};
+
+}  // namespace devserver

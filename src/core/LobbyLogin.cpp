@@ -1,0 +1,117 @@
+// The sign-in part of the game flow: the login request after the sign-in
+// window's click, and the login sequence after a successful answer.
+
+#include <utility>
+
+#include "battle/BattleManager.h"
+#include "core/Lobby.h"
+#include "core/LoginWindow.h"
+#include "core/Main.h"
+#include "core/PHPServerLayer.h"
+#include "core/PendingCall.h"
+#include "data/CharacterManager.h"
+#include "data/GameTableManager.h"
+#include "data/UserData.h"
+#include "engine/Runtime.h"
+#include "activities/FarmWindow.h"
+#include "social/Clan_MyClanInfo_Window.h"
+#include "social/MailBoxWindow.h"
+#include "ui/MessageBoxManager.h"
+#include "union/Union_MyUnionInfo_Window.h"
+#if __has_include("core/LobbyBGWindow.h")
+#include "core/LobbyBGWindow.h"
+#endif
+
+namespace game {
+
+engine::Task Lobby::LoginOnClick() {
+    if (Main::m_LoginWindow != nullptr) Main::m_LoginWindow->CloseWindow();
+    GC_CALL_IF_BUILT(*this, Main::m_LobbyBGWindow, SetLoadingText(kLoginText));
+
+    std::string result = "0";
+    if (PHPServerLayer* layer = Main::m_PHPServerLayer) {
+        // A login that could not be sent must not read an earlier answer.
+        layer->www = nullptr;
+        engine::Task login = layer->REQ_Login();
+        co_await std::move(login);
+        result = layer->ParseDownloadData();
+    }
+    if (result != "1") {
+        m_EventState.m_ClickLoginBtn = false;
+        if (Main::m_LoginWindow != nullptr) Main::m_LoginWindow->OpenWindow(false);
+        co_return;
+    }
+    engine::Task sequence = LoginSequence();
+    co_await std::move(sequence);
+}
+
+engine::Task Lobby::LoginSequence() {
+    UserData* user = Main::m_UserData;
+    const int language = user != nullptr ? user->m_SelectedLanguageIndex : 0;
+    if (Main::m_GameTableManager != nullptr) Main::m_GameTableManager->LoadGameTable(language);
+
+    if (user != nullptr && user->m_MaintenanceStruct.isUnderMaintenance()) {
+        // The box quits the game; nothing more is asked of a server that is
+        // being maintained, and the sign-in window stays closed.
+        const auto& messages = user->m_MaintenanceStruct.MaintenanceMessage;
+        const std::string message =
+            language >= 0 && language < static_cast<int>(messages.size()) ? messages[static_cast<std::size_t>(language)]
+                                                                           : messages[0];
+        if (Main::m_MessageBoxManager != nullptr)
+            Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp, message);
+        m_EventState.m_ClickLoginBtn = false;
+        co_return;
+    }
+
+    const bool newPlayer = user == nullptr || user->m_UserInfo.m_NickName.empty();
+
+    if (user != nullptr && user->m_MyClanData.m_ClanIndex != -1) {
+        engine::Task clan = GC_TASK_IF_BUILT(Main::m_Clan_MyClanInfo_Window, REQ_myclaninfo());
+        if (!clan.valid())
+            clan = FeatureRequest("myclaninfo", [](RequestDictionary& keys) {
+                keys.Add("ClanIndex", Main::m_UserData != nullptr ? Main::m_UserData->m_MyClanData.m_ClanIndex : -1);
+            });
+        co_await std::move(clan);
+    }
+    user = Main::m_UserData;
+    if (user != nullptr && user->m_MyClanData.m_UnionIndex != -1) {
+        engine::Task alliance = GC_TASK_IF_BUILT(Main::m_Union_MyUnionInfo_Window, REQ_myunioninfo());
+        if (!alliance.valid())
+            alliance = FeatureRequest("myunioninfo", [](RequestDictionary& keys) {
+                keys.Add("UnionIndex", Main::m_UserData != nullptr ? Main::m_UserData->m_MyClanData.m_UnionIndex : -1);
+            });
+        co_await std::move(alliance);
+    }
+
+    user = Main::m_UserData;
+    if (Main::m_BattleManager != nullptr && user != nullptr)
+        Main::m_BattleManager->SetArtifactState(true, 0, user->m_EquipHaveStateServerData);
+
+    if (CharacterManager* heroes = Main::m_CharacterManager) {
+        engine::Task inventory = heroes->REQ_GetCharInven();
+        co_await std::move(inventory);
+    }
+    if (Main::m_UserData != nullptr) Main::m_UserData->InitServerData();
+
+    engine::Task mail = GC_TASK_IF_BUILT(Main::m_MailBoxWindow, REQ_GetMailList());
+    if (!mail.valid()) mail = FeatureRequest("getmaillist", {});
+    co_await std::move(mail);
+
+    engine::Task farm = GC_TASK_IF_BUILT(Main::m_FarmWindow, REQ_getfarminfo());
+    if (!farm.valid()) farm = FeatureRequest("getfarminfo", {});
+    co_await std::move(farm);
+
+    SetState(newPlayer ? LOBBYSTATE::INTRO : LOBBYSTATE::LOBBY);
+}
+
+engine::Task Lobby::FeatureRequest(std::string command, std::function<void(RequestDictionary&)> keys) {
+    PHPServerLayer* layer = Main::m_PHPServerLayer;
+    if (layer == nullptr) co_return;
+    PHPServerLayer::Request request;
+    request.command = std::move(command);
+    request.keys = std::move(keys);
+    engine::Task sent = layer->SendRequest(std::move(request));
+    co_await std::move(sent);
+}
+
+}  // namespace game

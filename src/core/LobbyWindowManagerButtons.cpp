@@ -1,0 +1,189 @@
+// The lobby's menu buttons.  Each opens one feature window over the lobby (the
+// lobby stays open and checks nothing itself: every refusal comes from the
+// window or message box opened); most first play the menu sound.
+
+#include <climits>
+
+#include "core/LobbyFeatureWindows.h"
+#include "core/LobbyWindowManager.h"
+#include "core/Main.h"
+#include "core/PendingCall.h"
+#include "data/GameTableManager.h"
+#include "data/UserData.h"
+#include "text/Format.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/SFXManager.h"
+
+namespace game {
+
+const std::array<LobbyWindowManager::ButtonBinding, 34> LobbyWindowManager::kButtonBindings{{
+    {6101, "ClickPortal"},
+    {6102, "ClickLibrary"},
+    {6103, "ClickINN"},
+    {6104, "ClickMakingRoom"},
+    {6105, "ClickOption"},
+    {6106, "ClickFriend"},
+    {6107, "ClickQuest"},
+    {6108, "ClickShop"},
+    {6109, "ClickDungeon"},
+    {6110, "ClickRanking"},
+    {6111, "ClickArrive"},
+    {6112, "ClickEqip"},
+    {6113, "ClickDefenseTown"},
+    {6114, "ClickMail"},
+    {6115, "ClickMaterialInven"},
+    {6116, "ClickPvP"},
+    {6117, "ClickLogbridge"},
+    {6118, "ClickPasswordChest"},
+    {6119, "ClickClan"},
+    {6157, "ClickBoxBtn"},
+    {6159, "ClickEventBtn"},
+    {6181, "ClickLobbyChatBtn"},
+    {6182, "ClickFarmBtn"},
+    {6183, "ClickDungeonShortcut"},
+    {6184, "ClickGooglePlayBtn"},
+    {6185, "ClickGooglePlayAchievementBtn"},
+    {6186, "ClickGooglePlayRankingBtn"},
+    {6187, "ClickOption"},
+    {6188, "ClickSpecialSummon"},
+    {6189, "ClickInfinityDungeonBtn"},
+    {6190, "ClickDayDungeonBtn"},
+    {6191, "ClickMakeRuneBtn"},
+    {6192, "ClickUnion"},
+    {6195, "ClickRandomRaid"},
+}};
+
+void LobbyWindowManager::PlayMenuSound() {
+    if (Main::m_SFXManager != nullptr) Main::m_SFXManager->PlaySound(kMenuSound, false, 1);
+}
+
+void LobbyWindowManager::ClickPortal() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_SummonManager, OpenWindow());
+}
+
+void LobbyWindowManager::ClickLibrary() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_CharListWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickINN() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_INNWindowManager, OpenWindow());
+}
+
+void LobbyWindowManager::ClickMakingRoom() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_MakingWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickOption() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_OptionWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickFriend() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_FriendListWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickQuest() { GC_CALL_IF_BUILT(*this, Main::m_QuestWindow, OpenWindow()); }
+
+void LobbyWindowManager::ClickShop() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_ShopWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickDungeon() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_WorldMapWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickRanking() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_ScoreWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickArrive() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_SummonManager, ClickArriveBtn());
+}
+
+void LobbyWindowManager::ClickEqip() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_EquipWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickMail() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_MailBoxWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickMaterialInven() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_MaterialInvenWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickLogbridge() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_LogbridgeWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickPasswordChest() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_PasswordChestWindowManager, OpenWindow());
+}
+
+void LobbyWindowManager::ClickClan() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_ClanWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickBoxBtn() {
+    MessageBoxManager* box = Main::m_MessageBoxManager;
+    if (box == nullptr || Main::m_GameTableManager == nullptr) return;
+    box->Add_Message(GameMessageType::NorMessage, Main::m_GameTableManager->m_ErrorList.GetErrorText(kBoxMessageNumber));
+}
+
+void LobbyWindowManager::ClickEventBtn() { GC_CALL_IF_BUILT(*this, Main::m_EventCodeWindow, OpenWindow()); }
+
+void LobbyWindowManager::ClickLobbyChatBtn() { GC_CALL_IF_BUILT(*this, Main::m_ChatWindow, OpenWindow()); }
+
+void LobbyWindowManager::ClickFarmBtn() { GC_CALL_IF_BUILT(*this, Main::m_FarmWindow, OpenWindow()); }
+
+void LobbyWindowManager::ClickDungeonShortcut() {
+    PlayMenuSound();
+    GameTableManager* tables = Main::m_GameTableManager;
+    MessageBoxManager* box = Main::m_MessageBoxManager;
+    if (tables == nullptr || box == nullptr || Main::m_UserData == nullptr) return;
+    const int maxCleared = Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex;
+    if (maxCleared == INT_MAX) return;  // a server value with no floor above it
+    StageStateTable* next = tables->Find_SST_Table(maxCleared + 1);
+    if (next == nullptr) return;
+    box->Add_Message(GameMessageType::EnterStage, text::Format(kEnterStageText, next->m_NeedTicketCnt, next->m_StageName));
+    box->m_EnterSST = next;
+    if (Main::m_Stage != nullptr) Main::m_Stage->m_isMineUpdateStageIndex = -1;
+}
+
+void LobbyWindowManager::ClickSpecialSummon() { GC_CALL_IF_BUILT(*this, Main::m_SpecialSummonWindow, OpenWindow()); }
+
+void LobbyWindowManager::ClickInfinityDungeonBtn() {
+    GC_CALL_IF_BUILT(*this, Main::m_InfinityDungeonWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickDayDungeonBtn() { GC_CALL_IF_BUILT(*this, Main::m_DayDungeonWindow, OpenWindow()); }
+
+void LobbyWindowManager::ClickMakeRuneBtn() { GC_CALL_IF_BUILT(*this, Main::m_RuneMakeWindow, OpenWindow()); }
+
+void LobbyWindowManager::ClickUnion() {
+    PlayMenuSound();
+    GC_CALL_IF_BUILT(*this, Main::m_UnionWindow, OpenWindow());
+}
+
+void LobbyWindowManager::ClickRandomRaid() { GC_CALL_IF_BUILT(*this, Main::m_RandomRaidMapWindow, OpenWindow()); }
+
+void LobbyWindowManager::AddRubyBtn() { GC_CALL_IF_BUILT(*this, Main::m_ShopWindow, OpenWindow()); }
+
+void LobbyWindowManager::AddGoldBtn() { GC_CALL_IF_BUILT(*this, Main::m_ShopWindow, OpenWindow()); }
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "core/ScenarioPlayer.h"
+
+#include <utility>
+
+#include "core/CreateNickName.h"
+#include "core/Lobby.h"
+#include "core/LobbyWindowManager.h"
+#include "core/LoginWindow.h"
+#include "core/Main.h"
+#include "data/StageRows.h"
+#include "data/UserData.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "stage/Stage.h"
+#include "ui/TalkWindowManager.h"
+#include "ui/Vesk_IDManager.h"
+#include "widgets/Button.h"
+#include "widgets/TextInput.h"
+
+namespace game {
+
+namespace {
+
+// The tutorial battle starts once the stage controller can open a stage.
+template <class S>
+constexpr bool kCanOpenStage = requires(S* stage, StageStateTable* row) { stage->OpenStage(row); };
+
+}  // namespace
+
+bool ScenarioPlayer::Play(const std::string& name, RoadLog::Output output) {
+    if (name != kNewUser && name != kReturning) return false;
+    m_road = std::make_unique<RoadLog>(std::move(output));
+    runtime().log().AddSink(m_road.get());
+    m_road->Say("scenario " + name);
+    StartTask(name == kNewUser ? PlayNewUser() : PlayReturning());
+    return true;
+}
+
+void ScenarioPlayer::LateUpdate() {
+    if (m_road) m_road->Observe(runtime());
+}
+
+void ScenarioPlayer::OnDestroy() {
+    if (m_road) runtime().log().RemoveSink(m_road.get());
+}
+
+void ScenarioPlayer::Finish(bool goal, std::string outcome) {
+    if (m_finished) return;
+    m_finished = true;
+    m_goal = goal;
+    m_outcome = std::move(outcome);
+    if (m_road) m_road->Say((goal ? "goal reached: " : "goal not reached: ") + m_outcome);
+}
+
+bool ScenarioPlayer::InState(LOBBYSTATE state) {
+    const Lobby* lobby = Main::m_Lobby;
+    return lobby != nullptr && lobby->m_CurState == state && lobby->m_StateLoop;
+}
+
+bool ScenarioPlayer::Shown(int id) {
+    engine::SceneObject* object = Main::m_Vesk_IDManager ? Main::m_Vesk_IDManager->FindObjectInID(id) : nullptr;
+    return object != nullptr && object->activeInHierarchy();
+}
+
+bool ScenarioPlayer::Tap(int id, const std::string& what) {
+    widgets::Button* button = Main::m_Vesk_IDManager ? Main::m_Vesk_IDManager->FindInID<widgets::Button>(id) : nullptr;
+    if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->isEnabled()) {
+        Fail("cannot tap " + std::to_string(id) + " (" + what + ")");
+        return false;
+    }
+    m_road->Say("tap " + std::to_string(id) + " (" + what + ")");
+    button->Click();
+    return true;
+}
+
+bool ScenarioPlayer::Type(int id, const std::string& text) {
+    widgets::TextInput* input = Main::m_Vesk_IDManager ? Main::m_Vesk_IDManager->FindInID<widgets::TextInput>(id) : nullptr;
+    if (input == nullptr || !input->gameObject().activeInHierarchy()) {
+        Fail("cannot type into " + std::to_string(id));
+        return false;
+    }
+    m_road->Say("type \"" + text + "\" into " + std::to_string(id));
+    input->SetValue(text);
+    return true;
+}
+
+engine::Task ScenarioPlayer::WaitFor(std::string what, std::function<bool()> condition) {
+    const double limit = runtime().time().unscaledTime + kWaitLimit;
+    while (!condition()) {
+        if (runtime().time().unscaledTime > limit) {
+            Fail("timed out waiting for " + what);
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+    // A person takes a moment to see what came up before acting on it.
+    co_await engine::WaitRealtime(kReactionSeconds);
+    m_road->Observe(runtime());
+}
+
+engine::Task ScenarioPlayer::TouchScreen() {
+    const engine::Screen& screen = runtime().screen();
+    const engine::Vector3 centre(screen.width() / 2.0f, screen.height() / 2.0f, 0.0f);
+    runtime().input().PointerDown(centre);
+    co_await engine::NextFrame();
+    runtime().input().PointerUp(centre);
+    co_await engine::NextFrame();
+}
+
+engine::Task ScenarioPlayer::TouchThroughTalk() {
+    int touches = 0;
+    while (Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible) {
+        if (++touches > kTalkTouchLimit) {
+            Fail("the talk did not end after " + std::to_string(kTalkTouchLimit) + " touches");
+            co_return;
+        }
+        engine::Task touch = TouchScreen();
+        co_await std::move(touch);
+    }
+    m_road->Say("talk passed with " + std::to_string(touches) + " touches");
+}
+
+engine::Task ScenarioPlayer::SignInAsGuest() {
+    engine::Task signInPage = WaitFor("the sign-in page", [] {
+        return Main::m_LoginWindow != nullptr && Main::m_LoginWindow->m_isVisible &&
+               Shown(LoginWindow::kLoginSelectRootId);
+    });
+    co_await std::move(signInPage);
+    if (m_finished || !Tap(LoginWindow::kGuestLoginButtonId, "guest sign-in")) co_return;
+
+    // The click counts once the game flow waits for it.
+    engine::Task serverPage = WaitFor("the server page", [] {
+        return Shown(LoginWindow::kServerSelectRootId) && InState(LOBBYSTATE::LOGIN);
+    });
+    co_await std::move(serverPage);
+    if (m_finished || !Tap(LoginWindow::kServer1ButtonId, "server 1")) co_return;
+
+    // The login and its sequence end in the intro or the lobby, or the
+    // sign-in window comes back after a refusal.
+    engine::Task login = WaitFor("the end of the login", [] {
+        const bool refused = Main::m_LoginWindow != nullptr && Main::m_LoginWindow->m_isVisible &&
+                             Main::m_Lobby != nullptr && !Main::m_Lobby->m_EventState.m_ClickLoginBtn;
+        return refused || InState(LOBBYSTATE::INTRO) || InState(LOBBYSTATE::LOBBY);
+    });
+    co_await std::move(login);
+    if (!m_finished && Main::m_LoginWindow != nullptr && Main::m_LoginWindow->m_isVisible)
+        Fail("the login was refused");
+}
+
+engine::Task ScenarioPlayer::PlayNewUser() {
+    engine::Task signIn = SignInAsGuest();
+    co_await std::move(signIn);
+    if (m_finished) co_return;
+    if (!InState(LOBBYSTATE::INTRO)) {
+        Fail("the account has a nickname already: no intro for a new user");
+        co_return;
+    }
+
+    engine::Task talkShown = WaitFor("the intro talk", [] {
+        return Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible;
+    });
+    co_await std::move(talkShown);
+    if (m_finished) co_return;
+    engine::Task intro = TouchThroughTalk();
+    co_await std::move(intro);
+    if (m_finished) co_return;
+
+    engine::Task nicknameWindow = WaitFor("the nickname window", [] {
+        return Main::m_CreateNickName != nullptr && Main::m_CreateNickName->m_isVisible;
+    });
+    co_await std::move(nicknameWindow);
+    if (m_finished || !Type(CreateNickName::kNameInputId, kNickName)) co_return;
+    if (!Tap(CreateNickName::kOKButtonId, "nickname OK")) co_return;
+
+    engine::Task stored = WaitFor("the nickname to be accepted", [] {
+        return Main::m_UserData != nullptr && Main::m_UserData->m_UserInfo.m_NickName == kNickName;
+    });
+    co_await std::move(stored);
+    if (m_finished) co_return;
+
+    if constexpr (kCanOpenStage<Stage>) {
+        engine::Task battle = WaitFor("the tutorial battle", [] { return InState(LOBBYSTATE::STAGE); });
+        co_await std::move(battle);
+        if (!m_finished) Finish(true, "nickname created, the tutorial battle started");
+    } else {
+        engine::Task closed = WaitFor("the nickname window to close", [] {
+            return Main::m_CreateNickName == nullptr || !Main::m_CreateNickName->m_isVisible;
+        });
+        co_await std::move(closed);
+        if (!m_finished) Finish(true, "nickname created; the tutorial battle is not built yet");
+    }
+}
+
+engine::Task ScenarioPlayer::PlayReturning() {
+    engine::Task signIn = SignInAsGuest();
+    co_await std::move(signIn);
+    if (m_finished) co_return;
+    if (!InState(LOBBYSTATE::LOBBY)) {
+        Fail("the account has no nickname: a returning user was expected");
+        co_return;
+    }
+    engine::Task lobby = WaitFor("the lobby screen", [] {
+        return Main::m_LobbyWindowManager != nullptr && Main::m_LobbyWindowManager->m_isVisible;
+    });
+    co_await std::move(lobby);
+    if (!m_finished) Finish(true, "reached the lobby");
+}
+
+}  // namespace game

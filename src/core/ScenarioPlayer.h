@@ -1,0 +1,78 @@
+#pragma once
+// Plays the client as a person would, for the program's --scenario option:
+// it taps buttons by their UI ids, touches the screen to pass talks, types
+// into text inputs, and waits for windows and game-flow states, writing the
+// road it takes (RoadLog) as it goes.  Every wait has a time limit; a
+// scenario ends with its goal reached or with the reason it was not.
+//
+//   newuser    signs in as a guest on server 1, watches the intro talk,
+//              chooses a nickname, and goes on to the tutorial battle as far
+//              as the battle is built.
+//   returning  signs in as a guest whose account has a nickname and waits
+//              for the lobby.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/LOBBYSTATE.h"
+#include "core/RoadLog.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
+
+namespace game {
+
+class ScenarioPlayer : public engine::Component {
+public:
+    static constexpr const char* kNewUser = "newuser";
+    static constexpr const char* kReturning = "returning";
+    static constexpr const char* kNickName = "Newbie";
+    // The longest wait for one window or state, in seconds.
+    static constexpr double kWaitLimit = 60;
+    // The pause between seeing a window and acting on it, in seconds.
+    static constexpr float kReactionSeconds = 0.3f;
+    // The most screen touches a talk is given to end.
+    static constexpr int kTalkTouchLimit = 200;
+
+    static std::vector<std::string> Names() { return {kNewUser, kReturning}; }
+
+    // Starts the scenario and writes its road to the output; false (and
+    // nothing started) for an unknown name.
+    bool Play(const std::string& name, RoadLog::Output output);
+
+    bool finished() const { return m_finished; }
+    bool reachedGoal() const { return m_goal; }
+    const std::string& outcome() const { return m_outcome; }
+    const RoadLog* road() const { return m_road.get(); }
+
+    // The windows and boxes of the frame, after its updates and tasks.
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task PlayNewUser();
+    engine::Task PlayReturning();
+    // The sign-in window's guest button, then server 1; ends once the login
+    // sequence has ended in the intro or the lobby (or failed).
+    engine::Task SignInAsGuest();
+    // Waits until the condition holds; past the time limit the scenario fails.
+    engine::Task WaitFor(std::string what, std::function<bool()> condition);
+    engine::Task TouchScreen();
+    // Plays a talk to its end by touching the screen.
+    engine::Task TouchThroughTalk();
+
+    bool Tap(int id, const std::string& what);
+    bool Type(int id, const std::string& text);
+    static bool InState(LOBBYSTATE state);
+    static bool Shown(int id);
+    void Finish(bool goal, std::string outcome);
+    void Fail(std::string outcome) { Finish(false, std::move(outcome)); }
+
+    std::unique_ptr<RoadLog> m_road;
+    bool m_finished = false;
+    bool m_goal = false;
+    std::string m_outcome;
+};
+
+}  // namespace game

@@ -1,0 +1,300 @@
+// The sign-in request and the login answer, through real HTTP to the scripted
+// server and back through the answer dispatcher, as the game flow runs them.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "activities/KriptoniteMiningManager.h"
+#include "activities/TicketMiningManager.h"
+#include "core/LoginRecordSample.h"
+#include "core/LoginWindow.h"
+#include "core/Main.h"
+#include "core/PHPServerLayer.h"
+#include "data/CharacterManager.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "harness/ClientHarness.h"
+#include "items/MaterialItemManager.h"
+#include "items/RefiningWindow.h"
+#include "items/SellMaterialWindow.h"
+#include "raids/AzitMapWindow.h"
+#include "raids/PvPWindow.h"
+#include "social/Clan_MyClanInfo_Window.h"
+#include "social/FriendManager.h"
+#include "text/ToText.h"
+
+namespace game {
+namespace {
+
+using devserver::Reply;
+using devserver::ServerRequest;
+using Records = std::vector<std::vector<std::string>>;
+
+class PHPServerLayerLoginTest : public ::testing::Test {
+protected:
+    PHPServerLayerLoginTest() { client.Step(); }
+
+    PHPServerLayer& layer() { return client.serverLayer(); }
+    UserData& user() { return client.userData(); }
+    CharacterManager& heroes() { return *Main::m_CharacterManager; }
+
+    // The scripted server answers "login" with the reply; the request runs
+    // over HTTP and its answer goes through the dispatcher.
+    std::string LoginWith(Reply reply) {
+        client.server().Handle("login", [reply](const ServerRequest&) { return reply; });
+        client.StartTask(layer().REQ_Login());
+        EXPECT_TRUE(client.StepUntilIdle());
+        return layer().ParseDownloadData();
+    }
+    std::string LoginWith(const Records& records) { return LoginWith(Reply::Records("1", records)); }
+
+    // A state that no login answer of these tests holds, to see that nothing changed.
+    void SetSentinels() {
+        UserData::SetUserNickName("before");
+        user().m_UserInfo.m_ID = "id-before";
+        user().m_GoldController->SetValue(77);
+        user().m_SelectedLanguageIndex = 1;
+        user().m_MyClanData.m_ClanIndex = 3;
+        user().m_MaintenanceStruct.ServerState = 5;
+        heroes().m_CurDeckCharUniqueIndex12 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        Main::m_ServerTime = 5;
+    }
+    void ExpectSentinels() {
+        EXPECT_EQ(user().m_UserInfo.m_NickName, "before");
+        EXPECT_EQ(user().m_UserInfo.m_ID, "id-before");
+        EXPECT_EQ(user().m_GoldController->GetValue(), 77);
+        EXPECT_EQ(user().m_SelectedLanguageIndex, 1);
+        EXPECT_EQ(user().m_MyClanData.m_ClanIndex, 3);
+        EXPECT_EQ(user().m_MaintenanceStruct.ServerState, 5);
+        EXPECT_EQ(heroes().m_CurDeckCharUniqueIndex12, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        EXPECT_LT(Main::m_ServerTime, 1000);  // the hub's clock runs on from 5
+    }
+
+    harness::ClientHarness client;
+};
+
+TEST_F(PHPServerLayerLoginTest, TheRequestSendsTheSignInIdsOfTheMomentTheGateOpens) {
+    LoginWindow& window = *Main::m_LoginWindow;
+    window.m_GoogleID = "early";
+    window.m_GoogleUserNickName = "Nick";
+    client.server().Handle("login", [](const ServerRequest&) { return Reply::Answer("0"); });
+
+    layer().SentPacket();  // another request is in flight
+    client.StartTask(layer().REQ_Login());
+    client.Step(5);
+    window.m_GoogleID = "g-1";
+    layer().ReceivePacket();
+    ASSERT_TRUE(client.StepUntilIdle());
+
+    const auto requests = client.server().RequestsFor("login");
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_TRUE(requests[0].ok()) << requests[0].problem();
+    EXPECT_EQ(requests[0].json(),
+              R"({"select":"login","GoogleID":"g-1","GoogleUserNickName":"Nick","UserNickName":"",)"
+              R"("UserIDLoginKey":null,"LoginKey":"-1"})");
+    // The request task leaves the answer to the game flow.
+    EXPECT_EQ(user().m_UserInfo.m_ID, "");
+    EXPECT_EQ(layer().ParseDownloadData(), "0");
+}
+
+TEST_F(PHPServerLayerLoginTest, AFullLoginAnswerFillsEachFieldIntoItsOwner) {
+    ASSERT_EQ(LoginWith(Records{SampleLoginFields()}), "1");
+    const UserInfo& info = user().m_UserInfo;
+    const ClanData& clan = user().m_MyClanData;
+    struct Case {
+        int field;
+        std::function<std::string()> actual;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // texts
+        {0, [&] { return info.m_NickName; }, "용사"},
+        {1, [&] { return info.m_ID; }, "user-77"},
+        {3, [&] { return clan.m_ClanName; }, "Knights"},
+        {24, [&] { return user().m_ArchievementStateServerData; }, "f24"},
+        {30, [&] { return user().m_CurSelectedCharServerData; }, "f30"},
+        {93, [&] { return user().m_MaintenanceStruct.MaintenanceMessage[1]; }, "Maintenance"},
+        {94, [&] { return user().m_MaintenanceStruct.MaintenanceMessage[2]; }, "メンテナンス"},
+        {102, [&] { return user().m_StageMineSeverState; }, "f102"},
+        {105, [&] { return user().m_QuestStateServerData; }, "f105"},
+        // ints
+        {2, [&] { return std::to_string(clan.m_ClanIndex); }, "12"},
+        {8, [&] { return std::to_string(Main::m_Clan_MyClanInfo_Window->m_isExistClanReward); }, "1"},
+        {10, [&] { return text::ToString(info.m_Admin); }, "True"},
+        {12, [&] { return std::to_string(user().m_SelectedLanguageIndex); }, "2"},
+        {14, [&] { return std::to_string(user().m_JewelController->GetValue()); }, "1500"},
+        {17, [&] { return std::to_string(user().iLoginKey); }, "31337"},
+        {40, [&] { return std::to_string(heroes().m_CurPrincessCostumIndex); }, "81"},
+        {43, [&] { return std::to_string(Main::m_RefiningWindow->m_ServerRefinePrice); }, "250"},
+        {44, [&] { return std::to_string(Main::m_SellMaterialWindow->m_ServerSellBasePrice); }, "40"},
+        {46, [&] { return std::to_string(Main::m_FriendManager->m_ServerFriendMaxCnt); }, "50"},
+        {47, [&] { return std::to_string(user().m_RaidTicketController->GetValue()); }, "29"},
+        {52, [&] { return std::to_string(Main::m_MaterialItemManager->m_MaxMitCnt); }, "200"},
+        {88, [&] { return std::to_string(user().m_AddInnSlot); }, "15"},
+        {95, [&] { return std::to_string(info.m_RecomCode); }, "123456"},
+        {98, [&] { return std::to_string(heroes().m_CurSelectedDeckIndex); }, "1"},
+        {107, [&] { return std::to_string(user().m_PrinceHPLevel); }, "5"},
+        // longs, beyond the 32-bit range
+        {5, [&] { return std::to_string(clan.m_AzitBattlePoint); }, "5000000000"},
+        {15, [&] { return std::to_string(user().m_GoldController->GetValue()); }, "9876543210"},
+        {19, [&] { return std::to_string(user().m_MedalController->GetValue()); }, "6000000000"},
+        {69, [&] { return std::to_string(info.FarmProfit); }, "7000000069"},
+        {81, [&] { return std::to_string(info.CashProfit); }, "7000000081"},
+        // floats and the double
+        {36, [&] { return text::ToString(info.m_Exp); }, "1234.5"},
+        {85, [&] { return text::ToString(user().m_CurAzitDefaultAttackStrMulti); }, "22.25"},
+        {35, [&] { return text::ToString(Main::m_ServerTime); }, "1766716800.5"},
+        // ints kept as doubles
+        {54, [&] { return text::ToString(Main::m_KriptoniteMiningManager->m_MiningTime); }, "54"},
+        {62, [&] { return text::ToString(Main::m_TicketMiningManager->m_MiningTime); }, "62"},
+        {67, [&] { return text::ToString(Main::m_PvPWindow->m_LastPvPElapsedTime); }, "67"},
+        // date-times, read as Korean time
+        {65, [&] { return std::to_string(Main::m_AzitMapWindow->m_NextAzitBattleTime); }, "1772568367"},
+        {66, [&] { return std::to_string(Main::m_AzitMapWindow->m_NextAzitBattleEndTime); }, "1772571967"},
+        // a list the login reads itself
+        {18, [&] { return std::to_string(Main::m_MaterialItemManager->m_GradeDropPercent.size()); }, "4"},
+        // the union record follows the clan's union
+        {103, [&] { return std::to_string(user().m_MyUnionData.m_UnionIndex); }, "9"},
+        {104, [&] { return user().m_MyUnionData.m_UnionName; }, "Alliance"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual(), c.expected) << "field " << c.field;
+
+    EXPECT_EQ(heroes().m_CurDeckCharUniqueIndex12,
+              (std::vector<int>{5, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    // The clock resets take the device's local time of the moment the answer is applied.
+    EXPECT_EQ(Main::m_LastCheckTime, client.clock().LocalNow());
+    EXPECT_EQ(Main::m_PvPWindow->m_LastCheckTime, client.clock().LocalNow());
+}
+
+TEST_F(PHPServerLayerLoginTest, TheAdministratorFlagIsSetOnlyByOne) {
+    const std::pair<const char*, bool> cases[] = {{"1", true}, {"0", false}, {"2", false}, {"-1", false}};
+    for (auto [value, admin] : cases) {
+        std::vector<std::string> fields = SampleLoginFields();
+        fields[10] = value;
+        user().m_UserInfo.m_Admin = !admin;
+        ASSERT_EQ(layer().RES_Login("1", Reply::JoinRecords({fields})), "1") << value;
+        EXPECT_EQ(user().m_UserInfo.m_Admin, admin) << value;
+    }
+}
+
+TEST_F(PHPServerLayerLoginTest, TheDecksFieldFillsTwelveEntries) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"5,,7", {5, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {"", {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {"1,2,3,4,5,6,7,8,9,10,11,12,13,14", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"1,2,3,4,5,6,7,8,9,10,11,12,x", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},  // past the length: ignored
+    };
+    for (const auto& [decks, expected] : cases) {
+        std::vector<std::string> fields = SampleLoginFields();
+        fields[99] = decks;
+        ASSERT_EQ(layer().RES_Login("1", Reply::JoinRecords({fields})), "1") << decks;
+        EXPECT_EQ(heroes().m_CurDeckCharUniqueIndex12, expected) << decks;
+    }
+}
+
+TEST_F(PHPServerLayerLoginTest, APlayerWithoutAUnionLeavesTheUnionRecordEmpty) {
+    user().m_MyUnionData.m_UnionIndex = 4;
+    user().m_MyUnionData.m_UnionName = "Old";
+    std::vector<std::string> fields = SampleLoginFields();
+    fields[103] = "-1";
+    fields[104] = "";
+    ASSERT_EQ(LoginWith(Records{fields}), "1");
+    EXPECT_EQ(user().m_MyClanData.m_UnionIndex, -1);
+    EXPECT_EQ(user().m_MyUnionData.m_UnionIndex, -1);
+    EXPECT_EQ(user().m_MyUnionData.m_UnionName, "");
+}
+
+TEST_F(PHPServerLayerLoginTest, TwoRecordsAreAppliedInOrderAndTheSecondRemains) {
+    std::vector<std::string> second = SampleLoginFields();
+    second[0] = "second";
+    second[15] = "42";
+    second[0 + 1] = "user-2";
+    ASSERT_EQ(LoginWith(Records{SampleLoginFields(), second}), "1");
+    EXPECT_EQ(user().m_UserInfo.m_NickName, "second");
+    EXPECT_EQ(user().m_UserInfo.m_ID, "user-2");
+    EXPECT_EQ(user().m_GoldController->GetValue(), 42);
+}
+
+TEST_F(PHPServerLayerLoginTest, AnEmptyNicknameIsKeptEmptyForTheIntro) {
+    std::vector<std::string> fields = SampleLoginFields();
+    fields[0] = "";
+    UserData::SetUserNickName("old");
+    ASSERT_EQ(LoginWith(Records{fields}), "1");
+    EXPECT_EQ(user().m_UserInfo.m_NickName, "");
+}
+
+TEST_F(PHPServerLayerLoginTest, ABadAnswerAppliesNothingAndFails) {
+    struct Case {
+        const char* name;
+        std::function<void(Records&)> spoil;
+    };
+    const Case cases[] = {
+        {"no record at all", [](Records& r) { r.clear(); }},
+        {"107 fields", [](Records& r) { r[0].pop_back(); }},
+        {"only the nickname", [](Records& r) { r[0].resize(1); }},
+        {"int field not a number", [](Records& r) { r[0][14] = "12a"; }},
+        {"int field empty", [](Records& r) { r[0][2] = ""; }},
+        {"int field beyond 32 bits", [](Records& r) { r[0][14] = "2147483648"; }},
+        {"long field not a number", [](Records& r) { r[0][15] = "lots"; }},
+        {"float field not finite", [](Records& r) { r[0][36] = "NaN"; }},
+        {"double field not finite", [](Records& r) { r[0][35] = "Infinity"; }},
+        {"language out of range", [](Records& r) { r[0][12] = "3"; }},
+        {"deck index out of range", [](Records& r) { r[0][98] = "-1"; }},
+        {"deck list with a non-number", [](Records& r) { r[0][99] = "5,x,7"; }},
+        {"drop percent list with a non-number", [](Records& r) { r[0][18] = "50,,5"; }},
+        {"buff time list with a non-number", [](Records& r) { r[0][89] = "1766716800,soon"; }},
+        {"a good record, then a bad one", [](Records& r) {
+             r.push_back(r[0]);
+             r[1][107] = "x";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Records records{SampleLoginFields()};
+        c.spoil(records);
+        SetSentinels();
+        EXPECT_EQ(layer().RES_Login("1", Reply::JoinRecords(records)), "0");
+        ExpectSentinels();
+    }
+}
+
+TEST_F(PHPServerLayerLoginTest, ARefusedAnswerOverHttpIsPassedOnAndAppliesNothing) {
+    SetSentinels();
+    EXPECT_EQ(LoginWith(Reply::Records("0", {SampleLoginFields()})), "0");
+    ExpectSentinels();
+    EXPECT_EQ(LoginWith(Reply::Records("2", {SampleLoginFields()})), "2");
+    ExpectSentinels();
+
+    std::vector<std::string> shortRecord = SampleLoginFields();
+    shortRecord.resize(100);
+    EXPECT_EQ(LoginWith(Records{shortRecord}), "0");
+    ExpectSentinels();
+}
+
+TEST_F(PHPServerLayerLoginTest, LoadVer2DeckReadsPiecesUpToTheLength) {
+    struct Case {
+        const char* source;
+        int length;
+        std::vector<int> expected;
+        bool allNumbers;
+    };
+    const Case cases[] = {
+        {"", 4, {-1, -1, -1, -1}, true},
+        {"3,,-1,8", 4, {3, -1, -1, 8}, true},
+        {"3,4", 4, {3, 4, -1, -1}, true},
+        {"1,2,3,x", 3, {1, 2, 3}, true},
+        {"1,x,3", 3, {1, -1, 3}, false},
+        {"1", 0, {}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> deck{99};
+        EXPECT_EQ(PHPServerLayer::LoadVer2Deck(deck, c.source, c.length), c.allNumbers) << c.source;
+        EXPECT_EQ(deck, c.expected) << c.source;
+    }
+}
+
+}  // namespace
+}  // namespace game
