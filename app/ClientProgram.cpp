@@ -62,8 +62,8 @@ bool ClientProgram::Configure(const std::vector<std::string>& arguments) {
     }
     const std::string assetFolder = fromArguments.Get("AssetFolder", GC_ASSET_DIR);
     const bool explicitFile = fromArguments.Has("config");
-    const std::filesystem::path file =
-        explicitFile ? std::filesystem::path(fromArguments.Get("config")) : std::filesystem::path(assetFolder) / "Config";
+    const std::filesystem::path file = explicitFile ? std::filesystem::path(fromArguments.Get("config"))
+                                                    : std::filesystem::path(assetFolder) / "Config";
     if (const std::optional<std::string> text = ReadFile(file)) {
         std::vector<std::string> problems;
         m_config.ReadText(*text, &problems);
@@ -124,7 +124,8 @@ bool ClientProgram::StartEmbeddedServer(game::MainSceneSettings& settings) {
     }
     devserver::DevServerSettings serverSettings;
     serverSettings.keyText = settings.tempkey;
-    if (const std::optional<std::int64_t> port = m_config.GetInt("DevServerPort")) serverSettings.port = static_cast<int>(*port);
+    if (const std::optional<std::int64_t> port = m_config.GetInt("DevServerPort"))
+        serverSettings.port = static_cast<int>(*port);
     m_game = std::make_unique<devserver::DefaultGame>();
     if (m_scenario == game::ScenarioPlayer::kReturning) {
         // The guest of this device has played before.

@@ -93,7 +93,8 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[89] = Zeros(Sizes::kPotionBuffs);
     f[90] = "0";  // not in maintenance
     std::vector<int> decks(kDeckEntries, -1);
-    for (std::size_t slot = 0; slot < player.party.size() && slot < decks.size(); ++slot) decks[slot] = player.party[slot];
+    for (std::size_t slot = 0; slot < player.party.size() && slot < decks.size(); ++slot)
+        decks[slot] = player.party[slot];
     f[99] = JoinNumbers(decks);
     f[100] = Zeros(Sizes::kMines);
     f[101] = Zeros(Sizes::kMines);

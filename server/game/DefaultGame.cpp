@@ -2,6 +2,7 @@
 
 #include "server/DevServer.h"
 #include "server/game/AccountCommands.h"
+#include "server/game/ChatCommands.h"
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
 #include "server/game/MailCommands.h"
@@ -13,6 +14,7 @@ DefaultGame::DefaultGame() {
     HeroCommands::Register(*this);
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
+    ChatCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

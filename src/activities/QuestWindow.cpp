@@ -1,19 +1,164 @@
 #include "activities/QuestWindow.h"
 
-#include "core/PendingFeature.h"
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "activities/ActivityAnswer.h"
+#include "activities/PositionalStateText.h"
+#include "activities/QuestListSlot.h"
+#include "core/AnswerRecords.h"
+#include "core/Main.h"
+#include "core/PHPServerLayer.h"
+#include "core/WindowWidgets.h"
+#include "data/ActivityRows.h"
+#include "data/GameTableManager.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "engine/Runtime.h"
+#include "items/MaterialItemManager.h"
+#include "ui/Vesk_IDManager.h"
+#include "ui/Vesk_MyPanelManager.h"
+#include "widgets/Button.h"
 
 namespace game {
 
-std::string QuestWindow::RES_GetQuest(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "QuestWindow::RES_GetQuest");
+namespace {
+
+TableSlots<QuestTable>* QuestRows() { return Main::m_GameTableManager ? &Main::m_GameTableManager->m_QST : nullptr; }
+
+int MaxClearStageIndex() { return Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0; }
+
+bool IsListed(const QuestTable& quest) {
+    return MaxClearStageIndex() >= quest.m_OpenMaxClearStageIndex && quest.m_CurQuestState <= 1;
 }
 
-std::string QuestWindow::RES_GetMailBoxReward(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "QuestWindow::RES_GetMailBoxReward");
+QuestTable* FindQuest(int index) { return Main::m_GameTableManager ? Main::m_GameTableManager->Find_QST_Table(index) : nullptr; }
+
+}  // namespace
+
+engine::SceneObject* QuestWindow::BuildWidgets(engine::SceneObject& windowObject) {
+    engine::SceneObject* panel = WindowWidgets::AnimatedPanel(windowObject, "QuestPanel", kPanelId);
+    WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
+    BuildList(*panel, {kScrollViewId, kGridId, kSlotPrefabId}, QuestListSlot::kPrefabName, &QuestListSlot::BuildRow);
+    // The lobby badge belongs to the lobby screen; it lives with its owner.
+    BuildLobbyNotice(windowObject, kLobbyNoticeRootId, kLobbyNoticeLabelId);
+    return panel;
 }
 
-void QuestWindow::LoadQuestStateString(const std::string&) {
-    PendingFeature::Call(*this, "QuestWindow::LoadQuestStateString");
+void QuestWindow::OnInitGUI() {
+    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
+    if (ids == nullptr) return;
+    m_MainPanel = ids->FindInID<Vesk_MyPanelManager>(kPanelId);
+    ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
+    BindList(*ids, {kScrollViewId, kGridId, kSlotPrefabId});
+    BindLobbyNotice(*ids, kLobbyNoticeRootId, kLobbyNoticeLabelId);
+}
+
+void QuestWindow::UpdateWindow() {
+    ClearList<QuestListSlot>();
+    int complete = 0;
+    if (TableSlots<QuestTable>* rows = QuestRows()) {
+        for (auto& row : *rows) {
+            if (!row || !IsListed(*row)) continue;
+            QuestListSlot* slot = GetEmptySlot<QuestListSlot>();
+            if (slot == nullptr) break;
+            row->m_pQuestListSlot = slot;
+            slot->SetData(&row.value());
+            if (row->m_isComplete) ++complete;
+        }
+    }
+    FinishRebuild();
+    ShowLobbyNotice(complete);
+}
+
+void QuestWindow::UpdateLobbyNoticeCnt() {
+    int complete = 0;
+    if (TableSlots<QuestTable>* rows = QuestRows()) {
+        for (const auto& row : *rows) {
+            if (row && IsListed(*row) && row->m_isComplete) ++complete;
+        }
+    }
+    ShowLobbyNotice(complete);
+}
+
+void QuestWindow::LoadQuestStateString(const std::string& _strState) {
+    TableSlots<QuestTable>* rows = QuestRows();
+    if (rows != nullptr && !PositionalStateText::Apply(_strState, *rows, &QuestTable::m_CurQuestState))
+        runtime().log().Warning("quest state text does not match the QST table");
+}
+
+int QuestWindow::GetStageDropMITIndex(int _iStageIndex) {
+    if (TableSlots<QuestTable>* rows = QuestRows()) {
+        for (const auto& row : *rows) {
+            if (row && row->m_MITDropStageIndex == _iStageIndex) return row->m_NeedMITIndex;
+        }
+    }
+    return -1;
+}
+
+engine::Task QuestWindow::SendQuestRequest(std::string command, int questIndex) {
+    if (Main::m_PHPServerLayer == nullptr) co_return;
+    PHPServerLayer::Request request;
+    request.command = std::move(command);
+    request.keys = [questIndex](RequestDictionary& dictionary) { dictionary.Add("QuestIndex", questIndex); };
+    co_await Main::m_PHPServerLayer->SendRequest(std::move(request));
+}
+
+engine::Task QuestWindow::REQ_GetQuest(QuestTable* _pQST) {
+    return SendQuestRequest("getquest", _pQST ? _pQST->m_iIndex : -1);
+}
+
+engine::Task QuestWindow::REQ_GetQuestReward(QuestTable* _pQST) {
+    return SendQuestRequest("getquestreward", _pQST ? _pQST->m_iIndex : -1);
+}
+
+std::string QuestWindow::RES_GetQuest(const std::string& _Result, const std::string& _text) {
+    if (!ActivityAnswer::Accepted(_Result)) return _Result;
+    AnswerRecords records = AnswerRecords::Parse(_text);
+    records.RequireAll(3);
+    std::vector<std::pair<int, int>> states;
+    for (AnswerRecord& record : records) states.emplace_back(record.Int(1), record.Int(2));
+    if (records.anyFailed()) {
+        runtime().log().Warning("answer getquest refused: " + records.firstError());
+        return ActivityAnswer::Damaged();
+    }
+    for (const auto& [index, state] : states) {
+        QuestTable* quest = FindQuest(index);
+        if (quest == nullptr) continue;
+        quest->m_CurQuestState = state;
+        if (quest->m_pQuestListSlot) quest->m_pQuestListSlot->UpdateWindow();
+    }
+    return _Result;
+}
+
+std::string QuestWindow::RES_GetMailBoxReward(const std::string& _Result, const std::string& _text) {
+    if (!ActivityAnswer::Accepted(_Result)) return _Result;
+    struct Claim {
+        int index = 0;
+        int state = 0;
+        std::int32_t jewelTotal = 0;
+        std::string materialState;
+    };
+    AnswerRecords records = AnswerRecords::Parse(_text);
+    records.RequireAll(5);
+    std::vector<Claim> claims;
+    for (AnswerRecord& record : records) {
+        claims.push_back({record.Int(1), record.Int(2), record.Int(3), record.Text(4)});
+    }
+    if (records.anyFailed()) {
+        runtime().log().Warning("answer getquestreward refused: " + records.firstError());
+        return ActivityAnswer::Damaged();
+    }
+    UserData* user = Main::m_UserData;
+    for (const Claim& claim : claims) {
+        if (user && user->m_JewelController) user->m_JewelController->SetValue(claim.jewelTotal);
+        if (Main::m_MaterialItemManager) Main::m_MaterialItemManager->LoadMaterialItemStateString(claim.materialState);
+        if (QuestTable* quest = FindQuest(claim.index)) quest->m_CurQuestState = claim.state;
+        UpdateWindow();
+    }
+    return _Result;
 }
 
 }  // namespace game

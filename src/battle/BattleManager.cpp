@@ -9,6 +9,8 @@
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
 #include "data/ItemRows.h"
+#include "text/Parse.h"
+#include "text/Split.h"
 #include "ui/CommonFuctions.h"
 
 namespace game {
@@ -84,5 +86,16 @@ void BattleManager::SetArtifactState(bool _isAlly, int _Group, const std::string
     PendingFeature::Call(*this, "BattleManager::SetArtifactState(" + std::string(_isAlly ? "ally," : "enemy,") +
                                     std::to_string(_Group) + ")");
 }
+
+int BattleManager::GetSelectCurCharSortIndex(int _UniqueIndex, const std::string& _SelectCharList) {
+    const std::vector<std::string_view> items = text::SplitViews(_SelectCharList, ',');
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::int32_t value = 0;
+        if (!items[i].empty() && text::TryParse(items[i], value) && value == _UniqueIndex) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void BattleManager::Reset() { PendingFeature::Call(*this, "BattleManager::Reset"); }
 
 }  // namespace game

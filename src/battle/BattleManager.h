@@ -56,6 +56,12 @@ public:
     float GetSkillNeedMP(ArmyType _ArmyType, const SkillTable& _SKT) const;
     // Hands one group's owned-equipment string to its buff record.
     void SetArtifactState(bool _isAlly, int _Group, const std::string& _strState);
+    // The position of the first item of the ','-list whose decimal value is the
+    // hero's unique index (every item counts, empty ones never match), or -1.
+    static int GetSelectCurCharSortIndex(int _UniqueIndex, const std::string& _SelectCharList);
+
+    // Not built yet: each of these only writes its debug line.
+    void Reset();
 };
 
 }  // namespace game

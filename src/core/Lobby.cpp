@@ -121,8 +121,9 @@ engine::Task Lobby::EnterCreateNickName() {
         engine::Task created = nickname->courtnCreateNickName();
         co_await std::move(created);
     }
+    GameTableManager* tables = Main::m_GameTableManager;
     StageStateTable* tutorial =
-        Main::m_GameTableManager != nullptr ? Main::m_GameTableManager->Find_SST_Table(kTutorialStageFloor) : nullptr;
+        tables != nullptr ? tables->Find_SST_Table(kTutorialStageFloor) : nullptr;
     if (Stage* stage = Main::m_Stage) stage->m_StageType = StageType::Normal;
     GC_CALL_IF_BUILT(*this, Main::m_Stage, OpenStage(tutorial));
 }

@@ -14,6 +14,9 @@
 // click (ClickLogin), sends "login", and after a successful answer loads the
 // tables and the player's clan, union, heroes, mail and farm, one request
 // after the other, before it enters the intro (a new player) or the lobby.
+// A server under maintenance gets the quit box and nothing more: the sequence
+// stops there.  Calls into features that are still to come go through
+// PendingCall and start working once those features exist.
 
 #include <functional>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "activities/AchievementListWindow.h"
 #include "activities/CardGameWindow.h"
+#include "activities/CommonRewardWindow.h"
 #include "activities/DayRawardWindow.h"
 #include "activities/EventCodeWindow.h"
 #include "activities/FarmWindow.h"
@@ -13,18 +14,22 @@
 #include "activities/PasswordChestWindowManager.h"
 #include "activities/QuestWindow.h"
 #include "activities/ScoreWindow.h"
+#include "activities/SeedListWindow.h"
 #include "activities/TicketMakerWindow.h"
 #include "activities/TicketMiningManager.h"
 #include "battle/AutoWindow.h"
 #include "battle/BattleManager.h"
+#include "core/CharTalkManager.h"
 #include "core/CreateNickName.h"
 #include "core/Lobby.h"
+#include "core/LobbyBGWindow.h"
 #include "core/LobbyWindowManager.h"
 #include "core/LoginWindow.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
 #include "core/SceneManagerEx.h"
 #include "core/SelectLanguage.h"
+#include "core/SkyManager.h"
 #include "core/UDIDLoginWindow.h"
 #include "data/CharacterManager.h"
 #include "data/FileIO.h"
@@ -74,6 +79,7 @@
 #include "social/ChangeUnionNoticeWindow.h"
 #include "social/ChatWindow.h"
 #include "social/ClanMessageWindow.h"
+#include "social/ClanWindow.h"
 #include "social/Clan_ClanChatting_Window.h"
 #include "social/Clan_ClanList_Window.h"
 #include "social/Clan_ClanMaster_Window.h"
@@ -83,11 +89,13 @@
 #include "social/FriendListWindow.h"
 #include "social/FriendManager.h"
 #include "social/MailBoxWindow.h"
+#include "social/MailMessageWindow.h"
 #include "social/NormalChatting_Window.h"
 #include "social/OtherFriendListWindow.h"
 #include "social/OtherFriendManager.h"
 #include "social/RealtimeChatting_Window.h"
 #include "social/SearchFriendListWindow.h"
+#include "social/SendFriendGiftManager.h"
 #include "social/UnionChatting_Window.h"
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/DayDungeonWindow.h"
@@ -95,6 +103,7 @@
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
 #include "stage/StageResultWindow.h"
+#include "stage/StoryQuestLobbyWindow.h"
 #include "stage/StoryQuestWindow.h"
 #include "stage/WorldMapWindow.h"
 #include "ui/HelpTextManager.h"
@@ -121,13 +130,14 @@
 // own: its object goes under the UI root and the builder fills it.  The rest
 // sit on objects under the hub's root.
 #define GC_MAIN_SCENE_CLASSES(X) \
-    X(Lobby) X(SceneManagerEx) X(PHPServerLayer) X(LoginWindow) X(UDIDLoginWindow) X(LobbyWindowManager) \
-    X(SelectLanguage) X(CreateNickName) \
+    X(Lobby) X(SceneManagerEx) X(PHPServerLayer) X(LoginWindow) X(UDIDLoginWindow) X(LobbyBGWindow) \
+    X(LobbyWindowManager) X(SkyManager) X(SelectLanguage) X(CreateNickName) X(CharTalkManager) \
     X(UserData) X(GameTableManager) X(CharacterManager) \
     X(MessageBoxManager) X(SFXManager) X(HelpTextManager) X(TalkWindowManager) X(OptionWindow) \
     X(RewardTextManager) X(TipWindow) \
     X(BattleManager) X(AutoWindow) \
-    X(Stage) X(StageResultWindow) X(WorldMapWindow) X(StageListWindow) X(StoryQuestWindow) \
+    X(Stage) X(StageResultWindow) X(WorldMapWindow) X(StageListWindow) X(StoryQuestLobbyWindow) \
+    X(StoryQuestWindow) \
     X(InfinityDungeonWindow) X(DayDungeonWindow) X(DayDungeonResultWindow) \
     X(SummonManager) X(CharCardWindow) X(INNWindowManager) X(CharEnchantWindow) X(CharUpGradeWindow) \
     X(SellCharWindow) X(EnchantOptionWindow) X(CharDefaultGradeUpWindow) X(EquipEnchantWindow) \
@@ -135,11 +145,13 @@
     X(ShopWindow) X(RefiningWindow) X(SellMaterialWindow) X(MaterialItemManager) X(EquipWindow) \
     X(DressMakingWindow) X(SellSummonStoneWindow) X(UsePotionWindow) X(RuneMakeWindow) \
     X(RuneSettingWindow) X(ExtractRuneWindow) \
-    X(FriendManager) X(OtherFriendManager) X(FriendListWindow) X(SearchFriendListWindow) \
-    X(OtherFriendListWindow) X(MailBoxWindow) X(Clan_ClanList_Window) X(Clan_ClanMaster_Window) \
+    X(FriendManager) X(OtherFriendManager) X(SendFriendGiftManager) X(FriendListWindow) \
+    X(SearchFriendListWindow) X(OtherFriendListWindow) X(MailBoxWindow) X(ClanWindow) \
+    X(Clan_ClanList_Window) X(Clan_ClanMaster_Window) \
     X(Clan_Member_Window) X(Clan_MyClanInfo_Window) X(Clan_CreateClan_Window) X(ChatWindow) \
     X(NormalChatting_Window) X(Clan_ClanChatting_Window) X(ChangeFriendMessageWindow) \
     X(ChangePvPMessageWindow) X(RealtimeChatting_Window) X(ChangeNickName) X(ClanMessageWindow) \
+    X(MailMessageWindow) \
     X(ChangeClanNoticeWindow) X(ChangeUnionNoticeWindow) X(UnionChatting_Window) \
     X(Union_UnionList_Window) X(Union_UnionMaster_Window) X(Union_Member_Window) \
     X(Union_MyUnionInfo_Window) X(Union_CreateUnion_Window) X(UnionAzitMapWindow) \
@@ -147,27 +159,13 @@
     X(DefenseTownWindow) X(PVPManager) X(PvPWindow) X(AzitMapWindow) X(AzitInfoWindow) \
     X(LogbridgeWindow) X(LogBridgeManager) X(RaidFriendListWindow) X(LogbridgeSimpleRankingWindow) \
     X(RandomRaidMapWindow) X(RandomRaidInfoWindow) \
-    X(ScoreWindow) X(AchievementListWindow) X(PasswordChestWindowManager) X(PWChestPlayWindow) \
+    X(ScoreWindow) X(AchievementListWindow) X(CommonRewardWindow) X(PasswordChestWindowManager) \
+    X(PWChestPlayWindow) \
     X(KriptoniteMiningManager) X(TicketMiningManager) X(TicketMakerWindow) X(FarmWindow) \
-    X(DayRawardWindow) X(LevelBonusWindow) X(CardGameWindow) X(EventCodeWindow) X(QuestWindow)
+    X(DayRawardWindow) X(LevelBonusWindow) X(CardGameWindow) X(EventCodeWindow) X(QuestWindow) \
+    X(SeedListWindow)
 
 namespace game {
-
-namespace {
-
-template <class T>
-T* AddToScene(engine::SceneObject& root, engine::SceneObject& uiRoot, const char* name) {
-    if constexpr (requires(engine::SceneObject& object) { T::BuildWidgets(object); }) {
-        engine::SceneObject* object = uiRoot.CreateChild(name);
-        T* component = object->AddComponent<T>();
-        T::BuildWidgets(*object);
-        return component;
-    } else {
-        return root.CreateChild(name)->AddComponent<T>();
-    }
-}
-
-}  // namespace
 
 MainScene::MainScene(engine::Runtime& runtime, MainSceneSettings settings) : m_settings(std::move(settings)) {
     m_analytics = std::make_unique<platform::Analytics>(&runtime.log());

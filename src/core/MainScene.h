@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/SceneObject.h"
 #include "platform/HttpClient.h"
 #include "platform/PlatformSignIn.h"
 
@@ -82,6 +83,21 @@ public:
     platform::PlatformSignIn& signIn() const { return *m_signIn; }
     platform::DeviceId& deviceId() const { return *m_deviceId; }
     const MainSceneSettings& settings() const { return m_settings; }
+
+    // Adds a manager or window of the scene: a class with widgets gets its own
+    // object under the UI root with the widgets its builder makes; any other
+    // class an object under the scene root.
+    template <class T>
+    static T* AddToScene(engine::SceneObject& root, engine::SceneObject& uiRoot, const char* name) {
+        if constexpr (requires(engine::SceneObject& object) { T::BuildWidgets(object); }) {
+            engine::SceneObject* object = uiRoot.CreateChild(name);
+            T* component = object->AddComponent<T>();
+            T::BuildWidgets(*object);
+            return component;
+        } else {
+            return root.CreateChild(name)->AddComponent<T>();
+        }
+    }
 
 private:
     // The builder of "marbletop".

@@ -5,17 +5,22 @@
 // declared has none):
 //
 //   GC_CALL_IF_BUILT(owner, pointer, call)
-//       pointer->call when the class has it and the pointer is set; while the
-//       class lacks it, one debug line "<pointer>-><call> is not available in
+//       pointer->call when the pointer is set; while the class is only
+//       declared, one debug line "<pointer>-><call> is not available in
 //       this build" in the owner's log instead.
 //   GC_TASK_IF_BUILT(pointer, call)
 //       the task pointer->call returns, or an empty task (valid() false).
 //   GC_VALUE_IF_BUILT(pointer, member, fallback)
-//       pointer->member, or the fallback while the class lacks the member or
+//       pointer->member, or the fallback while the class is only declared or
 //       the pointer is not set.
 //
 // So the callers are written once, against the names the features will have,
 // and pick each operation up as soon as its class offers it.
+//
+// Only a class that is merely declared pends.  Once the class is defined (even
+// as a placeholder that logs "... is not built yet"), it must have the member
+// the caller names, or the build fails with "built class lacks <call>": a
+// misspelled or renamed member can never be skipped silently.
 
 #include <string_view>
 
@@ -42,6 +47,8 @@ public:
         if constexpr (requires { gcFeature_->call; }) {               \
             if (gcFeature_ != nullptr) gcFeature_->call;              \
         } else {                                                      \
+            static_assert(!requires { sizeof(GcFeature_); },          \
+                          "built class lacks " #call);                \
             ::game::PendingCall::Report((owner), #pointer "->" #call); \
         }                                                             \
     }(pointer)
@@ -50,6 +57,9 @@ public:
     [&]<class GcFeature_>(GcFeature_* gcFeature_) -> ::engine::Task {        \
         if constexpr (requires { gcFeature_->call; }) {                      \
             if (gcFeature_ != nullptr) return gcFeature_->call;              \
+        } else {                                                             \
+            static_assert(!requires { sizeof(GcFeature_); },                 \
+                          "built class lacks " #call);                       \
         }                                                                    \
         return ::engine::Task();                                             \
     }(pointer)
@@ -60,6 +70,7 @@ public:
         if constexpr (requires { gcFeature_->member; }) {                                   \
             return gcFeature_ != nullptr ? static_cast<GcValue_>(gcFeature_->member) : (fallback); \
         } else {                                                                            \
+            static_assert(!requires { sizeof(GcFeature_); }, "built class lacks " #member);  \
             return static_cast<GcValue_>(fallback);                                         \
         }                                                                                   \
     }(pointer)

@@ -45,7 +45,9 @@ std::set<std::string> RoadLog::OpenWindows(engine::Runtime& runtime) {
                 open.insert(object.name());
         }
     });
-    if (Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible) open.insert("TalkWindowManager");
+    // The talk window shows and hides its panel directly.
+    if (Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible)
+        open.insert("TalkWindowManager");
     return open;
 }
 

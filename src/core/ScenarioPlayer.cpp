@@ -22,9 +22,10 @@ namespace game {
 
 namespace {
 
-// The tutorial battle starts once the stage controller can open a stage.
+// The tutorial battle starts once the stage controller runs battles (its
+// placeholder has OpenStage, which only writes its debug line).
 template <class S>
-constexpr bool kCanOpenStage = requires(S* stage, StageStateTable* row) { stage->OpenStage(row); };
+constexpr bool kCanOpenStage = S::kRunsBattles;
 
 }  // namespace
 
@@ -64,7 +65,8 @@ bool ScenarioPlayer::Shown(int id) {
 }
 
 bool ScenarioPlayer::Tap(int id, const std::string& what) {
-    widgets::Button* button = Main::m_Vesk_IDManager ? Main::m_Vesk_IDManager->FindInID<widgets::Button>(id) : nullptr;
+    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
+    widgets::Button* button = ids != nullptr ? ids->FindInID<widgets::Button>(id) : nullptr;
     if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->isEnabled()) {
         Fail("cannot tap " + std::to_string(id) + " (" + what + ")");
         return false;
@@ -75,7 +77,8 @@ bool ScenarioPlayer::Tap(int id, const std::string& what) {
 }
 
 bool ScenarioPlayer::Type(int id, const std::string& text) {
-    widgets::TextInput* input = Main::m_Vesk_IDManager ? Main::m_Vesk_IDManager->FindInID<widgets::TextInput>(id) : nullptr;
+    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
+    widgets::TextInput* input = ids != nullptr ? ids->FindInID<widgets::TextInput>(id) : nullptr;
     if (input == nullptr || !input->gameObject().activeInHierarchy()) {
         Fail("cannot type into " + std::to_string(id));
         return false;

@@ -8,4 +8,6 @@ std::string CharCardWindow::RES_setmasterchar(const std::string&, const std::str
     return PendingFeature::Answer(*this, "CharCardWindow::RES_setmasterchar");
 }
 
+void CharCardWindow::OpenWindow(std::shared_ptr<CharInvenData>, bool, bool) { PendingFeature::Call(*this, "CharCardWindow::OpenWindow"); }
+
 }  // namespace game

@@ -28,4 +28,14 @@ void INNWindowManager::UpdateCharSlot() {
     if (Main::m_CharacterManager) Main::m_CharacterManager->UpdateMyBattleRating();
 }
 
+void INNWindowManager::OpenWindow() { PendingFeature::Call(*this, "INNWindowManager::OpenWindow"); }
+
+void INNWindowManager::UnFocusAllSlot() { PendingFeature::Call(*this, "INNWindowManager::UnFocusAllSlot"); }
+
+void INNWindowManager::SetCurSelectedCharUniqueIndex(int) { PendingFeature::Call(*this, "INNWindowManager::SetCurSelectedCharUniqueIndex"); }
+
+void INNWindowManager::UpdateCharInfo(std::shared_ptr<CharInvenData>) { PendingFeature::Call(*this, "INNWindowManager::UpdateCharInfo"); }
+
+void INNWindowManager::ClickChangeCharBtn(LobbyCharSlot*) { PendingFeature::Call(*this, "INNWindowManager::ClickChangeCharBtn"); }
+
 }  // namespace game

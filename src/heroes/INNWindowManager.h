@@ -3,6 +3,7 @@
 // answers the commands routed to it, each handler writing one debug line and reporting failure
 // ("0"). Its other operations only write their debug line.
 
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -13,6 +14,9 @@ class Label;
 }
 
 namespace game {
+
+class CharInvenData;
+class LobbyCharSlot;
 
 class INNWindowManager : public engine::Component {
 public:
@@ -25,6 +29,13 @@ public:
     widgets::Label* m_DeckCostLabel = nullptr;
     // Redraws the four party cards, then refreshes the battle rating.
     void UpdateCharSlot();
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
+    void UnFocusAllSlot();
+    void SetCurSelectedCharUniqueIndex(int uniqueIndex);
+    void UpdateCharInfo(std::shared_ptr<CharInvenData> hero);
+    void ClickChangeCharBtn(LobbyCharSlot* slot);
 };
 
 }  // namespace game

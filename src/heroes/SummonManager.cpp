@@ -25,4 +25,10 @@ void SummonManager::InitServerData(int _iSummonStoneGrade, int _iSummonStartTime
                                     std::to_string(_iSummonStartTime) + ")");
 }
 
+void SummonManager::OpenWindow() { PendingFeature::Call(*this, "SummonManager::OpenWindow"); }
+
+void SummonManager::SummonEffectOn() { PendingFeature::Call(*this, "SummonManager::SummonEffectOn"); }
+
+void SummonManager::ClickArriveBtn() { PendingFeature::Call(*this, "SummonManager::ClickArriveBtn"); }
+
 }  // namespace game

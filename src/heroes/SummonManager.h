@@ -16,6 +16,11 @@ public:
     std::string RES_InstantSummon(const std::string& _Result, const std::string& _text);
 
     void InitServerData(int _iSummonStoneGrade, int _iSummonStartTime);
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
+    void SummonEffectOn();
+    void ClickArriveBtn();
 };
 
 }  // namespace game

@@ -17,4 +17,6 @@ engine::Task EquipWindow::REQ_EquipRebirth() {
     co_return;
 }
 
+void EquipWindow::OpenWindow() { PendingFeature::Call(*this, "EquipWindow::OpenWindow"); }
+
 }  // namespace game

@@ -15,6 +15,9 @@ public:
     std::string RES_MakingItem(const std::string& _Result, const std::string& _text);
     std::string RES_EquipRebirth(const std::string& _Result, const std::string& _text);
     engine::Task REQ_EquipRebirth();
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
 };
 
 }  // namespace game

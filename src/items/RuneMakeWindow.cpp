@@ -16,4 +16,6 @@ void RuneMakeWindow::LoadRuneStateString(const std::string&) {
     PendingFeature::Call(*this, "RuneMakeWindow::LoadRuneStateString");
 }
 
+void RuneMakeWindow::OpenWindow() { PendingFeature::Call(*this, "RuneMakeWindow::OpenWindow"); }
+
 }  // namespace game

@@ -15,6 +15,9 @@ public:
     std::string RES_MakePremiumRune(const std::string& _Result, const std::string& _text);
 
     void LoadRuneStateString(const std::string& _strState);
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
 };
 
 }  // namespace game

@@ -32,4 +32,6 @@ std::string ShopWindow::RES_getostreladsreward(const std::string&, const std::st
     return PendingFeature::Answer(*this, "ShopWindow::RES_getostreladsreward");
 }
 
+void ShopWindow::OpenWindow() { PendingFeature::Call(*this, "ShopWindow::OpenWindow"); }
+
 }  // namespace game

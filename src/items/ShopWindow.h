@@ -18,6 +18,9 @@ public:
     std::string RES_buypotion(const std::string& _Result, const std::string& _text);
     std::string RES_getadpopreward(const std::string& _Result, const std::string& _text);
     std::string RES_getostreladsreward(const std::string& _Result, const std::string& _text);
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
 };
 
 }  // namespace game

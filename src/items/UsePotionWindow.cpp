@@ -16,4 +16,6 @@ void UsePotionWindow::SetServerBuffTimeData(const std::string&) {
     PendingFeature::Call(*this, "UsePotionWindow::SetServerBuffTimeData");
 }
 
+void UsePotionWindow::OpenBuffWindow() { PendingFeature::Call(*this, "UsePotionWindow::OpenBuffWindow"); }
+
 }  // namespace game

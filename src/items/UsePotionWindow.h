@@ -16,6 +16,9 @@ public:
 
     // The end times of the ten potion buffs, ','-separated server seconds.
     void SetServerBuffTimeData(const std::string& _ServerBuffState);
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenBuffWindow();
 };
 
 }  // namespace game

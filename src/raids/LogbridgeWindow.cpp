@@ -21,4 +21,6 @@ engine::Task LogbridgeWindow::REQ_resetlogbridgeattackcnt() {
     co_return;
 }
 
+void LogbridgeWindow::OpenWindow() { PendingFeature::Call(*this, "LogbridgeWindow::OpenWindow"); }
+
 }  // namespace game

@@ -20,6 +20,9 @@ public:
 
     // The device's local time of the login answer.
     engine::LocalDateTime m_LastCheckTime;
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
 };
 
 }  // namespace game

@@ -17,4 +17,6 @@ engine::Task PvPWindow::REQ_resetpvpattacktime() {
     co_return;
 }
 
+void PvPWindow::OpenWindow() { PendingFeature::Call(*this, "PvPWindow::OpenWindow"); }
+
 }  // namespace game

@@ -20,6 +20,9 @@ public:
     // Set by the login answer: seconds since the last attack, and the device's local time of that answer.
     double m_LastPvPElapsedTime = 0;
     engine::LocalDateTime m_LastCheckTime;
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
 };
 
 }  // namespace game

@@ -8,4 +8,6 @@ std::string RandomRaidMapWindow::RES_getrandomraidtableinfo(const std::string&, 
     return PendingFeature::Answer(*this, "RandomRaidMapWindow::RES_getrandomraidtableinfo");
 }
 
+void RandomRaidMapWindow::OpenWindow() { PendingFeature::Call(*this, "RandomRaidMapWindow::OpenWindow"); }
+
 }  // namespace game

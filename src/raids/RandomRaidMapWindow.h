@@ -12,6 +12,9 @@ namespace game {
 class RandomRaidMapWindow : public engine::Component {
 public:
     std::string RES_getrandomraidtableinfo(const std::string& _Result, const std::string& _text);
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
 };
 
 }  // namespace game

@@ -1,11 +1,25 @@
 #include "social/ChangeClanNoticeWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "data/UserData.h"
+#include "social/NoticeRecordFields.h"
 
 namespace game {
 
-std::string ChangeClanNoticeWindow::RES_changeclannotice(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "ChangeClanNoticeWindow::RES_changeclannotice");
+engine::Task ChangeClanNoticeWindow::REQ_changeclannotice(std::string _Message) {
+    const ClanData clan = Main::m_UserData ? Main::m_UserData->m_MyClanData : ClanData();
+    return SendNotice("changeclannotice", "ClanIndex", clan.m_ClanIndex, std::move(_Message), "ClanSecurityCode",
+                      NoticeRecordFields::ClanSecurityCode(clan));
+}
+
+std::string ChangeClanNoticeWindow::RES_changeclannotice(const std::string& _Result, const std::string& _text) {
+    // The record keeps the notice too, so the tab's next redraw shows it.
+    return HandleNoticeAnswer(
+        _Result, _text, kNoticeLabelId,
+        [](const std::string& notice) {
+            if (Main::m_UserData) NoticeRecordFields::SetClanNotice(Main::m_UserData->m_MyClanData, notice);
+        },
+        kSuccessNumber, "changeclannotice");
 }
 
 }  // namespace game

@@ -1,17 +1,35 @@
 #pragma once
-// Placeholder of ChangePvPMessageWindow until the friends, chat, mail and clans feature is built:
-// it answers the commands routed to it, each handler writing one debug line and reporting failure
-// ("0").
+// The popup that edits the greeting of the player's PvP seat
+// ("changepvpmessage"); opened with the seat's level slot index.
 
 #include <string>
 
-#include "engine/Component.h"
+#include "social/TextEditPopup.h"
 
 namespace game {
 
-class ChangePvPMessageWindow : public engine::Component {
+class ChangePvPMessageWindow : public TextEditPopup {
 public:
+    static constexpr int kPanelId = 3830;
+    static constexpr int kSuccessNumber = 146;
+    static constexpr int kRefusedNumber = 147;  // result "4"
+
+    int m_LevelSlotIndex = 0;
+
+    void OpenWindow(int _LevelSlotIndex);
+
+    engine::Task REQ_changepvpmessage(int _LevelSlotIndex, std::string _Message);
     std::string RES_changepvpmessage(const std::string& _Result, const std::string& _text);
+
+    static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject) {
+        return BuildPopup(windowObject, "ChangePvPMessagePanel", Ids::Block(kPanelId));
+    }
+
+    using TextEditPopup::OpenWindow;
+
+protected:
+    Ids PopupIds() const override { return Ids::Block(kPanelId); }
+    void StartEdit(std::string text) override { StartTask(REQ_changepvpmessage(m_LevelSlotIndex, std::move(text))); }
 };
 
 }  // namespace game

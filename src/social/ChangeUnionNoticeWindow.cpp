@@ -1,11 +1,25 @@
 #include "social/ChangeUnionNoticeWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "data/UserData.h"
+#include "social/NoticeRecordFields.h"
 
 namespace game {
 
-std::string ChangeUnionNoticeWindow::RES_changeunionnotice(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "ChangeUnionNoticeWindow::RES_changeunionnotice");
+engine::Task ChangeUnionNoticeWindow::REQ_changeunionnotice(std::string _Message) {
+    const UnionData unionData = Main::m_UserData ? Main::m_UserData->m_MyUnionData : UnionData();
+    return SendNotice("changeunionnotice", "UnionIndex", unionData.m_UnionIndex, std::move(_Message),
+                      "UnionSecurityCode", NoticeRecordFields::UnionSecurityCode(unionData));
+}
+
+std::string ChangeUnionNoticeWindow::RES_changeunionnotice(const std::string& _Result, const std::string& _text) {
+    // The record keeps the notice too, so the tab's next redraw shows it.
+    return HandleNoticeAnswer(
+        _Result, _text, kNoticeLabelId,
+        [](const std::string& notice) {
+            if (Main::m_UserData) NoticeRecordFields::SetUnionNotice(Main::m_UserData->m_MyUnionData, notice);
+        },
+        kSuccessNumber, "changeunionnotice");
 }
 
 }  // namespace game

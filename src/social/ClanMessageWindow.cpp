@@ -1,11 +1,106 @@
 #include "social/ClanMessageWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/AnswerRecords.h"
+#include "core/Main.h"
+#include "core/NumberedMessage.h"
+#include "core/RequestDictionary.h"
+#include "core/WindowWidgets.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "engine/Runtime.h"
+#include "social/SocialRequest.h"
+#include "text/Format.h"
+#include "text/Parse.h"
+#include "ui/CommonFuctions.h"
+#include "ui/Vesk_IDManager.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/TextInput.h"
 
 namespace game {
 
-std::string ClanMessageWindow::RES_sendmail(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "ClanMessageWindow::RES_sendmail");
+void ClanMessageWindow::BuildWidgets(engine::SceneObject& windowObject) {
+    engine::SceneObject& panel = *WindowWidgets::PlainPanel(windowObject, "ClanMessagePanel", kPanelId);
+    WindowWidgets::Widget<widgets::Label>(panel, "NameLabel", kNameLabelId);
+    WindowWidgets::Widget<widgets::TextInput>(panel, "MessageInput", kMessageInputId);
+    WindowWidgets::Widget<widgets::TextInput>(panel, "JewelInput", kJewelInputId);
+    WindowWidgets::Widget<widgets::Button>(panel, "SendBtn", kSendButtonId);
+    WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId);
+}
+
+void ClanMessageWindow::OnInitGUI() {
+    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
+    if (ids == nullptr) return;
+    m_MainPanelObject = ids->FindObjectInID(kPanelId);
+    m_FriendNickNameLabel = ids->FindInID<widgets::Label>(kNameLabelId);
+    m_MessageInput = ids->FindInID<widgets::TextInput>(kMessageInputId);
+    m_RubyCntInput = ids->FindInID<widgets::TextInput>(kJewelInputId);
+    ids->SetButtonEvent(kSendButtonId, &gameObject(), "ClickSendBtn");
+    ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
+}
+
+void ClanMessageWindow::OpenWindow(FriendData _FriendData) {
+    InitGUI();
+    m_pFriendData = std::move(_FriendData);
+    if (m_FriendNickNameLabel != nullptr) m_FriendNickNameLabel->SetText(text::Format("{0}", m_pFriendData.m_UserName));
+    if (m_MainPanelObject != nullptr) m_MainPanelObject->SetActive(true);
+    m_isVisible = true;
+}
+
+void ClanMessageWindow::CloseWindow() {
+    if (m_MainPanelObject != nullptr) m_MainPanelObject->SetActive(false);
+    m_isVisible = false;
+}
+
+void ClanMessageWindow::ClickSendBtn() {
+    if (m_MessageInput == nullptr || m_MessageInput->value().empty()) return;
+    const std::string message = m_MessageInput->value();
+    if (CommonFuctions::isContainBadMent(message)) {
+        SocialRequest::PlainBox(NumberedMessage::Text(129));
+        return;
+    }
+    std::int32_t jewels = 0;
+    const std::string typed = m_RubyCntInput != nullptr ? m_RubyCntInput->value() : std::string();
+    // A count that is not a whole 32-bit number is refused like a negative one.
+    if (!typed.empty() && (!text::TryParse(typed, jewels) || jewels < 0)) {
+        SocialRequest::PlainBox("ruby error");
+        return;
+    }
+    StartTask(REQ_sendmail(m_pFriendData.m_UserID, message, jewels));
+}
+
+engine::Task ClanMessageWindow::REQ_sendmail(std::string _FriendUserID, std::string _Message,
+                                             std::int32_t _PresentJewelCnt) {
+    return SocialRequest::Send("sendmail", [=](RequestDictionary& keys) {
+        keys.Add("FriendUserID", _FriendUserID);
+        keys.Add("Message", _Message);
+        keys.Add("PresentJewelCnt", _PresentJewelCnt);
+    });
+}
+
+std::string ClanMessageWindow::RES_sendmail(const std::string& _Result, const std::string& _text) {
+    if (_Result == "0") {
+        SocialRequest::PlainBox("");
+        return _Result;
+    }
+    if (_Result != "1") return _Result;
+    AnswerRecords records = AnswerRecords::Parse(_text);
+    std::vector<std::int32_t> totals;
+    for (AnswerRecord& record : records) {
+        totals.push_back(record.Int(1));
+        if (record.failed()) {
+            runtime().log().Warning("answer sendmail refused: " + record.error());
+            SocialRequest::PlainBox("");
+            return "0";
+        }
+    }
+    for (std::int32_t total : totals) {
+        if (Main::m_UserData != nullptr && Main::m_UserData->m_JewelController != nullptr)
+            Main::m_UserData->m_JewelController->SetValue(total);
+        SocialRequest::PlainBox(NumberedMessage::Text(148));
+        CloseWindow();
+    }
+    return _Result;
 }
 
 }  // namespace game

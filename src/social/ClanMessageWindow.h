@@ -1,17 +1,53 @@
 #pragma once
-// Placeholder of ClanMessageWindow until the friends, chat, mail and clans feature is built: it
-// answers the commands routed to it, each handler writing one debug line and reporting failure
-// ("0").
+// The mail popup (Main::m_ClanMessageWindow): sends a text mail to another
+// player, optionally with a gift of jewels ("sendmail").  Opened from the mail
+// button of a friend card or a clan member row; a plain object shown and
+// hidden at once.
 
+#include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/Task.h"
+#include "social/FriendData.h"
+#include "ui/WindowBase.h"
+
+namespace widgets {
+class Label;
+class TextInput;
+}  // namespace widgets
 
 namespace game {
 
-class ClanMessageWindow : public engine::Component {
+class ClanMessageWindow : public WindowBase {
 public:
+    static constexpr int kPanelId = 5630;
+    static constexpr int kNameLabelId = 5631;
+    static constexpr int kMessageInputId = 5632;
+    static constexpr int kJewelInputId = 5633;
+    static constexpr int kSendButtonId = 5634;
+    static constexpr int kCloseButtonId = 5635;
+
+    static void BuildWidgets(engine::SceneObject& windowObject);
+
+    void OpenWindow(FriendData _FriendData);
+    void CloseWindow() override;
+    void UpdateWindow() override {}
+    void ClickSendBtn();
+
+    engine::Task REQ_sendmail(std::string _FriendUserID, std::string _Message, std::int32_t _PresentJewelCnt);
     std::string RES_sendmail(const std::string& _Result, const std::string& _text);
+
+    engine::SceneObject* m_MainPanelObject = nullptr;
+    widgets::Label* m_FriendNickNameLabel = nullptr;
+    widgets::TextInput* m_MessageInput = nullptr;
+    widgets::TextInput* m_RubyCntInput = nullptr;
+    // The recipient (a copy: the list it came from may be rebuilt meanwhile).
+    FriendData m_pFriendData;
+
+    GC_MESSAGES(WindowBase, engine::Method("ClickSendBtn", &ClanMessageWindow::ClickSendBtn))
+
+protected:
+    void OnInitGUI() override;
 };
 
 }  // namespace game

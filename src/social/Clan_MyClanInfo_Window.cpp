@@ -1,28 +1,338 @@
 #include "social/Clan_MyClanInfo_Window.h"
 
-#include "core/PendingFeature.h"
+#include <vector>
+
+#include "core/AnswerRecords.h"
+#include "core/LobbyWindowManager.h"
+#include "core/Main.h"
+#include "core/NumberedMessage.h"
+#include "core/PendingCall.h"
+#include "core/RequestDictionary.h"
+#include "core/WindowWidgets.h"
+#include "engine/Runtime.h"
+#include "data/GameTableManager.h"
+#include "data/HeroRows.h"
+#include "data/LangTexts.h"
+#include "data/SiteRows.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "social/ChangeClanNoticeWindow.h"
+#include "social/ClanData.h"
+#include "social/ClanWindow.h"
+#include "social/ClanWindowSupport.h"
+#include "social/SocialRequest.h"
+#include "social/Clan_CreateClan_Window.h"
+#include "text/Format.h"
+#include "ui/CommonFuctions.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/OptionWindow.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/Slider.h"
 
 namespace game {
 
-std::string Clan_MyClanInfo_Window::RES_myclaninfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "Clan_MyClanInfo_Window::RES_myclaninfo");
+namespace {
+
+int SelectedLanguage() { return Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0; }
+
+void SetLabel(widgets::Label* label, std::string text) {
+    if (label != nullptr) label->SetText(std::move(text));
 }
 
-std::string Clan_MyClanInfo_Window::RES_leaveclan(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "Clan_MyClanInfo_Window::RES_leaveclan");
+void SetShown(engine::SceneObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
 }
 
-std::string Clan_MyClanInfo_Window::RES_getclanreward(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "Clan_MyClanInfo_Window::RES_getclanreward");
+void SetGold(std::int64_t total) {
+    if (Main::m_UserData != nullptr && Main::m_UserData->m_GoldController != nullptr)
+        Main::m_UserData->m_GoldController->SetValue(total);
 }
 
-std::string Clan_MyClanInfo_Window::RES_clangibu(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "Clan_MyClanInfo_Window::RES_clangibu");
+}  // namespace
+
+void Clan_MyClanInfo_Window::BuildWidgets(engine::SceneObject& windowObject) {
+    using W = WindowWidgets;
+    engine::SceneObject* panel = W::PlainPanel(windowObject, "MyClanInfoPanel", kMainPanelId);
+    engine::SceneObject* clanView = W::Element(*panel, "ClanView", kClanViewId);
+    engine::SceneObject* createView = W::Element(*panel, "CreateClanView", kCreateViewId);
+    W::Widget<widgets::Label>(*clanView, "ClanNameLabel", kClanNameLabelId);
+    W::Widget<widgets::Label>(*clanView, "ClanLevelLabel", kClanLevelLabelId);
+    W::Widget<widgets::Label>(*clanView, "ClanMasterNickNameLabel", kMasterNickNameLabelId);
+    W::Widget<widgets::Label>(*clanView, "ClanHaveAzitNameLabel", kHaveAzitNameLabelId);
+    W::Widget<widgets::Label>(*clanView, "ClanRankLabel", kClanRankLabelId);
+    W::Widget<widgets::Label>(*clanView, "ClanMemberLabel", kMemberLabelId);
+    W::Widget<widgets::Button>(*clanView, "LeaveClanBtn", kLeaveButtonId);
+    W::Widget<widgets::Button>(*clanView, "GetClanRewardBtn", kRewardButtonId);
+    W::Widget<widgets::Slider>(*clanView, "ClanPointGauge", kPointGaugeId);
+    W::Widget<widgets::Label>(*clanView, "ClanPointValueLabel", kPointValueLabelId);
+    W::Widget<widgets::Label>(*clanView, "DayRewardLabel", kDayRewardLabelId);
+    W::Element(*clanView, "ExistDayClanRewardObj", kRewardMarkerId);
+    W::Widget<widgets::Button>(*clanView, "ClanGibuBtn", kGibuButtonId);
+    W::Widget<widgets::Button>(*clanView, "EditClanNoticeBtn", kEditNoticeButtonId);
+    W::Widget<widgets::Label>(*clanView, "ClanNoticeLabel", kNoticeLabelId);
+    W::Widget<widgets::Label>(*createView, "ClanCreatePriceLabel", kCreatePriceLabelId);
+    W::Widget<widgets::Button>(*createView, "OpenCreateClanBtn", kOpenCreateButtonId);
+    engine::SceneObject* azit = W::Element(*panel, "HaveAzitBlock", kAzitBlockId);
+    W::Element(*panel, "NoAzitBlock", kNoAzitBlockId);
+    W::Widget<widgets::Label>(*azit, "AzitNameLabel", kAzitNameLabelId);
+    W::Widget<widgets::Label>(*azit, "AzitLevel", kAzitLevelLabelId);
+    W::Widget<widgets::Label>(*azit, "AzitGetRewardGoldLabel", kAzitRewardGoldLabelId);
 }
 
-engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() {
-    PendingFeature::Call(*this, "Clan_MyClanInfo_Window::REQ_leaveclan");
-    co_return;
+void Clan_MyClanInfo_Window::OnInitGUI() {
+    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
+    if (ids == nullptr) return;
+    m_MainPanelObject = ids->FindObjectInID(kMainPanelId);
+    m_ClanNameLabel = ids->FindInID<widgets::Label>(kClanNameLabelId);
+    m_ClanLevelLabel = ids->FindInID<widgets::Label>(kClanLevelLabelId);
+    m_ClanMasterNickNameLabel = ids->FindInID<widgets::Label>(kMasterNickNameLabelId);
+    m_ClanHaveAzitNameLabel = ids->FindInID<widgets::Label>(kHaveAzitNameLabelId);
+    m_ClanRankLabel = ids->FindInID<widgets::Label>(kClanRankLabelId);
+    m_ClanMemberLabel = ids->FindInID<widgets::Label>(kMemberLabelId);
+    m_AzitNameLabel = ids->FindInID<widgets::Label>(kAzitNameLabelId);
+    m_AzitLevel = ids->FindInID<widgets::Label>(kAzitLevelLabelId);
+    m_AzitGetRewardGoldLabel = ids->FindInID<widgets::Label>(kAzitRewardGoldLabelId);
+    m_ClanShowHideObjs = {ids->FindObjectInID(kClanViewId), ids->FindObjectInID(kCreateViewId)};
+    m_AzitShowHideObjs = {ids->FindObjectInID(kAzitBlockId), ids->FindObjectInID(kNoAzitBlockId)};
+    for (engine::SceneObject* object : m_ClanShowHideObjs) SetShown(object, false);
+    for (engine::SceneObject* object : m_AzitShowHideObjs) SetShown(object, false);
+    m_ClanCreatePriceLabel = ids->FindInID<widgets::Label>(kCreatePriceLabelId);
+    m_ClanPointGauge = ids->FindInID<widgets::Slider>(kPointGaugeId);
+    m_ClanPointValueLabel = ids->FindInID<widgets::Label>(kPointValueLabelId);
+    m_DayRewardLabel = ids->FindInID<widgets::Label>(kDayRewardLabelId);
+    m_ExistDayClanRewardObj = ids->FindObjectInID(kRewardMarkerId);
+    m_ClanNoticeLabel = ids->FindInID<widgets::Label>(kNoticeLabelId);
+    engine::SceneObject* self = &gameObject();
+    ids->SetButtonEvent(kOpenCreateButtonId, self, "ClickOpenCreateClanWindowBtn");
+    ids->SetButtonEvent(kLeaveButtonId, self, "ClickLeaveClanBtn");
+    ids->SetButtonEvent(kRewardButtonId, self, "ClickGetClanRewardBtn");
+    ids->SetButtonEvent(kGibuButtonId, self, "ClickGetClanGibuBtn");
+    ids->SetButtonEvent(kEditNoticeButtonId, self, "ClickEditClanNotice");
+}
+
+void Clan_MyClanInfo_Window::OpenWindow() {
+    InitGUI();
+    StartTask(REQ_myclaninfo());
+    UpdateWindow();
+    SetShown(m_MainPanelObject, true);
+    m_isVisible = true;
+}
+
+void Clan_MyClanInfo_Window::CloseWindow() {
+    SetShown(m_MainPanelObject, false);
+    m_isVisible = false;
+}
+
+void Clan_MyClanInfo_Window::UpdateWindow() {
+    if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->UpdateUserInfo();
+    const ClanData* clan = ClanWindowSupport::MyClan();
+    const int haveAzit = clan != nullptr ? clan->m_HaveAzitIndex : -1;
+    if (clan == nullptr || clan->m_ClanIndex == -1) {
+        SetLabel(m_ClanCreatePriceLabel, text::Format("{0:N0}", kClanCreatePrice));
+        SetShown(m_ClanShowHideObjs[0], false);
+        SetShown(m_ClanShowHideObjs[1], true);
+    } else {
+        DrawClanView();
+    }
+    DrawAzitBlock(haveAzit);
+    SetShown(m_ExistDayClanRewardObj, m_isExistClanReward == 1);
+}
+
+void Clan_MyClanInfo_Window::DrawClanView() {
+    const ClanData& clan = *ClanWindowSupport::MyClan();
+    SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
+    SetLabel(m_ClanLevelLabel, text::Format("Lv.{0}", clan.m_ClanLevel));
+    SetLabel(m_ClanMasterNickNameLabel, text::Format("{0}", clan.m_MasterUserNickName));
+    if (m_ClanMasterNickNameLabel != nullptr)
+        m_ClanMasterNickNameLabel->SetColor(
+            ClanWindowSupport::HighlightColor(clan.m_MasterUserNickName == ClanWindowSupport::MyNickName()));
+    SetLabel(m_ClanRankLabel, text::Format("{0}위", clan.m_ClanRanking));
+    // The remainder of a negative point total would draw a negative gauge: the
+    // gauge shows the progress within the current hundred, from 0.
+    int progress = clan.m_ClanPoint % 100;
+    if (progress < 0) progress += 100;
+    if (m_ClanPointGauge != nullptr) m_ClanPointGauge->SetValue(static_cast<float>(progress) / 100.0f);
+    SetLabel(m_ClanPointValueLabel, text::Format("{0}/100", progress));
+    SetLabel(m_DayRewardLabel, text::Format("{0}", static_cast<long long>(clan.m_ClanLevel) * kDayRewardPerLevel));
+    if (clan.m_HaveAzitIndex == -1) {
+        SetLabel(m_ClanHaveAzitNameLabel, "없음");
+    } else if (GameTableManager* tables = Main::m_GameTableManager) {
+        if (AzitTable* azit = tables->Find_AZT_Table(clan.m_HaveAzitIndex))
+            SetLabel(m_ClanHaveAzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, SelectedLanguage())));
+    }
+    SetLabel(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
+    SetShown(m_ClanShowHideObjs[0], true);
+    SetShown(m_ClanShowHideObjs[1], false);
+    SetLabel(m_ClanNoticeLabel, text::Format("{0}", clan.m_ClanNotice));
+}
+
+void Clan_MyClanInfo_Window::DrawAzitBlock(int haveAzitIndex) {
+    GameTableManager* tables = Main::m_GameTableManager;
+    AzitTable* azit = haveAzitIndex != -1 && tables != nullptr ? tables->Find_AZT_Table(haveAzitIndex) : nullptr;
+    if (azit == nullptr) {
+        // No azit, or one the tables do not know: the empty block.
+        SetShown(m_AzitShowHideObjs[0], false);
+        SetShown(m_AzitShowHideObjs[1], true);
+        return;
+    }
+    SetLabel(m_AzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, SelectedLanguage())));
+    SetLabel(m_AzitLevel, text::Format("Lv. {0}", azit->m_AzitMonsterLevel));
+    const CharLevelTable* level = tables->Find_LVT_Table(azit->m_AzitMonsterLevel);
+    const float gold = level != nullptr ? static_cast<float>(level->m_iMinExp) * 3.0f : 0.0f;
+    SetLabel(m_AzitGetRewardGoldLabel, text::Format("{0}", static_cast<long long>(gold)));
+    SetShown(m_AzitShowHideObjs[0], true);
+    SetShown(m_AzitShowHideObjs[1], false);
+}
+
+void Clan_MyClanInfo_Window::ClickOpenCreateClanWindowBtn() {
+    if (Main::m_Clan_CreateClan_Window != nullptr) Main::m_Clan_CreateClan_Window->OpenWindow();
+}
+
+void Clan_MyClanInfo_Window::ClickLeaveClanBtn() {
+    if (Main::m_MessageBoxManager != nullptr)
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::LeaveClan, NumberedMessage::Text(157));
+}
+
+void Clan_MyClanInfo_Window::ClickGetClanRewardBtn() { StartTask(REQ_getclanreward()); }
+
+void Clan_MyClanInfo_Window::ClickGetClanGibuBtn() {
+    const ValueController* gold = Main::m_UserData != nullptr ? Main::m_UserData->m_GoldController : nullptr;
+    if (gold != nullptr && gold->isEnoughValue(kGibuPrice))
+        StartTask(REQ_clangibu());
+    else
+        ClanWindowSupport::ShowNumbered(125);
+}
+
+void Clan_MyClanInfo_Window::ClickEditClanNotice() {
+    if (ClanWindowSupport::IsMyClanMaster())
+        GC_CALL_IF_BUILT(*this, Main::m_ChangeClanNoticeWindow, OpenWindow());
+    else
+        ClanWindowSupport::ShowNumbered(156);
+}
+
+namespace {
+
+engine::Task SendWithClanIndex(const char* command) {
+    return SocialRequest::Send(command, [](RequestDictionary& keys) {
+        keys.Add("ClanIndex", ClanWindowSupport::MyClanIndex());
+    });
+}
+
+}  // namespace
+
+engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClanIndex("myclaninfo"); }
+engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return SendWithClanIndex("clangibu"); }
+engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return SendWithClanIndex("getclanreward"); }
+engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return SendWithClanIndex("leaveclan"); }
+
+void Clan_MyClanInfo_Window::ForgetClan() {
+    ClanData* clan = ClanWindowSupport::MyClan();
+    if (clan == nullptr) return;
+    clan->ResetClanInfo();
+    // The union is the clan's: a player out of the clan is out of its union.
+    clan->m_UnionIndex = -1;
+    clan->m_UnionLevel = 0;
+    clan->m_UnionName.clear();
+    if (Main::m_UserData != nullptr) Main::m_UserData->m_MyUnionData = UnionData();
+}
+
+std::string Clan_MyClanInfo_Window::RES_myclaninfo(const std::string& _Result, const std::string& _text) {
+    if (_Result == "0") {
+        SocialRequest::PlainBox("");
+    } else if (_Result == "4") {
+        ClanWindowSupport::ShowNumbered(158);
+        ForgetClan();
+        UpdateWindow();
+    } else if (_Result == "-2") {
+        ClanWindowSupport::ShowNumbered(159);
+    } else if (_Result == "1") {
+        AnswerRecords records = AnswerRecords::Parse(_text);
+        std::vector<ClanData> clans;
+        for (AnswerRecord& record : records) clans.push_back(ClanData::FromMyClanInfoRecord(record));
+        if (records.anyFailed() || ClanWindowSupport::MyClan() == nullptr) {
+            // A damaged record applies nothing.
+            runtime().log().Warning("myclaninfo: " + records.firstError());
+            return "0";
+        }
+        for (ClanData& clan : clans) {
+            ClanData& mine = *ClanWindowSupport::MyClan();
+            if (mine.m_ClanIndex == -1 && clan.m_ClanIndex != -1)
+                SocialRequest::PlainBox(text::Format(NumberedMessage::Text(202), clan.m_ClanName));
+            mine = std::move(clan);
+        }
+        UpdateWindow();
+    }
+    return _Result;
+}
+
+std::string Clan_MyClanInfo_Window::RES_clangibu(const std::string& _Result, const std::string& _text) {
+    if (_Result == "0") {
+        SocialRequest::PlainBox("");
+    } else if (_Result == "5") {
+        ClanWindowSupport::ShowNumbered(162);
+    } else if (_Result == "1") {
+        struct Gibu {
+            std::int64_t gold;
+            std::int32_t point;
+            std::int32_t level;
+        };
+        AnswerRecords records = AnswerRecords::Parse(_text);
+        std::vector<Gibu> answers;
+        for (AnswerRecord& record : records) {
+            if (!record.Require(4)) continue;
+            answers.push_back({record.Long(1), record.Int(2), record.Int(3)});
+        }
+        if (records.anyFailed() || ClanWindowSupport::MyClan() == nullptr) {
+            runtime().log().Warning("clangibu: " + records.firstError());
+            return "0";
+        }
+        for (const Gibu& answer : answers) {
+            ClanData& mine = *ClanWindowSupport::MyClan();
+            mine.m_ClanPoint = answer.point;
+            mine.m_ClanLevel = answer.level;
+            SetGold(answer.gold);
+        }
+        UpdateWindow();
+    }
+    return _Result;
+}
+
+std::string Clan_MyClanInfo_Window::RES_getclanreward(const std::string& _Result, const std::string& _text) {
+    if (_Result == "0") {
+        SocialRequest::PlainBox("");
+    } else if (_Result == "4") {
+        ClanWindowSupport::ShowNumbered(115);
+    } else if (_Result == "1") {
+        AnswerRecords records = AnswerRecords::Parse(_text);
+        std::vector<std::int64_t> totals;
+        for (AnswerRecord& record : records)
+            if (record.Require(2)) totals.push_back(record.Long(1));
+        if (records.anyFailed()) {
+            runtime().log().Warning("getclanreward: " + records.firstError());
+            return "0";
+        }
+        for (std::int64_t total : totals) SetGold(total);
+        m_isExistClanReward = 0;
+        UpdateWindow();
+    }
+    return _Result;
+}
+
+std::string Clan_MyClanInfo_Window::RES_leaveclan(const std::string& _Result, const std::string&) {
+    if (_Result == "0") {
+        SocialRequest::PlainBox("");
+    } else if (_Result == "4") {
+        ClanWindowSupport::ShowNumbered(160);
+    } else if (_Result == "5") {
+        SocialRequest::PlainBox("연맹을 탈퇴하여아 길드탈퇴가 가능합니다.");
+    } else if (_Result == "1") {
+        ForgetClan();
+        ClanWindowSupport::ShowNumbered(161);
+        if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->UpdateUserInfo();
+        if (Main::m_ClanWindow != nullptr) Main::m_ClanWindow->OpenWindow();
+    }
+    return _Result;
 }
 
 }  // namespace game

@@ -1,15 +1,45 @@
 #include "social/OtherFriendManager.h"
 
-#include "core/PendingFeature.h"
+#include <algorithm>
+
+#include "core/FriendType.h"
+#include "core/Main.h"
+#include "core/PHPServerLayer.h"
+#include "social/FriendManager.h"
+#include "social/OtherFriendListWindow.h"
+#include "social/SocialRequest.h"
 
 namespace game {
 
-std::string OtherFriendManager::RES_removeallfriendrequest(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "OtherFriendManager::RES_removeallfriendrequest");
+void OtherFriendManager::AddOtherFriend(FriendData _Data) {
+    RemoveOtherFriend(_Data.m_UserID);
+    m_OtherFriendList.push_back(std::move(_Data));
 }
 
-void OtherFriendManager::AddOtherFriend(FriendData _Data) {
-    PendingFeature::Call(*this, "OtherFriendManager::AddOtherFriend(" + _Data.m_UserID + ")");
+void OtherFriendManager::RemoveOtherFriend(const std::string& _UserID) {
+    auto found = std::find_if(m_OtherFriendList.begin(), m_OtherFriendList.end(),
+                              [&](const FriendData& f) { return f.m_UserID == _UserID; });
+    if (found != m_OtherFriendList.end()) m_OtherFriendList.erase(found);
+}
+
+int OtherFriendManager::ListSort(const FriendData& a, const FriendData& b) { return FriendManager::ListSort(a, b); }
+
+engine::Task OtherFriendManager::GetOtherFriendServerInfo() {
+    PHPServerLayer* server = Main::m_PHPServerLayer;
+    if (server == nullptr) co_return;
+    co_await server->REQ_OtherUserInfo("", FriendType::RequestFriend);
+}
+
+engine::Task OtherFriendManager::REQ_removeallfriendrequest() { return SocialRequest::Send("removeallfriendrequest"); }
+
+std::string OtherFriendManager::RES_removeallfriendrequest(const std::string& _Result, const std::string&) {
+    if (_Result == "0") {
+        SocialRequest::PlainBox("");
+    } else if (_Result == "1") {
+        m_OtherFriendList.clear();
+        if (Main::m_OtherFriendListWindow != nullptr) Main::m_OtherFriendListWindow->UpdateWindow();
+    }
+    return _Result;
 }
 
 }  // namespace game

@@ -1,19 +1,32 @@
 #pragma once
-// Placeholder of OtherFriendManager until the friends, chat, mail and clans feature is built: it
-// answers the commands routed to it, each handler writing one debug line and reporting failure
-// ("0"). Its other operations only write their debug line.
+// The friend requests other players sent to the player
+// (Main::m_OtherFriendManager), in arrival order.  Accepted requests stay in
+// the list (the window hides players who are friends); only a
+// "removeallfriendrequest" answer empties it.
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Task.h"
 #include "social/FriendData.h"
 
 namespace game {
 
 class OtherFriendManager : public engine::Component {
 public:
-    std::string RES_removeallfriendrequest(const std::string& _Result, const std::string& _text);
+    std::vector<FriendData> m_OtherFriendList;
+
+    // Drops the entry with the same user id, then appends the record.
     void AddOtherFriend(FriendData _Data);
+    void RemoveOtherFriend(const std::string& _UserID);
+    static int ListSort(const FriendData& a, const FriendData& b);
+
+    // Fetches the requests ("otheruserinfo", type RequestFriend) and ends when
+    // the answer has been applied.
+    engine::Task GetOtherFriendServerInfo();
+    engine::Task REQ_removeallfriendrequest();
+    std::string RES_removeallfriendrequest(const std::string& _Result, const std::string& _text);
 };
 
 }  // namespace game

@@ -8,4 +8,8 @@ std::string DayDungeonWindow::RES_StartDayDungeon(const std::string&, const std:
     return PendingFeature::Answer(*this, "DayDungeonWindow::RES_StartDayDungeon");
 }
 
+void DayDungeonWindow::OpenWindow() { PendingFeature::Call(*this, "DayDungeonWindow::OpenWindow"); }
+
+void DayDungeonWindow::CloseWindow() { PendingFeature::Call(*this, "DayDungeonWindow::CloseWindow"); }
+
 }  // namespace game

@@ -11,6 +11,10 @@ namespace game {
 class DayDungeonWindow : public engine::Component {
 public:
     std::string RES_StartDayDungeon(const std::string& _Result, const std::string& _text);
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
+    void CloseWindow();
 };
 
 }  // namespace game

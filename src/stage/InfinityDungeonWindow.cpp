@@ -21,4 +21,6 @@ engine::Task InfinityDungeonWindow::REQ_StartInfinityDungeon() {
     co_return;
 }
 
+void InfinityDungeonWindow::OpenWindow() { PendingFeature::Call(*this, "InfinityDungeonWindow::OpenWindow"); }
+
 }  // namespace game

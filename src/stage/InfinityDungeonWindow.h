@@ -20,6 +20,9 @@ public:
 
     // The player's endless-dungeon record; its last boss level is the monster level of the dungeon.
     InfinityDungeonBossData m_InfinityDungeonBossData;
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
 };
 
 }  // namespace game

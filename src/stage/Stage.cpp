@@ -50,4 +50,8 @@ void Stage::SetState(GAMEROOMSTATE _State) {
     PendingFeature::Call(*this, "Stage::SetState entry actions");
 }
 
+void Stage::OpenStage(StageStateTable*) { PendingFeature::Call(*this, "Stage::OpenStage"); }
+
+void Stage::Clear() { PendingFeature::Call(*this, "Stage::Clear"); }
+
 }  // namespace game

@@ -35,6 +35,12 @@ public:
     // The room state; SetState records it (the room's state machine is not built yet).
     GAMEROOMSTATE m_RoomState = GAMEROOMSTATE::NONE;
     void SetState(GAMEROOMSTATE _State);
+
+    // Whether OpenStage runs a battle; false while it only writes its debug line.
+    static constexpr bool kRunsBattles = false;
+    // Not built yet: each of these only writes its debug line.
+    void OpenStage(StageStateTable* _pSST);
+    void Clear();
 };
 
 }  // namespace game

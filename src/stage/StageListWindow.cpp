@@ -14,4 +14,6 @@ void StageListWindow::ClickEnterStage(StageStateTable* _SST) {
     PendingFeature::Call(*this, "StageListWindow::ClickEnterStage(" + row + ")");
 }
 
+void StageListWindow::CloseWindow() { PendingFeature::Call(*this, "StageListWindow::CloseWindow"); }
+
 }  // namespace game

@@ -15,6 +15,9 @@ class StageListWindow : public engine::Component {
 public:
     std::string RES_getstageclearruby(const std::string& _Result, const std::string& _text);
     void ClickEnterStage(StageStateTable* _SST);
+
+    // Not built yet: each of these only writes its debug line.
+    void CloseWindow();
 };
 
 }  // namespace game

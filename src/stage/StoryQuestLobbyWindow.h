@@ -14,6 +14,9 @@ public:
     }
 
     int m_ServerLastGetRewardSQTIndex = -1;
+
+    // Not built yet: each of these only writes its debug line.
+    void UpdateWindow();
 };
 
 }  // namespace game

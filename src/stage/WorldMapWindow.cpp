@@ -24,4 +24,8 @@ void WorldMapWindow::LoadServerMineStartTime(const std::string&) {
     PendingFeature::Call(*this, "WorldMapWindow::LoadServerMineStartTime");
 }
 
+void WorldMapWindow::OpenWindow() { PendingFeature::Call(*this, "WorldMapWindow::OpenWindow"); }
+
+void WorldMapWindow::CloseWindow() { PendingFeature::Call(*this, "WorldMapWindow::CloseWindow"); }
+
 }  // namespace game

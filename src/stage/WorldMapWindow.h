@@ -16,6 +16,10 @@ public:
 
     void LoadServerMineAddLevels(const std::string& _strLevels);
     void LoadServerMineStartTime(const std::string& _strTimes);
+
+    // Not built yet: each of these only writes its debug line.
+    void OpenWindow();
+    void CloseWindow();
 };
 
 }  // namespace game

@@ -12,4 +12,9 @@ std::string Union_Member_Window::RES_getunionmemberlist(const std::string&, cons
     return PendingFeature::Answer(*this, "Union_Member_Window::RES_getunionmemberlist");
 }
 
+engine::Task Union_Member_Window::REQ_removeunionmember(int) {
+    PendingFeature::Call(*this, "Union_Member_Window::REQ_removeunionmember");
+    co_return;
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Task.h"
 
 namespace game {
 
@@ -12,6 +13,9 @@ class Union_Member_Window : public engine::Component {
 public:
     std::string RES_removeunionmember(const std::string& _Result, const std::string& _text);
     std::string RES_getunionmemberlist(const std::string& _Result, const std::string& _text);
+
+    // Not built yet: each of these only writes its debug line.
+    engine::Task REQ_removeunionmember(int _RemoveMemberID);
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     std::string RES_getunionreward(const std::string& _Result, const std::string& _text);
     std::string RES_uniongibu(const std::string& _Result, const std::string& _text);
     engine::Task REQ_leaveunion();
+    // The request "myunioninfo" with the union index of the player's clan (-1 without a player).
+    engine::Task REQ_myunioninfo();
 };
 
 }  // namespace game

@@ -20,4 +20,9 @@ std::string Union_UnionMaster_Window::RES_removewantunionmemberall(const std::st
     return PendingFeature::Answer(*this, "Union_UnionMaster_Window::RES_removewantunionmemberall");
 }
 
+engine::Task Union_UnionMaster_Window::REQ_addunionmember(int) {
+    PendingFeature::Call(*this, "Union_UnionMaster_Window::REQ_addunionmember");
+    co_return;
+}
+
 }  // namespace game

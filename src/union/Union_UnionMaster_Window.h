@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Task.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ public:
     std::string RES_getunionwantjoinlist(const std::string& _Result, const std::string& _text);
     std::string RES_removewantunionmember(const std::string& _Result, const std::string& _text);
     std::string RES_removewantunionmemberall(const std::string& _Result, const std::string& _text);
+
+    // Not built yet: each of these only writes its debug line.
+    engine::Task REQ_addunionmember(int _AddMemberID);
 };
 
 }  // namespace game

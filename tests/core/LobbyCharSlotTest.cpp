@@ -221,7 +221,7 @@ TEST_F(LobbyCharSlotTest, ATapOnALobbyCardOpensTheHeroCardWindow) {
     scene.SetParty(0, scene.Own(0, 100));
     ShowParty();
     ASSERT_TRUE(scene.Tap(LobbyWindowManager::kFirstCharSlotId));
-    EXPECT_TRUE(scene.Unavailable("Main::m_CharCardWindow->OpenWindow(m_pCharInvenData, false, false)"));
+    EXPECT_TRUE(scene.Pending("CharCardWindow::OpenWindow"));
 }
 
 TEST_F(LobbyCharSlotTest, AnInnCardPutsItsModelOnTheUILayerAndATapChoosesItsHero) {
@@ -235,8 +235,8 @@ TEST_F(LobbyCharSlotTest, AnInnCardPutsItsModelOnTheUILayerAndATapChoosesItsHero
 
     card->ClickChar();
     EXPECT_TRUE(card->m_FocusObj->activeSelf());
-    EXPECT_TRUE(scene.Unavailable("Main::m_INNWindowManager->UnFocusAllSlot()"));
-    EXPECT_TRUE(scene.Unavailable("Main::m_INNWindowManager->UpdateCharInfo(m_pCharInvenData)"));
+    EXPECT_TRUE(scene.Pending("INNWindowManager::UnFocusAllSlot"));
+    EXPECT_TRUE(scene.Pending("INNWindowManager::UpdateCharInfo"));
 
     card->m_FocusObj->SetActive(false);
     card->SetData(nullptr);

@@ -26,7 +26,9 @@
 #include "core/LobbyPrincessCostumInfo.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
+#include "core/MainScene.h"
 #include "core/PendingCall.h"
+#include "core/PendingFeature.h"
 #include "core/SkyManager.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
@@ -47,11 +49,13 @@
 #include "raids/LogbridgeWindow.h"
 #include "raids/RandomRaidMapWindow.h"
 #include "social/ChatWindow.h"
+#include "social/ClanWindow.h"
 #include "social/FriendListWindow.h"
 #include "social/MailBoxWindow.h"
 #include "stage/DayDungeonWindow.h"
 #include "stage/InfinityDungeonWindow.h"
 #include "stage/Stage.h"
+#include "stage/StoryQuestLobbyWindow.h"
 #include "stage/WorldMapWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/OptionWindow.h"
@@ -67,7 +71,8 @@ namespace game::lobbytest {
     X(SummonManager) X(INNWindowManager) X(ShopWindow) X(EquipWindow) X(RuneMakeWindow) X(FriendListWindow) \
     X(MailBoxWindow) X(ChatWindow) X(QuestWindow) X(ScoreWindow) X(PasswordChestWindowManager)              \
     X(EventCodeWindow) X(FarmWindow) X(LevelBonusWindow) X(WorldMapWindow) X(InfinityDungeonWindow)          \
-    X(DayDungeonWindow) X(LogbridgeWindow) X(RandomRaidMapWindow) X(CharCardWindow)
+    X(DayDungeonWindow) X(LogbridgeWindow) X(RandomRaidMapWindow) X(CharCardWindow) X(ClanWindow)  \
+    X(StoryQuestLobbyWindow)
 
 class LobbyScene {
 public:
@@ -131,7 +136,7 @@ public:
         main->temp_Lobby = flow;
         talk = root->CreateChild("CharTalkManager")->AddComponent<CharTalkManager>();
         main->temp_CharTalkManager = talk;
-#define GC_LOBBY_SCENE_ADD(Name) main->temp_##Name = root->CreateChild(#Name)->AddComponent<Name>();
+#define GC_LOBBY_SCENE_ADD(Name) main->temp_##Name = MainScene::AddToScene<Name>(*root, *uiRoot, #Name);
         GC_LOBBY_SCENE_FEATURES(GC_LOBBY_SCENE_ADD)
 #undef GC_LOBBY_SCENE_ADD
 
@@ -164,6 +169,10 @@ public:
     // Whether the log has the line of a call the build does not offer yet.
     bool Unavailable(std::string_view call) const {
         return log.Contains(std::string(call) + std::string(PendingCall::kLogSuffix));
+    }
+    // Whether the log has the line of a placeholder operation ("Class::Member").
+    bool Pending(std::string_view operation) const {
+        return log.Contains(std::string(operation) + std::string(PendingFeature::kLogSuffix));
     }
 
     // A hero record of the inventory, linked to its row.

@@ -208,7 +208,7 @@ TEST_F(LobbyTest, AfterTheIntroTheNicknameWindowOpensAndTheTutorialFollowsItsCom
 
     // The machine waits on the window's completion: the tutorial stage is
     // asked for half a second after the nickname was accepted, not before.
-    const std::string tutorial = "Main::m_Stage->OpenStage(tutorial)";
+    const std::string tutorial = "Stage::OpenStage is not built yet";
     client.Step(20);
     EXPECT_FALSE(client.log().Contains(tutorial));
     Main::m_CreateNickName->RES_CreateName("1", "0`Named&");
@@ -236,7 +236,11 @@ TEST_F(LobbyTest, ARefusedLoginReopensTheSignInPageAndTheNextClickTriesAgainWith
     const std::size_t music = client.runtime().audio().PlayCount("Battle04");
     EXPECT_EQ(music, 1u);
     lobby().ClickLogin();
-    ASSERT_TRUE(client.StepUntil([&] { return Main::m_LoginWindow->m_isVisible; }));
+    ASSERT_TRUE(client.StepUntil([&] {
+        return client.server().RequestCount() == 1 && !lobby().m_EventState.m_ClickLoginBtn &&
+               Main::m_LoginWindow->m_isVisible;
+    }));
+    EXPECT_TRUE(client.userData().m_UserInfo.m_ID.empty());
     EXPECT_TRUE(Entered(LOBBYSTATE::LOGIN));
     EXPECT_FALSE(lobby().m_EventState.m_ClickLoginBtn);
     client.Step(5);

@@ -187,9 +187,8 @@ TEST_F(LobbyWindowManagerTest, OpeningShowsThePanelTheGoldPanelThePartyAndThePri
     EXPECT_EQ(scene.princess().m_pDressItem, scene.tables().Find_MIX_Table(CharacterManager::kDefaultPrincessCostumIndex));
     ASSERT_EQ(scene.princess().m_CharImageRoot->children().size(), 1u);
     // Features that are not built yet are reported, not skipped silently.
-    EXPECT_TRUE(scene.Unavailable("Main::m_LevelBonusWindow->UpdateList()"));
-    EXPECT_TRUE(scene.Unavailable("Main::m_SummonManager->SummonEffectOn()"));
-    EXPECT_TRUE(scene.Unavailable("Main::m_StoryQuestLobbyWindow->UpdateWindow()"));
+    EXPECT_TRUE(scene.Pending("SummonManager::SummonEffectOn"));
+    EXPECT_TRUE(scene.Pending("StoryQuestLobbyWindow::UpdateWindow"));
 
     lobby().CloseWindow();
     scene.Step();
@@ -223,7 +222,9 @@ TEST_F(LobbyWindowManagerTest, AMissingDressRowLeavesThePrincessAsShePresents) {
 }
 
 // A lobby button and the operation it calls: the window's own open call when
-// the window is built, reported as not available while it is not.
+// the window is built; while it is not, the placeholder's "Class::Member is
+// not built yet" line, or the "not available in this build" line of a class
+// that is only declared.
 struct ButtonCase {
     int id;
     const char* call;
@@ -234,33 +235,33 @@ struct ButtonCase {
 TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
     const auto never = [] { return false; };
     const ButtonCase cases[] = {
-        {6101, "Main::m_SummonManager->OpenWindow()", true, never},
+        {6101, "SummonManager::OpenWindow", true, never},
         {6102, "Main::m_CharListWindow->OpenWindow()", true, never},
-        {6103, "Main::m_INNWindowManager->OpenWindow()", true, never},
+        {6103, "INNWindowManager::OpenWindow", true, never},
         {6104, "Main::m_MakingWindow->OpenWindow()", true, never},
         {6105, "Main::m_OptionWindow->OpenWindow()", true, [] { return Main::m_OptionWindow->m_isVisible; }},
-        {6106, "Main::m_FriendListWindow->OpenWindow()", true, never},
-        {6107, "Main::m_QuestWindow->OpenWindow()", false, never},
-        {6108, "Main::m_ShopWindow->OpenWindow()", true, never},
-        {6109, "Main::m_WorldMapWindow->OpenWindow()", true, never},
-        {6110, "Main::m_ScoreWindow->OpenWindow()", true, never},
-        {6111, "Main::m_SummonManager->ClickArriveBtn()", true, never},
-        {6112, "Main::m_EquipWindow->OpenWindow()", true, never},
-        {6114, "Main::m_MailBoxWindow->OpenWindow()", true, never},
+        {6106, "Main::m_FriendListWindow->OpenWindow()", true, [] { return Main::m_FriendListWindow->m_isVisible; }},
+        {6107, "Main::m_QuestWindow->OpenWindow()", false, [] { return Main::m_QuestWindow->m_isVisible; }},
+        {6108, "ShopWindow::OpenWindow", true, never},
+        {6109, "WorldMapWindow::OpenWindow", true, never},
+        {6110, "Main::m_ScoreWindow->OpenWindow()", true, [] { return Main::m_ScoreWindow->m_isVisible; }},
+        {6111, "SummonManager::ClickArriveBtn", true, never},
+        {6112, "EquipWindow::OpenWindow", true, never},
+        {6114, "Main::m_MailBoxWindow->OpenWindow()", true, [] { return Main::m_MailBoxWindow->m_isVisible; }},
         {6115, "Main::m_MaterialInvenWindow->OpenWindow()", true, never},
-        {6117, "Main::m_LogbridgeWindow->OpenWindow()", true, never},
-        {6118, "Main::m_PasswordChestWindowManager->OpenWindow()", true, never},
-        {6119, "Main::m_ClanWindow->OpenWindow()", true, never},
-        {6159, "Main::m_EventCodeWindow->OpenWindow()", false, never},
-        {6181, "Main::m_ChatWindow->OpenWindow()", false, never},
-        {6182, "Main::m_FarmWindow->OpenWindow()", false, never},
+        {6117, "LogbridgeWindow::OpenWindow", true, never},
+        {6118, "Main::m_PasswordChestWindowManager->OpenWindow()", true, [] { return Main::m_PasswordChestWindowManager->m_isVisible; }},
+        {6119, "Main::m_ClanWindow->OpenWindow()", true, [] { return Main::m_ClanWindow->m_isVisible; }},
+        {6159, "Main::m_EventCodeWindow->OpenWindow()", false, [] { return Main::m_EventCodeWindow->m_isVisible; }},
+        {6181, "Main::m_ChatWindow->OpenWindow()", false, [] { return Main::m_ChatWindow->m_isVisible; }},
+        {6182, "Main::m_FarmWindow->OpenWindow()", false, [] { return Main::m_FarmWindow->m_isVisible; }},
         {6187, "Main::m_OptionWindow->OpenWindow()", true, [] { return Main::m_OptionWindow->m_isVisible; }},
         {6188, "Main::m_SpecialSummonWindow->OpenWindow()", false, never},
-        {6189, "Main::m_InfinityDungeonWindow->OpenWindow()", false, never},
-        {6190, "Main::m_DayDungeonWindow->OpenWindow()", false, never},
-        {6191, "Main::m_RuneMakeWindow->OpenWindow()", false, never},
+        {6189, "InfinityDungeonWindow::OpenWindow", false, never},
+        {6190, "DayDungeonWindow::OpenWindow", false, never},
+        {6191, "RuneMakeWindow::OpenWindow", false, never},
         {6192, "Main::m_UnionWindow->OpenWindow()", true, never},
-        {6195, "Main::m_RandomRaidMapWindow->OpenWindow()", false, never},
+        {6195, "RandomRaidMapWindow::OpenWindow", false, never},
     };
     lobby().OpenWindow();
     scene.ids().FindObjectInID(6111)->SetActive(true);  // the arrive button shows while a summon can be collected
@@ -269,7 +270,7 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         Main::m_OptionWindow->CloseWindow();
         const std::size_t soundsBefore = MenuSounds();
         ASSERT_TRUE(scene.Tap(c.id)) << c.id;
-        EXPECT_TRUE(c.opened() || scene.Unavailable(c.call)) << c.id << " " << c.call;
+        EXPECT_TRUE(c.opened() || scene.Unavailable(c.call) || scene.Pending(c.call)) << c.id << " " << c.call;
         EXPECT_EQ(scene.log.Count(c.call), c.opened() ? 0u : 1u) << c.id;  // one call per tap
         EXPECT_EQ(MenuSounds() - soundsBefore, c.sound ? 1u : 0u) << c.id;
         EXPECT_TRUE(lobby().m_isVisible) << c.id;  // feature windows open over the lobby

@@ -132,7 +132,8 @@ TEST(MainTest, BeforeTheLoginTheClockCountsFromTheZeroDateTime) {
 // The back key against the windows that can be open together.
 class MainBackKeyTest : public ::testing::Test {
 protected:
-    MainBackKeyTest() { client.Step(); }
+    // The game flow has opened the sign-in background, which the order does not list.
+    MainBackKeyTest() { client.Step(3); }
 
     void PressBack() {
         client.runtime().input().PressBack();

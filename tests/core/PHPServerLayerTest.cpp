@@ -15,11 +15,18 @@
 #include "data/UserData.h"
 #include "harness/ClientHarness.h"
 #include "platform/Analytics.h"
+#include "social/Clan_ClanMaster_Window.h"
+#include "social/Clan_Member_Window.h"
+#include "social/FriendData.h"
+#include "social/FriendManager.h"
+#include "social/OtherFriendManager.h"
 #include "stage/Stage.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Vesk_ID.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Label.h"
+#include "text/Split.h"
+#include "text/Parse.h"
 
 namespace game {
 namespace {
@@ -212,7 +219,7 @@ TEST_F(PHPServerLayerTest, SilentRequestsCloseTheGateButNeverShowTheLoadingPanel
         return !layer().isSending() && client.RunningTaskCount() == 0;
     }));
     EXPECT_FALSE(panelSeen);
-    EXPECT_EQ(*result, "0");  // the live chat ticker is not built yet
+    EXPECT_EQ(*result, "1");  // the live chat ticker's handler
     EXPECT_EQ(client.server().RequestsFor("getnormalchat2").size(), 1u);
 }
 
@@ -354,42 +361,47 @@ std::string OtherUser(const std::string& id, int listType, std::string costume =
     return record + "&";
 }
 
-TEST_F(PHPServerLayerTest, OtherUserInfoRoutesEachRecordByItsListTypeAndRedrawsTheLastList) {
+std::vector<std::string> UserIds(const std::vector<FriendData>& list) {
+    std::vector<std::string> ids;
+    for (const FriendData& data : list) ids.push_back(data.m_UserID);
+    return ids;
+}
+
+TEST_F(PHPServerLayerTest, OtherUserInfoRoutesEachRecordByItsListType) {
     struct Case {
         std::string body;
         std::string result;
-        std::vector<std::string> lines;  // the calls made, in order
+        std::vector<std::string> friends, requests, members, wantJoin;  // ids per list, in order
     };
     const Case cases[] = {
-        {"", "1", {"FriendListWindow::UpdateWindow", "RaidFriendListWindow::UpdateWindow"}},
-        {OtherUser("a", 2) + OtherUser("b", 0), "1",
-         {"Clan_Member_Window::AddMemberInfo(a)", "FriendManager::AddFriend(b)", "FriendListWindow::UpdateWindow",
-          "RaidFriendListWindow::UpdateWindow"}},
-        {OtherUser("c", 1), "1", {"OtherFriendManager::AddOtherFriend(c)", "OtherFriendListWindow::UpdateWindow"}},
-        {OtherUser("d", 3), "1",
-         {"Clan_ClanMaster_Window::AddWantJoinUserInfo(d)", "Clan_ClanMaster_Window::UpdateWindow"}},
-        {OtherUser("e", 0) + OtherUser("f", 7), "1", {"FriendManager::AddFriend(e)"}},
+        {"", "1", {}, {}, {}, {}},
+        {OtherUser("a", 2) + OtherUser("b", 0), "1", {"b"}, {}, {"a"}, {}},
+        {OtherUser("c", 1), "1", {}, {"c"}, {}, {}},
+        {OtherUser("d", 3), "1", {}, {}, {}, {"d"}},
+        // A list type the client does not know is skipped.
+        {OtherUser("e", 0) + OtherUser("f", 7), "1", {"e"}, {}, {}, {}},
         // A bad record anywhere applies nothing.
-        {OtherUser("g", 0) + OtherUser("h", 0, "x"), "0", {}},
-        {OtherUser("g", 0) + "h`nick`2&", "0", {}},
+        {OtherUser("g", 0) + OtherUser("h", 0, "x"), "0", {}, {}, {}, {}},
+        {OtherUser("g", 0) + "h`nick`2&", "0", {}, {}, {}, {}},
     };
     for (const Case& c : cases) {
-        client.log().Clear();
+        Main::m_FriendManager->m_FriendList.clear();
+        Main::m_OtherFriendManager->m_OtherFriendList.clear();
+        Main::m_Clan_Member_Window->m_MemberList.clear();
+        Main::m_Clan_ClanMaster_Window->m_WantJoinUserList.clear();
         EXPECT_EQ(layer().RES_OtherUserInfo("1", c.body), c.result) << c.body;
-        std::vector<std::string> calls;
-        for (const auto& line : client.log().lines) {
-            const auto cut = line.text.find(" is not built yet");
-            if (cut != std::string::npos) calls.push_back(line.text.substr(0, cut));
-        }
-        EXPECT_EQ(calls, c.lines) << c.body;
+        EXPECT_EQ(UserIds(Main::m_FriendManager->m_FriendList), c.friends) << c.body;
+        EXPECT_EQ(UserIds(Main::m_OtherFriendManager->m_OtherFriendList), c.requests) << c.body;
+        EXPECT_EQ(UserIds(Main::m_Clan_Member_Window->m_MemberList), c.members) << c.body;
+        EXPECT_EQ(UserIds(Main::m_Clan_ClanMaster_Window->m_WantJoinUserList), c.wantJoin) << c.body;
     }
 }
 
 TEST_F(PHPServerLayerTest, OtherUserInfoIgnoresResultsOtherThanOne) {
     for (const char* result : {"0", "2", "-2", ""}) {
-        client.log().Clear();
+        Main::m_FriendManager->m_FriendList.clear();
         EXPECT_EQ(layer().RES_OtherUserInfo(result, OtherUser("a", 0)), result);
-        EXPECT_FALSE(client.log().Contains("is not built yet")) << result;
+        EXPECT_TRUE(Main::m_FriendManager->m_FriendList.empty()) << result;
     }
 }
 
@@ -424,6 +436,8 @@ TEST_P(PHPServerLayerStageClearTest, ReportsTheRunWithTheGrantOfAWonStage) {
         Main::m_BattleManager->m_ServerStageStartInfo = grant;
     }
 
+    Main::m_GameTableManager->LoadGameTable(0);  // the achievement rows start at 0
+
     client.StartTask(layer().REQ_StageClear());
     ASSERT_TRUE(client.StepUntilIdle());
     Main::m_Stage->m_CurStageTable = nullptr;
@@ -442,9 +456,16 @@ TEST_P(PHPServerLayerStageClearTest, ReportsTheRunWithTheGrantOfAWonStage) {
     EXPECT_EQ(last->Value("isClear"), std::to_string(c.isClear));
     EXPECT_EQ(last->Value("StageIndex"), "11");
     // The counters are raised before the report is built: played, then won or lost.
-    EXPECT_EQ(client.log().Count("AchievementListWindow::AddAchievementCnt(0,1)"), 1u);
-    EXPECT_EQ(client.log().Count("AchievementListWindow::AddAchievementCnt(" + c.raisedKind + ",1)"), 1u);
-    EXPECT_EQ(client.log().Count("AchievementListWindow::AddAchievementCnt("), 2u);
+    std::vector<int> counts;
+    for (const std::string& piece : text::Split(last->Value("NewAchievementState"), ','))
+        counts.push_back(text::Parse<int>(piece, -1));
+    const std::size_t raised = static_cast<std::size_t>(std::stoi(c.raisedKind));
+    ASSERT_GT(counts.size(), raised);
+    EXPECT_EQ(counts[0], 1);
+    EXPECT_EQ(counts[raised], 1);
+    int total = 0;
+    for (int count : counts) total += count;
+    EXPECT_EQ(total, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PHPServerLayerStageClearTest,

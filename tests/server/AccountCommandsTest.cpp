@@ -6,18 +6,14 @@
 #include "server/game/SampleTableSizes.h"
 #include "text/Split.h"
 
+#include "SignedInGame.h"
+
 namespace devserver {
 namespace {
 
 ServerRequest Login(const std::string& googleId) {
     return ServerRequest::FromFields({{"select", "login"}, {"GoogleID", googleId}, {"GoogleUserNickName", ""},
                                       {"UserNickName", ""}, {"UserIDLoginKey", std::nullopt}, {"LoginKey", "-1"}});
-}
-
-ServerRequest Signed(const DevPlayer& player, std::vector<ServerRequest::Field> fields) {
-    fields.insert(fields.begin() + 1, {"UserID", player.userId});
-    fields.insert(fields.begin() + 2, {"LoginKey", std::to_string(player.loginKey)});
-    return ServerRequest::FromFields(std::move(fields));
 }
 
 std::size_t ListLength(const std::string& list) { return list.empty() ? 0 : text::Split(list, ',').size(); }
@@ -82,17 +78,15 @@ TEST(AccountCommandsTest, CreateNickNameStoresTheNameOnceAndRefusesWhatTheAnswer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DefaultGame game;
-        game.Run(Login("device-1"));
-        const Reply reply = game.Run(Signed(game.player(), {{"select", "createnickname"}, {"NickName", c.name}, {"RecomCode", ""}}));
+        test_support::SignedInGame session;
+        const Reply reply = session.Run("createnickname", {{"NickName", c.name}, {"RecomCode", ""}});
         EXPECT_EQ(reply.Text("createnickname"), c.expected);
     }
-    DefaultGame game;
-    game.Run(Login("device-1"));
-    game.Run(Signed(game.player(), {{"select", "createnickname"}, {"NickName", "First"}, {"RecomCode", ""}}));
-    const Reply again = game.Run(Signed(game.player(), {{"select", "createnickname"}, {"NickName", "Second"}, {"RecomCode", ""}}));
+    test_support::SignedInGame session;
+    session.Run("createnickname", {{"NickName", "First"}, {"RecomCode", ""}});
+    const Reply again = session.Run("createnickname", {{"NickName", "Second"}, {"RecomCode", ""}});
     EXPECT_EQ(again.result(), "0");
-    EXPECT_EQ(game.player().nickname, "First");
+    EXPECT_EQ(session.game.player().nickname, "First");
 }
 
 }  // namespace

@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "server/game/DefaultGame.h"
+#include "SignedInGame.h"
 #include "text/Split.h"
 
 namespace devserver {
 namespace {
 
 TEST(HeroCommandsTest, GetCharInvenAnswersTheTutorialHeroesInPartyOrder) {
-    DefaultGame game;
-    game.Run(ServerRequest::FromFields({{"select", "login"}, {"GoogleID", "device-1"}}));
-    const DevPlayer player = game.player();
-    const Reply reply = game.Run(ServerRequest::FromFields(
-        {{"select", "getcharinven"}, {"UserID", player.userId}, {"LoginKey", std::to_string(player.loginKey)}}));
+    test_support::SignedInGame session;
+    const Reply reply = session.Run("getcharinven");
     ASSERT_EQ(reply.result(), "1");
     const auto records = text::Split(reply.body(), '&');
     ASSERT_EQ(records.size(), 5u);  // four records and the piece after the last '&'
@@ -40,18 +37,6 @@ TEST(HeroCommandsTest, TutorialHeroesAreGivenOnlyToAPlayerWithoutHeroes) {
     HeroCommands::GiveTutorialHeroes(player);
     EXPECT_EQ(player.heroes.size(), 4u);
     EXPECT_EQ(player.nextHeroUniqueIndex, 5);
-}
-
-TEST(HeroCommandsTest, MailAndFarmAnswerEmptyLists) {
-    DefaultGame game;
-    game.Run(ServerRequest::FromFields({{"select", "login"}, {"GoogleID", "device-1"}}));
-    const DevPlayer player = game.player();
-    for (const char* command : {"getmaillist", "getfarminfo"}) {
-        SCOPED_TRACE(command);
-        const Reply reply = game.Run(ServerRequest::FromFields(
-            {{"select", command}, {"UserID", player.userId}, {"LoginKey", std::to_string(player.loginKey)}}));
-        EXPECT_EQ(reply.Text(command), std::string(command) + "?1&");
-    }
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_P(TalkWindowManagerEndTest, TheEndOfTheScriptMovesTheGameOnByKind) {
     EXPECT_EQ(scene.lobby->GetState(), c.flow);
     EXPECT_EQ(scene.stage->m_RoomState, c.room);
     EXPECT_EQ(scene.user->iGetDayRewardArrayIndex, c.dayAfter);
-    EXPECT_EQ(scene.log.Contains("DayRawardWindow::OpenWindow"), c.rewardOpened);
+    EXPECT_EQ(scene.dayReward->m_isVisible, c.rewardOpened);
     FinishClose();
     EXPECT_FALSE(scene.talk->m_isVisible);
     scene.stage->m_CurStageTable = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "activities/DayRawardWindow.h"
+#include "core/MainScene.h"
 #include "battle/AutoWindow.h"
 #include "battle/StageAutoRepeatSlot.h"
 #include "core/Lobby.h"
@@ -78,7 +79,7 @@ public:
         sounds = root->CreateChild("SFXManager")->AddComponent<SFXManager>();
         lobby = root->CreateChild("Lobby")->AddComponent<Lobby>();
         stage = root->CreateChild("Stage")->AddComponent<Stage>();
-        dayReward = root->CreateChild("DayRawardWindow")->AddComponent<DayRawardWindow>();
+        dayReward = MainScene::AddToScene<DayRawardWindow>(*root, *uiRoot, "DayRawardWindow");
         options = root->CreateChild("OptionWindow")->AddComponent<OptionWindow>();
         autoWindow = root->CreateChild("AutoWindow")->AddComponent<AutoWindow>();
         for (int line = 0; line < AutoWindow::kStageAutoRepeatSlotCount; ++line) {

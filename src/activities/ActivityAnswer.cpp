@@ -1,0 +1,22 @@
+#include "activities/ActivityAnswer.h"
+
+#include "core/Main.h"
+#include "ui/MessageBoxManager.h"
+
+namespace game {
+
+bool ActivityAnswer::Accepted(const std::string& _Result) {
+    if (_Result == "0") ShowPlain("");
+    return _Result == "1";
+}
+
+std::string ActivityAnswer::Damaged() {
+    ShowPlain("");
+    return "0";
+}
+
+void ActivityAnswer::ShowPlain(const std::string& text) {
+    if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, text);
+}
+
+}  // namespace game

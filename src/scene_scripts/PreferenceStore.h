@@ -1,0 +1,52 @@
+#pragma once
+// The device's persistent preference store: integers, reals and texts by key,
+// kept in one file of the local file folder and rewritten after every change.
+//
+// Each key holds one value of one type.  A getter of another type than the
+// stored one reads as missing (its default), as does a key never written.
+// The file holds one entry a line, "<type>\t<key>\t<value>", with '\\', tab
+// and line ends escaped; a damaged line is skipped on reading.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/LocalFileFolder.h"
+
+namespace game {
+
+class PreferenceStore {
+public:
+    static constexpr const char* kFileName = "PlayerPrefs";
+
+    // Reads the store's file from the folder (a missing file is an empty store).
+    explicit PreferenceStore(platform::LocalFileFolder folder);
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Whether the last write of the file succeeded (the values stay in memory either way).
+    bool lastSaveSucceeded() const { return m_lastSaveSucceeded; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    void Load();
+    void Save();
+
+    platform::LocalFileFolder m_folder;
+    std::map<std::string, Value, std::less<>> m_values;
+    bool m_lastSaveSucceeded = true;
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "social/ClanRowParts.h"
+
+#include "widgets/Button.h"
+#include "widgets/ClickMessageSender.h"
+#include "widgets/Label.h"
+
+#if __has_include("heroes/InnCharListSlot.h")
+#include "heroes/InnCharListSlot.h"
+#endif
+
+namespace game {
+
+widgets::Label* ClanRowParts::Label(engine::SceneObject& parent, const char* name) {
+    return parent.CreateChild(name)->AddComponent<widgets::Label>();
+}
+
+engine::SceneObject* ClanRowParts::Button(engine::SceneObject& parent, engine::SceneObject& row, const char* name,
+                                          const char* handler) {
+    engine::SceneObject* object = parent.CreateChild(name);
+    object->AddComponent<widgets::Button>();
+    object->AddComponent<widgets::ClickMessageSender>(&row, handler);
+    return object;
+}
+
+std::array<engine::SceneObject*, ClanPartyHeroes::kCardCount> ClanRowParts::HeroCards(engine::SceneObject& row) {
+    std::array<engine::SceneObject*, ClanPartyHeroes::kCardCount> cards{};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i] = row.CreateChild("HeroCard" + std::to_string(i));
+#if __has_include("heroes/InnCharListSlot.h")
+        cards[i]->AddComponent<InnCharListSlot>();
+#endif
+    }
+    return cards;
+}
+
+void ClanRowParts::SetLabel(widgets::Label* label, std::string text) {
+    if (label != nullptr) label->SetText(std::move(text));
+}
+
+void ClanRowParts::SetShown(engine::SceneObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+}  // namespace game

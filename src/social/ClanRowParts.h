@@ -1,0 +1,33 @@
+#pragma once
+// The parts the clan rows are built of (labels, buttons whose clicks go to the
+// row, the four hero cards) and the null-safe label write the rows share.
+
+#include <array>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "social/ClanPartyHeroes.h"
+
+namespace widgets {
+class Label;
+}
+
+namespace game {
+
+class ClanRowParts {
+public:
+    ClanRowParts() = delete;
+
+    static widgets::Label* Label(engine::SceneObject& parent, const char* name);
+    // A button under the parent whose click sends the handler to the row.
+    static engine::SceneObject* Button(engine::SceneObject& parent, engine::SceneObject& row, const char* name,
+                                       const char* handler);
+    // Four hero card objects "HeroCard0" .. "HeroCard3" (with a hero slot once
+    // the hero slot class exists).
+    static std::array<engine::SceneObject*, ClanPartyHeroes::kCardCount> HeroCards(engine::SceneObject& row);
+
+    static void SetLabel(widgets::Label* label, std::string text);
+    static void SetShown(engine::SceneObject* object, bool shown);
+};
+
+}  // namespace game

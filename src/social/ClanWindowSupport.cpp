@@ -1,0 +1,38 @@
+#include "social/ClanWindowSupport.h"
+
+#include "core/Main.h"
+#include "core/NumberedMessage.h"
+#include "data/UserData.h"
+#include "social/SocialRequest.h"
+
+namespace game {
+
+engine::Color ClanWindowSupport::HighlightColor(bool own) {
+    return own ? engine::Color{1, 1, 0, 1} : engine::Color::White();
+}
+
+void ClanWindowSupport::ShowNumbered(int number) { SocialRequest::PlainBox(NumberedMessage::Text(number)); }
+
+ClanData* ClanWindowSupport::MyClan() {
+    return Main::m_UserData != nullptr ? &Main::m_UserData->m_MyClanData : nullptr;
+}
+
+std::string ClanWindowSupport::MyUserID() {
+    return Main::m_UserData != nullptr ? Main::m_UserData->m_UserInfo.m_ID : std::string();
+}
+
+std::string ClanWindowSupport::MyNickName() {
+    return Main::m_UserData != nullptr ? Main::m_UserData->m_UserInfo.m_NickName : std::string();
+}
+
+int ClanWindowSupport::MyClanIndex() {
+    const ClanData* clan = MyClan();
+    return clan != nullptr ? clan->m_ClanIndex : -1;
+}
+
+bool ClanWindowSupport::IsMyClanMaster() {
+    const ClanData* clan = MyClan();
+    return clan != nullptr && clan->isMaster(MyUserID());
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// What the clan windows share: numbered message boxes, the player's clan
+// record and id, the master rule and the yellow highlight of the player's own
+// names.  Requests and plain boxes go through SocialRequest.
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace game {
+
+class ClanData;
+
+class ClanWindowSupport {
+public:
+    ClanWindowSupport() = delete;
+
+    // Yellow (255, 255, 0) for the player's own names, white otherwise.
+    static engine::Color HighlightColor(bool own);
+
+    // Queues a plain message box with a numbered message.
+    static void ShowNumbered(int number);
+
+    // The player's clan record, or null before the player state exists.
+    static ClanData* MyClan();
+    // The player's id and nickname (empty before the player state exists).
+    static std::string MyUserID();
+    static std::string MyNickName();
+    // The player's clan index (-1 without a clan or player state).
+    static int MyClanIndex();
+    // The player is the master of the own clan.
+    static bool IsMyClanMaster();
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "social/TextEditPopup.h"
+
+#include <utility>
+
+#include "core/AnswerRecords.h"
+#include "core/Main.h"
+#include "core/NumberedMessage.h"
+#include "core/PHPServerLayer.h"
+#include "core/WindowWidgets.h"
+#include "social/SocialRequest.h"
+#include "engine/Runtime.h"
+#include "ui/CommonFuctions.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/Vesk_IDManager.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/TextInput.h"
+
+namespace game {
+
+engine::SceneObject* TextEditPopup::BuildPopup(engine::SceneObject& windowObject, const char* name, const Ids& ids) {
+    engine::SceneObject* panel = WindowWidgets::PlainPanel(windowObject, name, ids.panel);
+    WindowWidgets::Widget<widgets::TextInput>(*panel, "Input", ids.input);
+    WindowWidgets::Widget<widgets::Button>(*panel, "EditBtn", ids.editButton);
+    WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", ids.closeButton);
+    return panel;
+}
+
+void TextEditPopup::InitGUI() {
+    if (m_InitGUI) return;
+    Vesk_IDManager* idManager = Main::m_Vesk_IDManager;
+    if (idManager == nullptr) return;
+    m_InitGUI = true;
+    const Ids ids = PopupIds();
+    m_MainPanel = idManager->FindObjectInID(ids.panel);
+    m_Input = idManager->FindInID<widgets::TextInput>(ids.input);
+    idManager->SetButtonEvent(ids.editButton, &gameObject(), "ClickEditBtn");
+    idManager->SetButtonEvent(ids.closeButton, &gameObject(), "CloseWindow");
+}
+
+void TextEditPopup::OpenWindow() {
+    InitGUI();
+    if (m_MainPanel != nullptr) m_MainPanel->SetActive(true);
+    m_isVisible = true;
+}
+
+void TextEditPopup::CloseWindow() {
+    if (m_MainPanel != nullptr) m_MainPanel->SetActive(false);
+    m_isVisible = false;
+}
+
+void TextEditPopup::ClickEditBtn() {
+    if (m_Input == nullptr) return;
+    const std::string typed = m_Input->value();
+    if (typed.empty()) return;
+    if (CommonFuctions::isContainBadMent(typed)) {
+        SocialRequest::PlainBox(NumberedMessage::Text(kBadWordNumber));
+        return;
+    }
+    StartEdit(typed);
+}
+
+std::string TextEditPopup::HandleAnswer(const std::string& result, const std::string& body, std::size_t fieldCount,
+                                        const std::function<void(AnswerRecord&)>& apply, int successNumber,
+                                        const char* command) {
+    if (result == "0") {
+        SocialRequest::PlainBox("");
+        return result;
+    }
+    if (result != "1") return result;
+    AnswerRecords records = AnswerRecords::Parse(body);
+    if (!records.RequireAll(fieldCount)) {
+        runtime().log().Warning(std::string("answer ") + command + " refused: " + records.firstError());
+        SocialRequest::PlainBox("");
+        return "0";
+    }
+    for (AnswerRecord& record : records) {
+        apply(record);
+        SocialRequest::PlainBox(NumberedMessage::Text(successNumber));
+        CloseWindow();
+    }
+    return result;
+}
+
+engine::Task TextEditPopup::SendNotice(std::string command, const char* indexKey, std::int32_t index, std::string text,
+                                      const char* codeKey, std::int32_t code) {
+    return SocialRequest::Send(std::move(command), [indexKey, index, typed = std::move(text), codeKey, code](RequestDictionary& dictionary) {
+        dictionary.Add(indexKey, index);
+        dictionary.Add("Message", typed);
+        dictionary.Add(codeKey, code);
+    });
+}
+
+std::string TextEditPopup::HandleNoticeAnswer(const std::string& result, const std::string& body, int labelId,
+                                              const std::function<void(const std::string&)>& store, int successNumber,
+                                              const char* command) {
+    return HandleAnswer(
+        result, body, 1,
+        [labelId, &store](AnswerRecord& record) {
+            const std::string& notice = record.Text(0);
+            if (Main::m_Vesk_IDManager)
+                if (auto* label = Main::m_Vesk_IDManager->FindInID<widgets::Label>(labelId)) label->SetText(notice);
+            store(notice);
+        },
+        successNumber, command);
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+// The farm's seed list: the owned seeds in table order, and picking one for
+// the farm.  The scene builder does not carry the list yet, so the test adds
+// it under the UI root and registers its ids.
+
+#include <gtest/gtest.h>
+
+#include "activities/FarmWindow.h"
+#include "activities/SeedListRow.h"
+#include "activities/SeedListWindow.h"
+#include "data/ActivityRows.h"
+#include "data/GameTableManager.h"
+#include "data/ItemRows.h"
+#include "engine/Runtime.h"
+#include "SideActivityClient.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+
+namespace game {
+namespace {
+
+MaterialItemTable Item(int index, int type, int count) {
+    MaterialItemTable row;
+    row.m_iIndex = index;
+    row.m_ItemType = type;
+    row.m_CurCnt = count;
+    row.m_ItemName = {"씨앗" + std::to_string(index), "", "", ""};
+    return row;
+}
+
+class SeedListWindowTest : public ::testing::Test {
+public:
+    SeedListWindowTest() {
+        engine::SceneObject* uiRoot = c.h.runtime().FindActive(Vesk_IDManager::kUIRootName);
+        engine::SceneObject* object = uiRoot->CreateChild("SeedListWindow");
+        m_window = object->AddComponent<SeedListWindow>();
+        SeedListWindow::BuildWidgets(*object);
+        Main::m_Vesk_IDManager->m_Init = false;
+        Main::m_Vesk_IDManager->Init(c.h.runtime());
+        Main::m_SeedListWindow = m_window;
+        m_window->InitGUI();
+
+        GameTableManager& tables = *Main::m_GameTableManager;
+        tables.m_MIT.clear();
+        tables.m_MIT.emplace_back(Item(310, 1, 2));
+        tables.m_MIT.emplace_back(Item(311, 0, 5));  // not a seed
+        tables.m_MIT.emplace_back(std::nullopt);
+        tables.m_MIT.emplace_back(Item(312, 1, 0));  // none owned
+        tables.m_MIT.emplace_back(Item(313, 1, 1));
+        FarmTable plant;
+        plant.m_Index = 7;
+        plant.PlantNeedMin = 45;
+        plant.MITIndex = 313;
+        tables.m_FAT.clear();
+        tables.m_FAT.emplace_back(plant);
+    }
+    std::vector<SeedListRow*> Rows() {
+        std::vector<SeedListRow*> rows;
+        const widgets::PooledList& pool = m_window->m_List.pool();
+        for (std::size_t i = 0; i < pool.size(); ++i)
+            if (pool.isInUse(i)) rows.push_back(pool.row(i)->GetComponent<SeedListRow>());
+        return rows;
+    }
+
+    sidetest::SideActivityClient c;
+    SeedListWindow* m_window = nullptr;
+};
+
+TEST_F(SeedListWindowTest, ListsTheOwnedSeedsInTableOrder) {
+    Main::m_FarmWindow->OpenWindow();
+    ASSERT_TRUE(c.h.Tap(FarmWindow::kSelectSeedButtonId));
+    EXPECT_TRUE(m_window->m_isVisible);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->m_pMaterialItemTable->m_iIndex, 310);
+    EXPECT_EQ(rows[1]->m_pMaterialItemTable->m_iIndex, 313);
+    EXPECT_EQ(rows[1]->m_CntLabel->text(), "1");
+    EXPECT_EQ(rows[1]->m_NeedTimeLabel->text(), "필요시간 : [22ff22]45분[-]");
+    // Reopened with fewer seeds: rows are reused, not added.
+    Main::m_GameTableManager->Find_MIT_Table(310)->m_CurCnt = 0;
+    m_window->OpenWindow();
+    EXPECT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(m_window->m_List.pool().size(), 2u);
+}
+
+TEST_F(SeedListWindowTest, PickingARowChoosesTheSeedAndClosesTheList) {
+    Main::m_FarmWindow->OpenWindow();
+    m_window->OpenWindow();
+    ASSERT_TRUE(widgets::Button::Tap(Rows()[1]->gameObject()));
+    EXPECT_EQ(Main::m_FarmWindow->m_CurSelectedSeed, Main::m_GameTableManager->Find_MIT_Table(313));
+    EXPECT_FALSE(m_window->m_isVisible);
+    EXPECT_FALSE(c.Object(SeedListWindow::kPanelId)->activeSelf());
+}
+
+TEST_F(SeedListWindowTest, TheCloseButtonClosesWithoutAChoice) {
+    m_window->OpenWindow();
+    ASSERT_TRUE(c.h.Tap(SeedListWindow::kCloseButtonId));
+    EXPECT_FALSE(m_window->m_isVisible);
+    EXPECT_EQ(Main::m_FarmWindow->m_CurSelectedSeed, nullptr);
+}
+
+}  // namespace
+}  // namespace game

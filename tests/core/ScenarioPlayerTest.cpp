@@ -1,0 +1,104 @@
+#include "core/ScenarioPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Lobby.h"
+#include "core/Main.h"
+#include "core/MainScene.h"
+#include "harness/ClientHarness.h"
+#include "platform/DeviceId.h"
+#include "server/game/DefaultGame.h"
+
+namespace game {
+namespace {
+
+// The program's scenarios, played in-process against the development
+// server's default game over real HTTP, frames stepped on the manual clock.
+class ScenarioPlayerTest : public ::testing::Test {
+protected:
+    static harness::ClientHarnessOptions Options() {
+        harness::ClientHarnessOptions options;
+        options.deliverSignIns = true;
+        return options;
+    }
+
+    ScenarioPlayerTest() { game.Install(client.server()); }
+
+    // Plays to the end; the road it printed.
+    std::vector<std::string> PlayToTheEnd(const std::string& name) {
+        auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+        std::vector<std::string> printed;
+        EXPECT_TRUE(player->Play(name, [&printed](const std::string& line) { printed.push_back(line); }));
+        EXPECT_TRUE(client.StepUntil([player] { return player->finished(); }, 20000));
+        EXPECT_TRUE(player->reachedGoal()) << player->outcome();
+        EXPECT_EQ(printed, player->road()->lines());
+        return printed;
+    }
+
+    // The lines appear in this order (others may come between them).
+    static void ExpectInOrder(const std::vector<std::string>& road, const std::vector<std::string>& expected) {
+        std::size_t at = 0;
+        for (const std::string& line : road)
+            if (at < expected.size() && line.rfind(expected[at], 0) == 0) ++at;
+        EXPECT_EQ(at, expected.size()) << "missing from the road: " << (at < expected.size() ? expected[at] : "");
+    }
+
+    devserver::DefaultGame game;  // outlives the server that calls it
+    harness::ClientHarness client{Options()};
+};
+
+TEST_F(ScenarioPlayerTest, ANewUserSignsInWatchesTheIntroAndChoosesANickname) {
+    const std::vector<std::string> road = PlayToTheEnd(ScenarioPlayer::kNewUser);
+    ExpectInOrder(road, {"scenario newuser", "state NONE", "window LoginWindow opened", "state LOGIN",
+                         "tap 1042 (guest sign-in)", "tap 1021 (server 1)", "window LoginWindow closed",
+                         "request login", "answer login?1", "request getcharinven", "answer getcharinven?1",
+                         "request getmaillist", "answer getmaillist?1", "request getfarminfo",
+                         "answer getfarminfo?1", "state INTRO", "window TalkWindowManager opened",
+                         "state CREATENICKNAME", "window CreateNickName opened", "type \"Newbie\" into 8201",
+                         "tap 8203 (nickname OK)", "request createnickname", "answer createnickname?1",
+                         "window CreateNickName closed", "goal reached"});
+    EXPECT_EQ(game.player().nickname, ScenarioPlayer::kNickName);
+    EXPECT_EQ(game.player().accountId, client.scene().deviceId().Get());
+    // The road names commands and results only.
+    for (const std::string& line : road) {
+        EXPECT_EQ(line.find(harness::ClientHarness::kTestKeyText), std::string::npos) << line;
+        EXPECT_EQ(line.find("LoginKey"), std::string::npos) << line;
+        EXPECT_EQ(line.find(game.player().userId), std::string::npos) << line;
+    }
+}
+
+TEST_F(ScenarioPlayerTest, AReturningUserReachesTheLobby) {
+    devserver::DevPlayer known = game.player();
+    known.accountId = client.scene().deviceId().Get();
+    known.nickname = "Returning";
+    game.SetPlayer(known);
+    const std::vector<std::string> road = PlayToTheEnd(ScenarioPlayer::kReturning);
+    ExpectInOrder(road, {"scenario returning", "tap 1042", "tap 1021", "request login", "answer login?1",
+                         "request getfarminfo", "answer getfarminfo?1", "state LOBBY",
+                         "window LobbyWindowManager opened", "goal reached: reached the lobby"});
+    EXPECT_EQ(client.lobby().GetState(), LOBBYSTATE::LOBBY);
+}
+
+TEST_F(ScenarioPlayerTest, ARefusedLoginEndsTheScenarioWithoutItsGoal) {
+    client.server().Handle("login", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("0"); });
+    auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+    ASSERT_TRUE(player->Play(ScenarioPlayer::kNewUser, {}));
+    ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 20000));
+    EXPECT_FALSE(player->reachedGoal());
+    EXPECT_EQ(player->outcome(), "the login was refused");
+    EXPECT_EQ(player->road()->lines().back(), "goal not reached: the login was refused");
+}
+
+TEST_F(ScenarioPlayerTest, AnUnknownScenarioStartsNothing) {
+    auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+    EXPECT_FALSE(player->Play("speedrun", {}));
+    client.Step(5);
+    EXPECT_FALSE(player->finished());
+    EXPECT_EQ(player->road(), nullptr);
+}
+
+}  // namespace
+}  // namespace game

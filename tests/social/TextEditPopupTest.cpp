@@ -1,0 +1,161 @@
+#include "social/TextEditPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "core/NumberedMessage.h"
+#include "social/ChangeClanNoticeWindow.h"
+#include "social/ChangeFriendMessageWindow.h"
+#include "social/ChangePvPMessageWindow.h"
+#include "social/ChangeUnionNoticeWindow.h"
+#include "social/ChatTestScene.h"
+#include "ui/CommonFuctions.h"
+#include "widgets/TextInput.h"
+
+namespace game {
+namespace {
+
+// One popup of the four, as the tests drive it.
+struct Popup {
+    const char* name;
+    TextEditPopup* (*window)();
+    int panelId;
+    const char* command;
+    std::function<std::string(const std::string&, const std::string&)> answer;
+    int successNumber;
+};
+
+std::vector<Popup> Popups() {
+    return {
+        {"friend", [] { return static_cast<TextEditPopup*>(Main::m_ChangeFriendMessageWindow); },
+         ChangeFriendMessageWindow::kPanelId, "changefriendmessage",
+         [](const std::string& r, const std::string& b) { return Main::m_ChangeFriendMessageWindow->RES_changefriendmessage(r, b); },
+         ChangeFriendMessageWindow::kSuccessNumber},
+        {"pvp", [] { return static_cast<TextEditPopup*>(Main::m_ChangePvPMessageWindow); },
+         ChangePvPMessageWindow::kPanelId, "changepvpmessage",
+         [](const std::string& r, const std::string& b) { return Main::m_ChangePvPMessageWindow->RES_changepvpmessage(r, b); },
+         ChangePvPMessageWindow::kSuccessNumber},
+        {"clan", [] { return static_cast<TextEditPopup*>(Main::m_ChangeClanNoticeWindow); },
+         ChangeClanNoticeWindow::kPanelId, "changeclannotice",
+         [](const std::string& r, const std::string& b) { return Main::m_ChangeClanNoticeWindow->RES_changeclannotice(r, b); },
+         ChangeClanNoticeWindow::kSuccessNumber},
+        {"union", [] { return static_cast<TextEditPopup*>(Main::m_ChangeUnionNoticeWindow); },
+         ChangeUnionNoticeWindow::kPanelId, "changeunionnotice",
+         [](const std::string& r, const std::string& b) { return Main::m_ChangeUnionNoticeWindow->RES_changeunionnotice(r, b); },
+         ChangeUnionNoticeWindow::kSuccessNumber},
+    };
+}
+
+class TextEditPopupTest : public ChatTestScene {
+protected:
+    TextEditPopupTest() {
+        for (const Popup& p : Popups())
+            client.server().Handle(p.command, [](const devserver::ServerRequest&) { return devserver::Reply::Answer("9"); });
+        client.userData().m_MyClanData.m_ClanIndex = 42;
+        client.userData().m_MyUnionData.m_UnionIndex = 9;
+    }
+    void TypeAndEdit(const Popup& p, const std::string& typed) {
+        p.window()->OpenWindow();
+        p.window()->m_Input->SetValue(typed);
+        ASSERT_TRUE(client.Tap(p.panelId + 2));
+        ASSERT_TRUE(client.StepUntilIdle());
+    }
+};
+
+TEST_F(TextEditPopupTest, EditSendsTheTypedTextWithThePopupsKeys) {
+    Main::m_ChangePvPMessageWindow->OpenWindow(4);
+    struct Expected {
+        std::vector<std::pair<std::string, std::string>> keys;
+    };
+    const std::map<std::string, Expected> expected = {
+        {"changefriendmessage", {{{"Message", " hi "}}}},
+        {"changepvpmessage", {{{"LevelSlotIndex", "4"}, {"Message", " hi "}}}},
+        {"changeclannotice", {{{"ClanIndex", "42"}, {"Message", " hi "}, {"ClanSecurityCode", "0"}}}},
+        {"changeunionnotice", {{{"UnionIndex", "9"}, {"Message", " hi "}, {"UnionSecurityCode", "0"}}}},
+    };
+    for (const Popup& p : Popups()) {
+        SCOPED_TRACE(p.name);
+        client.server().ClearRequests();
+        TypeAndEdit(p, " hi ");
+        // Only this popup's command: the popups own separate widgets.
+        ASSERT_EQ(client.Requests().size(), 1u);
+        const auto sent = Sent(p.command);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Value("UserID"), "me");
+        for (const auto& [key, value] : expected.at(p.command).keys) EXPECT_EQ(sent[0].Value(key), value) << key;
+        EXPECT_TRUE(p.window()->m_isVisible);
+    }
+}
+
+TEST_F(TextEditPopupTest, EmptyAndBadTextsAreRefused) {
+    ASSERT_FALSE(CommonFuctions::BadmentList().empty());
+    const std::string bad = CommonFuctions::BadmentList().front() + "!";
+    for (const Popup& p : Popups()) {
+        SCOPED_TRACE(p.name);
+        client.messageBox().m_YesNoWindows.clear();
+        TypeAndEdit(p, "");
+        EXPECT_TRUE(Queued().empty());
+        TypeAndEdit(p, bad);
+        EXPECT_EQ(Queued(), std::vector<std::string>{NumberedMessage::Text(TextEditPopup::kBadWordNumber)});
+        EXPECT_EQ(p.window()->m_Input->value(), bad);
+    }
+    EXPECT_TRUE(client.Requests().empty());
+}
+
+TEST_F(TextEditPopupTest, AnswersShowSuccessOncePerRecord) {
+    for (const Popup& p : Popups()) {
+        SCOPED_TRACE(p.name);
+        const std::string success = NumberedMessage::Text(p.successNumber);
+        struct Case {
+            std::string result, body, returned;
+            std::vector<std::string> boxes;
+            bool open;
+        };
+        const Case cases[] = {
+            {"1", "n1`g1&n2`g2&", "1", {success, success}, false},
+            {"1", "", "1", {}, true},
+            {"0", "", "0", {""}, true},
+            {"7", "n`g&", "7", {}, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.result + " " + c.body);
+            client.messageBox().m_YesNoWindows.clear();
+            p.window()->OpenWindow();
+            EXPECT_EQ(p.answer(c.result, c.body), c.returned);
+            EXPECT_EQ(Queued(), c.boxes);
+            EXPECT_EQ(p.window()->m_isVisible, c.open);
+        }
+    }
+}
+
+TEST_F(TextEditPopupTest, TheFriendGreetingNeedsItsField) {
+    client.userData().m_UserInfo.m_FriendMessage = "old";
+    EXPECT_EQ(Main::m_ChangeFriendMessageWindow->RES_changefriendmessage("1", "0`new&"), "1");
+    EXPECT_EQ(client.userData().m_UserInfo.m_FriendMessage, "new");
+    client.messageBox().m_YesNoWindows.clear();
+    Main::m_ChangeFriendMessageWindow->OpenWindow();
+    EXPECT_EQ(Main::m_ChangeFriendMessageWindow->RES_changefriendmessage("1", "0`newer&0&"), "0");
+    EXPECT_EQ(client.userData().m_UserInfo.m_FriendMessage, "new");
+    EXPECT_EQ(Queued(), std::vector<std::string>{""});
+    EXPECT_TRUE(Main::m_ChangeFriendMessageWindow->m_isVisible);
+}
+
+TEST_F(TextEditPopupTest, ThePvPGreetingTurnsFourIntoItsMessage) {
+    Main::m_ChangePvPMessageWindow->OpenWindow(2);
+    EXPECT_EQ(Main::m_ChangePvPMessageWindow->m_LevelSlotIndex, 2);
+    EXPECT_EQ(Main::m_ChangePvPMessageWindow->RES_changepvpmessage("4", ""), "4");
+    EXPECT_EQ(Queued(), std::vector<std::string>{NumberedMessage::Text(ChangePvPMessageWindow::kRefusedNumber)});
+    EXPECT_TRUE(Main::m_ChangePvPMessageWindow->m_isVisible);
+}
+
+TEST_F(TextEditPopupTest, TheCloseButtonClosesOnlyItsPopup) {
+    for (const Popup& p : Popups()) p.window()->OpenWindow();
+    ASSERT_TRUE(client.Tap(ChangeClanNoticeWindow::kPanelId + 3));
+    EXPECT_FALSE(Main::m_ChangeClanNoticeWindow->m_isVisible);
+    EXPECT_TRUE(Main::m_ChangeUnionNoticeWindow->m_isVisible);
+}
+
+}  // namespace
+}  // namespace game
