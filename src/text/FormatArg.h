@@ -28,8 +28,8 @@ public:
     FormatArg(T value) : m_kind(Kind::Number), m_number(FromInteger(value)) {}
 
     // Appends the argument's text under the format spec (the part after ':').
-    // Bools and texts ignore the spec, as .NET does for arguments that are not
-    // formattable.  False, with nothing appended, when the spec does not apply.
+    // Bools and texts ignore the format specifier, as .NET does for arguments that are not
+    // formattable.  False, with nothing appended, when the format specifier does not apply.
     bool AppendTo(std::string& out, std::string_view spec) const;
 
 private:
