@@ -19,6 +19,7 @@
 #include "social/Clan_ClanMaster_Window.h"
 #include "social/Clan_Member_Window.h"
 #include "social/FriendData.h"
+#include "social/FriendRecordReader.h"
 #include "social/FriendListWindow.h"
 #include "social/FriendManager.h"
 #include "social/OtherFriendListWindow.h"
@@ -344,36 +345,6 @@ engine::Task PHPServerLayer::REQ_ExChangeCoupon(int _ExchangeCnt) {
 
 // Answer handlers.
 
-bool PHPServerLayer::ReadOtherUserRecord(AnswerRecord& record, FriendData& data, int& listType) {
-    if (!record.Require(25)) return false;
-    data.m_UserID = record.Text(0);
-    data.m_UserName = record.Text(1);
-    data.m_ClanLevel = record.Int(2);
-    data.m_ClanName = record.Text(3);
-    data.m_Exp = record.Float(4);
-    data.m_ExpCharTableIndex = record.Int(5);
-    data.m_ExpCharCurGrade = record.Int(6);
-    data.m_AzitBattleAttackPoint = record.Long(7);
-    data.m_LastEnterAzitBattleUniqueIndex = record.Int(8);
-    data.m_AzitBattleEnterCnt = record.Int(9);
-    data.m_ClanJoinDay = record.Text(10);
-    data.m_iLastConnectTime = record.Int(11);
-    data.m_MaxBattleRating = record.Int(12);
-    data.m_CurBattleRating = record.Int(13);
-    data.m_CurSelectedChar = record.Text(14);
-    data.m_strChar4Infos = record.Text(15);
-    data.m_CurPrincessCostumIndex = record.Int(16);
-    data.m_ArtifactState = record.Text(17);
-    data.m_FriendMessage = record.Text(18);
-    listType = record.Int(19);
-    data.m_UnionIndex = record.Int(20);
-    data.m_UnionLevel = record.Int(21);
-    data.m_UnionName = record.Text(22);
-    data.m_iPrinceATKLevel = record.Int(23);
-    data.m_iPrinceHPLevel = record.Int(24);
-    return !record.failed();
-}
-
 std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const std::string& _text) {
     if (_Result != "1") return _Result;
 
@@ -384,7 +355,7 @@ std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const 
     for (AnswerRecord& record : records) {
         FriendData data;
         int listType = 0;
-        if (!ReadOtherUserRecord(record, data, listType)) {
+        if (!FriendRecordReader::ReadOtherUser(record, data, listType)) {
             runtime().log().Warning("answer otheruserinfo refused: " + records.firstError());
             return "0";
         }

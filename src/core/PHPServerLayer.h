@@ -122,7 +122,6 @@ private:
     std::string DispatchPlainAnswer(std::string plain);
     void QueueServerMessage(GameMessageType kind, std::string text);
     void SetLoadingPanelShown(bool shown);
-    static bool ReadOtherUserRecord(AnswerRecord& record, FriendData& data, int& listType);
     // Writes one checked login record into its owners, in field order.
     void ApplyLoginRecord(const LoginRecord& record);
 };
