@@ -32,9 +32,11 @@ namespace {
 constexpr char kKey[] = "bench-key-text-of-thirty-two-by!";
 constexpr std::size_t kAnswerBytes = 4096;
 
-// A mail list answer of about 4 KB: 8-field records.
-std::string MailAnswer() {
-    std::string answer = "getmaillist?1&";
+// A mail list answer of about 4 KB: 8-field records.  With result "2" the
+// handler returns at once, so the run measures the protocol frame itself; with
+// "1" it also reads every mail.
+std::string MailAnswer(const char* result = "2") {
+    std::string answer = std::string("getmaillist?") + result + "&";
     for (int i = 0; answer.size() < kAnswerBytes - 80; ++i) {
         answer += std::to_string(1000 + i) + "`friend-" + std::to_string(i) +
                   "`용사`2024-01-01 12:00:00`0`100`1`선물입니다&";
@@ -120,6 +122,10 @@ void RunProtocol(benchmark::State& state, const std::string& plainAnswer) {
 
 void BM_Protocol_RequestAnd4KBAnswer(benchmark::State& state) { RunProtocol(state, MailAnswer()); }
 BENCHMARK(BM_Protocol_RequestAnd4KBAnswer);
+
+// The same answer read by the mail box's own handler.
+void BM_Protocol_RequestAnd4KBMailListRead(benchmark::State& state) { RunProtocol(state, MailAnswer("1")); }
+BENCHMARK(BM_Protocol_RequestAnd4KBMailListRead);
 
 // The same with a handler that reads and routes every record.
 void BM_Protocol_RequestAnd4KBAnswerParsed(benchmark::State& state) { RunProtocol(state, OtherUserAnswer()); }
