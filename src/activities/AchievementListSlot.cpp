@@ -42,7 +42,7 @@ void AchievementListSlot::SetData(AchievementTable* _pACV) {
 void AchievementListSlot::UpdateWindow() {
     if (m_pACV == nullptr) return;
     const AchievementTable& row = *m_pACV;
-    const int language = Main::m_UserData ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+    const int language = CommonFuctions::SelectedLanguageIndex();
     // A step below 1 is outside the table's bound; it shows as no progress
     // instead of dividing by zero.
     const int step = row.NeedCnts;

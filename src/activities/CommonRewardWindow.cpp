@@ -7,6 +7,7 @@
 #include "data/LangTexts.h"
 #include "data/UserData.h"
 #include "text/Format.h"
+#include "ui/CommonFuctions.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -89,7 +90,7 @@ void CommonRewardWindow::OpenEquipWindow(int _EquipIndex) {
             if (m_DressSlot) m_DressSlot->SetActive(true);
             DrawMadeItem(m_DressSlot, *row);
         }
-        const int language = Main::m_UserData ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+        const int language = CommonFuctions::SelectedLanguageIndex();
         if (m_MessageLabel) m_MessageLabel->SetText(text::Format(kMadeText, InLanguage(row->m_ItemName, language)));
     }
     Show();

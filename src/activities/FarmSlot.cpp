@@ -15,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "text/Format.h"
+#include "ui/CommonFuctions.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/ClickMessageSender.h"
@@ -34,8 +35,6 @@ engine::SceneObject* AddButton(engine::SceneObject& parent, const char* name, en
     object->AddComponent<widgets::ClickMessageSender>(&target, method);
     return object;
 }
-
-int LanguageIndex() { return Main::m_UserData ? Main::m_UserData->m_SelectedLanguageIndex : 0; }
 
 }  // namespace
 
@@ -136,7 +135,7 @@ void FarmSlot::SetData(int _PlantIndex, double _PlatingTime, int _GetGoldPrice) 
     if (m_SetPlantBtnObj) m_SetPlantBtnObj->SetActive(false);
     if (m_CompleteBtnObj) m_CompleteBtnObj->SetActive(false);
     if (m_ProgressBar) m_ProgressBar->SetValue(0);
-    if (m_PlantNameLabel) m_PlantNameLabel->SetText(text::Format("{0}", InLanguage(row->PlantName, LanguageIndex())));
+    if (m_PlantNameLabel) m_PlantNameLabel->SetText(text::Format("{0}", InLanguage(row->PlantName, CommonFuctions::SelectedLanguageIndex())));
     if (m_RewardGoldCntLabel)
         m_RewardGoldCntLabel->SetText(text::Format("{0}", static_cast<long long>(_GetGoldPrice) * 2));
 }
@@ -189,7 +188,7 @@ void FarmSlot::CancelBtn() {
     if (box == nullptr || m_pCurFarmTable == nullptr) return;
     box->m_DeleteFarmSlot = this;
     box->Add_Message(GameMessageType::DeleteFarmSlot,
-                     text::Format(NumberedMessage::Text(kCancelMessage), InLanguage(m_pCurFarmTable->PlantName, LanguageIndex())));
+                     text::Format(NumberedMessage::Text(kCancelMessage), InLanguage(m_pCurFarmTable->PlantName, CommonFuctions::SelectedLanguageIndex())));
 }
 
 void FarmSlot::ShowImage(const std::string& name) {

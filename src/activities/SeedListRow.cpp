@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "text/Format.h"
+#include "ui/CommonFuctions.h"
 #include "widgets/Button.h"
 #include "widgets/ClickMessageSender.h"
 #include "widgets/Label.h"
@@ -39,7 +40,7 @@ void SeedListRow::Awake() {
 void SeedListRow::SetData(MaterialItemTable* _Row) {
     m_pMaterialItemTable = _Row;
     if (_Row == nullptr) return;
-    const int language = Main::m_UserData ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+    const int language = CommonFuctions::SelectedLanguageIndex();
     if (m_ItemImage) m_ItemImage->SetSpriteName(_Row->m_ItemImageFileName);
     if (m_NameLabel) m_NameLabel->SetText(text::Format("{0}", InLanguage(_Row->m_ItemName, language)));
     if (m_CntLabel) m_CntLabel->SetText(text::Format("{0}", _Row->m_CurCnt));

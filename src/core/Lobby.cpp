@@ -23,6 +23,7 @@
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
 #include "stage/WorldMapWindow.h"
+#include "ui/CommonFuctions.h"
 #include "ui/SFXManager.h"
 #include "ui/TalkWindowManager.h"
 #if __has_include("core/LobbyBGWindow.h")
@@ -173,7 +174,7 @@ std::vector<std::string> Lobby::TalkLines(int floor) {
     const StageStateTable* row =
         Main::m_GameTableManager != nullptr ? Main::m_GameTableManager->Find_SST_Table(floor) : nullptr;
     if (row == nullptr) return {};
-    const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+    const int language = CommonFuctions::SelectedLanguageIndex();
     if (language < 0 || language >= static_cast<int>(row->StageIntroTalk.size())) return {};
     return row->StageIntroTalk[static_cast<std::size_t>(language)];
 }

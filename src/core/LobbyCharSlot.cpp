@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "text/Format.h"
+#include "ui/CommonFuctions.h"
 #include "widgets/Button.h"
 #include "widgets/ClickMessageSender.h"
 #include "widgets/Label.h"
@@ -58,7 +59,7 @@ void LobbyCharSlot::UpdateWindow() {
     if (m_LevelLabel != nullptr)
         m_LevelLabel->SetText(text::Format("Lv.{0}", CharacterManager::GetLevel(hero->m_CurExp)));
     if (m_CharSprite != nullptr) m_CharSprite->SetSpriteName(row.m_FaceSpriteName);
-    const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+    const int language = CommonFuctions::SelectedLanguageIndex();
     if (m_CharNameLabel != nullptr) m_CharNameLabel->SetText(InLanguage(row.m_CharName, language));
     if (m_CharStarController != nullptr) GC_CALL_IF_BUILT(*this, m_CharStarController, SetStar(hero->m_CurGrade));
     if (m_ShowRoot != nullptr) m_ShowRoot->SetActive(true);

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "ui/CommonFuctions.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -21,7 +22,7 @@ void LobbyPrincessCostumInfo::SetData(MaterialMixTable* dress) {
     m_pDressItem = dress;
     if (dress == nullptr) return;
     if (m_StarController != nullptr) GC_CALL_IF_BUILT(*this, m_StarController, SetStar(dress->m_Grade));
-    const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+    const int language = CommonFuctions::SelectedLanguageIndex();
     if (m_NameLabel != nullptr) m_NameLabel->SetText(InLanguage(dress->m_ItemName, language));
 
     RemoveModel();

@@ -26,6 +26,7 @@
 #include "social/OtherFriendManager.h"
 #include "stage/Stage.h"
 #include "text/Split.h"
+#include "ui/CommonFuctions.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/Vesk_ID.h"
 #include "ui/Vesk_IDManager.h"
@@ -309,7 +310,7 @@ engine::Task PHPServerLayer::REQ_ChangeLanguage() {
     Request request;
     request.command = "changelanguage";
     request.keys = [](RequestDictionary& dictionary) {
-        dictionary.Add("SelectedLanguageIndex", Main::m_UserData ? Main::m_UserData->m_SelectedLanguageIndex : 0);
+        dictionary.Add("SelectedLanguageIndex", CommonFuctions::SelectedLanguageIndex());
     };
     return SendRequest(std::move(request));
 }

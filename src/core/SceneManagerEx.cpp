@@ -14,6 +14,7 @@
 #include "engine/Scenes.h"
 #include "stage/Stage.h"
 #include "text/Format.h"
+#include "ui/CommonFuctions.h"
 #include "ui/NPCTalkSortOrderController.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Label.h"
@@ -129,7 +130,7 @@ void SceneManagerEx::LoadNPCImage() {
     }
     if (hero->m_NPCTalkFileName.empty() || portraitRoot == nullptr) return;
     if (runtime().resources().Instantiate(hero->m_NPCTalkFileName, &portraitRoot->gameObject()) == nullptr) return;
-    const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+    const int language = CommonFuctions::SelectedLanguageIndex();
     if (widgets::Label* name = m_ShowCharNameLabel.get()) name->SetText(InLanguage(hero->m_CharName, language));
     if (widgets::Label* exp = m_ShowCharNameExpLabel.get()) exp->SetText(InLanguage(hero->m_Exp, language));
     portraitRoot->UpdateWindow();

@@ -61,7 +61,7 @@ void ClanListSlot::SetData(const ClanData& _ClanData, int _Ranking, int _OwnerID
         ClanRowParts::SetLabel(m_HaveCastleNameLabel, "");
     } else if (GameTableManager* tables = Main::m_GameTableManager) {
         if (AzitTable* azit = tables->Find_AZT_Table(clan.m_HaveAzitIndex)) {
-            const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+            const int language = CommonFuctions::SelectedLanguageIndex();
             ClanRowParts::SetLabel(m_HaveCastleNameLabel,
                      text::Format("Lv.{0} {1}", azit->m_AzitMonsterLevel, InLanguage(azit->m_Name, language)));
         }

@@ -34,8 +34,6 @@ namespace game {
 
 namespace {
 
-int SelectedLanguage() { return Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0; }
-
 void SetLabel(widgets::Label* label, std::string text) {
     if (label != nullptr) label->SetText(std::move(text));
 }
@@ -159,7 +157,7 @@ void Clan_MyClanInfo_Window::DrawClanView() {
         SetLabel(m_ClanHaveAzitNameLabel, "없음");
     } else if (GameTableManager* tables = Main::m_GameTableManager) {
         if (AzitTable* azit = tables->Find_AZT_Table(clan.m_HaveAzitIndex))
-            SetLabel(m_ClanHaveAzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, SelectedLanguage())));
+            SetLabel(m_ClanHaveAzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
     }
     SetLabel(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
     SetShown(m_ClanShowHideObjs[0], true);
@@ -176,7 +174,7 @@ void Clan_MyClanInfo_Window::DrawAzitBlock(int haveAzitIndex) {
         SetShown(m_AzitShowHideObjs[1], true);
         return;
     }
-    SetLabel(m_AzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, SelectedLanguage())));
+    SetLabel(m_AzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
     SetLabel(m_AzitLevel, text::Format("Lv. {0}", azit->m_AzitMonsterLevel));
     const CharLevelTable* level = tables->Find_LVT_Table(azit->m_AzitMonsterLevel);
     const float gold = level != nullptr ? static_cast<float>(level->m_iMinExp) * 3.0f : 0.0f;

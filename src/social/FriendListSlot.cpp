@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/BattleManager.h"
 #include "core/BuiltComponents.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
@@ -133,15 +134,6 @@ bool FriendListSlot::ReadHeroPiece(const std::string& piece, CharInvenData& hero
     return true;
 }
 
-int FriendListSlot::SelectedHeroPosition(int uniqueIndex, const std::string& selected) {
-    const std::vector<std::string_view> items = text::SplitViews(selected, ',');
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        int value = 0;
-        if (!items[i].empty() && text::TryParse(items[i], value) && value == uniqueIndex) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 void FriendListSlot::ShowHeroes() {
     m_ShownHeroes.fill(nullptr);
     GameTableManager* tables = Main::m_GameTableManager;
@@ -150,7 +142,7 @@ void FriendListSlot::ShowHeroes() {
         auto hero = std::make_shared<CharInvenData>();
         if (!ReadHeroPiece(std::string(piece), *hero)) continue;  // a damaged piece shows no hero
         hero->pCHT = tables != nullptr ? tables->Find_CHT_Table(hero->m_CharIndex) : nullptr;
-        const int position = SelectedHeroPosition(hero->m_UniqueIndex, m_pFriendData.m_CurSelectedChar);
+        const int position = BattleManager::GetSelectCurCharSortIndex(hero->m_UniqueIndex, m_pFriendData.m_CurSelectedChar);
         if (position < 0 || position >= kHeroSlots) continue;
         m_ShownHeroes[position] = hero;
         GC_CALL_IF_BUILT(*this, m_FriendMasterCharSlot[position], SetData(hero));

@@ -50,8 +50,6 @@ public:
     // One piece of a hero summary ("unique,row,exp,grade,..."): false when it
     // has fewer than 4 fields or a field is not a number.
     static bool ReadHeroPiece(const std::string& piece, CharInvenData& hero);
-    // The place of the unique index in the ','-list of selected heroes, or -1.
-    static int SelectedHeroPosition(int uniqueIndex, const std::string& selected);
 
     bool m_isUse = false;
     FriendData m_pFriendData;

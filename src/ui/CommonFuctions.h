@@ -79,8 +79,10 @@ public:
     // Prince included) or slot.
     static int GetArmyTypeBuffIndex(int armyType, int slot);
 
-private:
+    // The player's language index (0 before the player record exists).
     static int SelectedLanguageIndex();
+
+private:
     static int PartyLevel();
 };
 

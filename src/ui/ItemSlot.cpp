@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "stage/Stage.h"
 #include "text/Format.h"
+#include "ui/CommonFuctions.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/ClickMessageSender.h"
@@ -25,8 +26,6 @@ const engine::Color kNoneGainedTint{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 2
 void SetLabel(widgets::Label* label, std::string text) {
     if (label != nullptr) label->SetText(std::move(text));
 }
-
-int LanguageIndex() { return Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0; }
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void ItemSlot::UpdateWindow() {
     const MaterialItemTable& item = *m_pMIT;
     SetShown(m_MITShorCutBtn, true);
     if (m_GradeBG != nullptr) m_GradeBG->SetSpriteName(text::Format(kGradeFrameFormat, item.m_Grade));
-    SetLabel(m_ItemNameLabel, text::Format("{0}", InLanguage(item.m_ItemName, LanguageIndex())));
+    SetLabel(m_ItemNameLabel, text::Format("{0}", InLanguage(item.m_ItemName, CommonFuctions::SelectedLanguageIndex())));
     if (m_ItemImageSprite != nullptr) {
         m_ItemImageSprite->SetSpriteName(text::Format("{0}", item.m_ItemImageFileName));
         m_ItemImageSprite->SetColor(kNormalTint);

@@ -17,6 +17,7 @@
 #include "text/Format.h"
 #include "text/Parse.h"
 #include "text/Split.h"
+#include "ui/CommonFuctions.h"
 #include "ui/OptionLine.h"
 #include "ui/SFXManager.h"
 #include "ui/TalkWindowManager.h"
@@ -210,7 +211,7 @@ void OptionWindow::ShowTutorialTalk(TutorialType type, bool force) {
         runtime().log().Error(text::Format("tutorial talk {0}: no talk window", index));
         return;
     }
-    const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+    const int language = CommonFuctions::SelectedLanguageIndex();
     const bool knownLanguage = language >= 0 && language < static_cast<int>(row->StageIntroTalk.size());
     std::vector<std::string> script =
         knownLanguage ? row->StageIntroTalk[static_cast<std::size_t>(language)] : std::vector<std::string>{};

@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "text/Format.h"
+#include "ui/CommonFuctions.h"
 #include "ui/RewardText.h"
 #include "ui/Vesk_ID.h"
 #include "ui/Vesk_IDManager.h"
@@ -70,7 +71,7 @@ void RewardTextManager::AddMITItem(int materialIndex, int count) {
     if (count == 0 || Main::m_GameTableManager == nullptr) return;
     const MaterialItemTable* row = Main::m_GameTableManager->Find_MIT_Table(materialIndex);
     if (row == nullptr) return;
-    const int language = Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0;
+    const int language = CommonFuctions::SelectedLanguageIndex();
     AddRewardText(text::Format("{0}성 {1} x{2}", row->m_Grade, InLanguage(row->m_ItemName, language), count));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "stage/Stage.h"
+#include "ui/CommonFuctions.h"
 #include "ui/NPCTalkSortOrderController.h"
 #include "ui/PrimaryPointer.h"
 #include "ui/SFXManager.h"
@@ -46,8 +47,6 @@ void BuildFaceHolder(engine::SceneObject& panel, const char* name, int id) {
     holder->m_CharName = left->CreateChild("CharName")->AddComponent<widgets::Label>();
     holder->m_Speech = left->CreateChild("Speech")->AddComponent<widgets::Label>();
 }
-
-int LanguageIndex() { return Main::m_UserData != nullptr ? Main::m_UserData->m_SelectedLanguageIndex : 0; }
 
 }  // namespace
 
@@ -130,7 +129,7 @@ void TalkWindowManager::ShowStep() {
 
     const TalkTable* speaker =
         Main::m_GameTableManager != nullptr ? Main::m_GameTableManager->Find_TKT_Table(state.m_CharIndex) : nullptr;
-    state.m_CharName = speaker != nullptr ? InLanguage(speaker->CharName, LanguageIndex()) : std::string();
+    state.m_CharName = speaker != nullptr ? InLanguage(speaker->CharName, CommonFuctions::SelectedLanguageIndex()) : std::string();
 
     LoadAnimatedObject();
     PlayAnimation();
