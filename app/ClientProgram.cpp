@@ -127,7 +127,8 @@ bool ClientProgram::StartEmbeddedServer(game::MainSceneSettings& settings) {
     if (const std::optional<std::int64_t> port = m_config.GetInt("DevServerPort"))
         serverSettings.port = static_cast<int>(*port);
     m_game = std::make_unique<devserver::DefaultGame>();
-    if (m_scenario == game::ScenarioPlayer::kReturning) {
+    const game::ScenarioPlayer::Scenario* scenario = game::ScenarioPlayer::FindScenario(m_scenario);
+    if (scenario != nullptr && scenario->returningAccount) {
         // The guest of this device has played before.
         devserver::DevPlayer player = m_game->player();
         player.accountId = platform::DeviceId(platform::LocalFileFolder(settings.dataFolder)).Get();

@@ -18,6 +18,7 @@ fi
 
 build=${BUILD_DIR:-build/test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGC_SANITIZE=ON
-cmake --build "$build" -j "$(nproc)"
+jobs=${JOBS:-$(nproc)}
+cmake --build "$build" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300

@@ -30,12 +30,29 @@ constexpr bool kCanOpenStage = S::kRunsBattles;
 }  // namespace
 
 bool ScenarioPlayer::Play(const std::string& name, RoadLog::Output output) {
-    if (name != kNewUser && name != kReturning) return false;
+    const Scenario* scenario = FindScenario(name);
+    if (scenario == nullptr) return false;
     m_road = std::make_unique<RoadLog>(std::move(output));
     runtime().log().AddSink(m_road.get());
     m_road->Say("scenario " + name);
-    StartTask(name == kNewUser ? PlayNewUser() : PlayReturning());
+    StartTask(scenario->play(*this));
     return true;
+}
+
+const ScenarioPlayer::Scenario* ScenarioPlayer::FindScenario(const std::string& name) {
+    for (const Scenario& scenario : Scenarios())
+        if (name == scenario.name) return &scenario;
+    return nullptr;
+}
+
+std::vector<std::string> ScenarioPlayer::Names() {
+    std::vector<std::string> names;
+    for (const Scenario& scenario : Scenarios()) names.emplace_back(scenario.name);
+    return names;
+}
+
+void ScenarioPlayer::Say(const std::string& line) {
+    if (m_road) m_road->Say(line);
 }
 
 void ScenarioPlayer::LateUpdate() {
@@ -151,7 +168,11 @@ engine::Task ScenarioPlayer::SignInAsGuest() {
         Fail("the login was refused");
 }
 
-engine::Task ScenarioPlayer::PlayNewUser() {
+engine::Task ScenarioPlayer::PlayNewUser(ScenarioPlayer& self) {
+    return self.NewUserRoad();
+}
+
+engine::Task ScenarioPlayer::NewUserRoad() {
     engine::Task signIn = SignInAsGuest();
     co_await std::move(signIn);
     if (m_finished) co_return;
@@ -195,7 +216,11 @@ engine::Task ScenarioPlayer::PlayNewUser() {
     }
 }
 
-engine::Task ScenarioPlayer::PlayReturning() {
+engine::Task ScenarioPlayer::PlayReturning(ScenarioPlayer& self) {
+    return self.ReturningRoad();
+}
+
+engine::Task ScenarioPlayer::ReturningRoad() {
     engine::Task signIn = SignInAsGuest();
     co_await std::move(signIn);
     if (m_finished) co_return;

@@ -10,6 +10,11 @@
 //              as the battle is built.
 //   returning  signs in as a guest whose account has a nickname and waits
 //              for the lobby.
+//
+// Every scenario is one line of ScenarioPlayer::Scenarios() (ScenarioTable.cpp):
+// its name, whether the embedded server's player has played before, and the
+// task that plays it.  A subsystem's scenario lives beside the subsystem and
+// uses the steps below.
 
 #include <functional>
 #include <memory>
@@ -35,7 +40,15 @@ public:
     // The most screen touches a talk is given to end.
     static constexpr int kTalkTouchLimit = 200;
 
-    static std::vector<std::string> Names() { return {kNewUser, kReturning}; }
+    struct Scenario {
+        const char* name;
+        // True: the device's guest account has a nickname (has played before).
+        bool returningAccount;
+        engine::Task (*play)(ScenarioPlayer& player);
+    };
+    static const std::vector<Scenario>& Scenarios();
+    static const Scenario* FindScenario(const std::string& name);
+    static std::vector<std::string> Names();
 
     // Starts the scenario and writes its road to the output; false (and
     // nothing started) for an unknown name.
@@ -50,9 +63,9 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-private:
-    engine::Task PlayNewUser();
-    engine::Task PlayReturning();
+    // Steps the scenarios are made of.
+    static engine::Task PlayNewUser(ScenarioPlayer& player);
+    static engine::Task PlayReturning(ScenarioPlayer& player);
     // The sign-in window's guest button, then server 1; ends once the login
     // sequence has ended in the intro or the lobby (or failed).
     engine::Task SignInAsGuest();
@@ -68,6 +81,12 @@ private:
     static bool Shown(int id);
     void Finish(bool goal, std::string outcome);
     void Fail(std::string outcome) { Finish(false, std::move(outcome)); }
+    // Writes one line of the road.
+    void Say(const std::string& line);
+
+private:
+    engine::Task NewUserRoad();
+    engine::Task ReturningRoad();
 
     std::unique_ptr<RoadLog> m_road;
     bool m_finished = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/AnswerRecords.h"
+#include "core/TypedText.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
 #include "core/WindowWidgets.h"
@@ -52,7 +53,7 @@ void Clan_CreateClan_Window::ClickCreateClanBtn() {
     if (name.empty()) return;
     // The answer separators would cut the name into fields for every client
     // that lists the clan; they are refused like a bad word.
-    if (CommonFuctions::isContainBadMent(name) || name.find_first_of("&`") != std::string::npos) {
+    if (CommonFuctions::isContainBadMent(name) || TypedText::HasAnswerSeparator(name)) {
         ClanWindowSupport::ShowNumbered(129);
         return;
     }

@@ -30,6 +30,11 @@ std::string Label::StripTags(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
+        if (text.substr(i, kEscapedBracket.size()) == kEscapedBracket) {
+            out.push_back('[');
+            i += kEscapedBracket.size();
+            continue;
+        }
         if (text[i] == '[') {
             std::size_t close = text.find(']', i + 1);
             if (close != std::string_view::npos && IsTag(text.substr(i + 1, close - i - 1))) {

@@ -2,7 +2,8 @@
 // A text label.  The text keeps its inline markup as given: colour tags
 // "[rrggbb]" / "[rrggbbaa]" up to "[-]", style tags [b] [i] [u] [s] [sub] [sup]
 // [c] [url=...] with their closing forms, and "\n" line breaks.  PlainText()
-// is the text as read on screen, without the tags.
+// is the text as read on screen, without the tags.  "[[]" is an escaped '['
+// (a bracket that opens no tag), read on screen as '['.
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ class Label : public Widget {
 public:
     const std::string& text() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
+
+    static constexpr std::string_view kEscapedBracket = "[[]";
 
     // The text without markup tags; an unknown bracketed text stays as it is.
     std::string PlainText() const { return StripTags(m_text); }

@@ -1,0 +1,61 @@
+#pragma once
+// One request per intent.  A window keeps one SendGuard for each request its
+// controls start (or one for the whole window).  The request task takes a
+// Hold first thing, while the tap that started it is still running:
+//
+//   engine::Task FarmWindow::REQ_Plant() {
+//       SendGuard::Hold hold = m_PlantGuard.TryHold();
+//       if (!hold) co_return;          // a request of this intent is in flight
+//       ...
+//   }
+//
+// The Hold lives in the task's frame, so the guard reopens whenever the task
+// ends: answered, failed, or stopped with its component.  The flag is shared
+// with the holds, so a hold may outlive the window that owns the guard.
+
+#include <memory>
+
+namespace game {
+
+class SendGuard {
+public:
+    class Hold {
+    public:
+        Hold() = default;
+        Hold(Hold&&) noexcept = default;
+        Hold& operator=(Hold&& other) noexcept {
+            Release();
+            m_flag = std::move(other.m_flag);
+            return *this;
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() { Release(); }
+
+        explicit operator bool() const { return m_flag != nullptr; }
+        // Reopens the guard before the task ends (for a request that goes on
+        // waiting for something else after its answer).
+        void Release() {
+            if (m_flag) *m_flag = false;
+            m_flag.reset();
+        }
+
+    private:
+        friend class SendGuard;
+        explicit Hold(std::shared_ptr<bool> flag) : m_flag(std::move(flag)) {}
+        std::shared_ptr<bool> m_flag;
+    };
+
+    // Closes the guard and returns its hold; an empty hold while it is closed.
+    [[nodiscard]] Hold TryHold() {
+        if (*m_busy) return Hold();
+        *m_busy = true;
+        return Hold(m_busy);
+    }
+    bool busy() const { return *m_busy; }
+
+private:
+    std::shared_ptr<bool> m_busy = std::make_shared<bool>(false);
+};
+
+}  // namespace game
