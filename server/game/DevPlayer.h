@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "server/game/ConquestState.h"
 #include "server/game/DevHero.h"
 
 namespace devserver {
@@ -21,12 +22,12 @@ struct DevPlayer {
     // Progress and currencies.
     int maxClearStage = 0;
     int jewels = 100;
-    std::int64_t gold = 10000;
+    std::int64_t gold = 2000000;  // enough for a conquest war registration and a few attacks
     int raidTickets = 5;
     int stageStartCount = 0;
 
     // Memberships (-1: none).
-    int clanIndex = -1;
+    int clanIndex = 1;  // the player leads the development clan (ConquestState::clanName)
     int unionIndex = -1;
 
     // Heroes, in the order they were obtained, and the party: four unique
@@ -34,6 +35,8 @@ struct DevPlayer {
     std::vector<DevHero> heroes;
     std::vector<int> party{-1, -1, -1, -1};
     int nextHeroUniqueIndex = 1;
+
+    ConquestState conquest;
 };
 
 }  // namespace devserver

@@ -180,7 +180,9 @@ void LobbyWindowManager::ClickUnion() {
     GC_CALL_IF_BUILT(*this, Main::m_UnionWindow, OpenWindow());
 }
 
-void LobbyWindowManager::ClickRandomRaid() { GC_CALL_IF_BUILT(*this, Main::m_RandomRaidMapWindow, OpenWindow()); }
+void LobbyWindowManager::ClickRandomRaid() {
+    if (Main::m_RandomRaidMapWindow) Main::m_RandomRaidMapWindow->OpenWindow();
+}
 
 void LobbyWindowManager::AddRubyBtn() { GC_CALL_IF_BUILT(*this, Main::m_ShopWindow, OpenWindow()); }
 

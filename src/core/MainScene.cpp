@@ -70,6 +70,7 @@
 #include "raids/PVPManager.h"
 #include "raids/PvPWindow.h"
 #include "raids/RaidFriendListWindow.h"
+#include "raids/RaidTypeRankingWindow.h"
 #include "raids/RandomRaidInfoWindow.h"
 #include "raids/RandomRaidMapWindow.h"
 #include "social/ChangeClanNoticeWindow.h"
@@ -158,7 +159,7 @@
     X(UnionAzitInfoWindow) X(UnionRaidMapWindow) X(UnionRaidInfoWindow) \
     X(DefenseTownWindow) X(PVPManager) X(PvPWindow) X(AzitMapWindow) X(AzitInfoWindow) \
     X(LogbridgeWindow) X(LogBridgeManager) X(RaidFriendListWindow) X(LogbridgeSimpleRankingWindow) \
-    X(RandomRaidMapWindow) X(RandomRaidInfoWindow) \
+    X(RandomRaidMapWindow) X(RandomRaidInfoWindow) X(RaidTypeRankingWindow) \
     X(ScoreWindow) X(AchievementListWindow) X(CommonRewardWindow) X(PasswordChestWindowManager) \
     X(PWChestPlayWindow) \
     X(KriptoniteMiningManager) X(TicketMiningManager) X(TicketMakerWindow) X(FarmWindow) \
