@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/game/DevHero.h"
+#include "server/game/DevUnionWorld.h"
 
 namespace devserver {
 
@@ -28,6 +29,7 @@ struct DevPlayer {
     // Memberships (-1: none).
     int clanIndex = -1;
     int unionIndex = -1;
+    DevUnionWorld unionWorld;  // the player's clan and union, and the simulated ones
 
     // Heroes, in the order they were obtained, and the party: four unique
     // indexes in slot order, -1 for an empty slot.
