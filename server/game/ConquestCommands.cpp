@@ -107,7 +107,16 @@ int EntrantIndex(const DevPlayer& player, const War& war) {
 }
 
 std::string EntrantName(const DevPlayer& player, const War& war) {
-    return war.entrant == Entrant::Player ? player.nickname : war.entrant == Entrant::Clan ? player.conquest.clanName : "Dev Union";
+    if (war.entrant == Entrant::Player) return player.nickname;
+    const DevUnionWorld& world = player.unionWorld;
+    if (war.entrant == Entrant::Clan) {
+        for (const DevClan& clan : world.clans)
+            if (clan.index == player.clanIndex) return clan.name;
+    } else {
+        for (const DevUnion& alliance : world.unions)
+            if (alliance.index == player.unionIndex) return alliance.name;
+    }
+    return {};
 }
 
 ConquestSiteState* SiteOf(DevPlayer& player, const War& war, const ServerRequest& request, const char* key) {
@@ -272,19 +281,6 @@ void ConquestCommands::Register(DefaultGame& game) {
             game.Register(war.*command, [&war, handler](DevPlayer& player, const ServerRequest& request) {
                 return handler(war, player, request);
             });
-    game.Register("myclaninfo", &ConquestCommands::MyClanInfo);
-}
-
-Reply ConquestCommands::MyClanInfo(DevPlayer& player, const ServerRequest&) {
-    if (player.clanIndex == -1) return Reply::Answer("4");
-    const ConquestWarState& azit = player.conquest.wars[0];
-    const ConquestWarState& unionAzit = player.conquest.wars[2];
-    auto war = [](const ConquestWarState& state) { return Str(state.registeredSite >= 0 ? state.warNumber : 0); };
-    auto site = [](const ConquestWarState& state) { return Str(state.registeredSite >= 0 ? state.registeredSite : 0); };
-    return Reply::Records(
-        "1", {{Str(player.clanIndex), player.conquest.clanName, Str(player.conquest.clanSecurityCode),
-               "2026-01-01", "3", "120", "1", player.userId, player.nickname, war(azit), site(azit), "0", "0",
-               war(unionAzit), site(unionAzit), "0", "0", "-1", "", Str(player.unionIndex), "0", ""}});
 }
 
 }  // namespace devserver

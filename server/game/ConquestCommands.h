@@ -1,8 +1,9 @@
 #pragma once
 // Default handlers of the four conquest wars (clan azit battle, random raid,
 // union azit battle, union raid): the map, the site, registration, the attack
-// start, the damage report and the attacker poll, and "myclaninfo" for the
-// development clan the player leads.
+// start, the damage report and the attacker poll.  The player's clan and union
+// are those of the default game's world (founded through the clan and union
+// screens).
 //
 // The development rules: a war starts in its registration period; a
 // registration opens the battle period at once (so one sitting plays a war).
@@ -20,7 +21,6 @@ class DefaultGame;
 
 class ConquestCommands {
 public:
-    static constexpr int kDevClanIndex = 1;
     static constexpr const char* kAllyUserId = "2000001";
     static constexpr const char* kAllyNickName = "Pathfinder";
     static constexpr std::int64_t kRegPrice = 1000000;
@@ -30,7 +30,6 @@ public:
     static constexpr int kAllyPolls = 20;
 
     static void Register(DefaultGame& game);
-    static Reply MyClanInfo(DevPlayer& player, const ServerRequest& request);
 };
 
 }  // namespace devserver

@@ -41,9 +41,6 @@ struct ConquestWarState {
 struct ConquestState {
     // Clan azit, random raid, union azit, union raid.
     std::array<ConquestWarState, 4> wars;
-    // The player's clan as "myclaninfo" tells it (the player is its master).
-    std::string clanName = "Dev Guard";
-    int clanSecurityCode = 4242;
 };
 
 }  // namespace devserver

@@ -7,6 +7,7 @@
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
 #include "server/game/MailCommands.h"
+#include "server/game/UnionCommands.h"
 
 namespace devserver {
 
@@ -16,6 +17,7 @@ DefaultGame::DefaultGame() {
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
+    UnionCommands::Register(*this);
     ConquestCommands::Register(*this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "server/game/ConquestState.h"
 #include "server/game/DevHero.h"
+#include "server/game/DevUnionWorld.h"
 
 namespace devserver {
 
@@ -27,8 +28,9 @@ struct DevPlayer {
     int stageStartCount = 0;
 
     // Memberships (-1: none).
-    int clanIndex = 1;  // the player leads the development clan (ConquestState::clanName)
+    int clanIndex = -1;
     int unionIndex = -1;
+    DevUnionWorld unionWorld;  // the player's clan and union, and the simulated ones
 
     // Heroes, in the order they were obtained, and the party: four unique
     // indexes in slot order, -1 for an empty slot.

@@ -177,7 +177,7 @@ void LobbyWindowManager::ClickMakeRuneBtn() { GC_CALL_IF_BUILT(*this, Main::m_Ru
 
 void LobbyWindowManager::ClickUnion() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_UnionWindow, OpenWindow());
+    if (Main::m_UnionWindow != nullptr) Main::m_UnionWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickRandomRaid() {

@@ -116,6 +116,7 @@
 #include "ui/TipWindow.h"
 #include "ui/Vesk_IDManager.h"
 #include "union/UnionAzitInfoWindow.h"
+#include "union/UnionWindow.h"
 #include "union/UnionAzitMapWindow.h"
 #include "union/UnionRaidInfoWindow.h"
 #include "union/UnionRaidMapWindow.h"
@@ -156,7 +157,7 @@
     X(ChangeClanNoticeWindow) X(ChangeUnionNoticeWindow) X(UnionChatting_Window) \
     X(Union_UnionList_Window) X(Union_UnionMaster_Window) X(Union_Member_Window) \
     X(Union_MyUnionInfo_Window) X(Union_CreateUnion_Window) X(UnionAzitMapWindow) \
-    X(UnionAzitInfoWindow) X(UnionRaidMapWindow) X(UnionRaidInfoWindow) \
+    X(UnionAzitInfoWindow) X(UnionRaidMapWindow) X(UnionRaidInfoWindow) X(UnionWindow) \
     X(DefenseTownWindow) X(PVPManager) X(PvPWindow) X(AzitMapWindow) X(AzitInfoWindow) \
     X(LogbridgeWindow) X(LogBridgeManager) X(RaidFriendListWindow) X(LogbridgeSimpleRankingWindow) \
     X(RandomRaidMapWindow) X(RandomRaidInfoWindow) X(RaidTypeRankingWindow) \

@@ -1,6 +1,7 @@
 #include "core/ScenarioPlayer.h"
 
 #include "raids/ConquestScenario.h"
+#include "union/UnionScenario.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
     static const std::vector<Scenario> table = {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
+        {UnionScenario::kName, true, &UnionScenario::Play},
         {ConquestScenario::kName, true, &ConquestScenario::Play},
     };
     return table;

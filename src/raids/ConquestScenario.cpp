@@ -10,6 +10,7 @@
 #include "stage/Stage.h"
 #include "text/Format.h"
 #include "ui/MessageBoxManager.h"
+#include "union/UnionScenario.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,11 @@ engine::Task Road(ScenarioPlayer& player) {
                Main::m_LobbyWindowManager->m_isVisible && Idle();
     });
     co_await std::move(lobby);
+    engine::Task settled = UnionScenario::SettleScreen(player);
+    co_await std::move(settled);
+    // Only a clan master registers the clan for a site.
+    engine::Task clan = UnionScenario::FoundClan(player, ConquestScenario::kClanName);
+    co_await std::move(clan);
     if (player.finished()) co_return;
 
     AzitMapWindow* map = Main::m_AzitMapWindow;

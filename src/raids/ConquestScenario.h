@@ -1,7 +1,7 @@
 #pragma once
-// The "conquest" scenario: a returning player, master of a clan, opens the
-// clan azit map, registers the clan on the first site, attacks it and fights
-// the boss beside a second attacker until both have lowered its HP.
+// The "conquest" scenario: a returning player founds a clan (unless already
+// its master), opens the clan azit map, registers the clan on the first site,
+// attacks it and fights the boss beside a second attacker.
 
 #include "engine/Task.h"
 
@@ -12,6 +12,7 @@ class ScenarioPlayer;
 class ConquestScenario {
 public:
     static constexpr const char* kName = "conquest";
+    static constexpr const char* kClanName = "Azit Guard";
     static engine::Task Play(ScenarioPlayer& player);
 };
 

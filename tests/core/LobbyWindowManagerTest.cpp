@@ -16,6 +16,7 @@
 #include "text/Format.h"
 #include "data/ValueController.h"
 #include "ui/Vesk_MyPanelManager.h"
+#include "union/UnionWindow.h"
 #include "widgets/Label.h"
 #include "widgets/Slider.h"
 #include "widgets/Tweens.h"
@@ -260,7 +261,7 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         {6189, "InfinityDungeonWindow::OpenWindow", false, never},
         {6190, "DayDungeonWindow::OpenWindow", false, never},
         {6191, "RuneMakeWindow::OpenWindow", false, never},
-        {6192, "Main::m_UnionWindow->OpenWindow()", true, never},
+        {6192, "Main::m_UnionWindow->OpenWindow()", true, [] { return Main::m_UnionWindow->m_isVisible; }},
         {6195, "RandomRaidMapWindow::OpenWindow", false, never},
     };
     lobby().OpenWindow();

@@ -154,7 +154,8 @@ std::vector<KindCase> KindCases() {
          }},
         {GameMessageType::UnlockRuneSlot, false,
          [](auto& t) { t.box().m_RuneSlotUnlockIndex = 3; return std::string("RuneSettingWindow::ClickRuneSlotUnLockBtn(3)"); }},
-        {GameMessageType::LeaveUnion, false, [](auto&) { return std::string("Union_MyUnionInfo_Window::REQ_leaveunion"); }},
+        // Built: the leave request goes out (Union_MyUnionInfo_WindowTest covers its answer).
+        {GameMessageType::LeaveUnion, false, [](auto&) { return std::string(); }},
         {GameMessageType::EquipRebirth, false, [](auto&) { return std::string("EquipWindow::REQ_EquipRebirth"); }},
     };
 }
