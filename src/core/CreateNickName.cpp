@@ -8,6 +8,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "engine/Runtime.h"
@@ -69,7 +70,7 @@ void CreateNickName::ClickOK() {
     if (m_isSendMessage || m_NameInput == nullptr) return;
     const std::string& name = m_NameInput->value();
     if (name.empty()) return;
-    if (CommonFuctions::isContainBadMent(name)) {
+    if (CommonFuctions::isContainBadMent(name) || !TypedText::IsSendable(name)) {
         QueuePlain(NumberedMessage::Text(kBadWordNumber));
         return;
     }
@@ -96,11 +97,11 @@ std::string CreateNickName::RES_CreateName(const std::string& _Result, const std
         return _Result;
     }
     if (_Result == "2") {
-        QueuePlain(NumberedMessage::Text(kRefusedNumber));
+        QueuePlain(NumberedMessage::Text(kTakenNumber));
         return _Result;
     }
     if (_Result == "6") {
-        QueuePlain(NumberedMessage::Text(kTakenNumber));
+        QueuePlain(NumberedMessage::Text(kRefusedNumber));
         return _Result;
     }
     if (_Result != "1") return _Result;

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "text/Split.h"
+#include "ui/CommonFuctions.h"
 
 namespace game {
 
@@ -79,6 +80,18 @@ TableSlots<Row> GameTableManager::ReadTable(const std::string& fileName, char se
 
 template <class Row>
 void GameTableManager::Replace(TableSlots<Row>& field, TableSlots<Row> fresh) {
+    // Rows are pointed at from lists and windows all over the game.  A reload
+    // of the same rows (every login, a language change) writes the new rows
+    // over the old ones where they stand, so those pointers stay valid and
+    // nothing is kept twice.  Only a table whose rows changed place is
+    // replaced whole, its old rows kept alive for the pointers into them.
+    bool sameRows = field.size() == fresh.size();
+    for (std::size_t k = 0; sameRows && k < field.size(); ++k) sameRows = !field[k] || fresh[k];
+    if (sameRows) {
+        for (std::size_t k = 0; k < field.size(); ++k)
+            if (fresh[k]) field[k] = std::move(fresh[k]);
+        return;
+    }
     if (!field.empty()) m_retiredTables.push_back(std::make_shared<TableSlots<Row>>(std::move(field)));
     field = std::move(fresh);
 }
@@ -91,6 +104,19 @@ void GameTableManager::LoadStartTables() {
     Replace(m_LVT, Load_LVT_CSVFile("GameTable/LVT"));
     Replace(m_FAT, Load_FAT_CSVFile("GameTable/FAT"));
     Replace(m_LVB, Load_LVB_CSVFile("GameTable/LVB"));
+    Load_BadmentList();
+}
+
+void GameTableManager::Load_BadmentList() {
+    std::optional<std::string> text;
+    if (m_loadText) text = m_loadText(CommonFuctions::kBadmentListFile);
+    if (!text) {
+        m_BadmentList.clear();
+        if (m_log != nullptr)
+            m_log->Error(std::string(CommonFuctions::kBadmentListFile) + " is missing: typed texts are not checked for bad words");
+        return;
+    }
+    m_BadmentList = CommonFuctions::ReadBadmentList(*text);
 }
 
 void GameTableManager::LoadGameTable(int languageIndex) {

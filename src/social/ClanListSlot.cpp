@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/PendingCall.h"
+#include "core/TypedText.h"
 #include "data/GameTableManager.h"
 #include "data/LangTexts.h"
 #include "data/SiteRows.h"
@@ -51,8 +52,7 @@ void ClanListSlot::SetData(const ClanData& _ClanData, int _Ranking, int _OwnerID
     const ClanData& clan = m_pClanData;
     ClanRowParts::SetLabel(m_RankingLabel, text::Format("{0}", _Ranking + 1));
 
-    const ClanData* mine = ClanWindowSupport::MyClan();
-    const bool ownClan = mine != nullptr && !clan.m_ClanName.empty() && clan.m_ClanName == mine->m_ClanName;
+    const bool ownClan = ClanWindowSupport::IsMyClanName(clan.m_ClanName);
     ClanRowParts::SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
     if (m_ClanNameLabel != nullptr) m_ClanNameLabel->SetColor(ClanWindowSupport::HighlightColor(ownClan));
 
@@ -70,7 +70,7 @@ void ClanListSlot::SetData(const ClanData& _ClanData, int _Ranking, int _OwnerID
 
     const std::string myNickName = ClanWindowSupport::MyNickName();
     ClanRowParts::SetLabel(m_ClanMasterNameLabel,
-             text::Format("{0} ({1})", clan.m_MasterUserNickName,
+             text::Format("{0} ({1})", TypedText::EscapeMarkup(clan.m_MasterUserNickName),
                           FriendManager::GetLastConnectTimeString(clan.m_iLastConnectTime)));
     if (m_ClanMasterNameLabel != nullptr)
         m_ClanMasterNameLabel->SetColor(ClanWindowSupport::HighlightColor(

@@ -5,6 +5,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -50,6 +51,10 @@ void Clan_ClanList_Window::Update() { m_Rows.Tick(runtime().time().deltaTime); }
 
 void Clan_ClanList_Window::ClickSearchClanBtn() {
     if (m_SearchClanNameInput == nullptr || m_SearchClanNameInput->value().empty()) return;
+    if (!TypedText::IsSendable(m_SearchClanNameInput->value())) {
+        ClanWindowSupport::ShowNumbered(kUnsendableTextNumber);
+        return;
+    }
     StartTask(REQ_searchclanlist(m_SearchClanNameInput->value()));
 }
 
@@ -92,8 +97,7 @@ std::string Clan_ClanList_Window::ApplyClanListAnswer(const char* command, const
             if (inactive <= kMaxInactiveSeconds) clans.push_back(std::move(clan));
         }
         if (records.anyFailed()) {
-            runtime().log().Warning(std::string(command) + ": " + records.firstError());
-            return "0";
+            return SocialRequest::Damaged(*this, command, records.firstError());
         }
         m_ClanList = std::move(clans);
         UpdateWindow();

@@ -8,6 +8,7 @@
 #include "core/NumberedMessage.h"
 #include "core/PendingCall.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
 #include "data/GameTableManager.h"
@@ -141,7 +142,7 @@ void Clan_MyClanInfo_Window::DrawClanView() {
     const ClanData& clan = *ClanWindowSupport::MyClan();
     SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
     SetLabel(m_ClanLevelLabel, text::Format("Lv.{0}", clan.m_ClanLevel));
-    SetLabel(m_ClanMasterNickNameLabel, text::Format("{0}", clan.m_MasterUserNickName));
+    SetLabel(m_ClanMasterNickNameLabel, TypedText::EscapeMarkup(clan.m_MasterUserNickName));
     if (m_ClanMasterNickNameLabel != nullptr)
         m_ClanMasterNickNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(clan.m_MasterUserNickName == ClanWindowSupport::MyNickName()));
@@ -162,7 +163,7 @@ void Clan_MyClanInfo_Window::DrawClanView() {
     SetLabel(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
     SetShown(m_ClanShowHideObjs[0], true);
     SetShown(m_ClanShowHideObjs[1], false);
-    SetLabel(m_ClanNoticeLabel, text::Format("{0}", clan.m_ClanNotice));
+    SetLabel(m_ClanNoticeLabel, TypedText::EscapeMarkup(clan.m_ClanNotice));
 }
 
 void Clan_MyClanInfo_Window::DrawAzitBlock(int haveAzitIndex) {
@@ -250,8 +251,7 @@ std::string Clan_MyClanInfo_Window::RES_myclaninfo(const std::string& _Result, c
         for (AnswerRecord& record : records) clans.push_back(ClanData::FromMyClanInfoRecord(record));
         if (records.anyFailed() || ClanWindowSupport::MyClan() == nullptr) {
             // A damaged record applies nothing.
-            runtime().log().Warning("myclaninfo: " + records.firstError());
-            return "0";
+            return SocialRequest::Damaged(*this, "myclaninfo", records.firstError());
         }
         for (ClanData& clan : clans) {
             ClanData& mine = *ClanWindowSupport::MyClan();
@@ -282,8 +282,7 @@ std::string Clan_MyClanInfo_Window::RES_clangibu(const std::string& _Result, con
             answers.push_back({record.Long(1), record.Int(2), record.Int(3)});
         }
         if (records.anyFailed() || ClanWindowSupport::MyClan() == nullptr) {
-            runtime().log().Warning("clangibu: " + records.firstError());
-            return "0";
+            return SocialRequest::Damaged(*this, "clangibu", records.firstError());
         }
         for (const Gibu& answer : answers) {
             ClanData& mine = *ClanWindowSupport::MyClan();
@@ -307,8 +306,7 @@ std::string Clan_MyClanInfo_Window::RES_getclanreward(const std::string& _Result
         for (AnswerRecord& record : records)
             if (record.Require(2)) totals.push_back(record.Long(1));
         if (records.anyFailed()) {
-            runtime().log().Warning("getclanreward: " + records.firstError());
-            return "0";
+            return SocialRequest::Damaged(*this, "getclanreward", records.firstError());
         }
         for (std::int64_t total : totals) SetGold(total);
         m_isExistClanReward = 0;

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "core/Main.h"
+#include "core/TypedText.h"
 #include "data/CharacterManager.h"
+#include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "data/LangTexts.h"
 #include "data/UserData.h"
@@ -41,13 +41,6 @@ constexpr int kArmyTypeBuffIndex[4][4] = {
 // Date texts are Korean time; 1970-01-01 09:00:00 there is the Unix epoch.
 constexpr std::int64_t kKoreanEpochOffset = 9 * 3600;
 
-std::vector<std::string> LoadShippedBadmentList() {
-    std::ifstream file(std::string(GC_ASSET_DIR) + "/" + CommonFuctions::kBadmentListFile, std::ios::binary);
-    if (!file) return {};
-    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return CommonFuctions::ReadBadmentList(content);
-}
-
 bool ContainsListedWord(std::string_view message, const std::vector<std::string>& words) {
     for (const std::string& word : words) {
         if (message.find(word) != std::string_view::npos) return true;
@@ -58,13 +51,14 @@ bool ContainsListedWord(std::string_view message, const std::vector<std::string>
 }  // namespace
 
 std::string CommonFuctions::GetUnionClanName(std::string_view unionName, std::string_view clanName) {
-    if (unionName.empty()) return text::Format("{0}", clanName);
-    return text::Format("[22ff22][{0}][-]{1}", unionName, clanName);
+    // Both names were typed by players: their brackets are shown, never read as markup.
+    if (unionName.empty()) return TypedText::EscapeMarkup(clanName);
+    return text::Format("[22ff22][{0}][-]{1}", TypedText::EscapeMarkup(unionName), TypedText::EscapeMarkup(clanName));
 }
 
 std::string CommonFuctions::GetUnionName(std::string_view unionName) {
     if (unionName.empty()) return {};
-    return text::Format("[22ff22][{0}][-]", unionName);
+    return text::Format("[22ff22][{0}][-]", TypedText::EscapeMarkup(unionName));
 }
 
 std::string CommonFuctions::GetRuneGradeName(int grade) {
@@ -120,8 +114,8 @@ bool CommonFuctions::isContainBadMent(std::string_view message) {
 }
 
 const std::vector<std::string>& CommonFuctions::BadmentList() {
-    static const std::vector<std::string> list = LoadShippedBadmentList();
-    return list;
+    static const std::vector<std::string> kNone;
+    return Main::m_GameTableManager != nullptr ? Main::m_GameTableManager->m_BadmentList : kNone;
 }
 
 std::vector<std::string> CommonFuctions::ReadBadmentList(std::string_view fileText) {
