@@ -32,11 +32,6 @@ void MaterialItemManager::SetServerDropPercentString(const std::string& _ServerR
     }
 }
 
-float MaterialItemManager::GetMITGradeDropPercent(int grade) const {
-    if (grade < 1 || static_cast<std::size_t>(grade) > m_GradeDropPercent.size()) return 0;
-    return static_cast<float>(m_GradeDropPercent[static_cast<std::size_t>(grade - 1)]);
-}
-
 void MaterialItemManager::SetMaterialInvenLevel(int _MaterialInvenLevel) {
     m_MaterialInvenLevel = _MaterialInvenLevel;
     m_MaxMitCnt = CellParsers::ClampToInt(std::int64_t{kMaterialsPerLevel} * _MaterialInvenLevel);

@@ -12,6 +12,7 @@
 #include "items/EquipSlot.h"
 #include "items/EquipSlotWindow.h"
 #include "items/EquipSlot_Percent.h"
+#include "core/LobbyWindowManager.h"
 #include "items/ItemsFixture.h"
 #include "items/MaterialItemManager.h"
 #include "widgets/Button.h"
@@ -91,7 +92,7 @@ TEST_F(EquipWindowTest, EfficiencyColourBands) {
 TEST_F(EquipWindowTest, TheMakeButtonFollowsTheShownStepAndTheMaterials) {
     OwnNone();
     ClearMaterials();
-    client.Tap(6112);  // the lobby's equipment button
+    Main::m_LobbyWindowManager->ClickEqip();  // the lobby's equipment button
     EquipWindow& screen = *Main::m_EquipWindow;
     screen.ClickSort1();
     ASSERT_TRUE(making().m_isVisible);
