@@ -6,6 +6,7 @@
 #include "server/game/ConquestCommands.h"
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
+#include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
 #include "server/game/UnionCommands.h"
 
@@ -17,6 +18,7 @@ DefaultGame::DefaultGame() {
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
+    ItemCommands::Register(*this);
     UnionCommands::Register(*this);
     ConquestCommands::Register(*this);
 }

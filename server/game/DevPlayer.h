@@ -8,6 +8,7 @@
 
 #include "server/game/ConquestState.h"
 #include "server/game/DevHero.h"
+#include "server/game/DevItems.h"
 #include "server/game/DevUnionWorld.h"
 
 namespace devserver {
@@ -37,6 +38,9 @@ struct DevPlayer {
     std::vector<DevHero> heroes;
     std::vector<int> party{-1, -1, -1, -1};
     int nextHeroUniqueIndex = 1;
+
+    // Materials, equipment, runes and buffs (ItemCommands).
+    DevItems items;
 
     ConquestState conquest;
 };

@@ -1,4 +1,5 @@
 #include "core/ScenarioPlayer.h"
+#include "items/ItemsScenario.h"
 
 #include "raids/ConquestScenario.h"
 #include "union/UnionScenario.h"
@@ -11,6 +12,7 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
     static const std::vector<Scenario> table = {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
+        {ItemsScenario::kName, true, &ItemsScenario::Play},
         {UnionScenario::kName, true, &UnionScenario::Play},
         {ConquestScenario::kName, true, &ConquestScenario::Play},
     };
