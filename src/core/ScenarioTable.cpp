@@ -1,5 +1,6 @@
 #include "core/ScenarioPlayer.h"
 #include "union/UnionScenario.h"
+#include "items/ItemsScenario.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
         {UnionScenario::kName, true, &UnionScenario::Play},
+        {ItemsScenario::kName, true, &ItemsScenario::Play},
     };
     return table;
 }
