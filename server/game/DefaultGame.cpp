@@ -8,6 +8,9 @@
 #include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
 #include "server/game/UnionCommands.h"
+#include "server/game/RaidCommands.h"
+#include "server/game/PvpCommands.h"
+#include "server/game/LogbridgeCommands.h"
 
 namespace devserver {
 
@@ -19,6 +22,9 @@ DefaultGame::DefaultGame() {
     ChatCommands::Register(*this);
     UnionCommands::Register(*this);
     ItemCommands::Register(*this);
+    RaidCommands::Register(*this);
+    PvpCommands::Register(*this);
+    LogbridgeCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

@@ -79,6 +79,9 @@
 #include "raids/PVPManager.h"
 #include "raids/PvPWindow.h"
 #include "raids/RaidFriendListWindow.h"
+#include "raids/RaidResultWindow.h"
+#include "raids/PvPResultWindow.h"
+#include "raids/LogbridgeResultWindow.h"
 #include "raids/RandomRaidInfoWindow.h"
 #include "raids/RandomRaidMapWindow.h"
 #include "social/ChangeClanNoticeWindow.h"
@@ -170,7 +173,7 @@
     X(UnionAzitInfoWindow) X(UnionRaidMapWindow) X(UnionRaidInfoWindow) X(UnionWindow) \
     X(DefenseTownWindow) X(PVPManager) X(PvPWindow) X(AzitMapWindow) X(AzitInfoWindow) \
     X(LogbridgeWindow) X(LogBridgeManager) X(RaidFriendListWindow) X(LogbridgeSimpleRankingWindow) \
-    X(RandomRaidMapWindow) X(RandomRaidInfoWindow) \
+    X(RandomRaidMapWindow) X(RandomRaidInfoWindow) X(RaidResultWindow) X(PvPResultWindow) X(LogbridgeResultWindow) \
     X(ScoreWindow) X(AchievementListWindow) X(CommonRewardWindow) X(PasswordChestWindowManager) \
     X(PWChestPlayWindow) \
     X(KriptoniteMiningManager) X(TicketMiningManager) X(TicketMakerWindow) X(FarmWindow) \

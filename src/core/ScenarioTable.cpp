@@ -1,4 +1,5 @@
 #include "core/ScenarioPlayer.h"
+#include "raids/RaidsScenario.h"
 #include "union/UnionScenario.h"
 #include "items/ItemsScenario.h"
 
@@ -12,6 +13,9 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
         {kReturning, true, &ScenarioPlayer::PlayReturning},
         {UnionScenario::kName, true, &UnionScenario::Play},
         {ItemsScenario::kName, true, &ItemsScenario::Play},
+        {RaidsScenario::kRaid, true, &RaidsScenario::PlayRaid},
+        {RaidsScenario::kPvp, true, &RaidsScenario::PlayPvp},
+        {RaidsScenario::kLogbridge, true, &RaidsScenario::PlayLogbridge},
     };
     return table;
 }
