@@ -9,6 +9,9 @@
 #include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
 #include "server/game/UnionCommands.h"
+#include "server/game/RaidCommands.h"
+#include "server/game/PvpCommands.h"
+#include "server/game/LogbridgeCommands.h"
 
 namespace devserver {
 
@@ -18,8 +21,11 @@ DefaultGame::DefaultGame() {
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
-    ItemCommands::Register(*this);
     UnionCommands::Register(*this);
+    ItemCommands::Register(*this);
+    RaidCommands::Register(*this);
+    PvpCommands::Register(*this);
+    LogbridgeCommands::Register(*this);
     ConquestCommands::Register(*this);
 }
 

@@ -126,7 +126,7 @@ void LobbyWindowManager::ClickMaterialInven() {
 
 void LobbyWindowManager::ClickLogbridge() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_LogbridgeWindow, OpenWindow());
+    if (Main::m_LogbridgeWindow != nullptr) Main::m_LogbridgeWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickPasswordChest() {

@@ -79,6 +79,9 @@
 #include "raids/PVPManager.h"
 #include "raids/PvPWindow.h"
 #include "raids/RaidFriendListWindow.h"
+#include "raids/RaidResultWindow.h"
+#include "raids/PvPResultWindow.h"
+#include "raids/LogbridgeResultWindow.h"
 #include "raids/RaidTypeRankingWindow.h"
 #include "raids/RandomRaidInfoWindow.h"
 #include "raids/RandomRaidMapWindow.h"
@@ -171,7 +174,8 @@
     X(UnionAzitInfoWindow) X(UnionRaidMapWindow) X(UnionRaidInfoWindow) X(UnionWindow) \
     X(DefenseTownWindow) X(PVPManager) X(PvPWindow) X(AzitMapWindow) X(AzitInfoWindow) \
     X(LogbridgeWindow) X(LogBridgeManager) X(RaidFriendListWindow) X(LogbridgeSimpleRankingWindow) \
-    X(RandomRaidMapWindow) X(RandomRaidInfoWindow) X(RaidTypeRankingWindow) \
+    X(RandomRaidMapWindow) X(RandomRaidInfoWindow) X(RaidResultWindow) X(PvPResultWindow) X(LogbridgeResultWindow) \
+    X(RaidTypeRankingWindow) \
     X(ScoreWindow) X(AchievementListWindow) X(CommonRewardWindow) X(PasswordChestWindowManager) \
     X(PWChestPlayWindow) \
     X(KriptoniteMiningManager) X(TicketMiningManager) X(TicketMakerWindow) X(FarmWindow) \

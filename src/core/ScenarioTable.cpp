@@ -1,8 +1,8 @@
 #include "core/ScenarioPlayer.h"
-#include "items/ItemsScenario.h"
-
-#include "raids/ConquestScenario.h"
+#include "raids/RaidsScenario.h"
 #include "union/UnionScenario.h"
+#include "items/ItemsScenario.h"
+#include "raids/ConquestScenario.h"
 
 namespace game {
 
@@ -12,8 +12,11 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
     static const std::vector<Scenario> table = {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
-        {ItemsScenario::kName, true, &ItemsScenario::Play},
         {UnionScenario::kName, true, &UnionScenario::Play},
+        {ItemsScenario::kName, true, &ItemsScenario::Play},
+        {RaidsScenario::kRaid, true, &RaidsScenario::PlayRaid},
+        {RaidsScenario::kPvp, true, &RaidsScenario::PlayPvp},
+        {RaidsScenario::kLogbridge, true, &RaidsScenario::PlayLogbridge},
         {ConquestScenario::kName, true, &ConquestScenario::Play},
     };
     return table;

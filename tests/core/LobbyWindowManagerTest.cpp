@@ -251,7 +251,7 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         {6112, "EquipWindow", true, [] { return Main::m_EquipWindow->m_isVisible; }},
         {6114, "Main::m_MailBoxWindow->OpenWindow()", true, [] { return Main::m_MailBoxWindow->m_isVisible; }},
         {6115, "MaterialInvenWindow", true, [] { return Main::m_MaterialInvenWindow->m_isVisible; }},
-        {6117, "LogbridgeWindow::OpenWindow", true, never},
+        {6117, "Main::m_LogbridgeWindow->OpenWindow()", true, [] { return Main::m_LogbridgeWindow->m_isVisible; }},
         {6118, "Main::m_PasswordChestWindowManager->OpenWindow()", true, [] { return Main::m_PasswordChestWindowManager->m_isVisible; }},
         {6119, "Main::m_ClanWindow->OpenWindow()", true, [] { return Main::m_ClanWindow->m_isVisible; }},
         {6159, "Main::m_EventCodeWindow->OpenWindow()", false, [] { return Main::m_EventCodeWindow->m_isVisible; }},
