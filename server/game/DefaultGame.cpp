@@ -2,6 +2,7 @@
 
 #include "server/DevServer.h"
 #include "server/game/AccountCommands.h"
+#include "server/game/BattleCommands.h"
 #include "server/game/ChatCommands.h"
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
@@ -15,6 +16,7 @@ DefaultGame::DefaultGame() {
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
+    BattleCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "server/game/DevBattleState.h"
 #include "server/game/DevHero.h"
 
 namespace devserver {
@@ -34,6 +35,8 @@ struct DevPlayer {
     std::vector<DevHero> heroes;
     std::vector<int> party{-1, -1, -1, -1};
     int nextHeroUniqueIndex = 1;
+
+    DevBattleState battle;
 };
 
 }  // namespace devserver
