@@ -39,6 +39,7 @@ namespace game {
 
 class CharInvenData;
 class HeronAniEventTrigger;
+class IngameSkillSlot;
 struct CharTable;
 struct SkillTable;
 
@@ -96,7 +97,7 @@ public:
     float m_SkillTextTime = -1;  // below 0: not showing
 
     bool m_CancelSkill = false;
-    void* m_IngameSkillSlots = nullptr;  // the skill card bound by the battle screen
+    IngameSkillSlot* m_IngameSkillSlots = nullptr;  // the skill card bound by the battle screen
     float m_BaseZ = 0;
     bool m_Moving = false;
     engine::Vector3 m_vLastPos;
