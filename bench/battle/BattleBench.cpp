@@ -2,8 +2,8 @@
 // room controller, and a whole normal stage simulated to the boss's death (what
 // a server re-checking a reported run would pay).  Heap allocations are counted
 // by the replaced global operator new of this program, over the measured frames
-// only, after a whole battle of warm-up; every battle starts from the same
-// seeds, so the replays need no pool to grow.
+// only, after forty battles of warm-up; every battle starts from the same
+// seeds.
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +56,7 @@ constexpr int kPrinceRow = 60;
 constexpr int kRaidBossRow = 129;
 constexpr int kFieldGroups = 24;  // 24 ally groups of five: 120 units
 constexpr long kFrameLimit = 30 * 1200;
+constexpr int kWarmUpBattles = 40;
 
 enum class Field { NormalStage, ThirtyMonsters, ConquestField };
 
@@ -72,14 +73,7 @@ public:
         Main::m_Stage = stage;
         runtime.Step();
         tables->LoadGameTable(1);
-        for (auto& row : tables->m_SST) {
-            if (!row || row->m_Floor >= 10000) continue;
-            const MonsterGroupTable* group = tables->Find_MGT_Table(row->m_iMGT_Index);
-            if (group && !group->m_MonsterLines.empty() && group->m_MonsterLines.back().m_isEndLine) {
-                stageRow = &*row;
-                break;
-            }
-        }
+        stageRow = BattleKernel::FirstStageWithBossLine();
         stage->m_CurStageTable = stageRow;
         stage->m_StageType = field == Field::ConquestField ? StageType::Raid : StageType::Normal;
         kernel = BattleKernel::Create(runtime);
@@ -93,15 +87,7 @@ public:
     }
     ~BattleBenchScene() { Main::ResetRegistry(); }
 
-    std::shared_ptr<CharInvenData> Hero(int row, int exp) {
-        auto record = std::make_shared<CharInvenData>();
-        record->m_CharIndex = row;
-        record->m_UniqueIndex = 1000 + row;
-        record->m_CurExp = exp;
-        record->m_CurGrade = 3;
-        record->pCHT = tables->Find_CHT_Table(row);
-        return record;
-    }
+    static std::shared_ptr<CharInvenData> Hero(int row, int exp) { return BattleKernel::MakeRecord(row, exp, 3); }
 
     // Sets the battle up again from the same seeds.
     void Start() {
@@ -164,26 +150,38 @@ public:
 
 void FrameBenchmark(benchmark::State& state, Field field) {
     BattleBenchScene scene(field);
+    // Warm-up: the pools grow to what these battles need.  A reused unit keeps
+    // its skill cool-down and the fixed-step phase carries over, so replays
+    // differ a little and the pools settle over a number of battles.
+    for (int battle = 0; battle < kWarmUpBattles; ++battle) {
+        scene.Start();
+        scene.PlayToEnd();
+    }
     scene.Start();
-    scene.PlayToEnd();  // warm-up: every pool grows to what this battle needs
-    scene.Start();
-    long long allocations = 0;
-    long frames = 0;
-    int units = 0;
+    // The first frame of a battle takes the units the set-up placed into the
+    // engine's update list; it is counted apart from the frames of play.
+    long long allocations = 0, firstFrameAllocations = 0;
+    long frames = 0, battles = 0;
+    bool firstFrame = true;
     for (auto _ : state) {
         if (!scene.Playing()) {
             state.PauseTiming();
             scene.Start();
+            firstFrame = true;
+            ++battles;
             state.ResumeTiming();
         }
         const long long before = g_Allocations.load(std::memory_order_relaxed);
         scene.Frame();
-        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+        const long long made = g_Allocations.load(std::memory_order_relaxed) - before;
+        if (firstFrame) firstFrameAllocations += made;
+        else allocations += made;
+        firstFrame = false;
         ++frames;
-        units = scene.kernel->m_BattleManager->GetAliveCnt(true) + scene.kernel->m_BattleManager->GetAliveCnt(false);
     }
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    state.counters["units_alive_last"] = units;
+    state.counters["allocs_per_frame"] = frames > battles ? static_cast<double>(allocations) / static_cast<double>(frames - battles - 1) : 0;
+    state.counters["allocs_first_frame"] = static_cast<double>(firstFrameAllocations) / static_cast<double>(battles + 1);
+    state.counters["battles"] = static_cast<double>(battles + 1);
 }
 
 void BM_Frame_NormalStageThirtyMonsters(benchmark::State& state) { FrameBenchmark(state, Field::ThirtyMonsters); }

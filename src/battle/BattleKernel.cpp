@@ -11,6 +11,7 @@
 #include "battle/EnemyDieDropItemManager.h"
 #include "battle/Heron.h"
 #include "core/Main.h"
+#include "data/CharStateValue.h"
 #include "data/GameTableManager.h"
 #include "data/StageRows.h"
 #include "engine/Runtime.h"
@@ -49,6 +50,27 @@ BattleKernel* BattleKernel::Create(engine::Runtime& runtime) {
     kernel->m_BattleMPManager = mp;
     kernel->m_BattleManager = battle;
     return kernel;
+}
+
+std::shared_ptr<CharInvenData> BattleKernel::MakeRecord(int _CharIndex, int _Exp, int _Grade) {
+    auto record = std::make_shared<CharInvenData>();
+    record->m_CharIndex = _CharIndex;
+    record->m_UniqueIndex = -1;
+    record->m_CurExp = _Exp;
+    record->m_CurGrade = _Grade;
+    record->pCHT = Main::m_GameTableManager ? Main::m_GameTableManager->Find_CHT_Table(_CharIndex) : nullptr;
+    return record;
+}
+
+StageStateTable* BattleKernel::FirstStageWithBossLine() {
+    GameTableManager* tables = Main::m_GameTableManager;
+    if (tables == nullptr) return nullptr;
+    for (auto& row : tables->m_SST) {
+        if (!row || row->m_Floor >= CharStateValue::kTutorialFloor) continue;
+        const MonsterGroupTable* group = tables->Find_MGT_Table(row->m_iMGT_Index);
+        if (group && !group->m_MonsterLines.empty() && group->m_MonsterLines.back().m_isEndLine) return &*row;
+    }
+    return nullptr;
 }
 
 void BattleKernel::BeginBattle(std::shared_ptr<ServerStageStartInfo> _Grant) {

@@ -38,12 +38,19 @@ class EnemyDieDropItemManager;
 class Heron;
 class ServerStageStartInfo;
 struct MonsterGroupTable;
+struct StageStateTable;
 
 class BattleKernel : public engine::Component {
 public:
     enum class Outcome { Idle, Playing, AllyWon, EnemyWon };
 
     static BattleKernel* Create(engine::Runtime& runtime);
+    // A hero record of a hero row, outside the player's inventory (other
+    // players' heroes, tests, benchmarks, a re-check of a reported run).
+    static std::shared_ptr<CharInvenData> MakeRecord(int _CharIndex, int _Exp, int _Grade);
+    // The first stage row below the intro floor whose monster group ends in a
+    // boss line; null when the tables have none.
+    static StageStateTable* FirstStageWithBossLine();
 
     BattleManager* m_BattleManager = nullptr;
     BattleMPManager* m_BattleMPManager = nullptr;

@@ -160,7 +160,7 @@ private:
     void StepPresentation(float _DeltaTime);
     void EndAttackWithoutEvent();
     void StartAttack();
-    void ShowNotice(const std::string& _Text) const;
+    void ShowNotice(std::string_view _Text) const;
 };
 
 }  // namespace game

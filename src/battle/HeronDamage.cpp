@@ -38,8 +38,9 @@ bool isPlayerGroup(const Heron& unit) { return unit.m_isAlly && unit.m_iGroup ==
 
 }  // namespace
 
-void Heron::ShowNotice(const std::string& _Text) const {
-    if (Main::m_RewardTextManager) Main::m_RewardTextManager->AddRewardText(_Text);
+// The notice text is made only when there is a notice board to show it.
+void Heron::ShowNotice(std::string_view _Text) const {
+    if (Main::m_RewardTextManager) Main::m_RewardTextManager->AddRewardText(std::string(_Text));
 }
 
 void Heron::AddDamage(const AttackData& _Data, Heron& _NumberTarget, int _HitIndex) {
@@ -91,7 +92,7 @@ void Heron::AddDamage(const AttackData& _Data, Heron& _NumberTarget, int _HitInd
         if (_Data.m_isCritical >= 1 && static_cast<float>(m_iCurCriticalDevenseCnt) < r12) {
             ++m_iCurCriticalDevenseCnt;
             if (damage > 0) damage = std::trunc(damage * 0.5f);
-            if (isPlayerGroup(*this))
+            if (isPlayerGroup(*this) && Main::m_RewardTextManager)
                 ShowNotice(text::Format(kCriticalDefenceNotice, TruncateToInt(r12) - m_iCurCriticalDevenseCnt));
         }
         engine::Random& random = Main::m_BattleManager->GameRandom();

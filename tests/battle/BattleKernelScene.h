@@ -36,7 +36,7 @@ public:
         Main::m_Stage = stage;
         runtime.Step();
         tables->LoadGameTable(1);
-        stageRow = FirstStageWithBoss();
+        stageRow = BattleKernel::FirstStageWithBossLine();
         stage->m_CurStageTable = stageRow;
         kernel = BattleKernel::Create(runtime);
         runtime.Step();
@@ -45,25 +45,7 @@ public:
     }
     ~BattleKernelScene() { Main::ResetRegistry(); }
 
-    std::shared_ptr<CharInvenData> Hero(int row, int exp) {
-        auto record = std::make_shared<CharInvenData>();
-        record->m_CharIndex = row;
-        record->m_UniqueIndex = 1000 + row;
-        record->m_CurExp = exp;
-        record->m_CurGrade = 3;
-        record->pCHT = tables->Find_CHT_Table(row);
-        return record;
-    }
-
-    // The first stage row (floor below 10000) whose monster group ends in a boss line.
-    StageStateTable* FirstStageWithBoss() {
-        for (auto& row : tables->m_SST) {
-            if (!row || row->m_Floor >= 10000) continue;
-            const MonsterGroupTable* group = tables->Find_MGT_Table(row->m_iMGT_Index);
-            if (group && !group->m_MonsterLines.empty() && group->m_MonsterLines.back().m_isEndLine) return &*row;
-        }
-        return nullptr;
-    }
+    std::shared_ptr<CharInvenData> Hero(int row, int exp) { return BattleKernel::MakeRecord(row, exp, 3); }
 
     std::shared_ptr<ServerStageStartInfo> Grant(int gold, int exp, std::array<int, 4> items) const {
         auto grant = std::make_shared<ServerStageStartInfo>();
