@@ -29,6 +29,7 @@
 #include "stage/Stage.h"
 #include "stage/WorldMapWindow.h"
 #include "ui/OptionWindow.h"
+#include "union/UnionWindow.h"
 
 #if __has_include("heroes/CharListWindow.h")
 #include "heroes/CharListWindow.h"
@@ -50,7 +51,4 @@
 #endif
 #if __has_include("stage/StoryQuestLobbyWindow.h")
 #include "stage/StoryQuestLobbyWindow.h"
-#endif
-#if __has_include("union/UnionWindow.h")
-#include "union/UnionWindow.h"
 #endif
