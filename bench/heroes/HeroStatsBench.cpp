@@ -44,7 +44,7 @@ public:
         // The player's group owns every equipment row once, with a rebirth on every third.
         for (std::size_t k = 0; k < tables.m_MIX.size(); ++k)
             if (tables.m_MIX[k]) tables.m_MIX[k]->m_isHave[0] = k % 3 == 0 ? 2 : 1;
-        for (auto& state : battle.m_ArtifactState) {
+        for (auto& state : battle.m_CharBuffState) {
             state.m_fMultiple.assign(40, 3.0f);
             state.m_fEquipMultiple.assign(40, 25.0f);
         }

@@ -74,6 +74,7 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[14] = text::ToString(player.jewels);
     f[15] = text::ToString(player.gold);
     f[16] = "-1";  // no daily reward to show
+    f[55] = player.battle.autoState;
     f[17] = text::ToString(player.loginKey);
     f[21] = Zeros(Sizes::kMaterialItems);
     f[22] = Zeros(Sizes::kRunes);

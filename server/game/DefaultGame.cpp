@@ -2,6 +2,7 @@
 
 #include "server/DevServer.h"
 #include "server/game/AccountCommands.h"
+#include "server/game/BattleCommands.h"
 #include "server/game/ChatCommands.h"
 #include "server/game/ConquestCommands.h"
 #include "server/game/FarmCommands.h"
@@ -21,6 +22,7 @@ DefaultGame::DefaultGame() {
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
+    BattleCommands::Register(*this);
     UnionCommands::Register(*this);
     ItemCommands::Register(*this);
     RaidCommands::Register(*this);

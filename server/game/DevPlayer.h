@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/game/ConquestState.h"
+#include "server/game/DevBattleState.h"
 #include "server/game/DevHero.h"
 #include "server/game/DevModes.h"
 #include "server/game/DevUnionWorld.h"
@@ -40,6 +41,8 @@ struct DevPlayer {
     std::vector<DevHero> heroes;
     std::vector<int> party{-1, -1, -1, -1};
     int nextHeroUniqueIndex = 1;
+
+    DevBattleState battle;
 
     // Materials, equipment, runes and buffs (ItemCommands).
     DevItems items;

@@ -28,9 +28,7 @@
 #if __has_include("activities/SeedListWindow.h")
 #include "activities/SeedListWindow.h"
 #endif
-#if __has_include("battle/FarmDropItemManager.h")
 #include "battle/FarmDropItemManager.h"
-#endif
 
 namespace game {
 
@@ -289,14 +287,11 @@ std::string FarmWindow::RES_getcompleteplantreward(const std::string& _Result, c
             Main::m_UserData->m_GoldController->SetValue(change.gold);
         FarmSlot* plot = Plot(change.plot);
         if (plot == nullptr) continue;
-#if __has_include("battle/FarmDropItemManager.h")
         if (plot->m_pCurFarmTable && Main::m_FarmDropItemManager) {
             const engine::Vector3 at = plot->gameObject().worldPosition();
             for (int i = 0; i < kHarvestDrops; ++i)
-                Main::m_FarmDropItemManager->CreateEnemyDieDropItem(DropItemType::FARM, plot->m_pCurFarmTable->MITIndex,
-                                                                    at.x, at.y, at.z);
+                Main::m_FarmDropItemManager->CreateEnemyDieDropItem(DropItemType::FARM, plot->m_pCurFarmTable->MITIndex, at);
         }
-#endif
         plot->SetData(-1, 0, 0);
     }
     return _Result;

@@ -2,89 +2,281 @@
 
 #include <algorithm>
 
-#include "battle/RuneBuffArrayType.h"
+#include "battle/ArrowManager.h"
+#include "battle/BattleCameraManager.h"
+#include "battle/BattleMapManager.h"
+#include "battle/BattleStageRules.h"
+#include "battle/DamageNumManager.h"
+#include "battle/EnemyDieDropItemManager.h"
+#include "battle/Heron.h"
 #include "core/Main.h"
-#include "core/PendingFeature.h"
-#include "data/CellParsers.h"
+#include "data/CharInvenData.h"
+#include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
-#include "data/HeroRows.h"
 #include "data/ItemRows.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 #include "text/Parse.h"
 #include "text/Split.h"
-#include "ui/CommonFuctions.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kWeakAllySearch = 3;  // SearchTargetType::WeekAlly
-constexpr int kFirstAttackSpeedKind = static_cast<int>(BuffArrayType::KnightNormalAttackSpeed);
-constexpr int kLastAttackSpeedKind = static_cast<int>(BuffArrayType::HealerNormalAttackSpeed);
+constexpr float kFrontLineFallPerSecond = 1000;
+constexpr float kBossSpeedGrowthPerSecond = 0.01f;
+constexpr float kBossSpeedCap = 0.75f;
+
+bool Alive(const Heron* unit) { return unit != nullptr && !unit->m_isDie; }
 
 }  // namespace
 
 int BattleManager::GetGroupSlot(bool _isAlly, int _Group) {
+    if (_Group < 0) return -1;
     const int slot = _isAlly ? _Group : _Group + kEnemyGroupSlotOffset;
-    return slot >= 0 && slot < kGroupSlots ? slot : -1;
+    return slot < kGroupSlots ? slot : -1;
 }
 
-float BattleManager::GetBuffStateValue(BuffArrayType _BuffArrayType, bool _isAlly, int _Group) const {
-    const int slot = GetGroupSlot(_isAlly, _Group);
-    if (slot < 0) return 0;
-    return ArtifactState::ValueAt(m_ArtifactState[slot].m_fMultiple, static_cast<int>(_BuffArrayType));
+BattleManager::BattleManager() {
+    m_AutoSkill.fill(true);
+    m_AutoSkill[0] = false;
+    m_PrincessCostumIndex.fill(-1);
 }
 
-float BattleManager::GetEquipArtifactValue(bool _isAlly, int _Group, int _BuffIndex) const {
-    const int slot = GetGroupSlot(_isAlly, _Group);
-    if (slot < 0) return 0;
-    return ArtifactState::ValueAt(m_ArtifactState[slot].m_fEquipMultiple, _BuffIndex);
+BattleManager::~BattleManager() = default;
+
+engine::Random& BattleManager::GameRandom() {
+    if (m_InScene) return runtime().gameRandom();
+    return m_OwnRandom;
 }
 
-int BattleManager::GetEquipBonusValue(int _ArmyType, bool _isAlly, int _Group, int _BuffValue, int _ArrayIndex,
-                                      bool _includeInchant) const {
-    if (!_includeInchant || !Main::m_GameTableManager) return _BuffValue;
-    const int slot = GetGroupSlot(_isAlly, _Group);
-    if (slot < 0) return _BuffValue;
-    const MaterialMixTable* top = Main::m_GameTableManager->Find_PartMaxMIX_Table(_isAlly, _Group, _ArmyType, _ArrayIndex);
-    if (!top) return _BuffValue;
-    const int rebirths = top->m_isHave[slot] - 1;
-    return rebirths > 0 ? CellParsers::ClampToInt(static_cast<std::int64_t>(_BuffValue) + rebirths) : _BuffValue;
+void BattleManager::Awake() {
+    m_InScene = true;
+    if (m_StageRoot == nullptr) m_StageRoot = gameObject().CreateChild("StageRoot");
+    for (int i = 0; i < kStartPoolSize; ++i) GetEmptySlot();
+    ClearPools();
 }
 
-float BattleManager::GetArtifactAttackSpeedBuffEx(ArmyType _ArmyType, bool _isAlly, int _Group, int _isMonster,
-                                                  const std::array<int, 4>& /*_BuffIndex*/,
-                                                  const std::array<int, 4>& _BuffValue,
-                                                  const std::array<int, 5>& _RuneIndexes,
-                                                  const std::array<int, 4>& _EquipState) const {
-    if (_isMonster == 1) return 1;
-    const int armyType = static_cast<int>(_ArmyType);
-    float speed = 0;
-    if (armyType >= 0 && armyType <= 3)
-        speed = GetBuffStateValue(static_cast<BuffArrayType>(kFirstAttackSpeedKind + armyType), _isAlly, _Group);
-    for (int i = 0; i < 4; ++i) {
-        const int kind = CommonFuctions::GetArmyTypeBuffIndex(armyType, i);
-        if (kind < kFirstAttackSpeedKind || kind > kLastAttackSpeedKind || _BuffValue[i] == 0) continue;
-        const int bonus = GetEquipBonusValue(armyType, _isAlly, _Group, _BuffValue[i], i, true);
-        const auto points = static_cast<float>(static_cast<std::int64_t>(bonus) + _EquipState[i]);
-        speed += GetEquipArtifactValue(_isAlly, _Group, kind) / 100 * points;
+void BattleManager::Update() {
+    m_NewStageBossAttackAniSpeedAdd =
+        std::min(kBossSpeedCap, m_NewStageBossAttackAniSpeedAdd + runtime().time().deltaTime * kBossSpeedGrowthPerSecond);
+}
+
+// ---- Set-up and reset ----
+
+void BattleManager::ResetGroupInfo() {
+    m_AllyGroupCnt = 1;
+    for (int i = 0; i < 20; ++i) {
+        m_AllyCharsList[i].reset();
+        m_EnemyCharsList[i].reset();
     }
-    if (Main::m_GameTableManager) {
-        for (int rune : _RuneIndexes) {
-            const RuneTable* row = Main::m_GameTableManager->Find_RNT_Table(rune);
-            if (row && row->RuneEffects == static_cast<int>(RuneBuffArrayType::AttackSpeed))
-                speed += row->RuneEffectsValue;
+    for (int slot = 0; slot < kGroupSlots; ++slot) {
+        m_GroupUserName[slot].clear();
+        m_GroupUserBattleRating[slot] = 0;
+        m_PrincessCostumIndex[slot] = -1;
+        m_PrinceATKLevel[slot] = 0;
+        m_PrinceHPLevel[slot] = 0;
+    }
+    if (const UserData* user = Main::m_UserData) {
+        m_GroupUserName[0] = user->m_UserInfo.m_NickName;
+        m_GroupUserBattleRating[0] = user->m_UserInfo.m_BattleRating;
+        m_PrinceATKLevel[0] = user->m_PrinceATKLevel;
+        m_PrinceHPLevel[0] = user->m_PrinceHPLevel;
+    }
+    if (const CharacterManager* heroes = Main::m_CharacterManager) {
+        m_PrincessCostumIndex[0] = heroes->m_CurPrincessCostumIndex;
+        for (int i = 0; i < 4; ++i) m_AllyCharsList[i] = heroes->m_MYChars[i];
+    }
+    // Every group but the player's starts clean: the last opponent's dress,
+    // equipment and owned items must not carry over to the monsters of the
+    // next battle (they read enemy group 0's buffs).
+    GameTableManager* tables = Main::m_GameTableManager;
+    for (int slot = 1; slot < kGroupSlots; ++slot) {
+        m_CharBuffState[slot] = ArtifactState();
+        if (tables == nullptr) continue;
+        for (auto& row : tables->m_MIX)
+            if (row) row->m_isHave[slot] = 0;
+    }
+}
+
+void BattleManager::SetGroupInfo(bool _isAlly, int _Group, const std::array<Record, 4>& _Chars,
+                                 int _PrincessCostumIndex, const std::string& _UserName, int _BattleRating,
+                                 const std::string& _ArtifactState, int _PrinceATKLevel, int _PrinceHPLevel) {
+    if (_Group < 0 || _Group > 3) return;
+    const int slot = GetGroupSlot(_isAlly, _Group);
+    m_GroupUserName[slot] = _UserName;
+    m_GroupUserBattleRating[slot] = _BattleRating;
+    m_PrincessCostumIndex[slot] = _PrincessCostumIndex;
+    m_PrinceATKLevel[slot] = _PrinceATKLevel;
+    m_PrinceHPLevel[slot] = _PrinceHPLevel;
+    SetArtifactState(_isAlly, _Group, _ArtifactState);
+    auto& list = _isAlly ? m_AllyCharsList : m_EnemyCharsList;
+    for (int i = 0; i < 4; ++i)
+        list[4 * _Group + i] = _Chars[i] ? std::make_shared<CharInvenData>(*_Chars[i]) : nullptr;
+    (_isAlly ? m_AllyGroupCnt : m_EnemyGroupCnt) = _Group + 1;
+}
+
+void BattleManager::SetServerStageStartInfo(std::shared_ptr<ServerStageStartInfo> _Info) {
+    if (!_Info) return;
+    m_ServerStageStartInfo = std::move(_Info);
+    ServerStageStartInfo& counted = m_ClientStageStartInfo;
+    counted.m_StageIndex = m_ServerStageStartInfo->m_StageIndex;
+    counted.m_isClear = 0;
+    counted.m_ExpValue = 0;
+    counted.m_DropCoinCnt = 0;
+    counted.m_ItemDropCnt.assign(4, 0);
+    counted.m_TotalAttackValue = 0;
+    counted.m_ReportAttackValue = 0;
+    counted.m_PlayStartTime = m_InScene ? static_cast<float>(runtime().time().time) : 0.0f;
+    counted.m_RaidBossMaxHP = m_ServerStageStartInfo->m_RaidBossMaxHP;
+    if (Main::m_UserData && Main::m_UserData->m_InGamePlusGoldController)
+        Main::m_UserData->m_InGamePlusGoldController->SetValue(0);
+}
+
+Heron* BattleManager::AddChar(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, int _ArrayIndex,
+                              bool _isEndLine) {
+    if (_pCharInvenData == nullptr || _pCharInvenData->pCHT == nullptr) return nullptr;
+    if (GetGroupSlot(_isAlly, _Group) < 0 || _ArrayIndex < 0) return nullptr;
+    Heron* unit = GetEmptySlot();
+    if (unit != nullptr) unit->Init(_pCharInvenData, _isAlly, _Group, _ArrayIndex, _isEndLine);
+    return unit;
+}
+
+Heron* BattleManager::GetEmptySlot() {
+    for (Heron* unit : m_UnitList) {
+        if (unit->m_isUse) continue;
+        unit->m_isUse = true;
+        unit->gameObject().SetActive(true);
+        unit->Enable();
+        return unit;
+    }
+    Heron* unit = CreatePooledUnit();
+    if (unit == nullptr) return nullptr;
+    unit->m_isUse = true;
+    unit->gameObject().SetActive(true);
+    unit->Enable();
+    m_UnitList.push_back(unit);
+    return unit;
+}
+
+Heron* BattleManager::CreatePooledUnit() {
+    if (m_StageRoot == nullptr) return nullptr;
+    Heron* unit = Heron::BuildObject(*m_StageRoot);
+    if (unit != nullptr) unit->gameObject().SetLayerRecursively("BattleGround");
+    return unit;
+}
+
+void BattleManager::Reset() {
+    m_Front.fill(0);
+    m_NewStageBossAttackAniSpeedAdd = 0;
+    if (Main::m_BattleMapManager) Main::m_BattleMapManager->m_RaidPosition = nullptr;
+    m_fCurAllyFrontLine = 0;
+    m_CurFrontLineHeron = nullptr;
+    OffAllPrincessSkill();
+    ClearPools();
+}
+
+void BattleManager::ClearPools() {
+    for (Heron* unit : m_UnitList) {
+        unit->m_isUse = false;
+        unit->Disable();
+        unit->gameObject().SetActive(false);
+    }
+    if (Main::m_ArrowManager) Main::m_ArrowManager->Clear();
+    if (Main::m_DamageNumManager) Main::m_DamageNumManager->Clear();
+    if (Main::m_EnemyDieDropItemManager) Main::m_EnemyDieDropItemManager->Clear();
+}
+
+void BattleManager::StageEnd() {
+    for (Heron* unit : m_UnitList)
+        if (unit->m_isUse && Alive(unit)) unit->SetState(HeronState::Idle);
+}
+
+// ---- Side-wide queries and commands ----
+
+void BattleManager::SetArmyState(bool _isAlly, HeronState _State) {
+    for (Heron* unit : m_UnitList) {
+        if (!Alive(unit) || unit->m_isAlly != _isAlly) continue;
+        unit->SetState(_State);
+        if (_State == HeronState::Battle) unit->SetAnimation("run", false);
+    }
+}
+
+void BattleManager::SetAllDie(bool _isAlly) {
+    for (Heron* unit : m_UnitList)
+        if (Alive(unit) && unit->m_isAlly == _isAlly) unit->SetState(HeronState::Die);
+}
+
+bool BattleManager::isAllReady(bool _isAlly) const {
+    for (const Heron* unit : m_UnitList)
+        if (Alive(unit) && unit->m_isAlly == _isAlly && unit->m_CurState != HeronState::Idle) return false;
+    return true;
+}
+
+int BattleManager::GetAliveCnt(bool _isAlly) const {
+    int count = 0;
+    for (const Heron* unit : m_UnitList)
+        if (Alive(unit) && unit->m_isAlly == _isAlly) ++count;
+    return count;
+}
+
+bool BattleManager::isAliveGroup(bool _isAlly) const {
+    const bool onlyGroup0 = BattleStageRules::isAzitType();
+    for (const Heron* unit : m_UnitList)
+        if (Alive(unit) && unit->m_isAlly == _isAlly && (!onlyGroup0 || unit->m_iGroup == 0)) return true;
+    return false;
+}
+
+float BattleManager::GetFrontLineX(Heron& _Heron) {
+    const float a = BattleStageRules::Type() == StageType::PVP ? 0.4f : 0.2f;
+    float b = _Heron.m_isAlly ? m_fCurAllyFrontLine + 3 : m_fCurAllyFrontLine - 3;
+    float c = a;
+    switch (_Heron.m_ArmyType) {
+        case ArmyType::Archer: c = 3 * a; break;
+        case ArmyType::Magician: c = 2 * a; break;
+        case ArmyType::Healer: c = 4 * a; break;
+        default: break;
+    }
+    const bool selfPrince = _Heron.m_ArmyType == ArmyType::Prince;
+    for (const Heron* unit : m_UnitList) {
+        if (!Alive(unit)) continue;
+        const bool counts = unit->m_isAlly != _Heron.m_isAlly || (!selfPrince && unit->m_ArmyType == ArmyType::Prince);
+        if (!counts) continue;
+        const float x = unit->LocalPosition().x;
+        b = _Heron.m_isAlly ? std::min(b, x) : std::max(b, x);
+    }
+    if (!_Heron.m_isAlly) return b + c;
+    const float own = _Heron.LocalPosition().x;
+    if (own > m_fCurAllyFrontLine) {
+        m_fCurAllyFrontLine = own;
+        m_CurFrontLineHeron = &_Heron;
+    }
+    return b - c;
+}
+
+void BattleManager::UpdateFrontXAllyHeron() {
+    const float start = m_fCurAllyFrontLine;
+    for (Heron* unit : m_UnitList) {
+        if (!Alive(unit) || !unit->m_isAlly) continue;
+        const float x = GetFrontLineX(*unit);
+        if (x > m_fCurAllyFrontLine) {
+            m_fCurAllyFrontLine = start;
+            m_CurFrontLineHeron = unit;
         }
     }
-    return 1 + speed / 100;
 }
 
-float BattleManager::GetSkillNeedMP(ArmyType /*_ArmyType*/, const SkillTable& _SKT) const {
-    return _SKT.m_SearchTargetType == kWeakAllySearch ? 30.0f : 60.0f;
-}
-
-void BattleManager::SetArtifactState(bool _isAlly, int _Group, const std::string&) {
-    PendingFeature::Call(*this, "BattleManager::SetArtifactState(" + std::string(_isAlly ? "ally," : "enemy,") +
-                                    std::to_string(_Group) + ")");
+void BattleManager::StepFrontLine(float _DeltaTime) {
+    m_fCurAllyFrontLine -= _DeltaTime * kFrontLineFallPerSecond;
+    if (m_CurFrontLineHeron == nullptr) return;
+    if (m_CurFrontLineHeron->m_isDie) {
+        UpdateFrontXAllyHeron();
+    } else if (m_CurFrontLineHeron->LocalPosition().x > m_fCurAllyFrontLine) {
+        m_fCurAllyFrontLine = m_CurFrontLineHeron->LocalPosition().x;
+        if (Main::m_BattleCameraManager) Main::m_BattleCameraManager->m_SmoothFollow.targetHeron = m_CurFrontLineHeron;
+    }
 }
 
 int BattleManager::GetSelectCurCharSortIndex(int _UniqueIndex, const std::string& _SelectCharList) {
@@ -96,6 +288,6 @@ int BattleManager::GetSelectCurCharSortIndex(int _UniqueIndex, const std::string
     return -1;
 }
 
-void BattleManager::Reset() { PendingFeature::Call(*this, "BattleManager::Reset"); }
+int BattleManager::RandomMapIndex() { return GameRandom().Range(1, 12); }
 
 }  // namespace game

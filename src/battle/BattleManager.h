@@ -1,67 +1,207 @@
 #pragma once
-// Placeholder of BattleManager until the battle feature is built: it holds the
-// two start records of the current battle run, which the end-of-run reports read.
+// The battle runtime that every battle mode shares (normal stages, dungeons,
+// raids with friends' parties, PvP, logbridge, the conquest wars).  One scene
+// component, registered as Main::m_BattleManager.  It keeps no server state:
+// the mode fills its group slots and start record, a driver steps it (the room
+// controller, or BattleKernel for tests and benchmarks), the result windows
+// read the counted record.
+//
+// How to run a battle on it (what the room controller and the modes do):
+//   1. ResetGroupInfo()                      the player becomes ally group 0
+//   2. SetGroupInfo(...) / SetArtifactState  further groups (PvP opponent as
+//                                            enemy group 0, friends as ally 1..3)
+//   3. SetServerStageStartInfo(grant)        resets the counted record
+//   4. AddChar(record, isAlly, group, position, isEndLine) per unit; position
+//      0..3 heroes, 4 the group's princess; the unit starts Idle (allies) or
+//      Battle (enemies)
+//   5. SetArmyState(true/false, HeronState::Battle) when play starts
+//   6. every frame of play: the engine steps the units, projectiles and
+//      numbers; the room lowers the front line (StepFrontLine); it stops
+//      when isAliveGroup(side) is false for a side
+//   7. StageEnd(); results read GetClientStageStartInfo(); Reset() clears all.
+//
+// Groups and slots: every per-group array has 30 entries indexed by the battle
+// group slot, ally group g at g, enemy group g at g + 25 (GetGroupSlot).  The
+// hero lists hold 100 records per side, group g at 4g..4g+3.
+//
+// Units are pooled (m_UnitList, creation order = the search tie-break order)
+// and never destroyed; every side-wide walk skips dead units, and units back
+// in the pool count as dead.
+//
+// Randomness: every draw that decides the battle comes from GameRandom() (the
+// runtime's game stream); presentation draws use the presentation stream.
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/Component.h"
 #include "battle/ArtifactState.h"
+#include "battle/BattleEnums.h"
 #include "battle/BuffArrayType.h"
 #include "data/ArmyType.h"
+#include "engine/Component.h"
+#include "engine/Random.h"
 #include "stage/ServerStageStartInfo.h"
+
+namespace engine {
+class SceneObject;
+struct Vector3;
+}  // namespace engine
 
 namespace game {
 
+class AttackData;
+class CharInvenData;
+class Heron;
+struct PrincessSkillTable;
 struct SkillTable;
 
 class BattleManager : public engine::Component {
 public:
+    using Record = std::shared_ptr<CharInvenData>;
+
+    static constexpr int kGroupSlots = 30;
+    static constexpr int kEnemyGroupSlotOffset = 25;
+    static constexpr int kHeroListSize = 100;
+    static constexpr int kStartPoolSize = 8;
+    static constexpr int kPrincePosition = 4;
+
+    // The slot of a group, or -1 when it lies outside the 30 slots.
+    static int GetGroupSlot(bool _isAlly, int _Group);
+
+    BattleManager();
+    ~BattleManager() override;
+
+    // Creation: makes the stage root (when none is set) and eight pooled units.
+    void Awake() override;
+    // The boss attack speed bonus grows by 0.01 per second, up to 0.75.
+    void Update() override;
+
+    // ---- Fields ----
+    Heron* m_AzitBattleBoss = nullptr;
+    Heron* m_UnionAzitBattleBoss = nullptr;
+    Heron* m_UnionRaidBattleBoss = nullptr;
+    Heron* m_RandomRaidBattleBoss = nullptr;
+    Heron* m_MyPrince = nullptr;
+    std::vector<Heron*> m_UnitList;                 // the unit pool, creation order
+    engine::SceneObject* m_StageRoot = nullptr;     // parent of every unit object
+    float m_fCurAllyFrontLine = 0;
+    Heron* m_CurFrontLineHeron = nullptr;
+
     // The start record as the server granted it; null before the first run.
     std::shared_ptr<ServerStageStartInfo> m_ServerStageStartInfo;
     // The same record as counted in play; made once and reused for every run.
     ServerStageStartInfo m_ClientStageStartInfo;
 
-    ServerStageStartInfo& GetClientStageStartInfo() { return m_ClientStageStartInfo; }
-
-    // Battle group slots: ally group g at slot g, enemy group g at slot g + 25.
-    static constexpr int kGroupSlots = 30;
-    static constexpr int kEnemyGroupSlotOffset = 25;
-    // The slot of a group, or -1 when it lies outside the slots.
-    static int GetGroupSlot(bool _isAlly, int _Group);
-
-    // Prince attack and HP levels per group slot.
+    std::array<ArtifactState, kGroupSlots> m_CharBuffState;
+    // Auto-use switches of the skill cards: entry g for ally group g, g + 1 for
+    // enemy group g (not the slot rule); only entry 0 ever changes.
+    std::array<bool, kGroupSlots> m_AutoSkill{};
+    std::array<Record, kHeroListSize> m_AllyCharsList;
+    std::array<Record, kHeroListSize> m_EnemyCharsList;
+    int m_AllyGroupCnt = 1;
+    int m_EnemyGroupCnt = 1;
+    std::array<std::string, kGroupSlots> m_GroupUserName;
+    std::array<int, kGroupSlots> m_GroupUserBattleRating{};
+    std::array<int, kGroupSlots> m_PrincessCostumIndex{};
     std::array<int, kGroupSlots> m_PrinceATKLevel{};
     std::array<int, kGroupSlots> m_PrinceHPLevel{};
-    // The buff state of each group slot.
-    std::array<ArtifactState, kGroupSlots> m_ArtifactState;
+    float m_NewStageBossAttackAniSpeedAdd = 0;
+    std::array<int, kGroupSlots> m_Front{};
 
-    // One entry of the group's buff state; 0 beyond the array.
+    // ---- Set-up and reset ----
+    void ResetGroupInfo();
+    // Fills one group slot (groups 0..3 only): name, rating, dress, princess
+    // levels, buff state from the equipment string, the four hero records.
+    void SetGroupInfo(bool _isAlly, int _Group, const std::array<Record, 4>& _Chars, int _PrincessCostumIndex,
+                      const std::string& _UserName, int _BattleRating, const std::string& _ArtifactState,
+                      int _PrinceATKLevel, int _PrinceHPLevel);
+    void SetServerStageStartInfo(std::shared_ptr<ServerStageStartInfo> _Info);
+    ServerStageStartInfo& GetClientStageStartInfo() { return m_ClientStageStartInfo; }
+    // Takes a unit from the pool and initialises it; null when the record has
+    // no hero row or the group lies outside the slots.  The record must outlive
+    // the unit's use (the hero lists keep shared copies for their groups).
+    Heron* AddChar(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, int _ArrayIndex, bool _isEndLine);
+    Heron* GetEmptySlot();
+    void Reset();
+    void StageEnd();
+
+    // ---- Side-wide queries and commands (dead units skipped) ----
+    void SetArmyState(bool _isAlly, HeronState _State);
+    void SetAllDie(bool _isAlly);
+    bool isAllReady(bool _isAlly) const;
+    int GetAliveCnt(bool _isAlly) const;
+    bool isAliveGroup(bool _isAlly) const;
+    float GetFrontLineX(Heron& _Heron);
+    void UpdateFrontXAllyHeron();
+    // The room's per-frame front-line upkeep: the line falls by 1000 per second,
+    // then follows the front-line unit (or a new one when it died).
+    void StepFrontLine(float _DeltaTime);
+    bool isExistLowHPChar(bool _isAlly, int _Group) const;
+    static int GetSelectCurCharSortIndex(int _UniqueIndex, const std::string& _SelectCharList);
+    int RandomMapIndex();
+
+    // ---- Target search ----
+    Heron* SerchTarget(SearchTargetType _Type, Heron& _Heron, bool _isSkill) const;
+    Heron* SearchNearTarget(Heron& _Heron, bool _isSkill) const;
+    Heron* SearchWeekAllyTarget(Heron& _Heron, bool _isSkill) const;
+    int GetMultiSkillTargetInEnemyCnt(Heron& _Master, const SkillTable& _SKT) const;
+    // The units a multi-target hit takes at a landing point, in pool order,
+    // written into the caller's list (cleared first) so nothing is allocated
+    // once the list has grown.
+    void GetArrowNearUnits(const AttackData& _Data, const engine::Vector3& _Pos, std::vector<Heron*>& _Out) const;
+    std::vector<Heron*> GetArrowNearUnits(const AttackData& _Data, const engine::Vector3& _Pos) const;
+
+    // ---- Kills, drops and counters ----
+    void KillMonster(Heron& _Monster);
+    int GetPerMonsterDropGold(const Heron& _Monster) const;
+    int GetPerMonsterDropExp(const Heron& _Monster) const;
+    void DropItem(Heron& _Monster);
+    void AddRaidTotalAttackValue(int _Damage);
+    int CalculateStageBonusValue(int _MonsterLevel) const;
+
+    // ---- Buff state ----
+    void SetArtifactState(bool _isAlly, int _Group, const std::string& _strState);
+    ArtifactState* GetArtifactState(bool _isAlly, int _Group);
     float GetBuffStateValue(BuffArrayType _BuffArrayType, bool _isAlly, int _Group) const;
-    // The group's equipment multiple, in percent, for one buff index; 0 beyond the array.
     float GetEquipArtifactValue(bool _isAlly, int _Group, int _BuffIndex) const;
-    // The option value, plus (with enchantment) the rebirth count of the class's
-    // top equipment of that slot as the group owns it.
     int GetEquipBonusValue(int _ArmyType, bool _isAlly, int _Group, int _BuffValue, int _ArrayIndex,
                            bool _includeInchant) const;
-    // The attack-speed factor of a hero: 1 for a monster row; otherwise 1 + (the
-    // group's class attack-speed buff + the options of attack-speed slots + the
-    // attack-speed runes) / 100.
+    bool GetArtifactGodMode(const Heron& _Heron) const;
+    float GetArtifactAttackDamageMultiple(const Heron& _Heron) const;
+    float GetArtifactAttackSpeedBuff(const Heron& _Heron) const;
     float GetArtifactAttackSpeedBuffEx(ArmyType _ArmyType, bool _isAlly, int _Group, int _isMonster,
                                        const std::array<int, 4>& _BuffIndex, const std::array<int, 4>& _BuffValue,
                                        const std::array<int, 5>& _RuneIndexes,
                                        const std::array<int, 4>& _EquipState) const;
-    // 30 for a skill that targets the weakest ally, 60 otherwise.
-    float GetSkillNeedMP(ArmyType _ArmyType, const SkillTable& _SKT) const;
-    // Hands one group's owned-equipment string to its buff record.
-    void SetArtifactState(bool _isAlly, int _Group, const std::string& _strState);
-    // The position of the first item of the ','-list whose decimal value is the
-    // hero's unique index (every item counts, empty ones never match), or -1.
-    static int GetSelectCurCharSortIndex(int _UniqueIndex, const std::string& _SelectCharList);
+    // The equipment and rune parts of one buff for a hero (the combining rule):
+    // what the hero's equipment slots of that buff index and its runes of that
+    // effect add to the group's value.
+    float GetHeroBuffAddition(const CharInvenData& _Record, bool _isAlly, int _Group, int _BuffIndex,
+                              int _RuneEffect) const;
 
-    // Not built yet: each of these only writes its debug line.
-    void Reset();
+    // ---- Princess skills ----
+    void OnPrincessSkill(bool _isAlly, int _Group, const PrincessSkillTable& _Skill);
+    void OffPrincessSkill(bool _isAlly, int _Group, const PrincessSkillTable& _Skill);
+    void OffAllPrincessSkill();
+    bool ShowPrincessSkillEffects(bool _isAlly, int _Group, bool _Show, const std::string& _EffectName);
+    void SetPrincessAni(const std::string& _Name, bool _isAlly, int _Group);
+    void SetInstantAttack(bool _isAlly);
+    float GetSkillNeedMP(ArmyType _ArmyType, const SkillTable& _SKT) const;
+
+    // The stream of the draws that decide the battle: the runtime's game
+    // stream, or a stream of the manager's own while it stands outside a scene.
+    engine::Random& GameRandom();
+
+private:
+    void ClearPools();
+    Heron* CreatePooledUnit();
+
+    engine::Random m_OwnRandom;
+    bool m_InScene = false;
 };
 
 }  // namespace game

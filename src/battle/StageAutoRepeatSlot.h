@@ -1,7 +1,7 @@
 #pragma once
 // One auto-repeat switch line of the auto-play settings window: its toggle,
 // its label and the progress bar the result windows fill while they count down
-// to the automatic repeat.  Set with the scene.
+// to the automatic repeat.  A tap on the toggle saves the settings at once.
 
 #include "engine/Component.h"
 
@@ -18,6 +18,10 @@ public:
     widgets::Toggle* m_AutoToggle = nullptr;
     widgets::Label* m_Label = nullptr;
     widgets::Slider* m_AutoRepeatProgress = nullptr;
+
+    void ClickBtn();
+
+    GC_MESSAGES(engine::Component, engine::Method("ClickBtn", &StageAutoRepeatSlot::ClickBtn))
 };
 
 }  // namespace game

@@ -138,7 +138,7 @@ engine::Task Lobby::EnterLobby() {
     if (Main::m_AchievementListWindow != nullptr) Main::m_AchievementListWindow->UpdateNoticeOnly();
     GC_CALL_IF_BUILT(*this, Main::m_QuestWindow, UpdateLobbyNoticeCnt());
     if (Stage* stage = Main::m_Stage) stage->m_StageType = StageType::Normal;
-    GC_CALL_IF_BUILT(*this, Main::m_BattleManager, Reset());
+    if (Main::m_BattleManager) Main::m_BattleManager->Reset();
     LogScreen("Lobby");
     PlayMusic("Lobby");
     GC_CALL_IF_BUILT(*this, Main::m_Stage, Clear());

@@ -10,6 +10,7 @@
 #include "activities/PasswordChestWindowManager.h"
 #include "activities/QuestWindow.h"
 #include "activities/ScoreWindow.h"
+#include "battle/BattleCameraManager.h"
 #include "heroes/CharCardWindow.h"
 #include "heroes/INNWindowManager.h"
 #include "heroes/SummonManager.h"
@@ -30,9 +31,6 @@
 #include "ui/OptionWindow.h"
 #include "union/UnionWindow.h"
 
-#if __has_include("battle/BattleCameraManager.h")
-#include "battle/BattleCameraManager.h"
-#endif
 #if __has_include("heroes/CharListWindow.h")
 #include "heroes/CharListWindow.h"
 #endif

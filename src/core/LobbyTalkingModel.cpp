@@ -1,8 +1,8 @@
 #include "core/LobbyTalkingModel.h"
 
+#include "battle/BattleCameraManager.h"
 #include "core/LobbyFeatureWindows.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "engine/Camera.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -32,10 +32,9 @@ void LobbyTalkingModel::StepBalloon(float deltaTime) {
 
 void LobbyTalkingModel::FollowModel() {
     if (m_CharImageRoot == nullptr) return;
-    const engine::Camera* lobbyCamera =
-        GC_VALUE_IF_BUILT(Main::m_BattleCameraManager, m_LobbyCamera, static_cast<const engine::Camera*>(nullptr));
-    const engine::Camera* uiCamera =
-        GC_VALUE_IF_BUILT(Main::m_BattleCameraManager, m_UICamera, static_cast<const engine::Camera*>(nullptr));
+    const BattleCameraManager* cameras = Main::m_BattleCameraManager;
+    const engine::Camera* lobbyCamera = cameras ? cameras->m_LobbyCamera : nullptr;
+    const engine::Camera* uiCamera = cameras ? cameras->m_UICamera : nullptr;
     if (lobbyCamera == nullptr || uiCamera == nullptr) return;
     FollowOnScreen(gameObject(), *m_CharImageRoot, *lobbyCamera, *uiCamera);
 }

@@ -17,8 +17,15 @@
 #include "activities/SeedListWindow.h"
 #include "activities/TicketMakerWindow.h"
 #include "activities/TicketMiningManager.h"
+#include "battle/ArrowManager.h"
 #include "battle/AutoWindow.h"
+#include "battle/BattleCameraManager.h"
+#include "battle/BattleMPManager.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleMapManager.h"
+#include "battle/DamageNumManager.h"
+#include "battle/EnemyDieDropItemManager.h"
+#include "battle/FarmDropItemManager.h"
 #include "core/CharTalkManager.h"
 #include "core/CreateNickName.h"
 #include "core/Lobby.h"
@@ -149,7 +156,8 @@
     X(UserData) X(GameTableManager) X(CharacterManager) \
     X(MessageBoxManager) X(SFXManager) X(HelpTextManager) X(TalkWindowManager) X(OptionWindow) \
     X(RewardTextManager) X(TipWindow) \
-    X(BattleManager) X(AutoWindow) \
+    X(DamageNumManager) X(EnemyDieDropItemManager) X(ArrowManager) X(BattleManager) \
+    X(BattleMapManager) X(BattleMPManager) X(AutoWindow) X(FarmDropItemManager) X(BattleCameraManager) \
     X(Stage) X(StageResultWindow) X(WorldMapWindow) X(StageListWindow) X(StoryQuestLobbyWindow) \
     X(StoryQuestWindow) \
     X(InfinityDungeonWindow) X(DayDungeonWindow) X(DayDungeonResultWindow) \

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "battle/BattleCameraManager.h"
 #include "battle/BattleManager.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/LangTexts.h"
@@ -18,9 +18,6 @@
 #include "ui/NPCTalkSortOrderController.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Label.h"
-#if __has_include("battle/BattleCameraManager.h")
-#include "battle/BattleCameraManager.h"
-#endif
 
 namespace game {
 
@@ -98,7 +95,7 @@ engine::Task SceneManagerEx::LoadBattleScene() {
         engine::Task load = LoadBehindPanel(std::move(name), false);
         co_await std::move(load);
     }
-    GC_CALL_IF_BUILT(*this, Main::m_BattleCameraManager, InitBattleCamera());
+    if (Main::m_BattleCameraManager) Main::m_BattleCameraManager->InitBattleCamera();
 }
 
 engine::Task SceneManagerEx::LoadBehindPanel(std::string _SceneName, bool _isLobby) {

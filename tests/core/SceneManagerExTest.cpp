@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleCameraManager.h"
 #include "battle/BattleManager.h"
 #include "core/Lobby.h"
 #include "core/Main.h"
@@ -9,6 +10,7 @@
 #include "data/GameTableManager.h"
 #include "data/LangTexts.h"
 #include "data/UserData.h"
+#include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
@@ -128,16 +130,21 @@ TEST_F(SceneManagerExLoadTest, BattlesOnTheSameMapLoadOnceAndEveryBattlePlacesTh
     StageStateTable row = Row(3, 12);
     Main::m_Stage->m_CurStageTable = &row;
     Main::m_Stage->m_StageType = StageType::Normal;
+    engine::SceneObject* cameraObject = client.runtime().CreateObject("BattleCamera");
+    cameraObject->DontDestroyOnLoad();
+    Main::m_BattleCameraManager->m_BattleCamera = cameraObject->AddComponent<engine::Camera>();
     const int loads = engineScenes().loadCount();
     for (int battle = 0; battle < 2; ++battle) {
+        cameraObject->transform().localPosition = engine::Vector3{};
         scenes().StartTask(scenes().LoadBattleScene());
         client.StepSeconds(0.3);
+        // The normal-stage pose.
+        EXPECT_EQ(cameraObject->transform().localPosition, (engine::Vector3{-1.98f, 0.86f, -2.79f})) << battle;
     }
     EXPECT_EQ(engineScenes().activeSceneName(), "3DBattleMap_03");
     EXPECT_EQ(engineScenes().loadCount(), loads + 1);
     EXPECT_FALSE(RootShown(MainScene::kLobbyRootName));
     EXPECT_TRUE(RootShown(MainScene::kStageRootName));
-    EXPECT_EQ(client.log().Count("InitBattleCamera"), 2u);
 
     // A raid, then a clan azit battle: two scenes, each behind the panel.
     Main::m_Stage->m_StageType = StageType::Raid;
@@ -151,6 +158,7 @@ TEST_F(SceneManagerExLoadTest, BattlesOnTheSameMapLoadOnceAndEveryBattlePlacesTh
     client.StepSeconds(0.3);
     EXPECT_EQ(engineScenes().activeSceneName(), "3DRaidMap_01");
     EXPECT_EQ(engineScenes().loadCount(), loads + 3);
+    EXPECT_EQ(cameraObject->transform().localPosition, (engine::Vector3{-4, 3, 0.6f}));
     Main::m_Stage->m_CurStageTable = nullptr;
 }
 

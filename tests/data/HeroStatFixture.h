@@ -147,13 +147,13 @@ public:
 
     // The player's group (ally 0) or an enemy group's buff state.
     void SetBuff(BuffArrayType kind, float value, bool isAlly = true, int group = 0) {
-        auto& values = battle.m_ArtifactState[BattleManager::GetGroupSlot(isAlly, group)].m_fMultiple;
+        auto& values = battle.m_CharBuffState[BattleManager::GetGroupSlot(isAlly, group)].m_fMultiple;
         const auto index = static_cast<std::size_t>(kind);
         if (values.size() <= index) values.resize(index + 1, 0.0f);
         values[index] = value;
     }
     void SetEquipMultiple(int buffIndex, float percent) {
-        auto& values = battle.m_ArtifactState[0].m_fEquipMultiple;
+        auto& values = battle.m_CharBuffState[0].m_fEquipMultiple;
         if (values.size() <= static_cast<std::size_t>(buffIndex)) values.resize(buffIndex + 1, 0.0f);
         values[buffIndex] = percent;
     }

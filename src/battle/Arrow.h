@@ -1,0 +1,60 @@
+#pragma once
+// One pooled projectile: every attack leaves its unit as one, melee blows
+// included.  It flies from the attacker to the landing point its skill row
+// chooses (or is placed there at once) and delivers the attack's hits to one
+// unit, to the units near it, or to every unit it passes.  Stepped by the
+// ArrowManager at the engine's fixed rate.
+
+#include <string>
+#include <vector>
+
+#include "battle/AttackData.h"
+#include "battle/BattleEnums.h"
+#include "engine/Math.h"
+
+namespace game {
+
+class Heron;
+
+class Arrow {
+public:
+    bool m_Enable = false;
+    std::string m_ResourceName;
+    bool m_isDie = false;
+    AttackData m_pAttackData;
+    ArrowState m_ArrowState = ArrowState::None;
+    engine::Vector3 m_Position;  // local position under the projectile root
+    engine::Vector3 m_RightDir{1, 0, 0};
+    engine::Vector3 m_UpForce;
+    engine::Vector3 m_vOldPos;
+    float m_AddSpeed = 0;
+    engine::Vector3 m_TargetPos;
+    engine::Vector3 m_TargetOffset;
+    engine::Vector3 m_MasterOffset;
+    float m_fAttackLeftTime = 0;
+    int m_iCurAttackCnt = 0;
+    std::vector<Heron*> m_AlreadySendDamage;
+    bool m_isFXSoundOn = true;
+    bool m_StateChangeActiveOnce = false;
+    // Seconds left of the fade after the last hit of a single-hit row; below 0: none.
+    float m_fReleaseTime = -1;
+
+    void Enable();
+    void Disable();
+    void SetState(ArrowState _State);
+    void SetArrow(const AttackData& _Data, float _FixedDeltaTime);
+    // One fixed-rate step.
+    void Step(float _DeltaTime);
+
+private:
+    void StepMove(float _DeltaTime);
+    void StepArrive(float _DeltaTime);
+    void HitVolley();
+    void Pierce();
+    void LifeSteal(int _HitIndex);
+    void Release() { Disable(); }
+
+    std::vector<Heron*> m_NearUnits;  // reused by every area search
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "battle/ArrowManager.h"
+
+#include "battle/BattleStageRules.h"
+#include "data/HeroRows.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+
+namespace game {
+
+Arrow* ArrowManager::CreateArrow(const AttackData& _Data) {
+    if (_Data.m_pSKT == nullptr) return nullptr;
+    Arrow* arrow = GetEmpty(_Data.m_pSKT->m_ArrowEffectName);
+    arrow->SetArrow(_Data, FixedDeltaTime());
+    return arrow;
+}
+
+// Every named projectile resource is taken to exist; an empty name, or the
+// battle-effect option off, gives the invisible carrier.
+Arrow* ArrowManager::GetEmpty(std::string_view _ResourceName) {
+    const std::string_view name =
+        !_ResourceName.empty() && BattleStageRules::isOptionOn(OptionTypeIndex::BattleEffect) ? _ResourceName
+                                                                                              : kEmptyArrow;
+    for (Arrow& arrow : m_ArrowList)
+        if (!arrow.m_Enable && arrow.m_ResourceName == name) return &arrow;
+    Arrow& arrow = m_ArrowList.emplace_back();
+    arrow.m_ResourceName = std::string(name);
+    arrow.m_AlreadySendDamage.reserve(8);
+    return &arrow;
+}
+
+void ArrowManager::Clear() {
+    for (Arrow& arrow : m_ArrowList) arrow.Disable();
+}
+
+int ArrowManager::InUseCount() const {
+    int count = 0;
+    for (const Arrow& arrow : m_ArrowList)
+        if (arrow.m_Enable) ++count;
+    return count;
+}
+
+float ArrowManager::FixedDeltaTime() const {
+    return runtime().time().fixedDeltaTime;
+}
+
+void ArrowManager::FixedUpdate() {
+    const float dt = runtime().time().fixedDeltaTime;
+    // By index: a chain hit may add projectiles while the pool is stepped.
+    for (std::size_t i = 0; i < m_ArrowList.size(); ++i) m_ArrowList[i].Step(dt);
+}
+
+}  // namespace game

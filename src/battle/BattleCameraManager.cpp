@@ -1,0 +1,48 @@
+#include "battle/BattleCameraManager.h"
+
+#include <algorithm>
+
+#include "battle/BattleStageRules.h"
+#include "battle/Heron.h"
+#include "engine/Camera.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+
+namespace game {
+
+engine::Vector3 SmoothFollow::Step(engine::Vector3& _CameraPosition, float _DeltaTime) {
+    if (targetHeron == nullptr) return _CameraPosition;
+    const engine::Vector3 target = targetHeron->gameObject().worldPosition();
+    const float wanted = target.y + height;
+    const float eased = m_LerpPos.y + (wanted - m_LerpPos.y) * std::min(1.0f, heightDamping * _DeltaTime);
+    const float t = std::min(1.0f, 0.5f * _DeltaTime);
+    _CameraPosition = _CameraPosition + (m_LerpPos - _CameraPosition) * t;
+    m_LerpPos = engine::Vector3{target.x, eased, target.z - distance};
+    return engine::Vector3{target.x, target.y + flookatHeight, fTargetX};
+}
+
+void BattleCameraManager::InitBattleCamera() {
+    if (m_BattleCamera == nullptr) return;
+    engine::Transform& pose = m_BattleCamera->gameObject().transform();
+    if (BattleStageRules::isRaidType()) {
+        pose.localPosition = engine::Vector3{-4, 3, 0.6f};
+        pose.localEulerAngles = engine::Vector3{16, 91, 0};
+    } else {
+        pose.localPosition = engine::Vector3{-1.98f, 0.86f, -2.79f};
+        pose.localEulerAngles = engine::Vector3{5.6f, 37.22f, 0};
+    }
+    const StageType type = BattleStageRules::Type();
+    if (type == StageType::UnionRaid || type == StageType::TestUnionRaid || type == StageType::RandomRaid) {
+        pose.localPosition = engine::Vector3{-12, 6, 0.6f};
+        pose.localEulerAngles = engine::Vector3{16, 91, 0};
+    }
+}
+
+void BattleCameraManager::LateUpdate() {
+    if (m_BattleCamera == nullptr || m_SmoothFollow.targetHeron == nullptr) return;
+    engine::Vector3 position = m_BattleCamera->gameObject().worldPosition();
+    m_LookAt = m_SmoothFollow.Step(position, runtime().time().deltaTime);
+    m_BattleCamera->gameObject().SetWorldPosition(position);
+}
+
+}  // namespace game

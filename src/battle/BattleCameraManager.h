@@ -1,0 +1,51 @@
+#pragma once
+// The cameras of the game (registered as Main::m_BattleCameraManager): the UI,
+// battle and lobby cameras, the battle camera's pose per stage type, and the
+// follower that keeps the battle camera on the ally front-line unit.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class Heron;
+
+// Moves the battle camera after its target unit, each frame after the units moved.
+class SmoothFollow {
+public:
+    Heron* targetHeron = nullptr;
+    float distance = 4;
+    float height = 1;
+    float heightDamping = 2;
+    float flookatHeight = 0.5f;
+    engine::Vector3 m_LerpPos;
+    float fTargetX = 0;
+
+    // Moves the camera position towards the eased point and returns where it looks.
+    engine::Vector3 Step(engine::Vector3& _CameraPosition, float _DeltaTime);
+};
+
+class BattleCameraManager : public engine::Component {
+public:
+    bool m_InitGUI = false;
+    engine::Camera* m_UICamera = nullptr;
+    engine::Camera* m_BattleCamera = nullptr;
+    engine::Camera* m_LobbyCamera = nullptr;
+    SmoothFollow m_SmoothFollow;
+    engine::Vector3 m_LookAt;
+
+    void InitGUI() { m_InitGUI = true; }
+    // Poses the battle camera for the hub's stage type.
+    void InitBattleCamera();
+    void ShockCamera(float /*_Strength*/) {}
+
+    void LateUpdate() override;
+
+    GC_MESSAGES(engine::Component, engine::Method("InitGUI", &BattleCameraManager::InitGUI))
+};
+
+}  // namespace game

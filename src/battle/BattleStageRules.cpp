@@ -1,0 +1,46 @@
+#include "battle/BattleStageRules.h"
+
+#include "core/Main.h"
+#include "stage/Stage.h"
+#include "ui/OptionWindow.h"
+
+namespace game {
+
+StageType BattleStageRules::Type() { return Main::m_Stage ? Main::m_Stage->m_StageType : StageType::Normal; }
+
+const StageStateTable& BattleStageRules::StageRow() { return Stage::GetCurStageTable(); }
+
+bool BattleStageRules::isRaidType() { return Stage::isRaidType(); }
+
+bool BattleStageRules::isAzitType() {
+    switch (Type()) {
+        case StageType::Azit:
+        case StageType::UnionBattle:
+        case StageType::UnionRaid:
+        case StageType::RandomRaid:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool BattleStageRules::isAzitType_includeTest() {
+    switch (Type()) {
+        case StageType::TestAzit:
+        case StageType::TestUnionBattle:
+        case StageType::TestUnionRaid:
+            return true;
+        default:
+            return isAzitType();
+    }
+}
+
+bool BattleStageRules::isPlayerBattle() { return Type() == StageType::PVP || Type() == StageType::LogBridge; }
+
+bool BattleStageRules::isRoomPlaying() { return Main::m_Stage && Main::m_Stage->m_RoomState == GAMEROOMSTATE::PLAYING; }
+
+bool BattleStageRules::isOptionOn(OptionTypeIndex _Option) {
+    return Main::m_OptionWindow == nullptr || Main::m_OptionWindow->GetOptionOnOffState(_Option);
+}
+
+}  // namespace game

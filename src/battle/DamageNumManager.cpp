@@ -1,0 +1,33 @@
+#include "battle/DamageNumManager.h"
+
+#include "engine/Runtime.h"
+
+namespace game {
+
+DamageNum* DamageNumManager::CreateDamageNum(const AttackData& _Data, Heron& _Heron) {
+    DamageNum* number = GetEmptyDamageNum();
+    number->initialize(_Data, _Heron);
+    return number;
+}
+
+DamageNum* DamageNumManager::GetEmptyDamageNum() {
+    for (DamageNum& number : m_DamageNumList) {
+        if (number.m_Enable) continue;
+        number.Enable();
+        return &number;
+    }
+    DamageNum& number = m_DamageNumList.emplace_back();
+    number.Enable();
+    return &number;
+}
+
+void DamageNumManager::Clear() {
+    for (DamageNum& number : m_DamageNumList) number.Disable();
+}
+
+void DamageNumManager::Update() {
+    const float dt = runtime().time().deltaTime;
+    for (DamageNum& number : m_DamageNumList) number.Step(dt);
+}
+
+}  // namespace game

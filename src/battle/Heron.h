@@ -1,0 +1,166 @@
+#pragma once
+// One battle unit: a hero of any player, a group's princess (class Prince) or a
+// monster.  A pooled scene component (BattleManager::GetEmptySlot hands it out,
+// Init prepares it); its per-frame step (LateUpdate, after the frame's ordinary
+// updates and the animation events) is the unit's whole behaviour, dispatched
+// over four states: None, Idle (walk back to the base position), Battle
+// (attack cycle and walk to the front) and Die.
+//
+// The attack cycle moves only through the model's animation events: the model
+// child carries an engine::Animator (clip lengths and event times from the
+// clip-timing asset) and a HeronAniEventTrigger, which turns "AttackEvent"
+// into AttackEvent (the hit moment: the attack leaves as a projectile) and
+// "AttackEndEvent"/"DamageEndEvent" into AttackEndEvent.  An attack clip that
+// ends without its end event also ends the attack, so no unit stays attacking
+// for want of an event.
+//
+// Presentation state (HP bar, level label, skill banner, facing, effect packs)
+// is kept as plain values for a renderer to read.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/AttackData.h"
+#include "battle/BattleEnums.h"
+#include "battle/EffectPack.h"
+#include "data/ArmyType.h"
+#include "data/CharStateValue.h"
+#include "data/Color32.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+class CharInvenData;
+class HeronAniEventTrigger;
+class IngameSkillSlot;
+struct CharTable;
+struct SkillTable;
+
+class Heron : public engine::Component {
+public:
+    static constexpr int kDamageLanes = 20;
+    static constexpr const char* kFallbackModel = "Ch38_Rox";
+
+    // Builds a fresh unit object (its model child with animator and event
+    // receiver) under the parent and returns its unit.
+    static Heron* BuildObject(engine::SceneObject& parent);
+
+    bool m_isUse = false;
+    bool m_isAlly = false;
+    int m_iGroup = 0;
+    CharInvenData* m_pCharInvenData = nullptr;  // not owned
+    ArmyType m_ArmyType = ArmyType::Knight;
+    Heron* m_LastTarget = nullptr;
+    // The hero row's attack and skill slots (the row's array itself, never written).
+    const std::array<int, 4>* m_SkillIndexes = nullptr;
+    bool m_isDie = true;
+    float m_DiePastTime = 0;
+    engine::Vector3 m_BasePos;
+    HeronState m_CurState = HeronState::None;
+    bool m_StateChangeActiveOnce = false;
+    CharStateValue m_CharStateValue;
+    int m_iCurCriticalDevenseCnt = 0;
+    engine::Animator* m_Animator = nullptr;
+    HeronAniEventTrigger* m_HeronAniEventTrigger = nullptr;
+    EffectPack m_HitEffectPack;
+    EffectPack m_PrincessEffectPack;
+    bool m_isAttcking = false;
+    float m_StunTime = 1.0f;
+    std::optional<AttackData> m_pCurDamageData;
+    std::array<float, kDamageLanes> m_fDamageSpaceCoolTime{};
+    bool m_isUseSkillBtn = false;
+    bool m_UseSkillOn = false;
+    float m_fAttackInterval = 1.0f;
+
+    // HP bar (presentation).
+    bool m_HPBarActive = false;
+    float m_HPBarValue = 1;
+    float m_HpBarWhiteLerpValue = 1;
+    float m_HPBarWhiteLerpAccel = 0;
+    float m_HPBarHeight = 0;
+    float m_HPBarScale = 1;
+    std::string m_HPBarForeground;
+    std::string m_ArmyTypeIcon;
+    bool m_LevelLabelActive = false;
+    std::string m_LevelLabel;
+    Color32 m_LevelLabelColor{255, 255, 255, 255};
+    // Skill banner (presentation): text, alpha, and the time it has shown.
+    std::string m_SkillTextLabel;
+    float m_SkillTextAlpha = 0;
+    float m_SkillTextTime = -1;  // below 0: not showing
+
+    bool m_CancelSkill = false;
+    IngameSkillSlot* m_IngameSkillSlots = nullptr;  // the skill card bound by the battle screen
+    float m_BaseZ = 0;
+    bool m_Moving = false;
+    engine::Vector3 m_vLastPos;
+    float m_MonstarSkillCoolTime = 3.0f;
+    engine::Vector3 vLastGetHeightPos;
+    float m_CheckTimming = 0.2f;
+    bool m_isIntroBossSkillTipOnce = true;
+    int m_iCurSkillArrayIndex = -1;
+    float m_Scale = 1;
+    engine::Vector3 m_RightDir{1, 0, 0};
+
+    // ---- Set-up and states ----
+    void Init(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, int _ArrayIndex, bool _isEndLine);
+    void Enable();
+    void Disable();
+    void SetState(HeronState _State);
+    HeronState GetState() const { return m_CurState; }
+    bool isDie() const { return m_isDie; }
+    void UpdateHPBarHeight();
+    void SetAnimation(std::string_view _ClipName, bool _isAttack);
+    int GetEmptyDamageSpaceIndex();
+    void UpdateEmptyDamageSpaceCoolTime(float _DeltaTime);
+    void HitMoveEndEvent() {}
+
+    // ---- Movement and attack cycle ----
+    void MoveToBasePos(float _DeltaTime);
+    void MoveAbleMove(float _DeltaTime);
+    int GetSkillArrayIndex();
+    AttackData CreateAttackData(Heron* _Target, const SkillTable& _SKT, int _SkillArrayIndex);
+    void AttackEvent();
+    void AttackEndEvent();
+
+    // ---- Damage, healing and death ----
+    void AddDamage(const AttackData& _Data, Heron& _NumberTarget, int _HitIndex);
+    void AddHP(double _Amount, int _AttackerGroup);
+
+    // ---- Skills ----
+    void ShowSkillText(const SkillTable& _SKT);
+
+    // ---- Queries ----
+    const CharTable* Row() const;
+    bool isMonster() const;
+    // A monster whose fourth slot holds a skill (the boss rule of effects and projectiles).
+    bool isSkillMonster() const;
+    engine::Vector3 LocalPosition() const;
+    void SetLocalPosition(const engine::Vector3& _Pos);
+    // The sum of the effect values of the unit's runes of one effect; with
+    // truncate, each value is cut to an integer first.
+    float RuneSum(int _Effect, bool _Truncate) const;
+
+    void LateUpdate() override;
+
+private:
+    void InitCharSprite();
+    void SetBasePos();
+    void SetBasePos_Raid(int _ArrayIndex);
+    void SetHPLabel();
+    void StepBattle(float _DeltaTime);
+    void StepDie(float _DeltaTime);
+    void StepPresentation(float _DeltaTime);
+    void EndAttackWithoutEvent();
+    void StartAttack();
+    void ShowNotice(std::string_view _Text) const;
+};
+
+}  // namespace game
