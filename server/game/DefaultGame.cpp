@@ -6,6 +6,7 @@
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
 #include "server/game/MailCommands.h"
+#include "server/game/StageCommands.h"
 
 namespace devserver {
 
@@ -15,6 +16,7 @@ DefaultGame::DefaultGame() {
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
+    StageCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

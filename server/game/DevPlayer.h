@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/game/DevHero.h"
+#include "server/game/DevStageState.h"
 
 namespace devserver {
 
@@ -34,6 +35,8 @@ struct DevPlayer {
     std::vector<DevHero> heroes;
     std::vector<int> party{-1, -1, -1, -1};
     int nextHeroUniqueIndex = 1;
+
+    DevStageState stages;
 };
 
 }  // namespace devserver

@@ -99,10 +99,13 @@
 #include "social/UnionChatting_Window.h"
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/DayDungeonWindow.h"
+#include "stage/GameOverWindow.h"
 #include "stage/InfinityDungeonWindow.h"
+#include "stage/PauseWindow.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
 #include "stage/StageResultWindow.h"
+#include "stage/StageWindowManager.h"
 #include "stage/StoryQuestLobbyWindow.h"
 #include "stage/StoryQuestWindow.h"
 #include "stage/WorldMapWindow.h"
@@ -137,7 +140,7 @@
     X(RewardTextManager) X(TipWindow) \
     X(BattleManager) X(AutoWindow) \
     X(Stage) X(StageResultWindow) X(WorldMapWindow) X(StageListWindow) X(StoryQuestLobbyWindow) \
-    X(StoryQuestWindow) \
+    X(StoryQuestWindow) X(StageWindowManager) X(PauseWindow) X(GameOverWindow) \
     X(InfinityDungeonWindow) X(DayDungeonWindow) X(DayDungeonResultWindow) \
     X(SummonManager) X(CharCardWindow) X(INNWindowManager) X(CharEnchantWindow) X(CharUpGradeWindow) \
     X(SellCharWindow) X(EnchantOptionWindow) X(CharDefaultGradeUpWindow) X(EquipEnchantWindow) \

@@ -12,6 +12,8 @@ namespace game {
 class DayDungeonResultWindow : public engine::Component {
 public:
     std::string RES_DayDungeonClear(const std::string& _Result, const std::string& _text);
+    void LinkStateWindow(class Heron*, int) {}
+    bool m_isVisible = false;
 };
 
 }  // namespace game
