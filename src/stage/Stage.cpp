@@ -320,12 +320,7 @@ engine::Task Stage::ModeStart() {
             }
             engine::TaskHandle request = StartTask("REQ_StartStage");
             co_await request;
-            if (!m_StartGranted) {
-                // Not granted: the run is not played on an old record and never reported.
-                runtime().log().Warning("startstage was not granted; the room is left");
-                GoTo(GAMEROOMSTATE::NONE);
-                if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
-            }
+            LeaveUngrantedRoom();
             co_return;
         }
         case StageType::Raid:
@@ -352,11 +347,20 @@ engine::Task Stage::ModeStart() {
             engine::TaskHandle request;
             StartModeRequest(&ModeRequests::start, "REQ_StartDayDungeon", request);
             co_await request;
+            LeaveUngrantedRoom();
             co_return;
         }
         default:
             co_return;
     }
+}
+
+void Stage::LeaveUngrantedRoom() {
+    if (m_StartGranted) return;
+    // Not granted: the run is not played on an old record and never reported.
+    runtime().log().Warning("the start of the run was not granted; the room is left");
+    GoTo(GAMEROOMSTATE::NONE);
+    if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
 }
 
 bool Stage::StartModeRequest(const std::function<engine::Task()> ModeRequests::*_Kind, const char* _Name,

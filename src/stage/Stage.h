@@ -139,8 +139,9 @@ public:
     float m_UpdateTimeRandomRaidAttacker = 0;
     float m_fStagePlayTimeUpdateTime = 0;
     // The granted start of this room: set by a successful start answer, cleared
-    // at every READY.  A normal stage whose start was not granted is left
-    // (the room returns to the lobby) instead of being played on an old record.
+    // at every READY.  A normal stage or day-dungeon run whose start was not
+    // granted is left (the room returns to the lobby) instead of being played
+    // on an old record.
     bool m_StartGranted = false;
 
     // ---- The routines, started by name ----
@@ -183,6 +184,7 @@ private:
     std::vector<std::string> PlayableTalk(bool intro, bool optionRule) const;
     void SetTimeScale(float scale);
     void RecordAttackerUnit(int _Position, Heron* _Unit);
+    void LeaveUngrantedRoom();
 
     // Starts the mode's own request of that kind; false when the mode has none here.
     bool StartModeRequest(const std::function<engine::Task()> ModeRequests::*_Kind, const char* _Name,

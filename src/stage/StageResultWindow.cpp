@@ -27,6 +27,7 @@
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
+#include "stage/StageRunResult.h"
 #include "stage/WorldMapWindow.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
@@ -81,24 +82,6 @@ bool ReadClearRecord(AnswerRecord& record, ClearRecord& out) {
     out.cardGame = record.Int(11);
     out.jewels = record.Long(12);
     return !record.failed();
-}
-
-bool AutoSwitchOn(int line) {
-    const AutoWindow* window = Main::m_AutoWindow;
-    if (window == nullptr) return false;
-    const StageAutoRepeatSlot* slot = window->m_StageAutoRepeatSlot[static_cast<std::size_t>(line)];
-    return slot != nullptr && slot->m_AutoToggle != nullptr && slot->m_AutoToggle->value();
-}
-
-void SetAutoProgress(int line, float value) {
-    const AutoWindow* window = Main::m_AutoWindow;
-    if (window == nullptr) return;
-    const StageAutoRepeatSlot* slot = window->m_StageAutoRepeatSlot[static_cast<std::size_t>(line)];
-    if (slot != nullptr && slot->m_AutoRepeatProgress != nullptr) slot->m_AutoRepeatProgress->SetValue(value);
-}
-
-int CountAt(const ServerStageStartInfo& info, int k) {
-    return k < static_cast<int>(info.m_ItemDropCnt.size()) ? info.m_ItemDropCnt[static_cast<std::size_t>(k)] : 0;
 }
 
 }  // namespace
@@ -223,42 +206,23 @@ void StageResultWindow::ShowDrops() {
         row->m_DropItemIndex[2] = Main::m_QuestWindow ? Main::m_QuestWindow->GetStageDropMITIndex(row->m_Floor) : -1;
         row->m_DropItemIndex[3] = -1;
     }
-    static const ServerStageStartInfo kNoRun;
-    const ServerStageStartInfo& counted = Main::m_BattleManager ? Main::m_BattleManager->m_ClientStageStartInfo : kNoRun;
-    const StageStateTable& shown = Stage::GetCurStageTable();
-    for (int k = 0; k < 4; ++k) {
-        const int material = shown.m_DropItemIndex[static_cast<std::size_t>(k)];
-        const int count = CountAt(counted, k);
-        MaterialItemTable* item = Main::m_GameTableManager ? Main::m_GameTableManager->Find_MIT_Table(material) : nullptr;
-        if (ItemSlot* slot = m_ResultObtainItemSlots[static_cast<std::size_t>(k)]) slot->SetData(item, ItemSlotOpenType::StageResult, count);
-        GC_CALL_IF_BUILT(*this, Main::m_MakingWindow, AddMaterialItem(material, count));
-    }
+    StageRunResult::ShowDrops(m_ResultObtainItemSlots, Stage::GetCurStageTable(), true, *this);
 }
 
 void StageResultWindow::OpenWindow() {
     BattleManager* battle = Main::m_BattleManager;
     if (battle == nullptr) return;
     ServerStageStartInfo& counted = battle->m_ClientStageStartInfo;
-    const ServerStageStartInfo* granted = battle->m_ServerStageStartInfo.get();
     WindowBase::OpenWindow();
     if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->ShowGoldPanel(true);
 
     const bool won = counted.m_isClear == 1;
-    if (won && granted != nullptr) {
-        counted.m_DropCoinCnt = granted->m_DropCoinCnt;
-        counted.m_ExpValue = granted->m_ExpValue;
-    }
+    StageRunResult::ApplyWinGrant();
     if (m_GetRutyCntLabel != nullptr) m_GetRutyCntLabel->SetText(won ? "10" : "0");
-    if (Main::m_CharacterManager != nullptr) Main::m_CharacterManager->AddExpCurSelectedChars(counted.m_ExpValue);
-    if (Main::m_INNWindowManager != nullptr) Main::m_INNWindowManager->UpdateCharSlot();
+    StageRunResult::GiveExperience();
 
     const StageStateTable& row = Stage::GetCurStageTable();
-    for (int k = 0; k < 4; ++k) {
-        MaterialItemTable* item =
-            Main::m_GameTableManager ? Main::m_GameTableManager->Find_MIT_Table(row.m_DropItemIndex[static_cast<std::size_t>(k)]) : nullptr;
-        if (ItemSlot* slot = m_ResultObtainItemSlots[static_cast<std::size_t>(k)])
-            slot->SetData(item, ItemSlotOpenType::StageResult, CountAt(counted, k));
-    }
+    StageRunResult::ShowDrops(m_ResultObtainItemSlots, row, false, *this);
     PendingFeature::Call(*this, "MaterialItemManager::UpdateTotalMITCnt");
 
     if (m_ObtainedCoinLabel != nullptr) m_ObtainedCoinLabel->SetText(text::Format("{0:N0}", counted.m_DropCoinCnt));
@@ -287,14 +251,13 @@ void StageResultWindow::OpenWindow() {
     CommonFuctions::ActiveSubBtnState(m_NextBtn);
 
     Invoke("ProgressAuto", 0);
-    SetAutoProgress(0, 0);
-    SetAutoProgress(1, 0);
+    StageRunResult::SetAutoProgress(0, 0);
+    StageRunResult::SetAutoProgress(1, 0);
 
     PendingFeature::Call(*this, "SummonStoneSlot::SetData");
     if (Vesk_IDManager* ids = Main::m_Vesk_IDManager) {
         if (auto* gold = ids->FindInID<widgets::Sprite>(kObtainGoldBGId)) {
-            const int grade = row.m_iMonsterLevel / 10;
-            gold->SetSpriteName(text::Format("box_{0}grade", grade < 6 ? grade + 1 : 7));
+            gold->SetSpriteName(text::Format("box_{0}grade", StageRunResult::GoldFrameGrade(row.m_iMonsterLevel)));
         }
     }
 }
@@ -309,24 +272,14 @@ void StageResultWindow::LinkStateWindow(Heron* _Unit, int _Index) {
     if (_Index >= 0 && _Index < static_cast<int>(m_LinkedUnits.size())) m_LinkedUnits[static_cast<std::size_t>(_Index)] = _Unit;
 }
 
-void StageResultWindow::ProgressAuto() {
-    widgets::Tweens::Value(gameObject(), 0, 1, kAutoSeconds)
-        .SetEase("easeInSine")
-        .OnUpdate([this](float value) { AutoStep(value); })
-        .OnComplete([this] { AutoDone(); });
-}
-
-void StageResultWindow::AutoStep(float value) {
-    if (AutoSwitchOn(1)) SetAutoProgress(1, value);
-    else if (AutoSwitchOn(0)) SetAutoProgress(0, value);
-}
+void StageResultWindow::ProgressAuto() { StageRunResult::StartCountdown(gameObject(), [this] { AutoDone(); }); }
 
 void StageResultWindow::AutoDone() {
     if (!m_isVisible) return;
-    if (AutoSwitchOn(1)) {
+    if (StageRunResult::AutoSwitchOn(1)) {
         if (m_isClear == 1) ClickNextStageBtn();
         else ClickRetryBtn();
-    } else if (AutoSwitchOn(0)) {
+    } else if (StageRunResult::AutoSwitchOn(0)) {
         ClickRetryBtn();
     }
 }
@@ -350,14 +303,12 @@ void StageResultWindow::ClickNextStageBtn() {
 
 void StageResultWindow::ClickStageListBtn() {
     CloseWindow();
-    if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
-    if (Main::m_WorldMapWindow != nullptr) Main::m_WorldMapWindow->OpenWindow();
-    if (Main::m_StageListWindow != nullptr) Main::m_StageListWindow->OpenWindow(nullptr);
+    StageRunResult::GoToStageList();
 }
 
 void StageResultWindow::ClickLobbyBtn() {
     CloseWindow();
-    if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
+    StageRunResult::GoToLobby();
 }
 
 void StageResultWindow::StartCardGame() {

@@ -89,7 +89,6 @@ protected:
 
 private:
     void ShowDrops();
-    void AutoStep(float value);
     void AutoDone();
 };
 

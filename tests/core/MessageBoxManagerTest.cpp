@@ -118,7 +118,14 @@ std::vector<KindCase> KindCases() {
          // Built: the request is covered by Clan_Member_WindowTest.
          [](auto& t) { t.box().m_OutMemberUserID = "member-3"; return std::string(); }},
         {GameMessageType::EnterStage, false,
-         [](auto& t) { t.stageRow.m_Floor = 31; t.box().m_EnterSST = &t.stageRow; return std::string("StageListWindow::ClickEnterStage(31)"); }},
+         // Built: the stage list enters the stage (StageTest covers the room it opens).
+         [](auto& t) {
+             t.stageRow.m_Floor = 8001;  // a day-dungeon floor: no area row is needed before sign-in
+             t.stageRow.m_NeedTicketCnt = 1;
+             t.SetRaidTickets(1);
+             t.box().m_EnterSST = &t.stageRow;
+             return std::string("EquipWindow::CloseWindow");
+         }},
         {GameMessageType::EnterRaid, false,
          [](auto& t) {
              t.raidRow.m_Index = 1;
