@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "server/game/DefaultGame.h"
+#include "server/game/DungeonCommands.h"
 #include "text/Parse.h"
 #include "text/Split.h"
 #include "text/ToText.h"
@@ -67,6 +68,7 @@ void StageCommands::Register(DefaultGame& game) {
     game.Register("getmineresource", &StageCommands::GetMineResource);
     game.Register("getstageclearruby", &StageCommands::GetStageClearRuby);
     game.Register("getstoryquestreward", &StageCommands::GetStoryQuestReward);
+    DungeonCommands::Register(game);
 }
 
 std::vector<int> StageCommands::GrantedItems(int floor) { return {1 + floor % 3, 0, floor % 2, 0}; }

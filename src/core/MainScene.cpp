@@ -100,6 +100,7 @@
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/DayDungeonWindow.h"
 #include "stage/GameOverWindow.h"
+#include "stage/InfinityDungeonResultWindow.h"
 #include "stage/InfinityDungeonWindow.h"
 #include "stage/PauseWindow.h"
 #include "stage/Stage.h"
@@ -141,7 +142,7 @@
     X(BattleManager) X(AutoWindow) \
     X(Stage) X(StageResultWindow) X(WorldMapWindow) X(StageListWindow) X(StoryQuestLobbyWindow) \
     X(StoryQuestWindow) X(StageWindowManager) X(PauseWindow) X(GameOverWindow) \
-    X(InfinityDungeonWindow) X(DayDungeonWindow) X(DayDungeonResultWindow) \
+    X(InfinityDungeonWindow) X(DayDungeonWindow) X(DayDungeonResultWindow) X(InfinityDungeonResultWindow) \
     X(SummonManager) X(CharCardWindow) X(INNWindowManager) X(CharEnchantWindow) X(CharUpGradeWindow) \
     X(SellCharWindow) X(EnchantOptionWindow) X(CharDefaultGradeUpWindow) X(EquipEnchantWindow) \
     X(CharPointSettingWindow) \

@@ -1,4 +1,5 @@
 #include "core/ScenarioPlayer.h"
+#include "stage/DungeonScenarios.h"
 #include "stage/StageScenario.h"
 
 namespace game {
@@ -10,6 +11,8 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
         {StageScenario::kName, true, &StageScenario::Play},
+        {DungeonScenarios::kDayDungeon, true, &DungeonScenarios::PlayDayDungeon},
+        {DungeonScenarios::kInfinity, true, &DungeonScenarios::PlayInfinity},
     };
     return table;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "LobbyScene.h"
+#include "data/ActivityRows.h"
 #include "engine/Audio.h"
 #include "text/Format.h"
 #include "data/ValueController.h"
@@ -188,7 +189,9 @@ TEST_F(LobbyWindowManagerTest, OpeningShowsThePanelTheGoldPanelThePartyAndThePri
     ASSERT_EQ(scene.princess().m_CharImageRoot->children().size(), 1u);
     // Features that are not built yet are reported, not skipped silently.
     EXPECT_TRUE(scene.Pending("SummonManager::SummonEffectOn"));
-    EXPECT_TRUE(scene.Pending("StoryQuestLobbyWindow::UpdateWindow"));
+    // The story badge shows the first chapter not yet collected.
+    ASSERT_NE(Main::m_StoryQuestLobbyWindow->m_pCurSQT, nullptr);
+    EXPECT_EQ(Main::m_StoryQuestLobbyWindow->m_pCurSQT->m_Index, 0);
 
     lobby().CloseWindow();
     scene.Step();
@@ -257,7 +260,7 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         {6182, "Main::m_FarmWindow->OpenWindow()", false, [] { return Main::m_FarmWindow->m_isVisible; }},
         {6187, "Main::m_OptionWindow->OpenWindow()", true, [] { return Main::m_OptionWindow->m_isVisible; }},
         {6188, "Main::m_SpecialSummonWindow->OpenWindow()", false, never},
-        {6189, "InfinityDungeonWindow::OpenWindow", false, never},
+        {6189, "InfinityDungeonWindow::OpenWindow", false, [] { return Main::m_InfinityDungeonWindow->m_isVisible; }},
         {6190, "DayDungeonWindow::OpenWindow", false, [] { return Main::m_DayDungeonWindow->m_isVisible; }},
         {6191, "RuneMakeWindow::OpenWindow", false, never},
         {6192, "Main::m_UnionWindow->OpenWindow()", true, never},

@@ -141,8 +141,8 @@ std::vector<KindCase> KindCases() {
         {GameMessageType::BanChat, false,
          // Built: the request itself is covered by ChatWindowTest.
          [](auto& t) { t.box().m_BanChatUserID = "chatter"; return std::string(); }},
-        {GameMessageType::EnterInfinityDungeon, false,
-         [](auto&) { return std::string("InfinityDungeonWindow::REQ_StartInfinityDungeon"); }},
+        // Built: the start request is covered by InfinityDungeonWindowTest.
+        {GameMessageType::EnterInfinityDungeon, false, [](auto&) { return std::string(); }},
         {GameMessageType::EnterDayDungeon, false, [](auto&) { return std::string(); }},
         {GameMessageType::ExpandINN, false, [](auto&) { return std::string("INNWindowManager::REQ_ExpandInn"); }},
         // Built: with no plot chosen the cancel does nothing (FarmWindowTest covers a chosen plot).
