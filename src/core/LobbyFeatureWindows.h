@@ -51,12 +51,8 @@
 #if __has_include("social/ClanWindow.h")
 #include "social/ClanWindow.h"
 #endif
-#if __has_include("stage/StageWindowManager.h")
 #include "stage/StageWindowManager.h"
-#endif
-#if __has_include("stage/StoryQuestLobbyWindow.h")
 #include "stage/StoryQuestLobbyWindow.h"
-#endif
 #if __has_include("union/UnionWindow.h")
 #include "union/UnionWindow.h"
 #endif

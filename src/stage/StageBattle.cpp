@@ -24,6 +24,7 @@ void StageBattle::Pending(const char* operation) const {
 void StageBattle::Reset() {
     if (Main::m_BattleManager != nullptr) Main::m_BattleManager->Reset();
     ResetFrontLine();
+    m_Placed.clear();
     m_reported.clear();
 }
 
@@ -55,7 +56,8 @@ int StageBattle::CountedClear() const {
     return Main::m_BattleManager != nullptr ? Main::m_BattleManager->m_ClientStageStartInfo.m_isClear : 0;
 }
 
-Heron* StageBattle::AddChar(const Record&, bool, int, int, bool) {
+Heron* StageBattle::AddChar(const Record& _Record, bool, int, int, bool) {
+    if (_Record != nullptr) m_Placed.push_back(_Record);
     Pending("AddChar");
     return nullptr;
 }

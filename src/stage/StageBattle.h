@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/CharacterManager.h"
 
@@ -65,6 +66,8 @@ private:
 
     const engine::Component& m_owner;
     float m_FrontLine = 0;
+    // The records of the placed units (a unit points at its record), kept until the battle is reset.
+    std::vector<Record> m_Placed;
     // Each pending operation is reported once a room.
     mutable std::set<std::string> m_reported;
 };
