@@ -5,6 +5,7 @@
 #include "server/game/ChatCommands.h"
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
+#include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
 #include "server/game/StageCommands.h"
 
@@ -17,6 +18,7 @@ DefaultGame::DefaultGame() {
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
     StageCommands::Register(*this);
+    ItemCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

@@ -8,6 +8,7 @@
 
 #include "server/game/DevHero.h"
 #include "server/game/DevStageState.h"
+#include "server/game/DevItems.h"
 
 namespace devserver {
 
@@ -37,6 +38,9 @@ struct DevPlayer {
     int nextHeroUniqueIndex = 1;
 
     DevStageState stages;
+
+    // Materials, equipment, runes and buffs (ItemCommands).
+    DevItems items;
 };
 
 }  // namespace devserver

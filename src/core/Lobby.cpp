@@ -140,7 +140,7 @@ engine::Task Lobby::EnterLobby() {
     LogScreen("Lobby");
     PlayMusic("Lobby");
     if (Stage* stage = Main::m_Stage) stage->Clear();
-    GC_CALL_IF_BUILT(*this, Main::m_UsePotionWindow, OpenBuffWindow());
+    if (Main::m_UsePotionWindow) Main::m_UsePotionWindow->OpenBuffWindow();
     CloseSignInScreens();
     if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->OpenWindow();
     if (Main::m_StageWindowManager != nullptr) Main::m_StageWindowManager->CloseWindow();

@@ -1,4 +1,5 @@
 #include "core/ScenarioPlayer.h"
+#include "items/ItemsScenario.h"
 #include "stage/DungeonScenarios.h"
 #include "stage/StageScenario.h"
 
@@ -13,6 +14,7 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
         {StageScenario::kName, true, &StageScenario::Play},
         {DungeonScenarios::kDayDungeon, true, &DungeonScenarios::PlayDayDungeon},
         {DungeonScenarios::kInfinity, true, &DungeonScenarios::PlayInfinity},
+        {ItemsScenario::kName, true, &ItemsScenario::Play},
     };
     return table;
 }

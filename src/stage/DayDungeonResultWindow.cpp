@@ -18,6 +18,7 @@
 #include "engine/Runtime.h"
 #include "heroes/CharCardWindow.h"
 #include "heroes/SummonStoneManager.h"
+#include "items/MaterialItemManager.h"
 #include "stage/DayDungeonEnterBtn.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
@@ -127,7 +128,7 @@ std::string DayDungeonResultWindow::RES_DayDungeonClear(const std::string& _Resu
             Main::m_Stage->m_CurStageTable->m_DropItemIndex[2] = kClearDropMaterial;
             Main::m_Stage->m_CurStageTable->m_DropItemIndex[3] = -1;
         }
-        StageRunResult::ShowDrops(m_ResultObtainItemSlots, Stage::GetCurStageTable(), true, *this);
+        StageRunResult::ShowDrops(m_ResultObtainItemSlots, Stage::GetCurStageTable(), true);
         if (clear.hero != nullptr) {
             if (Main::m_CharacterManager != nullptr) Main::m_CharacterManager->AddInvenChar(clear.hero);
             if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenWindow(clear.hero, true, false);
@@ -147,8 +148,8 @@ void DayDungeonResultWindow::OpenWindow() {
     StageRunResult::ApplyWinGrant();
     StageRunResult::GiveExperience();
     const StageStateTable& row = Stage::GetCurStageTable();
-    StageRunResult::ShowDrops(m_ResultObtainItemSlots, row, false, *this);
-    PendingFeature::Call(*this, "MaterialItemManager::UpdateTotalMITCnt");
+    StageRunResult::ShowDrops(m_ResultObtainItemSlots, row, false);
+    if (Main::m_MaterialItemManager != nullptr) Main::m_MaterialItemManager->UpdateTotalMITCnt();
     if (m_ObtainedCoinLabel) m_ObtainedCoinLabel->SetText(text::Format("{0:N0}", counted->m_DropCoinCnt));
     if (m_StageName_VicLabel) m_StageName_VicLabel->SetText(text::Format("{0}", row.m_StageName));
     if (m_StageName_LoseLabel) m_StageName_LoseLabel->SetText(text::Format("{0}", row.m_StageName));

@@ -13,6 +13,7 @@
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
+#include "items/MaterialItemManager.h"
 #include "platform/Analytics.h"
 #include "stage/PauseWindow.h"
 #include "stage/StageModes.h"
@@ -27,9 +28,6 @@
 namespace game {
 
 namespace {
-
-// The material manager always offers this many free slots.
-constexpr int kMaterialEmptySpace = 100;
 
 StageStateTable MakeNoStageTable() {
     StageStateTable row;
@@ -174,7 +172,7 @@ bool Stage::CheckEnterStageEnable(const StageStateTable* _SST) {
         PlainMessage(NumberedMessage::Text(kNoTicketMessage));
         return false;
     }
-    if (kMaterialEmptySpace <= 0) {
+    if (Main::m_MaterialItemManager != nullptr && Main::m_MaterialItemManager->GetiEmptySpace() <= 0) {
         PlainMessage(NumberedMessage::Text(kNoSpaceMessage));
         return false;
     }

@@ -7,7 +7,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
-#include "core/PendingFeature.h"
+#include "items/EquipWindow.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/StageRows.h"
@@ -119,7 +119,7 @@ void StageListWindow::ClickEnterStage(StageStateTable* _SST) {
     Main::m_Stage->m_StageType = StageType::Normal;
     Main::m_Stage->OpenStage(_SST);
     CloseWindow();
-    PendingFeature::Call(*this, "EquipWindow::CloseWindow");
+    if (Main::m_EquipWindow != nullptr) Main::m_EquipWindow->CloseWindow();
 }
 
 void StageListWindow::CloseWindow() {

@@ -24,6 +24,7 @@
 #include "heroes/CharCardWindow.h"
 #include "heroes/INNWindowManager.h"
 #include "heroes/SummonStoneManager.h"
+#include "items/MaterialItemManager.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
@@ -206,7 +207,7 @@ void StageResultWindow::ShowDrops() {
         row->m_DropItemIndex[2] = Main::m_QuestWindow ? Main::m_QuestWindow->GetStageDropMITIndex(row->m_Floor) : -1;
         row->m_DropItemIndex[3] = -1;
     }
-    StageRunResult::ShowDrops(m_ResultObtainItemSlots, Stage::GetCurStageTable(), true, *this);
+    StageRunResult::ShowDrops(m_ResultObtainItemSlots, Stage::GetCurStageTable(), true);
 }
 
 void StageResultWindow::OpenWindow() {
@@ -222,8 +223,8 @@ void StageResultWindow::OpenWindow() {
     StageRunResult::GiveExperience();
 
     const StageStateTable& row = Stage::GetCurStageTable();
-    StageRunResult::ShowDrops(m_ResultObtainItemSlots, row, false, *this);
-    PendingFeature::Call(*this, "MaterialItemManager::UpdateTotalMITCnt");
+    StageRunResult::ShowDrops(m_ResultObtainItemSlots, row, false);
+    if (Main::m_MaterialItemManager != nullptr) Main::m_MaterialItemManager->UpdateTotalMITCnt();
 
     if (m_ObtainedCoinLabel != nullptr) m_ObtainedCoinLabel->SetText(text::Format("{0:N0}", counted.m_DropCoinCnt));
     if (m_StageName_VicLabel != nullptr) m_StageName_VicLabel->SetText(text::Format("{0}", row.m_StageName));

@@ -8,11 +8,11 @@
 #include "battle/StageAutoRepeatSlot.h"
 #include "core/Lobby.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
 #include "data/StageRows.h"
 #include "heroes/INNWindowManager.h"
+#include "items/MakingWindow.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/StageListWindow.h"
 #include "stage/WorldMapWindow.h"
@@ -45,14 +45,13 @@ int StageRunResult::CountAt(int k) {
     return counted->m_ItemDropCnt[static_cast<std::size_t>(k)];
 }
 
-void StageRunResult::ShowDrops(const std::array<ItemSlot*, 4>& slots, const StageStateTable& row, bool add,
-                               const engine::Component& owner) {
+void StageRunResult::ShowDrops(const std::array<ItemSlot*, 4>& slots, const StageStateTable& row, bool add) {
     for (int k = 0; k < 4; ++k) {
         const int material = row.m_DropItemIndex[static_cast<std::size_t>(k)];
         const int count = CountAt(k);
         MaterialItemTable* item = Main::m_GameTableManager ? Main::m_GameTableManager->Find_MIT_Table(material) : nullptr;
         if (ItemSlot* slot = slots[static_cast<std::size_t>(k)]) slot->SetData(item, ItemSlotOpenType::StageResult, count);
-        if (add) GC_CALL_IF_BUILT(owner, Main::m_MakingWindow, AddMaterialItem(material, count));
+        if (add && Main::m_MakingWindow != nullptr) Main::m_MakingWindow->AddMaterialItem(material, count);
     }
 }
 

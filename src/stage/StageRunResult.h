@@ -29,8 +29,7 @@ public:
     // Count k of the counted record; 0 past its end.
     static int CountAt(int k);
     // Slot k shows drop entry k of the row with count k; with `add` the count joins the materials.
-    static void ShowDrops(const std::array<ItemSlot*, 4>& slots, const StageStateTable& row, bool add,
-                          const engine::Component& owner);
+    static void ShowDrops(const std::array<ItemSlot*, 4>& slots, const StageStateTable& row, bool add);
     // The party gains the run's experience; the inn redraws.
     static void GiveExperience();
     // "box_{n}grade" of the gold line for a monster level: min(level / 10 + 1, 7).

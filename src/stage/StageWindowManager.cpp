@@ -307,9 +307,7 @@ void StageWindowManager::CloseBossWarning() { SetActive(m_WarningRoot, false); }
 void StageWindowManager::ShowBattleOutBtn() { SetActive(m_BattleOutBtnObj, true); }
 
 bool StageWindowManager::SpeedPotionActive() {
-    if (Main::m_UsePotionWindow != nullptr)
-        PendingFeature::Call(*Main::m_UsePotionWindow, "UsePotionWindow::GetPotionState");
-    return false;
+    return Main::m_UsePotionWindow != nullptr && Main::m_UsePotionWindow->GetPotionState(kSpeedPotionMaterial);
 }
 
 void StageWindowManager::ApplyBoostChoice() {
