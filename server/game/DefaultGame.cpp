@@ -8,6 +8,10 @@
 #include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
 #include "server/game/StageCommands.h"
+#include "server/game/UnionCommands.h"
+#include "server/game/RaidCommands.h"
+#include "server/game/PvpCommands.h"
+#include "server/game/LogbridgeCommands.h"
 
 namespace devserver {
 
@@ -18,7 +22,11 @@ DefaultGame::DefaultGame() {
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
     StageCommands::Register(*this);
+    UnionCommands::Register(*this);
     ItemCommands::Register(*this);
+    RaidCommands::Register(*this);
+    PvpCommands::Register(*this);
+    LogbridgeCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

@@ -28,6 +28,7 @@
 #include "stage/Stage.h"
 #include "stage/WorldMapWindow.h"
 #include "ui/OptionWindow.h"
+#include "union/UnionWindow.h"
 
 #if __has_include("battle/BattleCameraManager.h")
 #include "battle/BattleCameraManager.h"
@@ -49,6 +50,3 @@
 #endif
 #include "stage/StageWindowManager.h"
 #include "stage/StoryQuestLobbyWindow.h"
-#if __has_include("union/UnionWindow.h")
-#include "union/UnionWindow.h"
-#endif

@@ -1,4 +1,6 @@
 #include "core/ScenarioPlayer.h"
+#include "raids/RaidsScenario.h"
+#include "union/UnionScenario.h"
 #include "items/ItemsScenario.h"
 #include "stage/DungeonScenarios.h"
 #include "stage/StageScenario.h"
@@ -14,7 +16,11 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
         {StageScenario::kName, true, &StageScenario::Play},
         {DungeonScenarios::kDayDungeon, true, &DungeonScenarios::PlayDayDungeon},
         {DungeonScenarios::kInfinity, true, &DungeonScenarios::PlayInfinity},
+        {UnionScenario::kName, true, &UnionScenario::Play},
         {ItemsScenario::kName, true, &ItemsScenario::Play},
+        {RaidsScenario::kRaid, true, &RaidsScenario::PlayRaid},
+        {RaidsScenario::kPvp, true, &RaidsScenario::PlayPvp},
+        {RaidsScenario::kLogbridge, true, &RaidsScenario::PlayLogbridge},
     };
     return table;
 }
