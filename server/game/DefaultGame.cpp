@@ -9,6 +9,7 @@
 #include "server/game/HeroCommands.h"
 #include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
+#include "server/game/StageCommands.h"
 #include "server/game/UnionCommands.h"
 #include "server/game/RaidCommands.h"
 #include "server/game/PvpCommands.h"
@@ -23,6 +24,7 @@ DefaultGame::DefaultGame() {
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
     BattleCommands::Register(*this);
+    StageCommands::Register(*this);
     UnionCommands::Register(*this);
     ItemCommands::Register(*this);
     RaidCommands::Register(*this);

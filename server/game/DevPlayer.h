@@ -9,6 +9,7 @@
 #include "server/game/ConquestState.h"
 #include "server/game/DevBattleState.h"
 #include "server/game/DevHero.h"
+#include "server/game/DevStageState.h"
 #include "server/game/DevModes.h"
 #include "server/game/DevUnionWorld.h"
 #include "server/game/DevItems.h"
@@ -27,7 +28,7 @@ struct DevPlayer {
     int maxClearStage = 0;
     int jewels = 100;
     std::int64_t gold = 2000000;  // enough for a conquest war registration and a few attacks
-    int raidTickets = 5;
+    int raidTickets = 30;  // a few stages, one endless-dungeon entry (10) and a raid
     int stageStartCount = 0;
 
     // Memberships (-1: none).
@@ -43,6 +44,7 @@ struct DevPlayer {
     int nextHeroUniqueIndex = 1;
 
     DevBattleState battle;
+    DevStageState stages;
 
     // Materials, equipment, runes and buffs (ItemCommands).
     DevItems items;

@@ -29,9 +29,7 @@
 #if __has_include("core/LobbyBGWindow.h")
 #include "core/LobbyBGWindow.h"
 #endif
-#if __has_include("stage/StageWindowManager.h")
 #include "stage/StageWindowManager.h"
-#endif
 
 namespace game {
 
@@ -126,11 +124,11 @@ engine::Task Lobby::EnterCreateNickName() {
     StageStateTable* tutorial =
         tables != nullptr ? tables->Find_SST_Table(kTutorialStageFloor) : nullptr;
     if (Stage* stage = Main::m_Stage) stage->m_StageType = StageType::Normal;
-    GC_CALL_IF_BUILT(*this, Main::m_Stage, OpenStage(tutorial));
+    if (Stage* stage = Main::m_Stage) stage->OpenStage(tutorial);
 }
 
 engine::Task Lobby::EnterLobby() {
-    GC_CALL_IF_BUILT(*this, Main::m_StageWindowManager, m_LobbyMode = false);
+    if (Main::m_StageWindowManager != nullptr) Main::m_StageWindowManager->m_LobbyMode = false;
     GC_CALL_IF_BUILT(*this, Main::m_RealtimeChatting_Window, ShowStart());
     // What a battle held is released: nothing outlives its owner here, so
     // only the loaded assets are left to drop.
@@ -141,11 +139,11 @@ engine::Task Lobby::EnterLobby() {
     if (Main::m_BattleManager) Main::m_BattleManager->Reset();
     LogScreen("Lobby");
     PlayMusic("Lobby");
-    GC_CALL_IF_BUILT(*this, Main::m_Stage, Clear());
+    if (Stage* stage = Main::m_Stage) stage->Clear();
     if (Main::m_UsePotionWindow) Main::m_UsePotionWindow->OpenBuffWindow();
     CloseSignInScreens();
     if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->OpenWindow();
-    GC_CALL_IF_BUILT(*this, Main::m_StageWindowManager, CloseWindow());
+    if (Main::m_StageWindowManager != nullptr) Main::m_StageWindowManager->CloseWindow();
     if (TalkWindowManager* talk = Main::m_TalkWindowManager) talk->StartTask(talk->CloseWindow());
     if (Stage* stage = Main::m_Stage) stage->SetState(GAMEROOMSTATE::NONE);
 
@@ -161,12 +159,12 @@ engine::Task Lobby::EnterLobby() {
 }
 
 void Lobby::EnterStage() {
-    const bool lobbyMode = GC_VALUE_IF_BUILT(Main::m_StageWindowManager, m_LobbyMode, false);
+    const bool lobbyMode = Main::m_StageWindowManager != nullptr && Main::m_StageWindowManager->m_LobbyMode;
     if (!lobbyMode && Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->CloseWindow();
-    GC_CALL_IF_BUILT(*this, Main::m_WorldMapWindow, CloseWindow());
-    GC_CALL_IF_BUILT(*this, Main::m_StageListWindow, CloseWindow());
-    GC_CALL_IF_BUILT(*this, Main::m_DayDungeonWindow, CloseWindow());
-    GC_CALL_IF_BUILT(*this, Main::m_StageWindowManager, ShowStageIntro());
+    if (Main::m_WorldMapWindow != nullptr) Main::m_WorldMapWindow->CloseWindow();
+    if (Main::m_StageListWindow != nullptr) Main::m_StageListWindow->CloseWindow();
+    if (Main::m_DayDungeonWindow != nullptr) Main::m_DayDungeonWindow->CloseWindow();
+    if (Main::m_StageWindowManager != nullptr) Main::m_StageWindowManager->ShowStageIntro();
     if (Stage* stage = Main::m_Stage) stage->SetState(GAMEROOMSTATE::READY);
 }
 

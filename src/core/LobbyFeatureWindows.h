@@ -46,9 +46,5 @@
 #if __has_include("social/ClanWindow.h")
 #include "social/ClanWindow.h"
 #endif
-#if __has_include("stage/StageWindowManager.h")
 #include "stage/StageWindowManager.h"
-#endif
-#if __has_include("stage/StoryQuestLobbyWindow.h")
 #include "stage/StoryQuestLobbyWindow.h"
-#endif

@@ -24,7 +24,7 @@
 namespace game {
 
 bool LobbyWindowManager::isBattleLobbyMode() {
-    return GC_VALUE_IF_BUILT(Main::m_StageWindowManager, m_LobbyMode, false);
+    return Main::m_StageWindowManager != nullptr && Main::m_StageWindowManager->m_LobbyMode;
 }
 
 void LobbyWindowManager::OnInitGUI() {
@@ -74,7 +74,7 @@ void LobbyWindowManager::OpenWindow() {
     GC_CALL_IF_BUILT(*this, Main::m_SummonManager, SummonEffectOn());
     UpdateCharStateWindow();
     UpdatePrincessDress();
-    GC_CALL_IF_BUILT(*this, Main::m_StoryQuestLobbyWindow, UpdateWindow());
+    if (Main::m_StoryQuestLobbyWindow != nullptr) Main::m_StoryQuestLobbyWindow->UpdateWindow();
     ShowGoldPanel(true);
     if (m_LobbyModeRoot != nullptr) m_LobbyModeRoot->SetActive(!isBattleLobbyMode());
 }

@@ -96,7 +96,7 @@ void LobbyWindowManager::ClickShop() {
 
 void LobbyWindowManager::ClickDungeon() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_WorldMapWindow, OpenWindow());
+    if (Main::m_WorldMapWindow != nullptr) Main::m_WorldMapWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickRanking() {
@@ -168,10 +168,12 @@ void LobbyWindowManager::ClickDungeonShortcut() {
 void LobbyWindowManager::ClickSpecialSummon() { GC_CALL_IF_BUILT(*this, Main::m_SpecialSummonWindow, OpenWindow()); }
 
 void LobbyWindowManager::ClickInfinityDungeonBtn() {
-    GC_CALL_IF_BUILT(*this, Main::m_InfinityDungeonWindow, OpenWindow());
+    if (Main::m_InfinityDungeonWindow != nullptr) Main::m_InfinityDungeonWindow->OpenWindow();
 }
 
-void LobbyWindowManager::ClickDayDungeonBtn() { GC_CALL_IF_BUILT(*this, Main::m_DayDungeonWindow, OpenWindow()); }
+void LobbyWindowManager::ClickDayDungeonBtn() {
+    if (Main::m_DayDungeonWindow != nullptr) Main::m_DayDungeonWindow->OpenWindow();
+}
 
 void LobbyWindowManager::ClickMakeRuneBtn() {
     if (Main::m_RuneMakeWindow) Main::m_RuneMakeWindow->OpenWindow();

@@ -89,12 +89,8 @@
 #if __has_include("social/MailMessageWindow.h")
 #include "social/MailMessageWindow.h"
 #endif
-#if __has_include("stage/PauseWindow.h")
 #include "stage/PauseWindow.h"
-#endif
-#if __has_include("stage/StageWindowManager.h")
 #include "stage/StageWindowManager.h"
-#endif
 
 namespace game {
 
@@ -175,15 +171,10 @@ bool RuneMakeRow() {
 }
 
 // The world map: the stage list over it first, else its close button.
-template <class W>
-bool WorldMapRow(W* map) {
-    if constexpr (requires { map->ClickCloseBtn(); }) {
-        if (!IsShown(map)) return false;
-        if (!CloseIfOpen(Main::m_StageListWindow)) map->ClickCloseBtn();
-        return true;
-    } else {
-        return false;
-    }
+bool WorldMapRow(WorldMapWindow* map) {
+    if (!IsShown(map)) return false;
+    if (!CloseIfOpen(Main::m_StageListWindow)) map->ClickCloseBtn();
+    return true;
 }
 
 // The battle screen: the pause window closes, or opens unless a result

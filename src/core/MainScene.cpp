@@ -119,10 +119,14 @@
 #include "social/UnionChatting_Window.h"
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/DayDungeonWindow.h"
+#include "stage/GameOverWindow.h"
+#include "stage/InfinityDungeonResultWindow.h"
 #include "stage/InfinityDungeonWindow.h"
+#include "stage/PauseWindow.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
 #include "stage/StageResultWindow.h"
+#include "stage/StageWindowManager.h"
 #include "stage/StoryQuestLobbyWindow.h"
 #include "stage/StoryQuestWindow.h"
 #include "stage/WorldMapWindow.h"
@@ -159,8 +163,8 @@
     X(DamageNumManager) X(EnemyDieDropItemManager) X(ArrowManager) X(BattleManager) \
     X(BattleMapManager) X(BattleMPManager) X(AutoWindow) X(FarmDropItemManager) X(BattleCameraManager) \
     X(Stage) X(StageResultWindow) X(WorldMapWindow) X(StageListWindow) X(StoryQuestLobbyWindow) \
-    X(StoryQuestWindow) \
-    X(InfinityDungeonWindow) X(DayDungeonWindow) X(DayDungeonResultWindow) \
+    X(StoryQuestWindow) X(StageWindowManager) X(PauseWindow) X(GameOverWindow) \
+    X(InfinityDungeonWindow) X(DayDungeonWindow) X(DayDungeonResultWindow) X(InfinityDungeonResultWindow) \
     X(SummonManager) X(CharCardWindow) X(INNWindowManager) X(CharEnchantWindow) X(CharUpGradeWindow) \
     X(SellCharWindow) X(EnchantOptionWindow) X(CharDefaultGradeUpWindow) X(EquipEnchantWindow) \
     X(CharPointSettingWindow) \

@@ -96,6 +96,9 @@ public:
     engine::Task REQ_SummonStone(std::string purchaseCode);
     engine::Task REQ_buymitbox(std::string purchaseCode);
     engine::Task REQ_StageClear();
+    // The keys of a stage run's report after "select" and "UserID" (the stage
+    // clear and the day-of-week dungeon clear send the same ones).
+    void AddStageClearKeys(RequestDictionary& dictionary);
     engine::Task REQ_ChangeLanguage();
     engine::Task co_REQ_ChangeLanguage();
     engine::Task REQ_CreateNickName(std::string _UserNickName, std::string _RecomCode);
@@ -118,7 +121,6 @@ private:
     class GateHold;
 
     engine::Task PurchaseRequest(std::string command, std::string purchaseCode, RequestKind kind);
-    void AddStageClearKeys(RequestDictionary& dictionary);
     std::string DispatchPlainAnswer(std::string plain);
     void QueueServerMessage(GameMessageType kind, std::string text);
     void SetLoadingPanelShown(bool shown);

@@ -20,15 +20,6 @@
 
 namespace game {
 
-namespace {
-
-// The tutorial battle starts once the stage controller runs battles (its
-// placeholder has OpenStage, which only writes its debug line).
-template <class S>
-constexpr bool kCanOpenStage = S::kRunsBattles;
-
-}  // namespace
-
 bool ScenarioPlayer::Play(const std::string& name, RoadLog::Output output) {
     const Scenario* scenario = FindScenario(name);
     if (scenario == nullptr) return false;
@@ -203,17 +194,23 @@ engine::Task ScenarioPlayer::NewUserRoad() {
     co_await std::move(stored);
     if (m_finished) co_return;
 
-    if constexpr (kCanOpenStage<Stage>) {
-        engine::Task battle = WaitFor("the tutorial battle", [] { return InState(LOBBYSTATE::STAGE); });
-        co_await std::move(battle);
-        if (!m_finished) Finish(true, "nickname created, the tutorial battle started");
-    } else {
-        engine::Task closed = WaitFor("the nickname window to close", [] {
-            return Main::m_CreateNickName == nullptr || !Main::m_CreateNickName->m_isVisible;
+    engine::Task battle = WaitFor("the tutorial battle", [] { return InState(LOBBYSTATE::STAGE); });
+    co_await std::move(battle);
+    if (m_finished) co_return;
+    // The battle's intro talk, the battle, then its end talk, which leads to the lobby.
+    for (const char* talk : {"the tutorial intro talk", "the tutorial end talk"}) {
+        engine::Task talkShown = WaitFor(talk, [] {
+            return Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible;
         });
-        co_await std::move(closed);
-        if (!m_finished) Finish(true, "nickname created; the tutorial battle is not built yet");
+        co_await std::move(talkShown);
+        if (m_finished) co_return;
+        engine::Task passed = TouchThroughTalk();
+        co_await std::move(passed);
+        if (m_finished) co_return;
     }
+    engine::Task lobby = WaitFor("the lobby after the tutorial battle", [] { return InState(LOBBYSTATE::LOBBY); });
+    co_await std::move(lobby);
+    if (!m_finished) Finish(true, "nickname created, the tutorial battle played to the lobby");
 }
 
 engine::Task ScenarioPlayer::PlayReturning(ScenarioPlayer& self) {

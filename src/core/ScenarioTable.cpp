@@ -3,6 +3,8 @@
 #include "union/UnionScenario.h"
 #include "items/ItemsScenario.h"
 #include "raids/ConquestScenario.h"
+#include "stage/DungeonScenarios.h"
+#include "stage/StageScenario.h"
 
 namespace game {
 
@@ -12,6 +14,9 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
     static const std::vector<Scenario> table = {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
+        {StageScenario::kName, true, &StageScenario::Play},
+        {DungeonScenarios::kDayDungeon, true, &DungeonScenarios::PlayDayDungeon},
+        {DungeonScenarios::kInfinity, true, &DungeonScenarios::PlayInfinity},
         {UnionScenario::kName, true, &UnionScenario::Play},
         {ItemsScenario::kName, true, &ItemsScenario::Play},
         {RaidsScenario::kRaid, true, &RaidsScenario::PlayRaid},

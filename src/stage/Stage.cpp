@@ -1,7 +1,29 @@
 #include "stage/Stage.h"
 
+#include <utility>
+
+#include "battle/BattleManager.h"
+#include "core/Lobby.h"
+#include "core/LobbyWindowManager.h"
 #include "core/Main.h"
+#include "core/NumberedMessage.h"
+#include "core/PHPServerLayer.h"
 #include "core/PendingFeature.h"
+#include "data/GameTableManager.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "engine/Runtime.h"
+#include "items/MaterialItemManager.h"
+#include "platform/Analytics.h"
+#include "stage/PauseWindow.h"
+#include "stage/StageModes.h"
+#include "stage/StageWindowManager.h"
+#include "ui/CommonFuctions.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/OptionWindow.h"
+#include "ui/RewardTextManager.h"
+#include "ui/SFXManager.h"
+#include "ui/TalkWindowManager.h"
 
 namespace game {
 
@@ -14,6 +36,31 @@ StageStateTable MakeNoStageTable() {
     return row;
 }
 
+StageType HubStageType() { return Main::m_Stage ? Main::m_Stage->m_StageType : StageType::Normal; }
+
+void PlainMessage(const std::string& text) {
+    if (Main::m_MessageBoxManager != nullptr) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, text);
+}
+
+void PlaySound(const char* name) {
+    if (Main::m_SFXManager != nullptr) Main::m_SFXManager->PlaySound(name, false, 1);
+}
+
+const char* ModeName(StageType type) {
+    switch (type) {
+        case StageType::Raid: return "DefenseTownWindow";
+        case StageType::PVP: return "PVPManager";
+        case StageType::Azit: return "AzitInfoWindow";
+        case StageType::LogBridge: return "LogBridgeManager";
+        case StageType::UnionBattle: return "UnionAzitInfoWindow";
+        case StageType::UnionRaid: return "UnionRaidInfoWindow";
+        case StageType::RandomRaid: return "RandomRaidInfoWindow";
+        case StageType::InfinityDungeon: return "InfinityDungeonWindow";
+        case StageType::DayDungeon: return "DayDungeonWindow";
+        default: return "Stage";
+    }
+}
+
 }  // namespace
 
 Stage::Stage() = default;
@@ -24,13 +71,10 @@ const StageStateTable& Stage::GetCurStageTable() {
     return stage && stage->m_CurStageTable ? *stage->m_CurStageTable : kNoStage;
 }
 
-std::string Stage::RES_StartStage(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "Stage::RES_StartStage");
-}
+// ---- Modes ----
 
 bool Stage::isRaidType() {
-    if (!Main::m_Stage) return false;
-    switch (Main::m_Stage->m_StageType) {
+    switch (HubStageType()) {
         case StageType::Raid:
         case StageType::Azit:
         case StageType::TestAzit:
@@ -45,13 +89,486 @@ bool Stage::isRaidType() {
     }
 }
 
-void Stage::SetState(GAMEROOMSTATE _State) {
-    m_RoomState = _State;
-    PendingFeature::Call(*this, "Stage::SetState entry actions");
+bool Stage::isAzitType() {
+    switch (HubStageType()) {
+        case StageType::Azit:
+        case StageType::UnionBattle:
+        case StageType::UnionRaid:
+        case StageType::RandomRaid:
+            return true;
+        default:
+            return false;
+    }
 }
 
-void Stage::OpenStage(StageStateTable*) { PendingFeature::Call(*this, "Stage::OpenStage"); }
+bool Stage::isAzitType_includeTest() {
+    switch (HubStageType()) {
+        case StageType::TestAzit:
+        case StageType::TestUnionBattle:
+        case StageType::TestUnionRaid:
+            return true;
+        default:
+            return isAzitType();
+    }
+}
 
-void Stage::Clear() { PendingFeature::Call(*this, "Stage::Clear"); }
+void Stage::SetModeRequests(StageType _Type, ModeRequests _Requests) {
+    const auto index = static_cast<std::size_t>(_Type);
+    if (index < m_ModeRequests.size()) m_ModeRequests[index] = std::move(_Requests);
+}
+
+// ---- Opening and leaving ----
+
+void Stage::OpenStage(StageStateTable* _pSST) {
+    m_CurStageTable = _pSST;
+    if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::STAGE);
+}
+
+void Stage::OpenOwnStage(const StageStateTable& _SST) {
+    m_OwnedSST = std::make_unique<StageStateTable>(_SST);
+    OpenStage(m_OwnedSST.get());
+}
+
+void Stage::SetState(GAMEROOMSTATE _State) {
+    m_StateLoop = false;
+    m_RoomState = _State;
+    if (_State != GAMEROOMSTATE::READY) return;
+    m_FSMStartDelay = true;
+    Clear();
+    StartTask("FSM");
+}
+
+void Stage::GoTo(GAMEROOMSTATE _State) {
+    m_StateLoop = false;
+    m_RoomState = _State;
+}
+
+void Stage::Clear() {
+    m_Battle.Reset();
+    SetTimeScale(1);
+    for (const char* routine : {"FSM", "SpawnEnemy", "SpawnAllyGroup", "SpawnPVPEnemyGroup",
+                                "SpawnLogbridgeEnemyGroup", "SpawnInfinityEnemy"})
+        StopTask(routine);
+    m_Battle.ClearCameraTarget();
+}
+
+StageStateTable* Stage::FindNextStage() const {
+    if (Main::m_GameTableManager == nullptr || m_CurStageTable == nullptr) return nullptr;
+    return Main::m_GameTableManager->Find_SST_Table(m_CurStageTable->m_Floor + 1);
+}
+
+bool Stage::CheckEnterStageEnable(const StageStateTable* _SST) {
+    if (_SST == nullptr) return false;
+    if (_SST->m_Floor < kDayDungeonFloorBase) {
+        const WorldMapTable* area =
+            Main::m_GameTableManager ? Main::m_GameTableManager->Find_WMT_Table(_SST->m_WMTCategory) : nullptr;
+        if (area == nullptr || area->m_Index >= kLastEnterableAreaIndex) {
+            PlainMessage(NumberedMessage::Text(kWrongAreaMessage));
+            return false;
+        }
+    }
+    const ValueController* tickets = Main::m_UserData ? Main::m_UserData->m_RaidTicketController : nullptr;
+    if (tickets == nullptr || !tickets->isEnoughValue(_SST->m_NeedTicketCnt)) {
+        PlainMessage(NumberedMessage::Text(kNoTicketMessage));
+        return false;
+    }
+    if (Main::m_MaterialItemManager != nullptr && Main::m_MaterialItemManager->GetiEmptySpace() <= 0) {
+        PlainMessage(NumberedMessage::Text(kNoSpaceMessage));
+        return false;
+    }
+    return true;
+}
+
+void Stage::SetTimeScale(float scale) { runtime().SetTimeScale(scale); }
+
+// ---- The state machine ----
+
+engine::Task Stage::FSM() {
+    if (m_FSMStartDelay) {
+        m_FSMStartDelay = false;
+        co_await engine::Wait(kFSMStartDelay);
+    }
+    for (;;) {
+        co_await engine::EndOfFrame();
+        const bool entry = !m_StateLoop;
+        if (entry) m_StateLoop = true;
+        switch (m_RoomState) {
+            case GAMEROOMSTATE::READY: {
+                engine::Task step = entry ? StepReady() : StepReadyLoop();
+                co_await std::move(step);
+                break;
+            }
+            case GAMEROOMSTATE::INTRO:
+                if (entry) StepIntro();
+                break;
+            case GAMEROOMSTATE::PLAYING: {
+                if (entry) {
+                    StepPlayingEntry();
+                    break;
+                }
+                engine::Task step = StepPlaying();
+                co_await std::move(step);
+                break;
+            }
+            case GAMEROOMSTATE::GAMEOVER:
+                if (entry) {
+                    engine::Task step = StepGameOver();
+                    co_await std::move(step);
+                }
+                break;
+            case GAMEROOMSTATE::STAGECLEAR:
+                if (entry) {
+                    engine::Task step = StepStageClear();
+                    co_await std::move(step);
+                }
+                break;
+            case GAMEROOMSTATE::SHOWLEVELUP:
+                if (entry) {
+                    engine::Task step = StepShowLevelUp();
+                    co_await std::move(step);
+                }
+                break;
+            case GAMEROOMSTATE::INTROBATTLEEND:
+                if (entry) {
+                    engine::Task step = StepIntroBattleEnd();
+                    co_await std::move(step);
+                }
+                break;
+            case GAMEROOMSTATE::NONE:
+                // The room was left while a step waited: it is not set up again.
+                if (entry) m_StateLoop = false;
+                break;
+            default:
+                // SENDADDEXPPACKET and EDITMODE only mark their entry done; PAUSE has no step.
+                if (m_RoomState == GAMEROOMSTATE::PAUSE) m_StateLoop = false;
+                break;
+        }
+    }
+}
+
+void Stage::ApplySpeedChoice() {
+    if (StageWindowManager* screen = Main::m_StageWindowManager) screen->ApplyBoostChoice();
+}
+
+engine::Task Stage::StepReady() {
+    StageWindowManager* screen = Main::m_StageWindowManager;
+    const StageMode& mode = StageModes::Of(m_StageType);
+    m_InfinityBossArrayIndex = kFirstInfinityBoss;
+    m_StagePlayTime = 0;
+    m_fStagePlayTimeUpdateTime = 0;
+    m_isShowWarning = false;
+    m_StartGranted = false;
+    if (screen != nullptr) {
+        screen->UpdateStagePlayTime(0);
+        screen->m_MPRecoveryValue = 0;
+    }
+
+    if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->ShowGoldPanel(false);
+    if (screen != nullptr) {
+        screen->CloseBossWarning();
+        screen->HideStageIntro();
+    }
+    PendingFeature::Call(*this, "AutoWindow::SetUI");
+    if (Main::m_Analytics != nullptr) Main::m_Analytics->LogScreen("Battle");
+
+    if (isAzitType_includeTest() && screen != nullptr) screen->SpeedReset();
+    ApplySpeedChoice();
+
+    if (screen != nullptr) screen->SetLayout(mode.layout);
+    engine::Task start = ModeStart();
+    co_await std::move(start);
+    if (m_RoomState == GAMEROOMSTATE::NONE) co_return;
+
+    if (screen != nullptr) screen->SetNameUI();
+    m_SpawnedAlly = false;
+    m_LastSpawnLine = -1;
+    m_SpawnedEnemyEnd = false;
+    if (UserData* user = Main::m_UserData) {
+        if (user->m_InGamePlusGoldController) user->m_InGamePlusGoldController->ResetValue();
+        if (user->m_InGameTotalGoldController && user->m_GoldController)
+            user->m_InGameTotalGoldController->SetValue(user->m_GoldController->GetValue());
+    }
+
+    if (screen != nullptr) {
+        screen->SettingStageBG();
+        screen->OpenWindow();
+    }
+    const bool lobbyMode = screen != nullptr && screen->m_LobbyMode;
+    if (!lobbyMode && Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->CloseWindow();
+
+    if (m_StageType == StageType::LogBridge || m_StageType == StageType::PVP) {
+        engine::TaskHandle enemies =
+            StartTask(m_StageType == StageType::LogBridge ? "SpawnLogbridgeEnemyGroup" : "SpawnPVPEnemyGroup");
+        co_await enemies;
+    }
+    engine::TaskHandle allies = StartTask("SpawnAllyGroup");
+    co_await allies;
+}
+
+engine::Task Stage::ModeStart() {
+    const StageStateTable& row = GetCurStageTable();
+    switch (m_StageType) {
+        case StageType::Normal: {
+            if (row.m_Floor >= kBossSpeedNoticeFirstFloor && row.m_Floor <= kBossSpeedNoticeLastFloor &&
+                Main::m_RewardTextManager != nullptr)
+                Main::m_RewardTextManager->AddRewardText(kBossSpeedNotice);
+            if (row.m_Floor == kTutorialFloor) {
+                m_Battle.ResetGroupInfo();
+                co_return;
+            }
+            engine::TaskHandle request = StartTask("REQ_StartStage");
+            co_await request;
+            LeaveUngrantedRoom();
+            co_return;
+        }
+        case StageType::Raid:
+        case StageType::PVP: {
+            if (m_StageType == StageType::PVP) {
+                engine::TaskHandle request;
+                StartModeRequest(&ModeRequests::start, "REQ_StartPVP", request);
+                co_await request;
+            }
+            if (Main::m_Analytics != nullptr) {
+                const bool raid = m_StageType == StageType::Raid;
+                Main::m_Analytics->LogEvent(raid ? "레이드전" : "PvP전", raid ? "레이드전 참여레벨" : "PvP전 참여레벨",
+                                            CommonFuctions::AnalyticsMyCharAverageALevelString(), 0);
+            }
+            co_return;
+        }
+        case StageType::LogBridge: {
+            engine::TaskHandle request;
+            StartModeRequest(&ModeRequests::start, "REQ_startlogbridge", request);
+            co_await request;
+            co_return;
+        }
+        case StageType::DayDungeon: {
+            engine::TaskHandle request;
+            StartModeRequest(&ModeRequests::start, "REQ_StartDayDungeon", request);
+            co_await request;
+            LeaveUngrantedRoom();
+            co_return;
+        }
+        default:
+            co_return;
+    }
+}
+
+void Stage::LeaveUngrantedRoom() {
+    if (m_StartGranted) return;
+    // Not granted: the run is not played on an old record and never reported.
+    runtime().log().Warning("the start of the run was not granted; the room is left");
+    GoTo(GAMEROOMSTATE::NONE);
+    if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
+}
+
+bool Stage::StartModeRequest(const std::function<engine::Task()> ModeRequests::*_Kind, const char* _Name,
+                             engine::TaskHandle& _Handle) {
+    const auto index = static_cast<std::size_t>(m_StageType);
+    const std::function<engine::Task()>& request =
+        index < m_ModeRequests.size() ? m_ModeRequests[index].*_Kind : std::function<engine::Task()>();
+    if (!request) {
+        PendingFeature::Call(*this, std::string(ModeName(m_StageType)) + "::" + _Name);
+        return false;
+    }
+    _Handle = StartTask(request());
+    return true;
+}
+
+engine::Task Stage::StepReadyLoop() {
+    co_await engine::Wait(isRaidType() ? kReadySecondsSingleBoss : kReadySeconds);
+    if (Main::m_Stage != nullptr) Main::m_Stage->GoTo(GAMEROOMSTATE::INTRO);
+}
+
+std::vector<std::string> Stage::PlayableTalk(bool intro, bool optionRule) const {
+    const StageStateTable& row = GetCurStageTable();
+    const int language = CommonFuctions::SelectedLanguageIndex();
+    const LangTalk& talk = intro ? row.StageIntroTalk : row.StageEndTalk;
+    if (language < 0 || language >= static_cast<int>(talk.size())) return {};
+    const std::vector<std::string>& lines = talk[static_cast<std::size_t>(language)];
+    if (lines.size() < 2) return {};
+    if (optionRule) {
+        const bool noReplay =
+            Main::m_OptionWindow != nullptr && Main::m_OptionWindow->GetOptionOnOffState(OptionTypeIndex::NOReplayTalk);
+        const int maxClear = Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0;
+        if (noReplay && row.m_Floor < maxClear + 1) return {};
+    }
+    return lines;
+}
+
+void Stage::StepIntro() {
+    if (m_StageType == StageType::Normal) {
+        std::vector<std::string> talk = PlayableTalk(true, true);
+        if (!talk.empty() && Main::m_TalkWindowManager != nullptr) {
+            PlaySound("Lobby");
+            Main::m_TalkWindowManager->OpenWindow(TalkType::StageIntro, std::move(talk));
+            return;
+        }
+    }
+    if (m_StageType != StageType::TestUnionRaid) GoTo(GAMEROOMSTATE::PLAYING);
+}
+
+void Stage::StepPlayingEntry() {
+    PlaySound("Battle");
+    m_Battle.SetArmyStateBattle();
+    m_bCheckClearOnce = true;
+    m_Battle.ClearCountedFlag();
+}
+
+engine::Task Stage::Decide(bool loss) {
+    SetTimeScale(kDecisionTimeScale);
+    co_await engine::Wait(kDecisionSeconds);
+    SetTimeScale(1);
+    if (loss) co_await engine::Wait(kLossAfterSeconds);
+}
+
+engine::Task Stage::StepPlaying() {
+    const StageMode& mode = StageModes::Of(m_StageType);
+    StageWindowManager* screen = Main::m_StageWindowManager;
+    const bool tutorial = GetCurStageTable().m_Floor == kTutorialFloor;
+
+    if (m_SpawnedAlly && !m_Battle.isAliveGroup(true) && m_bCheckClearOnce && m_Battle.CountedClear() != 1) {
+        m_bCheckClearOnce = false;
+        if (mode.lossClearsFlag) m_Battle.SetCountedClear(0);
+        if (tutorial && m_StageType == StageType::Normal) {
+            GoTo(GAMEROOMSTATE::INTROBATTLEEND);
+        } else {
+            if (isAzitType_includeTest() && screen != nullptr) screen->ShowBattleOutBtn();
+            if (!isAzitType()) GoTo(GAMEROOMSTATE::GAMEOVER);
+        }
+        engine::Task decision = Decide(true);
+        co_await std::move(decision);
+    }
+
+    m_Battle.StepFrontLine(runtime().time().deltaTime);
+
+    if (mode.spawner != StageSpawner::None) {
+        engine::TaskHandle spawn =
+            StartTask(mode.spawner == StageSpawner::InfinityWaves ? "SpawnInfinityEnemy" : "SpawnEnemy");
+        co_await spawn;
+    }
+
+    if (m_SpawnedEnemyEnd && !m_Battle.isAliveGroup(false) && m_bCheckClearOnce) {
+        if (mode.winSetsClear) m_Battle.SetCountedClear(1);
+        if (mode.neverWon) co_return;
+        if (isAzitType_includeTest() && screen != nullptr) screen->ShowBattleOutBtn();
+        if (isAzitType()) m_bCheckClearOnce = false;
+        else GoTo(GAMEROOMSTATE::STAGECLEAR);
+        engine::Task decision = Decide(false);
+        co_await std::move(decision);
+    }
+}
+
+engine::Task Stage::StepGameOver() {
+    StopTask("SpawnEnemy");
+    m_Battle.StageEnd();
+    GoTo(GAMEROOMSTATE::SHOWLEVELUP);
+    co_return;
+}
+
+engine::Task Stage::StepStageClear() {
+    m_Battle.StageEnd();
+    co_await engine::Wait(kStageClearSeconds);
+    if (m_RoomState != GAMEROOMSTATE::STAGECLEAR) co_return;
+    if (m_StageType == StageType::Normal) {
+        std::vector<std::string> talk = PlayableTalk(false, true);
+        if (!talk.empty() && Main::m_TalkWindowManager != nullptr) {
+            PlaySound("Lobby");
+            Main::m_TalkWindowManager->OpenWindow(TalkType::StageEnd, std::move(talk));
+            co_return;
+        }
+    }
+    if (StageModes::Of(m_StageType).clearEndsRoom) GoTo(GAMEROOMSTATE::SHOWLEVELUP);
+}
+
+void Stage::StartEndReport(engine::TaskHandle& report) {
+    switch (m_StageType) {
+        case StageType::Normal:
+            // The tutorial battle reports nothing.
+            if (GetCurStageTable().m_Floor != kTutorialFloor && Main::m_PHPServerLayer != nullptr)
+                report = StartTask(Main::m_PHPServerLayer->REQ_StageClear());
+            return;
+        case StageType::Raid: StartModeRequest(&ModeRequests::endReport, "REQ_EndRaid", report); return;
+        case StageType::PVP: StartModeRequest(&ModeRequests::endReport, "REQ_EndPVP", report); return;
+        case StageType::LogBridge: StartModeRequest(&ModeRequests::endReport, "REQ_endlogbridge", report); return;
+        case StageType::InfinityDungeon:
+            StartModeRequest(&ModeRequests::endReport, "REQ_EndInfinityDungeon", report);
+            return;
+        case StageType::DayDungeon:
+            StartModeRequest(&ModeRequests::endReport, "REQ_DayDungeonClear", report);
+            return;
+        default: return;
+    }
+}
+
+engine::Task Stage::StepShowLevelUp() {
+    engine::TaskHandle report;
+    StartEndReport(report);
+    co_await report;
+    if (Main::m_PauseWindow != nullptr) Main::m_PauseWindow->CloseWindow();
+}
+
+engine::Task Stage::StepIntroBattleEnd() {
+    m_Battle.StageEnd();
+    co_await engine::Wait(kIntroBattleEndSeconds);
+    if (m_RoomState != GAMEROOMSTATE::INTROBATTLEEND) co_return;
+    std::vector<std::string> talk = PlayableTalk(false, false);
+    if (!talk.empty() && Main::m_TalkWindowManager != nullptr) {
+        PlaySound("Lobby");
+        Main::m_TalkWindowManager->OpenWindow(TalkType::StageEnd, std::move(talk));
+        co_return;
+    }
+    // Without an end talk nothing else would leave the room.
+    if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
+}
+
+// ---- Per frame ----
+
+void Stage::Update() {
+    const float dt = runtime().time().deltaTime;
+    ReportsAndPolls(dt);
+    UpdateStagePlayTime(dt);
+}
+
+void Stage::CountDown(float& _Remaining, float _Period, float _dt,
+                      const std::function<engine::Task()> ModeRequests::*_Kind, const char* _Name) {
+    _Remaining -= _dt;
+    if (_Remaining >= 0) return;
+    _Remaining = _Period;
+    engine::TaskHandle ignored;
+    StartModeRequest(_Kind, _Name, ignored);
+}
+
+void Stage::ReportsAndPolls(float dt) {
+    const bool playing = m_RoomState == GAMEROOMSTATE::PLAYING;
+    const bool polled = playing || m_RoomState == GAMEROOMSTATE::GAMEOVER || m_RoomState == GAMEROOMSTATE::STAGECLEAR;
+    switch (m_StageType) {
+        case StageType::Azit:
+            if (playing) CountDown(m_UpdateTime_ReportAzitDamage, kDamageReportPeriod, dt, &ModeRequests::damageReport, "REQ_reportreducehp");
+            if (polled) CountDown(m_UpdateTimeAzitAttacker, kAttackerPollPeriod, dt, &ModeRequests::attackerPoll, "REQ_azitattackerinfo");
+            return;
+        case StageType::UnionBattle:
+            if (playing) CountDown(m_UpdateTime_ReportUnionAzitDamage, kDamageReportPeriod, dt, &ModeRequests::damageReport, "REQ_reportreducehp_UnionAzit");
+            if (polled) CountDown(m_UpdateTimeUnionAzitAttacker, kAttackerPollPeriod, dt, &ModeRequests::attackerPoll, "REQ_unionazitattackerinfo");
+            return;
+        case StageType::UnionRaid:
+            if (playing) CountDown(m_UpdateTime_ReportUnionRaidDamage, kDamageReportPeriod, dt, &ModeRequests::damageReport, "REQ_reportreducehp_UnionRaid");
+            if (polled) CountDown(m_UpdateTimeUnionRaidAttacker, kAttackerPollPeriod, dt, &ModeRequests::attackerPoll, "REQ_unionraidattackerinfo");
+            return;
+        case StageType::RandomRaid:
+            if (playing) CountDown(m_UpdateTime_ReportRandomRaidDamage, kDamageReportPeriod, dt, &ModeRequests::damageReport, "REQ_reportreducehp_RandomRaid");
+            if (polled) CountDown(m_UpdateTimeRandomRaidAttacker, kAttackerPollPeriod, dt, &ModeRequests::attackerPoll, "REQ_randomraidattackerinfo");
+            return;
+        default: return;
+    }
+}
+
+void Stage::UpdateStagePlayTime(float dt) {
+    if (m_RoomState != GAMEROOMSTATE::PLAYING || HubStageType() != StageType::Normal) return;
+    m_StagePlayTime += dt;
+    m_fStagePlayTimeUpdateTime += dt;
+    if (m_fStagePlayTimeUpdateTime <= 1.0f) return;
+    m_fStagePlayTimeUpdateTime = 0;
+    if (Main::m_StageWindowManager != nullptr) Main::m_StageWindowManager->UpdateStagePlayTime(m_StagePlayTime);
+}
 
 }  // namespace game

@@ -1,46 +1,202 @@
 #pragma once
-// Placeholder of Stage until the stages and dungeons feature is built: it
-// answers the commands routed to it, each handler writing one debug line and
-// reporting failure ("0"), and gives the current stage row and battle mode.
+// The battle room: every battle mode goes through this one controller.
+//
+// How a mode opens a room:
+//   1. set Main::m_Stage->m_StageType to the mode (StageType);
+//   2. prepare the battle groups and, when the mode has its own start
+//      answer, hand the granted record to the battle manager;
+//   3. call OpenStage(row) with the stage row to play (a table row, or a row
+//      the mode keeps alive itself), or OpenOwnStage(row) to let the room
+//      keep a copy of a row the mode built.
+// OpenStage moves the game flow to its stage state; the game flow closes the
+// lobby windows and calls SetState(READY).  From there the state machine
+// (FSM) runs one step a frame, at the end of the frame, with every wait in
+// scaled game time: READY (speed, layout, the mode's start request, ally
+// placement) -> INTRO (optional talk) -> PLAYING (loss check, front line,
+// enemy spawner, win check) -> GAMEOVER or STAGECLEAR -> SHOWLEVELUP (the
+// mode's end report, whose answer opens the mode's result window).  What
+// each mode does at each step is the table in StageModes.
+//
+// A mode built outside the room (PvP, logbridge, raids, the conquest wars)
+// hands its requests over once with SetModeRequests (for instance from its
+// window's InitGUI); until it does, the room writes a "not built yet" line
+// where the request would go.  The normal stage and the two dungeons are the
+// room's own.
+//
+// The room asks the battle kernel through StageBattle; it starts its routines
+// by name ("FSM", the spawners, "REQ_StartStage") so that Clear stops them by
+// name.
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/StageRows.h"
 #include "engine/Component.h"
+#include "engine/Task.h"
 #include "stage/GAMEROOMSTATE.h"
+#include "stage/StageBattle.h"
 #include "stage/StageType.h"
 
 namespace game {
 
 class Stage : public engine::Component {
 public:
+    static constexpr int kTutorialFloor = 10000;
+    // Floors from here on belong to the day-of-week dungeon (8000 + weekday).
+    static constexpr int kDayDungeonFloorBase = 8000;
+    static constexpr int kLastEnterableAreaIndex = 420;
+    static constexpr int kWrongAreaMessage = 141;
+    static constexpr int kNoTicketMessage = 128;
+    static constexpr int kNoSpaceMessage = 142;
+    static constexpr float kDecisionTimeScale = 0.3f;
+    static constexpr float kDecisionSeconds = 0.25f;
+    static constexpr float kLossAfterSeconds = 0.5f;
+    static constexpr float kReadySeconds = 1.0f;
+    static constexpr float kReadySecondsSingleBoss = 3.8f;
+    static constexpr float kStageClearSeconds = 2.0f;
+    static constexpr float kIntroBattleEndSeconds = 1.0f;
+    static constexpr float kFSMStartDelay = 0.1f;
+    static constexpr int kFirstInfinityBoss = 141;
+    static constexpr int kBossSpeedNoticeFirstFloor = 560;
+    static constexpr int kBossSpeedNoticeLastFloor = 699;
+    static constexpr const char* kBossSpeedNotice = "보스의 공격속도는 시간이 지날수록 빨라집니다.";
+
     Stage();
 
     // The current stage row of the hub's Stage; when none is set (or there is
     // no Stage), a row that is not stored, with floor 0 and monster level 1.
     static const StageStateTable& GetCurStageTable();
 
+    // ---- Opening and leaving a room ----
+    // Plays the row (not owned: it must outlive the room); the mode is set first.
+    void OpenStage(StageStateTable* _pSST);
+    // Plays a copy of a row the mode built (kept until the next opening).
+    void OpenOwnStage(const StageStateTable& _SST);
+    void SetState(GAMEROOMSTATE _State);
+    GAMEROOMSTATE GetState() const { return m_RoomState; }
+    // Resets the battle, the time scale and the camera target, and stops the
+    // state machine and every spawner.
+    void Clear();
+    // The stage row of the next floor, or null.
+    StageStateTable* FindNextStage() const;
+    // Area, tickets and material space; shows the reason and returns false.
+    static bool CheckEnterStageEnable(const StageStateTable* _SST);
+
+    // ---- Modes ----
+    struct ModeRequests {
+        std::function<engine::Task()> start;         // awaited at READY
+        std::function<engine::Task()> endReport;     // awaited at SHOWLEVELUP
+        std::function<engine::Task()> damageReport;  // every 2 s while PLAYING
+        std::function<engine::Task()> attackerPoll;  // every 3 s in PLAYING, GAMEOVER, STAGECLEAR
+        // Records one of the player's units (position 0..3, 4 the princess) in the
+        // war window's attacker list.
+        std::function<void(int, Heron*)> attackerUnit;
+    };
+    static constexpr int kStageTypeCount = 13;
+    void SetModeRequests(StageType _Type, ModeRequests _Requests);
+    static constexpr float kDamageReportPeriod = 2.0f;
+    static constexpr float kAttackerPollPeriod = 3.0f;
+
+    static bool isRaidType();
+    static bool isAzitType();
+    static bool isAzitType_includeTest();
+
+    // ---- Normal stage start ----
+    engine::Task REQ_StartStage();
     std::string RES_StartStage(const std::string& _Result, const std::string& _text);
+
+    void InitGUI() { m_InitGUI = true; }
+    // The conquest wars' reports and polls and the play clock.
+    void Update() override;
 
     StageType m_StageType = StageType::Normal;
     // The row of the stage being played (not owned); null when none is set.
     StageStateTable* m_CurStageTable = nullptr;
-
+    GAMEROOMSTATE m_RoomState = GAMEROOMSTATE::NONE;
+    bool m_StateLoop = false;
+    bool m_bCheckClearOnce = true;
+    bool m_SpawnedAlly = false;
+    bool m_SpawnedEnemyEnd = false;
+    int m_LastSpawnLine = -1;
+    bool m_InitGUI = false;
+    float m_StagePlayTime = 0;
     // The stage mine whose upgrade run is being entered; -1 for an ordinary stage run.
     int m_isMineUpdateStageIndex = -1;
-    // The mode of the hub's stage is one of the raid types (Raid, Azit, TestAzit,
-    // UnionBattle, TestUnionBattle, UnionRaid, TestUnionRaid, RandomRaid).
-    static bool isRaidType();
+    bool m_FSMStartDelay = false;
+    bool tipShowOnce = true;
+    bool m_isShowWarning = false;
+    int m_InfinityBossArrayIndex = kFirstInfinityBoss;
+    float m_UpdateTime_ReportRandomRaidDamage = 0;
+    float m_UpdateTime_ReportUnionRaidDamage = 0;
+    float m_UpdateTime_ReportAzitDamage = 0;
+    float m_UpdateTime_ReportUnionAzitDamage = 0;
+    float m_UpdateTimeAzitAttacker = 0;
+    float m_UpdateTimeUnionAzitAttacker = 0;
+    float m_UpdateTimeUnionRaidAttacker = 0;
+    float m_UpdateTimeRandomRaidAttacker = 0;
+    float m_fStagePlayTimeUpdateTime = 0;
+    // The granted start of this room: set by a successful start answer, cleared
+    // at every READY.  A normal stage or day-dungeon run whose start was not
+    // granted is left (the room returns to the lobby) instead of being played
+    // on an old record.
+    bool m_StartGranted = false;
 
-    // The room state; SetState records it (the room's state machine is not built yet).
-    GAMEROOMSTATE m_RoomState = GAMEROOMSTATE::NONE;
-    void SetState(GAMEROOMSTATE _State);
+    // ---- The routines, started by name ----
+    engine::Task FSM();
+    engine::Task SpawnAllyGroup();
+    engine::Task SpawnPVPEnemyGroup();
+    engine::Task SpawnLogbridgeEnemyGroup();
+    engine::Task SpawnEnemy();
+    engine::Task SpawnInfinityEnemy();
 
-    // Whether OpenStage runs a battle; false while it only writes its debug line.
-    static constexpr bool kRunsBattles = false;
-    // Not built yet: each of these only writes its debug line.
-    void OpenStage(StageStateTable* _pSST);
-    void Clear();
+    GC_MESSAGES(engine::Component, engine::Method("InitGUI", &Stage::InitGUI),
+                engine::Method("FSM", &Stage::FSM), engine::Method("REQ_StartStage", &Stage::REQ_StartStage),
+                engine::Method("SpawnAllyGroup", &Stage::SpawnAllyGroup),
+                engine::Method("SpawnPVPEnemyGroup", &Stage::SpawnPVPEnemyGroup),
+                engine::Method("SpawnLogbridgeEnemyGroup", &Stage::SpawnLogbridgeEnemyGroup),
+                engine::Method("SpawnEnemy", &Stage::SpawnEnemy),
+                engine::Method("SpawnInfinityEnemy", &Stage::SpawnInfinityEnemy))
+
+private:
+    // Changes state from inside the state machine (no READY extras).
+    void GoTo(GAMEROOMSTATE _State);
+    void RunStep();
+    engine::Task StepReady();
+    engine::Task StepReadyLoop();
+    void StepIntro();
+    void StepPlayingEntry();
+    engine::Task StepPlaying();
+    engine::Task StepGameOver();
+    engine::Task StepStageClear();
+    engine::Task StepShowLevelUp();
+    engine::Task StepIntroBattleEnd();
+    engine::Task ModeStart();
+    engine::Task Decide(bool loss);
+    engine::Task SpawnEnemyGroups(bool logbridge);
+    void StartEndReport(engine::TaskHandle& report);
+    void ApplySpeedChoice();
+    void ReportsAndPolls(float dt);
+    void UpdateStagePlayTime(float dt);
+    // The talk of the row in the player's language; empty when it does not play.
+    std::vector<std::string> PlayableTalk(bool intro, bool optionRule) const;
+    void SetTimeScale(float scale);
+    void RecordAttackerUnit(int _Position, Heron* _Unit);
+    void LeaveUngrantedRoom();
+
+    // Starts the mode's own request of that kind; false when the mode has none here.
+    bool StartModeRequest(const std::function<engine::Task()> ModeRequests::*_Kind, const char* _Name,
+                          engine::TaskHandle& _Handle);
+    void CountDown(float& _Remaining, float _Period, float _dt, const std::function<engine::Task()> ModeRequests::*_Kind,
+                   const char* _Name);
+
+    std::unique_ptr<StageStateTable> m_OwnedSST;
+    std::array<ModeRequests, kStageTypeCount> m_ModeRequests;
+
+public:
+    StageBattle m_Battle{*this};
 };
 
 }  // namespace game

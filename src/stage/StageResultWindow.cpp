@@ -1,11 +1,321 @@
 #include "stage/StageResultWindow.h"
 
+#include <memory>
+#include <vector>
+
+#include "activities/CardGameWindow.h"
+#include "activities/QuestWindow.h"
+#include "battle/AutoWindow.h"
+#include "battle/BattleManager.h"
+#include "battle/StageAutoRepeatSlot.h"
+#include "core/AnswerRecords.h"
+#include "core/Lobby.h"
+#include "core/LobbyWindowManager.h"
+#include "core/Main.h"
+#include "core/PendingCall.h"
 #include "core/PendingFeature.h"
+#include "core/WindowWidgets.h"
+#include "data/CharInvenData.h"
+#include "data/CharacterManager.h"
+#include "data/GameTableManager.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "engine/Runtime.h"
+#include "heroes/CharCardWindow.h"
+#include "heroes/INNWindowManager.h"
+#include "heroes/SummonStoneManager.h"
+#include "items/MaterialItemManager.h"
+#include "stage/ServerStageStartInfo.h"
+#include "stage/Stage.h"
+#include "stage/StageListWindow.h"
+#include "stage/StageRunResult.h"
+#include "stage/WorldMapWindow.h"
+#include "text/Format.h"
+#include "ui/CommonFuctions.h"
+#include "ui/ItemSlot.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/SFXManager.h"
+#include "ui/Vesk_IDManager.h"
+#include "ui/Vesk_MyPanelManager.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/Slider.h"
+#include "widgets/Sprite.h"
+#include "widgets/Toggle.h"
+#include "widgets/Tweens.h"
 
 namespace game {
 
-std::string StageResultWindow::RES_StageClear(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "StageResultWindow::RES_StageClear");
+namespace {
+
+void PlainMessage(const std::string& text) {
+    if (Main::m_MessageBoxManager != nullptr) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, text);
 }
+
+struct ClearRecord {
+    std::int64_t gold = 0;
+    int stageStartCnt = 0;
+    int maxClear = 0;
+    std::string stones;
+    bool heroGranted = false;
+    std::shared_ptr<CharInvenData> hero;
+    int cardGame = 0;
+    std::int64_t jewels = 0;
+};
+
+bool ReadClearRecord(AnswerRecord& record, ClearRecord& out) {
+    if (!record.Require(13)) return false;
+    out.gold = record.Long(1);
+    out.stageStartCnt = record.Int(2);
+    out.maxClear = record.Int(3);
+    out.stones = record.Text(4);
+    out.heroGranted = record.Int(5) == 1;
+    if (out.heroGranted) {
+        out.hero = std::make_shared<CharInvenData>();
+        out.hero->m_CharIndex = record.Int(6);
+        out.hero->m_UniqueIndex = record.Int(7);
+        out.hero->m_CurGrade = record.Int(8);
+        out.hero->m_CurExp = record.Int(9);
+        std::vector<int> buffs;
+        if (!GameTableManager::DotSplit2(buffs, record.Text(10))) return false;
+        for (std::size_t k = 0; k < buffs.size() && k < out.hero->m_BuffValue.size(); ++k) out.hero->m_BuffValue[k] = buffs[k];
+    }
+    out.cardGame = record.Int(11);
+    out.jewels = record.Long(12);
+    return !record.failed();
+}
+
+}  // namespace
+
+engine::SceneObject* StageResultWindow::BuildWidgets(engine::SceneObject& windowObject) {
+    using W = WindowWidgets;
+    engine::SceneObject* panel = W::AnimatedPanel(windowObject, "StageResultPanel", kPanelId);
+    W::Element(*panel, "SuccessRoot", kSuccessRootId);
+    W::Element(*panel, "FailRoot", kFailRootId);
+    for (int i = 0; i < 4; ++i) W::Element(*panel, "InGameCharStat", kFirstCharStatId + i);
+    W::Widget<widgets::Label>(*panel, "StageName_VicLabel", kStageNameVicLabelId);
+    W::Widget<widgets::Label>(*panel, "StageName_LoseLabel", kStageNameLoseLabelId);
+    for (int k = 0; k < 4; ++k) ItemSlot::BuildWidgets(*W::Element(*panel, "ResultObtainItemSlot", kFirstObtainItemSlotId + k), false, false);
+    W::Widget<widgets::Label>(*panel, "ObtainedCoinLabel", kObtainedCoinLabelId);
+    W::Widget<widgets::Button>(*panel, "RetryBtn", kRetryButtonId);
+    W::Widget<widgets::Button>(*panel, "StageListBtn", kStageListButtonId);
+    engine::SceneObject* next = W::Element(*panel, "NextBtn", kNextButtonId);
+    next->AddComponent<widgets::Button>();
+    W::Element(*next, "NextBtnNewMark", kNextNewMarkId);
+    W::Element(*panel, "DropSummonStoneSlot", kDropSummonStoneSlotId);
+    W::Widget<widgets::Sprite>(*panel, "ObtainGoldBG", kObtainGoldBGId);
+    W::Widget<widgets::Button>(*panel, "LobbyBtn", kLobbyButtonId);
+    W::Widget<widgets::Label>(*panel, "GetRubyCntLabel", kRubyLabelId);
+    engine::SceneObject* cardGame = W::Element(*panel, "CardGameRoot", kCardGameRootId);
+    W::Widget<widgets::Button>(*cardGame, "CardGameBtn", kCardGameButtonId);
+    W::Widget<widgets::Button>(*panel, "ExitGameBtn", kExitGameId);
+    return panel;
+}
+
+void StageResultWindow::OnInitGUI() {
+    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
+    if (ids == nullptr) return;
+    m_MainPanel = ids->FindInID<Vesk_MyPanelManager>(kPanelId);
+    m_SuccessRoot = ids->FindObjectInID(kSuccessRootId);
+    m_FailRoot = ids->FindObjectInID(kFailRootId);
+    m_StageName_VicLabel = ids->FindInID<widgets::Label>(kStageNameVicLabelId);
+    m_StageName_LoseLabel = ids->FindInID<widgets::Label>(kStageNameLoseLabelId);
+    for (int k = 0; k < 4; ++k) m_ResultObtainItemSlots[static_cast<std::size_t>(k)] = ids->FindInID<ItemSlot>(kFirstObtainItemSlotId + k);
+    m_ObtainedCoinLabel = ids->FindInID<widgets::Label>(kObtainedCoinLabelId);
+    m_NextBtn = ids->FindInID<widgets::Button>(kNextButtonId);
+    m_NextBtnNewMark = ids->FindObjectInID(kNextNewMarkId);
+    m_CardGameRootObj = ids->FindObjectInID(kCardGameRootId);
+    m_ExitGameRootObj = ids->FindObjectInID(kExitGameId);
+    m_GetRutyCntLabel = ids->FindInID<widgets::Label>(kRubyLabelId);
+    engine::SceneObject* self = &gameObject();
+    ids->SetButtonEvent(kRetryButtonId, self, "ClickRetryBtn");
+    ids->SetButtonEvent(kStageListButtonId, self, "ClickStageListBtn");
+    ids->SetButtonEvent(kNextButtonId, self, "ClickNextStageBtn");
+    ids->SetButtonEvent(kLobbyButtonId, self, "ClickLobbyBtn");
+    ids->SetButtonEvent(kCardGameButtonId, self, "StartCardGame");
+    ids->SetButtonEvent(kExitGameId, self, "ExitGame");
+}
+
+std::string StageResultWindow::RES_StageClear(const std::string& _Result, const std::string& _text) {
+    if (_Result != "1") {
+        PlainMessage("RES_StageClear " + _Result);
+        return _Result;
+    }
+    AnswerRecords records = AnswerRecords::Parse(_text);
+    std::vector<ClearRecord> clears;
+    for (AnswerRecord& record : records) {
+        ClearRecord clear;
+        if (!ReadClearRecord(record, clear)) break;
+        clears.push_back(std::move(clear));
+    }
+    if (clears.size() != records.size()) {
+        runtime().log().Warning("answer stageclear refused: " + records.firstError());
+        PlainMessage("RES_StageClear 0");
+        return "0";
+    }
+
+    UserData* user = Main::m_UserData;
+    Stage* stage = Main::m_Stage;
+    BattleManager* battle = Main::m_BattleManager;
+    for (ClearRecord& clear : clears) {
+        if (user != nullptr) {
+            if (user->m_GoldController) user->m_GoldController->SetValue(clear.gold);
+            user->m_UserInfo.m_StageStartCnt = clear.stageStartCnt;
+            user->m_UserInfo.m_iMaxClearStageIndex = clear.maxClear;
+        }
+        if (user != nullptr && user->m_SummonStoneManager != nullptr) user->m_SummonStoneManager->LoadStatString(clear.stones);
+        ShowDrops();
+
+        const int floor = Stage::GetCurStageTable().m_Floor;
+        if (clear.heroGranted && clear.hero != nullptr) {
+            if (Main::m_CharacterManager != nullptr) Main::m_CharacterManager->AddInvenChar(clear.hero);
+            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenWindow(clear.hero, true, false);
+            PendingFeature::Call(*this, "CharCardWindow result flag and close timer");
+            if (GameTableManager* tables = Main::m_GameTableManager) {
+                for (const auto& mine : tables->m_MIE)
+                    if (mine && mine->m_iOpenStageIndex == floor && Main::m_WorldMapWindow != nullptr)
+                        Main::m_WorldMapWindow->StartTask(Main::m_WorldMapWindow->REQ_openminestageclear());
+            }
+        }
+        // A mine upgrade run ends here whether or not a hero was granted, so
+        // the upgrade is never lost nor sent later for another floor.
+        if (stage != nullptr && stage->m_isMineUpdateStageIndex != -1) {
+            const bool won = battle != nullptr && battle->m_ClientStageStartInfo.m_isClear == 1;
+            if (won && Main::m_WorldMapWindow != nullptr)
+                Main::m_WorldMapWindow->StartTask(Main::m_WorldMapWindow->REQ_upgrademinestageclear(stage->m_isMineUpdateStageIndex));
+            else if (!won)
+                PlainMessage(kMineUpgradeFailed);
+            stage->m_isMineUpdateStageIndex = -1;
+            if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
+        } else if (!clear.heroGranted) {
+            OpenWindow();
+        }
+
+        const bool cardGame = clear.cardGame == 5;
+        if (m_CardGameRootObj != nullptr) m_CardGameRootObj->SetActive(cardGame);
+        if (m_ExitGameRootObj != nullptr) m_ExitGameRootObj->SetActive(!cardGame);
+        if (user != nullptr && user->m_JewelController) user->m_JewelController->SetValue(clear.jewels);
+    }
+    if (Main::m_SFXManager != nullptr) Main::m_SFXManager->ActiveBGM(false);
+    return _Result;
+}
+
+void StageResultWindow::ShowDrops() {
+    Stage* stage = Main::m_Stage;
+    StageStateTable* row = stage != nullptr ? stage->m_CurStageTable : nullptr;
+    if (row != nullptr) {
+        row->m_DropItemIndex[2] = Main::m_QuestWindow ? Main::m_QuestWindow->GetStageDropMITIndex(row->m_Floor) : -1;
+        row->m_DropItemIndex[3] = -1;
+    }
+    StageRunResult::ShowDrops(m_ResultObtainItemSlots, Stage::GetCurStageTable(), true);
+}
+
+void StageResultWindow::OpenWindow() {
+    BattleManager* battle = Main::m_BattleManager;
+    if (battle == nullptr) return;
+    ServerStageStartInfo& counted = battle->m_ClientStageStartInfo;
+    WindowBase::OpenWindow();
+    if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->ShowGoldPanel(true);
+
+    const bool won = counted.m_isClear == 1;
+    StageRunResult::ApplyWinGrant();
+    if (m_GetRutyCntLabel != nullptr) m_GetRutyCntLabel->SetText(won ? "10" : "0");
+    StageRunResult::GiveExperience();
+
+    const StageStateTable& row = Stage::GetCurStageTable();
+    StageRunResult::ShowDrops(m_ResultObtainItemSlots, row, false);
+    if (Main::m_MaterialItemManager != nullptr) Main::m_MaterialItemManager->UpdateTotalMITCnt();
+
+    if (m_ObtainedCoinLabel != nullptr) m_ObtainedCoinLabel->SetText(text::Format("{0:N0}", counted.m_DropCoinCnt));
+    if (m_StageName_VicLabel != nullptr) m_StageName_VicLabel->SetText(text::Format("{0}", row.m_StageName));
+    if (m_StageName_LoseLabel != nullptr) m_StageName_LoseLabel->SetText(text::Format("{0}", row.m_StageName));
+    m_isClear = counted.m_isClear;
+    if (m_NextBtnNewMark != nullptr) m_NextBtnNewMark->SetActive(false);
+
+    SFXManager* sound = Main::m_SFXManager;
+    if (won) {
+        if (sound != nullptr) sound->PlaySound("victory_2", false, 1);
+        if (m_SuccessRoot) m_SuccessRoot->SetActive(true);
+        if (m_FailRoot) m_FailRoot->SetActive(false);
+        const bool hasNext = Main::m_Stage != nullptr && Main::m_Stage->FindNextStage() != nullptr;
+        if (m_NextBtn != nullptr) m_NextBtn->SetIsEnabled(hasNext);
+        const int maxClear = Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : -1;
+        if (m_NextBtnNewMark != nullptr && counted.m_StageIndex == maxClear) m_NextBtnNewMark->SetActive(true);
+    } else {
+        if (sound != nullptr) sound->PlaySound("stagefail_2", false, 1);
+        if (m_FailRoot) m_FailRoot->SetActive(true);
+        if (m_SuccessRoot) m_SuccessRoot->SetActive(false);
+        if (m_NextBtn != nullptr) m_NextBtn->SetIsEnabled(false);
+    }
+    for (Heron* unit : m_LinkedUnits)
+        if (unit != nullptr) PendingFeature::Call(*this, "InGameCharStat::ShowGetExp");
+    CommonFuctions::ActiveSubBtnState(m_NextBtn);
+
+    Invoke("ProgressAuto", 0);
+    StageRunResult::SetAutoProgress(0, 0);
+    StageRunResult::SetAutoProgress(1, 0);
+
+    PendingFeature::Call(*this, "SummonStoneSlot::SetData");
+    if (Vesk_IDManager* ids = Main::m_Vesk_IDManager) {
+        if (auto* gold = ids->FindInID<widgets::Sprite>(kObtainGoldBGId)) {
+            gold->SetSpriteName(text::Format("box_{0}grade", StageRunResult::GoldFrameGrade(row.m_iMonsterLevel)));
+        }
+    }
+}
+
+void StageResultWindow::CloseWindow() {
+    widgets::Tweens::StopAll(gameObject());
+    CancelInvoke("ProgressAuto");
+    WindowBase::CloseWindow();
+}
+
+void StageResultWindow::LinkStateWindow(Heron* _Unit, int _Index) {
+    if (_Index >= 0 && _Index < static_cast<int>(m_LinkedUnits.size())) m_LinkedUnits[static_cast<std::size_t>(_Index)] = _Unit;
+}
+
+void StageResultWindow::ProgressAuto() { StageRunResult::StartCountdown(gameObject(), [this] { AutoDone(); }); }
+
+void StageResultWindow::AutoDone() {
+    if (!m_isVisible) return;
+    if (StageRunResult::AutoSwitchOn(1)) {
+        if (m_isClear == 1) ClickNextStageBtn();
+        else ClickRetryBtn();
+    } else if (StageRunResult::AutoSwitchOn(0)) {
+        ClickRetryBtn();
+    }
+}
+
+void StageResultWindow::ClickRetryBtn() {
+    Stage* stage = Main::m_Stage;
+    if (stage == nullptr || !Stage::CheckEnterStageEnable(stage->m_CurStageTable)) return;
+    CloseWindow();
+    stage->SetState(GAMEROOMSTATE::READY);
+}
+
+void StageResultWindow::ClickNextStageBtn() {
+    Stage* stage = Main::m_Stage;
+    StageStateTable* next = stage != nullptr ? stage->FindNextStage() : nullptr;
+    if (next == nullptr || !Stage::CheckEnterStageEnable(next)) return;
+    // The next stage is an ordinary run, never a mine upgrade.
+    stage->m_isMineUpdateStageIndex = -1;
+    if (Main::m_StageListWindow != nullptr) Main::m_StageListWindow->ClickEnterStage(next);
+    CloseWindow();
+}
+
+void StageResultWindow::ClickStageListBtn() {
+    CloseWindow();
+    StageRunResult::GoToStageList();
+}
+
+void StageResultWindow::ClickLobbyBtn() {
+    CloseWindow();
+    StageRunResult::GoToLobby();
+}
+
+void StageResultWindow::StartCardGame() {
+    if (Main::m_CardGameWindow != nullptr) Main::m_CardGameWindow->OpenWindow();
+}
+
+void StageResultWindow::ExitGame() { ClickLobbyBtn(); }
 
 }  // namespace game

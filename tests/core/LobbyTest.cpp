@@ -1,4 +1,5 @@
 #include "core/Lobby.h"
+#include "stage/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -208,15 +209,17 @@ TEST_F(LobbyTest, AfterTheIntroTheNicknameWindowOpensAndTheTutorialFollowsItsCom
 
     // The machine waits on the window's completion: the tutorial stage is
     // asked for half a second after the nickname was accepted, not before.
-    const std::string tutorial = "Stage::OpenStage is not built yet";
+    const auto tutorialOpened = [] {
+        return Main::m_Stage->m_CurStageTable != nullptr && Main::m_Stage->m_CurStageTable->m_Floor == Lobby::kTutorialStageFloor;
+    };
     client.Step(20);
-    EXPECT_FALSE(client.log().Contains(tutorial));
+    EXPECT_FALSE(tutorialOpened());
     Main::m_CreateNickName->RES_CreateName("1", "0`Named&");
     EXPECT_EQ(Main::m_UserData->m_UserInfo.m_NickName, "Named");
     client.StepSeconds(0.4);
-    EXPECT_FALSE(client.log().Contains(tutorial));
+    EXPECT_FALSE(tutorialOpened());
     client.StepSeconds(0.2);
-    EXPECT_TRUE(client.log().Contains(tutorial));
+    EXPECT_TRUE(tutorialOpened());
 }
 
 TEST_F(LobbyTest, WithANicknameTheNicknameStateOpensNothing) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "LobbyScene.h"
+#include "data/ActivityRows.h"
 #include "engine/Audio.h"
 #include "raids/RandomRaidMapWindow.h"
 #include "text/Format.h"
@@ -190,7 +191,9 @@ TEST_F(LobbyWindowManagerTest, OpeningShowsThePanelTheGoldPanelThePartyAndThePri
     ASSERT_EQ(scene.princess().m_CharImageRoot->children().size(), 1u);
     // Features that are not built yet are reported, not skipped silently.
     EXPECT_TRUE(scene.Pending("SummonManager::SummonEffectOn"));
-    EXPECT_TRUE(scene.Pending("StoryQuestLobbyWindow::UpdateWindow"));
+    // The story badge shows the first chapter not yet collected.
+    ASSERT_NE(Main::m_StoryQuestLobbyWindow->m_pCurSQT, nullptr);
+    EXPECT_EQ(Main::m_StoryQuestLobbyWindow->m_pCurSQT->m_Index, 0);
 
     lobby().CloseWindow();
     scene.Step();
@@ -245,7 +248,7 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         {6106, "Main::m_FriendListWindow->OpenWindow()", true, [] { return Main::m_FriendListWindow->m_isVisible; }},
         {6107, "Main::m_QuestWindow->OpenWindow()", false, [] { return Main::m_QuestWindow->m_isVisible; }},
         {6108, "ShopWindow", true, [] { return Main::m_ShopWindow->m_isVisible; }},
-        {6109, "WorldMapWindow::OpenWindow", true, never},
+        {6109, "WorldMapWindow::OpenWindow", true, [] { return Main::m_WorldMapWindow->m_isVisible; }},
         {6110, "Main::m_ScoreWindow->OpenWindow()", true, [] { return Main::m_ScoreWindow->m_isVisible; }},
         {6111, "SummonManager::ClickArriveBtn", true, never},
         {6112, "EquipWindow", true, [] { return Main::m_EquipWindow->m_isVisible; }},
@@ -259,8 +262,8 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         {6182, "Main::m_FarmWindow->OpenWindow()", false, [] { return Main::m_FarmWindow->m_isVisible; }},
         {6187, "Main::m_OptionWindow->OpenWindow()", true, [] { return Main::m_OptionWindow->m_isVisible; }},
         {6188, "Main::m_SpecialSummonWindow->OpenWindow()", false, never},
-        {6189, "InfinityDungeonWindow::OpenWindow", false, never},
-        {6190, "DayDungeonWindow::OpenWindow", false, never},
+        {6189, "InfinityDungeonWindow::OpenWindow", false, [] { return Main::m_InfinityDungeonWindow->m_isVisible; }},
+        {6190, "DayDungeonWindow::OpenWindow", false, [] { return Main::m_DayDungeonWindow->m_isVisible; }},
         {6191, "RuneMakeWindow", false, [] { return Main::m_RuneMakeWindow->m_isVisible; }},
         {6192, "Main::m_UnionWindow->OpenWindow()", true, [] { return Main::m_UnionWindow->m_isVisible; }},
         {6195, "Main::m_RandomRaidMapWindow->OpenWindow()", false, [] { return Main::m_RandomRaidMapWindow->m_isVisible; }},

@@ -120,7 +120,14 @@ std::vector<KindCase> KindCases() {
          // Built: the request is covered by Clan_Member_WindowTest.
          [](auto& t) { t.box().m_OutMemberUserID = "member-3"; return std::string(); }},
         {GameMessageType::EnterStage, false,
-         [](auto& t) { t.stageRow.m_Floor = 31; t.box().m_EnterSST = &t.stageRow; return std::string("StageListWindow::ClickEnterStage(31)"); }},
+         // Built: the stage list enters the stage (StageTest covers the room it opens).
+         [](auto& t) {
+             t.stageRow.m_Floor = 8001;  // a day-dungeon floor: no area row is needed before sign-in
+             t.stageRow.m_NeedTicketCnt = 1;
+             t.SetRaidTickets(1);
+             t.box().m_EnterSST = &t.stageRow;
+             return std::string();
+         }},
         {GameMessageType::EnterRaid, false,
          [](auto& t) {
              t.raidRow.m_Index = 1;
@@ -138,8 +145,8 @@ std::vector<KindCase> KindCases() {
         {GameMessageType::BanChat, false,
          // Built: the request itself is covered by ChatWindowTest.
          [](auto& t) { t.box().m_BanChatUserID = "chatter"; return std::string(); }},
-        {GameMessageType::EnterInfinityDungeon, false,
-         [](auto&) { return std::string("InfinityDungeonWindow::REQ_StartInfinityDungeon"); }},
+        // Built: the start request is covered by InfinityDungeonWindowTest.
+        {GameMessageType::EnterInfinityDungeon, false, [](auto&) { return std::string(); }},
         {GameMessageType::EnterDayDungeon, false, [](auto&) { return std::string(); }},
         {GameMessageType::ExpandINN, false, [](auto&) { return std::string("INNWindowManager::REQ_ExpandInn"); }},
         // Built: with no plot chosen the cancel does nothing (FarmWindowTest covers a chosen plot).

@@ -59,7 +59,13 @@ TEST_F(ScenarioPlayerTest, ANewUserSignsInWatchesTheIntroAndChoosesANickname) {
                          "answer getfarminfo?1", "state INTRO", "window TalkWindowManager opened",
                          "state CREATENICKNAME", "window CreateNickName opened", "type \"Newbie\" into 8201",
                          "tap 8203 (nickname OK)", "request createnickname", "answer createnickname?1",
-                         "window CreateNickName closed", "goal reached"});
+                         "window CreateNickName closed", "state STAGE", "window StageWindowManager opened",
+                         "state LOBBY", "goal reached: nickname created, the tutorial battle played to the lobby"});
+    // The tutorial battle asks the server nothing.
+    for (const devserver::ServerRequest& request : client.Requests()) {
+        EXPECT_NE(request.command(), "startstage");
+        EXPECT_NE(request.command(), "stageclear");
+    }
     EXPECT_EQ(game.player().nickname, ScenarioPlayer::kNickName);
     EXPECT_EQ(game.player().accountId, client.scene().deviceId().Get());
     // The road names commands and results only.

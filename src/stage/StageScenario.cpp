@@ -1,0 +1,71 @@
+#include "stage/StageScenario.h"
+
+#include <string>
+
+#include "core/Main.h"
+#include "core/ScenarioPlayer.h"
+#include "data/UserData.h"
+#include "stage/StageListWindow.h"
+#include "stage/StageResultWindow.h"
+#include "stage/WorldMapWindow.h"
+#include "ui/TalkWindowManager.h"
+
+namespace game {
+
+namespace {
+
+bool TalkShown() { return Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible; }
+
+bool StageResultShown() { return Main::m_StageResultWindow != nullptr && Main::m_StageResultWindow->m_isVisible; }
+
+}  // namespace
+
+engine::Task StageScenario::PlayToResult(ScenarioPlayer& player, bool (*resultShown)()) {
+    engine::Task battle = player.WaitFor("the battle", [] { return ScenarioPlayer::InState(LOBBYSTATE::STAGE); });
+    co_await std::move(battle);
+    // Talks before and after the battle are passed; the result window ends the run.
+    while (!player.finished() && !resultShown()) {
+        engine::Task next = player.WaitFor("the result window", [resultShown] { return TalkShown() || resultShown(); });
+        co_await std::move(next);
+        if (player.finished() || resultShown()) break;
+        engine::Task talk = player.TouchThroughTalk();
+        co_await std::move(talk);
+    }
+}
+
+engine::Task StageScenario::Play(ScenarioPlayer& player) {
+    engine::Task signIn = player.SignInAsGuest();
+    co_await std::move(signIn);
+    if (player.finished()) co_return;
+    engine::Task lobby = player.WaitFor("the lobby", [] { return ScenarioPlayer::InState(LOBBYSTATE::LOBBY); });
+    co_await std::move(lobby);
+    if (player.finished() || !player.Tap(kLobbyDungeonButtonId, "world map")) co_return;
+
+    engine::Task map = player.WaitFor("the world map", [] {
+        return Main::m_WorldMapWindow != nullptr && Main::m_WorldMapWindow->m_isVisible;
+    });
+    co_await std::move(map);
+    const int next = (Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0) + 1;
+    const int area = next / 10;
+    if (player.finished() || !player.Tap(WorldMapWindow::kFirstMapIconId + area, "area " + std::to_string(area + 1)))
+        co_return;
+
+    engine::Task list = player.WaitFor("the stage list", [] {
+        return Main::m_StageListWindow != nullptr && Main::m_StageListWindow->m_isVisible;
+    });
+    co_await std::move(list);
+    if (player.finished() || !player.Tap(StageListWindow::kFirstSlotId + next % 10, "stage " + std::to_string(next)))
+        co_return;
+
+    engine::Task played = PlayToResult(player, &StageResultShown);
+    co_await std::move(played);
+    if (player.finished()) co_return;
+    const bool won = Main::m_StageResultWindow->m_isClear == 1;
+    player.Say(std::string("result: ") + (won ? "victory" : "defeat"));
+    if (!player.Tap(StageResultWindow::kLobbyButtonId, "lobby")) co_return;
+    engine::Task back = player.WaitFor("the lobby", [] { return ScenarioPlayer::InState(LOBBYSTATE::LOBBY); });
+    co_await std::move(back);
+    if (!player.finished()) player.Finish(true, "played stage " + std::to_string(next) + " to its result and returned to the lobby");
+}
+
+}  // namespace game

@@ -1,0 +1,244 @@
+// The room's spawners: the ally groups, the PvP and logbridge enemy groups,
+// the monster lines of a stage and the endless dungeon's boss waves.  Each is
+// a task the room starts by name and waits for.
+
+#include <memory>
+
+#include "core/Main.h"
+#include "data/ArmyType.h"
+#include "data/CharInvenData.h"
+#include "data/CharacterManager.h"
+#include "data/GameTableManager.h"
+#include "data/HeroRows.h"
+#include "data/ItemRows.h"
+#include "data/SiteRows.h"
+#include "engine/Runtime.h"
+#include "raids/DefenseTownWindow.h"
+#include "stage/DayDungeonResultWindow.h"
+#include "stage/InfinityDungeonWindow.h"
+#include "stage/Stage.h"
+#include "stage/StageResultWindow.h"
+#include "stage/StageWindowManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTutorialDressRow = 331;
+constexpr int kTutorialCostumeRow = 98;
+constexpr std::array<int, 4> kTutorialHeroRows = {7, 23, 20, 8};
+constexpr int kTutorialHeroExp = 57767;
+constexpr int kTutorialHeroGrade = 5;
+constexpr int kInfinityMinionRow = 128;
+constexpr int kLineSpacing = 6;
+constexpr int kDayDungeonLineSpacing = 5;
+constexpr float kAllyPlaceSeconds = 0.5f;
+constexpr float kEnemyGroupPlaceSeconds = 0.1f;
+constexpr float kMonsterPlaceSeconds = 0.5f;
+constexpr float kBossWarningSeconds = 3.2f;
+constexpr float kMinionPlaceSeconds = 1.0f;
+constexpr float kRaidPositionPollSeconds = 0.1f;
+
+GameTableManager* Tables() { return Main::m_GameTableManager; }
+
+// A unit made from a table row alone.
+CharacterManager::Record RowRecord(int heroRow) {
+    CharTable* row = Tables() ? Tables()->Find_CHT_Table(heroRow) : nullptr;
+    if (row == nullptr) return nullptr;
+    auto record = std::make_shared<CharInvenData>();
+    record->m_CharIndex = heroRow;
+    record->m_CurExp = 0;
+    record->m_UniqueIndex = -1;
+    record->pCHT = row;
+    return record;
+}
+
+CharacterManager::Record TutorialHero(int position) {
+    CharacterManager::Record record = RowRecord(kTutorialHeroRows[static_cast<std::size_t>(position)]);
+    if (record == nullptr) return nullptr;
+    record->m_CurExp = kTutorialHeroExp;
+    record->m_CurGrade = kTutorialHeroGrade;
+    return record;
+}
+
+// An earlier position of the group holds the same hero row.
+template <class Lookup>
+bool SameRowEarlier(const Lookup& lookup, int group, int position, int heroRow) {
+    for (int earlier = 0; earlier < position; ++earlier) {
+        const CharacterManager::Record other = lookup(4 * group + earlier);
+        if (other != nullptr && other->m_CharIndex == heroRow) return true;
+    }
+    return false;
+}
+
+// The next endless-dungeon boss row after this one: 141..154, 174..178, then 141 again.
+int NextInfinityBoss(int row) {
+    ++row;
+    if (row == 155) return 174;
+    if (row == 179) return Stage::kFirstInfinityBoss;
+    return row;
+}
+
+}  // namespace
+
+engine::Task Stage::SpawnAllyGroup() {
+    if (isRaidType()) {
+        while (!m_Battle.RaidPositionPlaced()) {
+            co_await engine::Wait(kRaidPositionPollSeconds);
+            co_await engine::NextFrame();
+        }
+    }
+    m_SpawnedAlly = false;
+    const bool tutorial = GetCurStageTable().m_Floor == kTutorialFloor;
+    StageWindowManager* screen = Main::m_StageWindowManager;
+    for (int group = 0; group < m_Battle.AllyGroupCnt(); ++group) {
+        GameTableManager* tables = Tables();
+        MaterialMixTable* dress = nullptr;
+        if (tables != nullptr)
+            dress = tutorial ? tables->Find_MIX_Table(kTutorialDressRow)
+                             : tables->Find_PartMaxMIX_Table(true, group, static_cast<int>(ArmyType::Prince), 0);
+        if (screen != nullptr) screen->InitAllyPrincessSkill(dress, group);
+
+        const int costumeIndex = tutorial ? kTutorialCostumeRow
+                                          : (Main::m_CharacterManager ? Main::m_CharacterManager->m_CurPrincessCostumIndex
+                                                                      : CharacterManager::kDefaultPrincessCostumIndex);
+        const MaterialMixTable* costume = tables ? tables->Find_MIX_Table(costumeIndex) : nullptr;
+        if (costume != nullptr) {
+            if (CharacterManager::Record princess = RowRecord(costume->m_iResultTypeArryIndex)) {
+                Heron* unit = m_Battle.AddChar(princess, true, group, 4, false);
+                if (group == 0) RecordAttackerUnit(4, unit);
+            }
+        }
+
+        auto lookup = [this, tutorial](int index) -> CharacterManager::Record {
+            if (tutorial) return TutorialHero(index % 4);
+            return m_Battle.AllyChar(index);
+        };
+        for (int position = 0; position < 4; ++position) {
+            CharacterManager::Record record = lookup(4 * group + position);
+            if (record != nullptr && SameRowEarlier(lookup, group, position, record->m_CharIndex)) record = nullptr;
+            const int card = 4 * group + position;
+            if (record == nullptr) {
+                if (screen != nullptr) screen->LinkAlly(card, nullptr);
+                if (group == 0) {
+                    if (Main::m_StageResultWindow) Main::m_StageResultWindow->LinkStateWindow(nullptr, position);
+                    if (Main::m_DayDungeonResultWindow) Main::m_DayDungeonResultWindow->LinkStateWindow(nullptr, position);
+                }
+                continue;
+            }
+            Heron* unit = m_Battle.AddChar(record, true, group, position, false);
+            if (group == 0) RecordAttackerUnit(position, unit);
+            if (screen != nullptr) screen->LinkAlly(card, unit);
+            if (group == 0) {
+                if (Main::m_StageResultWindow) Main::m_StageResultWindow->LinkStateWindow(unit, position);
+                if (Main::m_DayDungeonResultWindow) Main::m_DayDungeonResultWindow->LinkStateWindow(unit, position);
+            }
+            co_await engine::Wait(kAllyPlaceSeconds);
+        }
+    }
+    m_SpawnedAlly = true;
+}
+
+void Stage::RecordAttackerUnit(int _Position, Heron* _Unit) {
+    if (!isAzitType()) return;
+    const auto index = static_cast<std::size_t>(m_StageType);
+    if (index < m_ModeRequests.size() && m_ModeRequests[index].attackerUnit)
+        m_ModeRequests[index].attackerUnit(_Position, _Unit);
+}
+
+engine::Task Stage::SpawnEnemyGroups(bool) {
+    if (m_SpawnedEnemyEnd || m_Battle.FrontLine() < 0) co_return;
+    StageWindowManager* screen = Main::m_StageWindowManager;
+    for (int group = 0; group < m_Battle.EnemyGroupCnt(); ++group) {
+        MaterialMixTable* dress =
+            Tables() ? Tables()->Find_PartMaxMIX_Table(false, group, static_cast<int>(ArmyType::Prince), 0) : nullptr;
+        if (screen != nullptr) screen->InitEnemyPrincessSkill(dress, group);
+        if (dress != nullptr) {
+            if (CharacterManager::Record princess = RowRecord(dress->m_iResultTypeArryIndex))
+                m_Battle.AddChar(princess, false, group, 4, false);
+        }
+        auto lookup = [this](int index) { return m_Battle.EnemyChar(index); };
+        for (int position = 0; position < 4; ++position) {
+            CharacterManager::Record record = lookup(4 * group + position);
+            if (record != nullptr && SameRowEarlier(lookup, group, position, record->m_CharIndex)) record = nullptr;
+            const int card = 4 * group + position;
+            if (record == nullptr) {
+                if (screen != nullptr) screen->LinkEnemy(card, nullptr);
+                continue;
+            }
+            Heron* unit = m_Battle.AddChar(record, false, group, position, false);
+            if (screen != nullptr) screen->LinkEnemy(card, unit);
+            co_await engine::Wait(kEnemyGroupPlaceSeconds);
+        }
+    }
+    m_SpawnedEnemyEnd = true;
+}
+
+engine::Task Stage::SpawnPVPEnemyGroup() { return SpawnEnemyGroups(false); }
+
+engine::Task Stage::SpawnLogbridgeEnemyGroup() { return SpawnEnemyGroups(true); }
+
+engine::Task Stage::SpawnEnemy() {
+    const bool singleBoss = isRaidType();
+    if (m_SpawnedEnemyEnd || (!singleBoss && m_Battle.FrontLine() < 0)) co_return;
+    const StageStateTable& row = GetCurStageTable();
+    StageWindowManager* screen = Main::m_StageWindowManager;
+    if (row.m_Floor == kTutorialFloor && tipShowOnce) {
+        if (screen != nullptr) screen->ShowIntroTip(0);
+        tipShowOnce = false;
+    }
+
+    int target = 0;
+    if (singleBoss) target = 1;
+    else if (m_StageType == StageType::DayDungeon) target = static_cast<int>(m_Battle.FrontLine() / kDayDungeonLineSpacing) - 1;
+    else target = static_cast<int>(m_Battle.FrontLine() / kLineSpacing);
+    if (m_LastSpawnLine >= target) co_return;
+
+    m_LastSpawnLine += 1;
+    const MonsterGroupTable* group = Tables() ? Tables()->Find_MGT_Table(row.m_iMGT_Index) : nullptr;
+    if (group == nullptr || m_LastSpawnLine >= static_cast<int>(group->m_MonsterLines.size()) ||
+        group->m_MonsterLines[static_cast<std::size_t>(m_LastSpawnLine)].m_MonsterIndexes.empty()) {
+        m_SpawnedEnemyEnd = true;
+        co_return;
+    }
+    // A copy: the table may be reloaded while the line is placed.
+    const MGTLine line = group->m_MonsterLines[static_cast<std::size_t>(m_LastSpawnLine)];
+    if (screen != nullptr) screen->ShowWave(m_LastSpawnLine + 1);
+
+    for (int monster : line.m_MonsterIndexes) {
+        co_await engine::Wait(kMonsterPlaceSeconds);
+        if (line.m_isEndLine && !m_isShowWarning) {
+            m_isShowWarning = true;
+            if (!singleBoss) {
+                if (screen != nullptr) screen->OpenBossWarning();
+                co_await engine::Wait(kBossWarningSeconds);
+                if (screen != nullptr) screen->CloseBossWarning();
+            }
+        }
+        int heroRow = monster;
+        if (m_StageType == StageType::Raid) {
+            const RaidBossTable* boss = Main::m_DefenseTownWindow ? Main::m_DefenseTownWindow->m_CurRaidBossTable : nullptr;
+            heroRow = boss != nullptr ? boss->m_BossCHTIndex : -1;
+        }
+        else if (line.m_isEndLine && row.m_CustomBoss > 0) heroRow = row.m_CustomBoss;
+        if (CharacterManager::Record record = RowRecord(heroRow))
+            m_Battle.AddChar(record, false, 0, 0, line.m_isEndLine);
+    }
+    if (line.m_isEndLine) m_SpawnedEnemyEnd = true;
+}
+
+engine::Task Stage::SpawnInfinityEnemy() {
+    if (m_SpawnedEnemyEnd || m_Battle.FrontLine() < 0 || m_Battle.isAliveGroup(false)) co_return;
+    if (InfinityDungeonWindow* window = Main::m_InfinityDungeonWindow)
+        window->m_InfinityDungeonBossData.m_iLastKillBossLevel += 1;
+    const int bossRow = m_InfinityBossArrayIndex;
+    m_InfinityBossArrayIndex = NextInfinityBoss(m_InfinityBossArrayIndex);
+    if (CharacterManager::Record boss = RowRecord(bossRow)) m_Battle.AddChar(boss, false, 0, 0, false);
+    for (int position = 0; position < 4; ++position) {
+        if (CharacterManager::Record minion = RowRecord(kInfinityMinionRow))
+            m_Battle.AddChar(minion, false, 0, position, false);
+        co_await engine::Wait(kMinionPlaceSeconds);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "data/ValueController.h"
+#include "stage/DayDungeonEnterBtn.h"
+#include "stage/DayDungeonWindow.h"
+#include "stage/InfinityDungeonWindow.h"
+#include "stage/MineSlot.h"
+#include "stage/StageRoomFixture.h"
+#include "stage/WorldMapWindow.h"
+#include "widgets/Label.h"
+
+namespace game::stagetest {
+namespace {
+
+using devserver::Reply;
+using devserver::ServerRequest;
+
+TEST(InfinityDungeonWindowTest, TheRankLabelNamesTheTopRanksAndTheShareOfTheRest) {
+    struct Case {
+        int rank, players;
+        const char* text;
+    };
+    const Case cases[] = {
+        {16, 100, "16 위"},           {17, 100, "17(상위18%)"}, {30, 100, "30(중위31%)"},
+        {70, 100, "70(하위71%)"},      {100, 100, "-"},          {17, 0, "-"},
+        {17, -5, "-"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InfinityDungeonWindow::RankingText(c.rank, c.players), c.text) << c.rank << "/" << c.players;
+}
+
+TEST(MineSlotTest, AMineFillsOneUnitEvery30SecondsUpToItsCapacity) {
+    MineTable mine;
+    mine.m_fMineStartTime = 1000;
+    struct Case {
+        double now;
+        int addLevel, shown;
+        float progress;
+    };
+    const Case cases[] = {
+        {1029, 0, 0, 29.0f / 30}, {1030, 0, 1, 0}, {1045, 0, 1, 0.5f}, {4700, 2, 120, 1}, {1000 + 1e300, 0, 100, 1},
+        {960, 0, -1, -1.0f / 3},  // a start time ahead of the clock
+    };
+    for (const Case& c : cases) {
+        mine.m_iAddLevel = c.addLevel;
+        EXPECT_EQ(MineSlot::ShownAmount(mine, c.now), c.shown) << c.now;
+        EXPECT_NEAR(MineSlot::Progress(mine, c.now), c.progress, 1e-5) << c.now;
+    }
+}
+
+TEST(WorldMapWindowTest, DifficultyTabsOpenWithTheNextStage) {
+    EXPECT_EQ(WorldMapWindow::EnabledDiffCount(139), 1);
+    EXPECT_EQ(WorldMapWindow::EnabledDiffCount(140), 2);
+    EXPECT_EQ(WorldMapWindow::EnabledDiffCount(419), 3);
+    EXPECT_EQ(WorldMapWindow::EnabledDiffCount(559), 4);
+    EXPECT_EQ(WorldMapWindow::EnabledDiffCount(560), 5);
+}
+
+class DayDungeonWindowTest : public StageRoomFixture {};
+
+TEST_F(DayDungeonWindowTest, ADifficultyButtonStartsTheWeekdaysRunWithItsEnemyLevel) {
+    SignIn();
+    client.userData().m_CurDay = 5;
+    Main::m_DayDungeonWindow->OpenWindow();
+    EXPECT_EQ(Main::m_DayDungeonWindow->m_TitleDayLabel->text(), "요일던전(금)");
+    DayDungeonEnterBtn* last = Main::m_DayDungeonWindow->m_DayDungeonEnterBtn[13];
+    ASSERT_NE(last, nullptr);
+    client.userData().m_RaidTicketController->SetValue(1);
+    last->ClickBtn();
+    client.Step(2);
+    EXPECT_EQ(client.lobby().GetState(), LOBBYSTATE::LOBBY);
+
+    client.userData().m_RaidTicketController->SetValue(2);
+    client.server().Handle("startdaydungeon", [](const ServerRequest&) {
+        return Reply::Answer("1", "0`9`8005`1,0,1,0`400`80`0`5`1.5`0&");
+    });
+    last->ClickBtn();
+    ASSERT_TRUE(client.StepUntil([] { return !Main::m_Stage->m_StartGranted ? false : true; }, 600));
+    const std::vector<ServerRequest> starts = RequestsFor("startdaydungeon");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].Value("StageIndex"), "8005");
+    EXPECT_EQ(starts[0].Value("EnterIndex"), "13");
+    EXPECT_EQ(starts[0].Value("MonsterLevel"), "280");
+    EXPECT_FLOAT_EQ(client.userData().m_CurDayDungeonAttackStrMulti, client.userData().m_CurDayDungeonDefaultAttackStrMulti + 5);
+    EXPECT_FLOAT_EQ(client.userData().m_CurDayValue, 1.5f);
+    EXPECT_EQ(client.userData().m_RaidTicketController->GetValue(), 0);
+    EXPECT_EQ(Row(8005)->m_iMGT_Index, DayDungeonWindow::kFirstMonsterGroup + 5);
+}
+
+}  // namespace
+}  // namespace game::stagetest

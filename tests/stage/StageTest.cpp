@@ -1,0 +1,235 @@
+#include "stage/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include "core/NumberedMessage.h"
+#include "data/ValueController.h"
+#include "stage/PauseWindow.h"
+#include "stage/ServerStageStartInfo.h"
+#include "stage/StageRoomFixture.h"
+#include "stage/StageWindowManager.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+
+namespace game::stagetest {
+namespace {
+
+using devserver::Reply;
+using devserver::ServerRequest;
+
+class StageTest : public StageRoomFixture {};
+
+TEST_F(StageTest, ANormalStageRunsItsStatesOnTheGameClockAndReportsItsRun) {
+    SignIn();
+    auto* recorder = client.main().gameObject().AddComponent<RoomStateRecorder>();
+    Enter(1);
+    ASSERT_TRUE(StepToState(GAMEROOMSTATE::READY));
+    ASSERT_TRUE(client.StepUntil([this] { return stage().m_SpawnedAlly; }));
+    const double placed = Now();
+    ASSERT_TRUE(client.StepUntil([] { return Main::m_StageResultWindow->m_isVisible; }, 3000));
+    EXPECT_EQ(stage().m_RoomState, GAMEROOMSTATE::SHOWLEVELUP);
+
+    // READY waits a second after the allies are placed; INTRO (no talk) goes on to PLAYING.
+    const RoomStateRecorder::Entry* playing = recorder->Find(GAMEROOMSTATE::PLAYING);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_GE(playing->time - placed, Stage::kReadySeconds);
+    EXPECT_LT(playing->time - placed, Stage::kReadySeconds + 0.1);
+    // The loss is decided in slow motion for a quarter second of game time, then the report.
+    const RoomStateRecorder::Entry* over = recorder->Find(GAMEROOMSTATE::GAMEOVER);
+    const RoomStateRecorder::Entry* report = recorder->Find(GAMEROOMSTATE::SHOWLEVELUP);
+    ASSERT_NE(over, nullptr);
+    ASSERT_NE(report, nullptr);
+    EXPECT_FLOAT_EQ(over->timeScale, Stage::kDecisionTimeScale);
+    EXPECT_EQ(recorder->Find(GAMEROOMSTATE::STAGECLEAR), nullptr);
+
+    const std::vector<ServerRequest> starts = RequestsFor("startstage");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].keys(), (std::vector<std::string>{"select", "UserID", "StageIndex", "StageStartCnt", "MyLevel",
+                                                          "MonsterLevel", "UserIDLoginKey", "LoginKey"}));
+    EXPECT_EQ(starts[0].Value("StageIndex"), "1");
+    EXPECT_EQ(starts[0].Value("MonsterLevel"), std::to_string(Row(1)->m_iMonsterLevel));
+
+    const std::vector<ServerRequest> clears = RequestsFor("stageclear");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0].keys(),
+              (std::vector<std::string>{"select", "UserID", "MonsterLevel", "StageStartCnt", "CurBattleRating",
+                                        "ItemDropCnt", "DropCoinCnt", "ExpValue", "isClear", "StageIndex",
+                                        "NewAchievementState", "UserIDLoginKey", "LoginKey"}));
+    // A lost run reports what was counted (nothing was picked up).
+    EXPECT_EQ(clears[0].Value("ItemDropCnt"), "0,0,0,0");
+    EXPECT_EQ(clears[0].Value("DropCoinCnt"), "0");
+    EXPECT_EQ(clears[0].Value("isClear"), "0");
+    EXPECT_EQ(clears[0].Value("StageIndex"), "1");
+    // The counter the start answer set goes with the report.
+    EXPECT_EQ(clears[0].Value("StageStartCnt"), std::to_string(game.player().stageStartCount));
+
+    const StageResultWindow& result = *Main::m_StageResultWindow;
+    EXPECT_EQ(result.m_isClear, 0);
+    EXPECT_EQ(result.m_GetRutyCntLabel->text(), "0");
+    EXPECT_FALSE(result.m_NextBtn->isEnabled());
+}
+
+TEST_F(StageTest, TheGrantedRecordIsTheStartAnswers) {
+    SignIn();
+    client.server().Handle("startstage", [](const ServerRequest&) {
+        return Reply::Answer("1", "0`7`1`3,0`1000`101`29`150`1&");
+    });
+    Enter(1);
+    ASSERT_TRUE(client.StepUntil([this] { return stage().m_RoomState == GAMEROOMSTATE::READY && stage().m_StartGranted; }));
+    const ServerStageStartInfo& granted = *battle().m_ServerStageStartInfo;
+    // A short count list is padded to the four drop entries.
+    EXPECT_EQ(granted.m_ItemDropCnt, (std::vector<std::int32_t>{3, 0, 0, 0}));
+    EXPECT_EQ(granted.m_DropCoinCnt, 1000);
+    EXPECT_EQ(granted.m_ExpValue, 101);
+    EXPECT_EQ(granted.isBonusStage, 1);
+    EXPECT_EQ(client.userData().m_UserInfo.m_StageStartCnt, 7);
+    EXPECT_EQ(client.userData().m_RaidTicketController->GetValue(), 29);
+    EXPECT_EQ(battle().m_ClientStageStartInfo.m_StageIndex, 1);
+    EXPECT_EQ(battle().m_ClientStageStartInfo.m_ItemDropCnt, (std::vector<std::int32_t>{0, 0, 0, 0}));
+}
+
+struct RefusedStart {
+    const char* name;
+    const char* result;
+    const char* body;
+    bool message;
+};
+
+class StageRefusedStartTest : public StageRoomFixture, public ::testing::WithParamInterface<RefusedStart> {};
+
+TEST_P(StageRefusedStartTest, AStartThatIsNotGrantedLeavesTheRoomAndReportsNothing) {
+    SignIn();
+    const RefusedStart c = GetParam();
+    client.server().Handle("startstage", [c](const ServerRequest&) { return Reply::Answer(c.result, c.body); });
+    Enter(1);
+    ASSERT_TRUE(StepToState(GAMEROOMSTATE::READY));
+    ASSERT_TRUE(client.StepUntil([this] { return client.lobby().GetState() == LOBBYSTATE::LOBBY; }));
+    client.StepSeconds(5);
+    EXPECT_EQ(stage().m_RoomState, GAMEROOMSTATE::NONE);
+    EXPECT_FALSE(stage().m_SpawnedAlly);
+    EXPECT_TRUE(RequestsFor("stageclear").empty());
+    EXPECT_FALSE(Main::m_StageResultWindow->m_isVisible);
+    EXPECT_EQ(Main::m_MessageBoxManager->isShow, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StageRefusedStartTest,
+                         ::testing::Values(RefusedStart{"Refused", "0", "", true},
+                                           RefusedStart{"OtherCode", "2", "", false},
+                                           RefusedStart{"NoRecords", "1", "", true},
+                                           RefusedStart{"ShortRecord", "1", "0`7`1`3,0,1,0&", true},
+                                           RefusedStart{"NotANumber", "1", "0`7`1`3,x`1000`101`29`150`0&", true},
+                                           RefusedStart{"HugeGold", "1", "0`7`1`3`99999999999`1`1`1`0&", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StageTest, EnteringChecksTheAreaAndTheTicketsWithoutAsking) {
+    SignIn();
+    StageStateTable row = *Row(1);
+    row.m_WMTCategory = 9999;  // no such area
+    EXPECT_FALSE(Stage::CheckEnterStageEnable(&row));
+    row = *Row(1);
+    row.m_NeedTicketCnt = 1000;
+    Main::m_StageListWindow->ClickEnterStage(&row);
+    // The day-of-week dungeon's floors skip the area check.
+    StageStateTable day = *Row(1);
+    day.m_Floor = Stage::kDayDungeonFloorBase + 2;
+    day.m_WMTCategory = 9999;
+    EXPECT_TRUE(Stage::CheckEnterStageEnable(&day));
+    client.Step(3);
+    EXPECT_EQ(client.lobby().GetState(), LOBBYSTATE::LOBBY);
+    EXPECT_TRUE(RequestsFor("startstage").empty());
+}
+
+TEST_F(StageTest, TheSpeedButtonAndPauseSetTheGameClock) {
+    SignIn();
+    Enter(1);
+    ASSERT_TRUE(client.StepUntil([] { return Main::m_StageWindowManager->m_isVisible; }));
+    StageWindowManager& screen = *Main::m_StageWindowManager;
+    struct Step {
+        float scale;
+        const char* label;
+    };
+    for (const Step& expected : {Step{1.5f, "2x"}, Step{1.0f, "1x"}, Step{1.5f, "2x"}}) {
+        screen.ClickGameSpeed();
+        EXPECT_FLOAT_EQ(client.runtime().time().timeScale, expected.scale);
+        EXPECT_EQ(screen.m_PlaySpeedLabel->text(), expected.label);
+    }
+    PauseWindow& pause = *Main::m_PauseWindow;
+    pause.OpenWindow();
+    EXPECT_TRUE(pause.m_isVisible);
+    EXPECT_FLOAT_EQ(client.runtime().time().timeScale, 0.0f);
+    pause.ClickContinue();
+    EXPECT_FLOAT_EQ(client.runtime().time().timeScale, 1.5f);
+
+    // In other modes the battle runs on under the panel.
+    stage().m_StageType = StageType::PVP;
+    pause.OpenWindow();
+    EXPECT_FALSE(pause.m_ContinueBtn->isEnabled());
+    EXPECT_FALSE(pause.m_RetryBtn->isEnabled());
+    EXPECT_FLOAT_EQ(client.runtime().time().timeScale, 1.5f);
+    pause.CloseWindow();
+    stage().m_StageType = StageType::Normal;
+    screen.SpeedReset();
+    EXPECT_EQ(screen.m_PlaySpeedLabel->text(), "1x");
+}
+
+TEST_F(StageTest, TheResultWindowsButtonsLeadWhereTheySay) {
+    SignIn(5);
+    Enter(3);
+    ASSERT_TRUE(client.StepUntil([this] { PassTalk(); return Main::m_StageResultWindow->m_isVisible; }, 6000));
+    // Retry starts a new room of the same stage with a new start request.
+    Main::m_StageResultWindow->ClickRetryBtn();
+    EXPECT_FALSE(Main::m_StageResultWindow->m_isVisible);
+    ASSERT_TRUE(client.StepUntil([this] { PassTalk(); return Main::m_StageResultWindow->m_isVisible; }, 6000));
+    EXPECT_EQ(RequestsFor("startstage").size(), 2u);
+    EXPECT_EQ(client.lobby().GetState(), LOBBYSTATE::STAGE);
+    // Lobby returns the game flow to the lobby and closes the room.
+    Main::m_StageResultWindow->ClickLobbyBtn();
+    ASSERT_TRUE(client.StepUntil([this] { return client.lobby().GetState() == LOBBYSTATE::LOBBY && client.lobby().m_StateLoop; }));
+    client.Step(2);
+    EXPECT_EQ(stage().m_RoomState, GAMEROOMSTATE::NONE);
+}
+
+TEST_F(StageTest, PlayClockTextDropsTheHours) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "00 : 00"}, Case{59.9f, "00 : 59"}, Case{61, "01 : 01"}, Case{3660, "01 : 00"}})
+        EXPECT_EQ(StageWindowManager::PlayTimeText(c.seconds), c.text) << c.seconds;
+}
+
+TEST(ServerStageStartInfoTest, DropCountsAreJoinedWithoutATrailingComma) {
+    ServerStageStartInfo info;
+    EXPECT_EQ(info.CreateItemDropCntStr(), "0,0,0,0");
+    info.m_ItemDropCnt = {3, 0, 1, 0};
+    EXPECT_EQ(info.CreateItemDropCntStr(), "3,0,1,0");
+    info.m_ItemDropCnt.clear();
+    EXPECT_EQ(info.CreateItemDropCntStr(), "");
+}
+
+TEST(StageModesTest, ModePredicatesFollowTheHubsStage) {
+    Stage stage;
+    Main::ResetRegistry();
+    Main::m_Stage = &stage;
+    struct Case {
+        StageType type;
+        bool raid, azit, azitOrTest;
+    };
+    const Case cases[] = {
+        {StageType::Normal, false, false, false},     {StageType::Raid, true, false, false},
+        {StageType::PVP, false, false, false},        {StageType::Azit, true, true, true},
+        {StageType::TestAzit, true, false, true},     {StageType::UnionRaid, true, true, true},
+        {StageType::TestUnionRaid, true, false, true}, {StageType::RandomRaid, true, true, true},
+        {StageType::InfinityDungeon, false, false, false}, {StageType::DayDungeon, false, false, false},
+    };
+    for (const Case& c : cases) {
+        stage.m_StageType = c.type;
+        EXPECT_EQ(Stage::isRaidType(), c.raid) << static_cast<int>(c.type);
+        EXPECT_EQ(Stage::isAzitType(), c.azit) << static_cast<int>(c.type);
+        EXPECT_EQ(Stage::isAzitType_includeTest(), c.azitOrTest) << static_cast<int>(c.type);
+    }
+    Main::ResetRegistry();
+}
+
+}  // namespace
+}  // namespace game::stagetest
