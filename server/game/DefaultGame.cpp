@@ -5,13 +5,17 @@
 #include "server/game/ChatCommands.h"
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
+#include "server/game/HeroGrowthCommands.h"
 #include "server/game/MailCommands.h"
+#include "server/game/SummonCommands.h"
 
 namespace devserver {
 
 DefaultGame::DefaultGame() {
     AccountCommands::Register(*this);
     HeroCommands::Register(*this);
+    HeroGrowthCommands::Register(*this);
+    SummonCommands::Register(*this);
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);

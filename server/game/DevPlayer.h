@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/game/DevHero.h"
+#include "server/game/DevHeroGrowth.h"
 
 namespace devserver {
 
@@ -34,6 +35,7 @@ struct DevPlayer {
     std::vector<DevHero> heroes;
     std::vector<int> party{-1, -1, -1, -1};
     int nextHeroUniqueIndex = 1;
+    DevHeroGrowth growth;
 };
 
 }  // namespace devserver

@@ -11,7 +11,11 @@
 #include "activities/QuestWindow.h"
 #include "activities/ScoreWindow.h"
 #include "heroes/CharCardWindow.h"
+#include "heroes/CharListWindow.h"
+#include "heroes/CharStarController.h"
 #include "heroes/INNWindowManager.h"
+#include "heroes/InnCharListSlot.h"
+#include "heroes/SpecialSummonWindow.h"
 #include "heroes/SummonManager.h"
 #include "items/EquipWindow.h"
 #include "items/RuneMakeWindow.h"
@@ -29,18 +33,6 @@
 
 #if __has_include("battle/BattleCameraManager.h")
 #include "battle/BattleCameraManager.h"
-#endif
-#if __has_include("heroes/CharListWindow.h")
-#include "heroes/CharListWindow.h"
-#endif
-#if __has_include("heroes/CharStarController.h")
-#include "heroes/CharStarController.h"
-#endif
-#if __has_include("heroes/InnCharListSlot.h")
-#include "heroes/InnCharListSlot.h"
-#endif
-#if __has_include("heroes/SpecialSummonWindow.h")
-#include "heroes/SpecialSummonWindow.h"
 #endif
 #if __has_include("items/MakingWindow.h")
 #include "items/MakingWindow.h"

@@ -19,6 +19,7 @@
 #include "activities/TicketMiningManager.h"
 #include "core/Main.h"
 #include "heroes/CharCardWindow.h"
+#include "heroes/CharListWindow.h"
 #include "heroes/CharEnchantWindow.h"
 #include "heroes/CharPointSettingWindow.h"
 #include "heroes/CharUpGradeWindow.h"
@@ -26,6 +27,7 @@
 #include "heroes/EquipEnchantWindow.h"
 #include "heroes/INNWindowManager.h"
 #include "heroes/SellCharWindow.h"
+#include "heroes/SummonWindowManager.h"
 #include "items/EquipWindow.h"
 #include "items/ExtractRuneWindow.h"
 #include "items/RuneMakeWindow.h"
@@ -70,12 +72,6 @@
 #endif
 #if __has_include("activities/SeedListWindow.h")
 #include "activities/SeedListWindow.h"
-#endif
-#if __has_include("heroes/CharListWindow.h")
-#include "heroes/CharListWindow.h"
-#endif
-#if __has_include("heroes/SummonWindowManager.h")
-#include "heroes/SummonWindowManager.h"
 #endif
 #if __has_include("items/EquipAlbumInfoWindow.h")
 #include "items/EquipAlbumInfoWindow.h"

@@ -38,6 +38,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "heroes/CharCardWindow.h"
+#include "heroes/CharListWindow.h"
 #include "heroes/CharDefaultGradeUpWindow.h"
 #include "heroes/CharEnchantWindow.h"
 #include "heroes/CharPointSettingWindow.h"
@@ -46,7 +47,10 @@
 #include "heroes/EquipEnchantWindow.h"
 #include "heroes/INNWindowManager.h"
 #include "heroes/SellCharWindow.h"
+#include "heroes/SpecialSummonWindow.h"
 #include "heroes/SummonManager.h"
+#include "heroes/SummonWindowManager.h"
+#include "heroes/SummoningWindowManager.h"
 #include "items/DressMakingWindow.h"
 #include "items/EquipWindow.h"
 #include "items/ExtractRuneWindow.h"
@@ -141,7 +145,8 @@
     X(InfinityDungeonWindow) X(DayDungeonWindow) X(DayDungeonResultWindow) \
     X(SummonManager) X(CharCardWindow) X(INNWindowManager) X(CharEnchantWindow) X(CharUpGradeWindow) \
     X(SellCharWindow) X(EnchantOptionWindow) X(CharDefaultGradeUpWindow) X(EquipEnchantWindow) \
-    X(CharPointSettingWindow) \
+    X(CharPointSettingWindow) X(SummonWindowManager) X(SummoningWindowManager) X(SpecialSummonWindow) \
+    X(CharListWindow) \
     X(ShopWindow) X(RefiningWindow) X(SellMaterialWindow) X(MaterialItemManager) X(EquipWindow) \
     X(DressMakingWindow) X(SellSummonStoneWindow) X(UsePotionWindow) X(RuneMakeWindow) \
     X(RuneSettingWindow) X(ExtractRuneWindow) \

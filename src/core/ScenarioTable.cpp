@@ -1,5 +1,7 @@
 #include "core/ScenarioPlayer.h"
 
+#include "heroes/HeroesScenario.h"
+
 namespace game {
 
 // One line a scenario: its name, whether the device's guest has played before,
@@ -8,6 +10,7 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
     static const std::vector<Scenario> table = {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
+        {HeroesScenario::kName, true, &HeroesScenario::Play},
     };
     return table;
 }
