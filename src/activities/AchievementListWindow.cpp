@@ -152,7 +152,8 @@ engine::Task AchievementListWindow::REQ_GetAchievementReward() {
     request.command = "getachievementreward";
     request.keys = [this](RequestDictionary& dictionary) {
         const AchievementTable* row = m_CurSelectedUpdateSlot ? m_CurSelectedUpdateSlot->m_pACV : nullptr;
-        dictionary.Add("ACVIndex", row ? row->index : -1);
+        m_SentACVIndex = row ? row->index : -1;
+        dictionary.Add("ACVIndex", m_SentACVIndex);
     };
     co_await Main::m_PHPServerLayer->SendRequest(std::move(request));
 }
@@ -180,7 +181,9 @@ std::string AchievementListWindow::RES_GetAchievementReward(const std::string& _
         const int paid = record.IntInRange(2, 0, std::numeric_limits<int>::max());
         credits.emplace_back(gold, paid);
     }
-    AchievementTable* row = m_CurSelectedUpdateSlot ? m_CurSelectedUpdateSlot->m_pACV : nullptr;
+    // The row named in the request, whichever row is selected by now.
+    GameTableManager* tables = Main::m_GameTableManager;
+    AchievementTable* row = tables != nullptr && m_SentACVIndex != -1 ? tables->Find_ACV_Table(m_SentACVIndex) : nullptr;
     std::int64_t paidTotal = row ? row->m_CurGetRewardCnt : 0;
     for (const auto& credit : credits) paidTotal += credit.second;
     if (records.anyFailed() || paidTotal > std::numeric_limits<int>::max()) {
@@ -190,9 +193,19 @@ std::string AchievementListWindow::RES_GetAchievementReward(const std::string& _
     for (const auto& [gold, paid] : credits) {
         if (Main::m_UserData && Main::m_UserData->m_GoldController) Main::m_UserData->m_GoldController->SetValue(gold);
         if (row != nullptr) row->m_CurGetRewardCnt += paid;
-        if (m_CurSelectedUpdateSlot != nullptr) m_CurSelectedUpdateSlot->UpdateWindow();
     }
+    RefreshSlotsOf(row);
     return _Result;
+}
+
+void AchievementListWindow::RefreshSlotsOf(const AchievementTable* row) {
+    if (row == nullptr) return;
+    for (std::size_t i = 0; i < m_SlotList.size(); ++i) {
+        if (!m_SlotList.isInUse(i)) continue;
+        engine::SceneObject* object = m_SlotList.row(i);
+        AchievementListSlot* slot = object != nullptr ? object->GetComponent<AchievementListSlot>() : nullptr;
+        if (slot != nullptr && slot->m_pACV == row) slot->UpdateWindow();
+    }
 }
 
 std::string AchievementListWindow::RES_summitAchive(const std::string& _Result, const std::string&) {

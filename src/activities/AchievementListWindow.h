@@ -57,6 +57,8 @@ public:
     std::string RES_summitAchive(const std::string& _Result, const std::string& _text);
 
     AchievementListSlot* m_CurSelectedUpdateSlot = nullptr;
+    // The index of the row whose claim was sent last (-1: none); its answer credits that row.
+    int m_SentACVIndex = -1;
     int m_LobbyNoticeCnt = 0;
 
     GC_MESSAGES(PooledListWindow, engine::Method("SummitAchievement", &AchievementListWindow::SummitAchievement))
@@ -66,6 +68,8 @@ protected:
 
 private:
     // Sets every positioned row's field from the ','-list; see the readers.
+    // Redraws the listed rows that show the row.
+    void RefreshSlotsOf(const AchievementTable* row);
     void LoadPositionalCounts(const std::string& text, int AchievementTable::*field, const char* what);
 };
 

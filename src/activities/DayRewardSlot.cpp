@@ -7,6 +7,7 @@
 #include "ui/SFXManager.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/MotionTweens.h"
 #include "widgets/Tweens.h"
 
 namespace game {
@@ -50,8 +51,9 @@ void DayRewardSlot::PlayStampAnimation() {
         .SetEase(widgets::Ease::InQuint)
         .OnUpdate([sprite](float alpha) { sprite->SetAlpha(alpha); })
         .OnComplete([&stamp] {
-            widgets::Tweens::MoveLocal(stamp, engine::Vector3(0.01f, 0.01f, 0), 0.15f)
-                .SetLoop(widgets::LoopType::PingPong, 2);
+            const engine::Vector3 home = stamp.transform().localPosition;
+            widgets::MotionTweens::ShakeMoveTo(stamp, engine::Vector3(0.01f, 0.01f, home.z), 0.15f)
+                .SetLoop(widgets::LoopType::Restart, 2);
             if (Main::m_SFXManager) Main::m_SFXManager->PlaySound(kStampSound, false, 1);
         });
 }

@@ -6,6 +6,7 @@
 
 #include "activities/ActivityAnswer.h"
 #include "activities/FarmSlot.h"
+#include "activities/SeedListRow.h"
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
@@ -68,6 +69,8 @@ void FarmWindow::BuildWidgets(engine::SceneObject& windowObject) {
     WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId);
     engine::SceneObject* seedSlot = WindowWidgets::Element(panel, "CurSeedSlot", kCurSeedSlotId);
     seedSlot->AddComponent<widgets::Sprite>();
+    SeedListRow::BuildParts(*seedSlot);
+    seedSlot->AddComponent<SeedListRow>()->m_isSelectedSeedSlot = true;
     WindowWidgets::Widget<widgets::Button>(panel, "SelectSeedBtn", kSelectSeedButtonId);
     for (int i = 0; i < kPlots; ++i) {
         FarmSlot* plot = WindowWidgets::Widget<FarmSlot>(panel, "FarmSlot", kFirstPlotId + i);
@@ -146,11 +149,12 @@ void FarmWindow::UpdateLobbyNoticeCnt() {
 }
 
 void FarmWindow::DrawCurSeedSlot() {
-    // The chosen seed's picture; the material slot of the item windows draws
-    // its frame, name and counts where it is built.
+    // The chosen seed's picture.
     if (m_CurSeedSlot == nullptr) return;
     if (widgets::Sprite* picture = m_CurSeedSlot->GetComponent<widgets::Sprite>())
         picture->SetSpriteName(m_CurSelectedSeed ? m_CurSelectedSeed->m_ItemImageFileName : std::string());
+    // The count, growth time and harvest estimate, as the seed list shows them.
+    if (SeedListRow* parts = m_CurSeedSlot->GetComponent<SeedListRow>()) parts->SetData(m_CurSelectedSeed);
 }
 
 void FarmWindow::SetCurSeed(MaterialItemTable* _CurSeed) {

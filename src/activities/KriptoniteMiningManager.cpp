@@ -41,7 +41,7 @@ void KriptoniteMiningManager::OnInitGUI() {
 }
 
 void KriptoniteMiningManager::Update() {
-    if (m_MiningTime == 0) return;
+    if (m_MiningTime == 0 && !m_MiningRunning) return;
     m_fMiningInterval = static_cast<float>((m_DefaultMiningTimeMin - m_KriptoniteMiningLevel) * 60);
     DeviceClockCounter::Advance(m_MiningTime, m_LastCheckTime, runtime().clock().LocalNow());
     if (DeviceClockCounter::RedrawDue(m_fUpdateTime, runtime().time().deltaTime, 1.0f)) UpdateLeftTimeLabel();
@@ -91,6 +91,13 @@ std::string KriptoniteMiningManager::RES_GetMiningKriptonite(const std::string& 
         m_MiningTime = entry.minedSeconds;
         if (Main::m_UserData && Main::m_UserData->m_KryptonController)
             Main::m_UserData->m_KryptonController->SetValue(entry.total);
+    }
+    if (!entries->empty()) {
+        // The units are collected: the timer runs on from the seconds given
+        // and the count drops now, so the next tap does not collect again.
+        m_MiningRunning = true;
+        m_LastCheckTime = runtime().clock().LocalNow();
+        UpdateLeftTimeLabel();
     }
     return _Result;
 }

@@ -30,7 +30,9 @@ public:
     // Set by the login answer.
     int m_KriptoniteMiningLevel = 0;
     int m_DefaultMiningTimeMin = 0;
-    double m_MiningTime = 0;                // seconds mined; 0: the timer stands still
+    double m_MiningTime = 0;                // seconds mined; 0 before any collect: the timer stands still
+    // Set by a collect answer: mining goes on from the seconds it gave, 0 included.
+    bool m_MiningRunning = false;
     engine::LocalDateTime m_LastCheckTime;  // the device's local time of the last advance
 
     float m_fMiningInterval = 0;  // seconds of one unit, recomputed every frame

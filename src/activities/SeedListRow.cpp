@@ -1,13 +1,19 @@
 #include "activities/SeedListRow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "activities/FarmWindow.h"
 #include "activities/SeedListWindow.h"
 #include "core/Main.h"
 #include "data/ActivityRows.h"
+#include "data/CellParsers.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "data/UserData.h"
 #include "engine/Resources.h"
+#include "items/MaterialItemManager.h"
+#include "items/SellMaterialWindow.h"
 #include "engine/SceneObject.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
@@ -21,12 +27,29 @@ namespace game {
 void SeedListRow::RegisterPrefab(engine::Resources& resources) {
     if (resources.Exists(kRowPrefab)) return;
     resources.RegisterPrefab(kRowPrefab, [](engine::SceneObject& row) {
-        row.CreateChild("ItemImage")->AddComponent<widgets::Sprite>();
-        for (const char* name : {"Name", "Cnt", "NeedTime"}) row.CreateChild(name)->AddComponent<widgets::Label>();
+        BuildParts(row);
         row.AddComponent<widgets::Button>();
         row.AddComponent<widgets::ClickMessageSender>(&row, "ClickBtn");
         row.AddComponent<SeedListRow>();
     });
+}
+
+void SeedListRow::BuildParts(engine::SceneObject& row) {
+    row.CreateChild("ItemImage")->AddComponent<widgets::Sprite>();
+    for (const char* name : {"Name", "Cnt", "NeedTime", "CompleteGold"}) row.CreateChild(name)->AddComponent<widgets::Label>();
+}
+
+std::int64_t SeedListRow::UnitSellPrice(const MaterialItemTable& row) {
+    const float percent = Main::m_MaterialItemManager ? Main::m_MaterialItemManager->GetMITGradeDropPercent(row.m_Grade) : 0;
+    const int base = Main::m_SellMaterialWindow ? Main::m_SellMaterialWindow->m_ServerSellBasePrice : 10;
+    if (!(percent > 0)) return 0;
+    const float price = std::trunc((100.0f / percent) * static_cast<float>(base));
+    // A price beyond what an int holds is kept at the int limits.
+    return CellParsers::ClampToInt(std::isfinite(price) ? static_cast<std::int64_t>(std::clamp(price, -2.0e9f, 2.0e9f)) : 0);
+}
+
+std::int64_t SeedListRow::HarvestGold(const MaterialItemTable& row, int plantNeedMin) {
+    return std::int64_t{row.m_Grade} * plantNeedMin * 100 + 10 * UnitSellPrice(row);
 }
 
 void SeedListRow::Awake() {
@@ -35,6 +58,7 @@ void SeedListRow::Awake() {
     if (engine::SceneObject* name = row.Find("Name")) m_NameLabel = name->GetComponent<widgets::Label>();
     if (engine::SceneObject* count = row.Find("Cnt")) m_CntLabel = count->GetComponent<widgets::Label>();
     if (engine::SceneObject* time = row.Find("NeedTime")) m_NeedTimeLabel = time->GetComponent<widgets::Label>();
+    if (engine::SceneObject* gold = row.Find("CompleteGold")) m_CompleteGoldLabel = gold->GetComponent<widgets::Label>();
 }
 
 void SeedListRow::SetData(MaterialItemTable* _Row) {
@@ -48,10 +72,12 @@ void SeedListRow::SetData(MaterialItemTable* _Row) {
         Main::m_GameTableManager ? Main::m_GameTableManager->Find_FAT_Table_by_MITIndex(_Row->m_iIndex) : nullptr;
     if (m_NeedTimeLabel && plant)
         m_NeedTimeLabel->SetText(text::Format("필요시간 : [22ff22]{0}분[-]", plant->PlantNeedMin));
+    if (m_CompleteGoldLabel && plant)
+        m_CompleteGoldLabel->SetText(text::Format("수확시 골드 : [FFED00]{0}[-]", HarvestGold(*_Row, plant->PlantNeedMin)));
 }
 
 void SeedListRow::ClickBtn() {
-    if (m_pMaterialItemTable == nullptr) return;
+    if (m_pMaterialItemTable == nullptr || m_isSelectedSeedSlot) return;
     if (Main::m_FarmWindow) Main::m_FarmWindow->SetCurSeed(m_pMaterialItemTable);
     if (Main::m_SeedListWindow) Main::m_SeedListWindow->CloseWindow();
 }

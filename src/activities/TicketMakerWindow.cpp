@@ -75,12 +75,14 @@ void TicketMakerWindow::OpenWindow() {
     } else {
         if (m_RefineBtn) m_RefineBtn->SetIsEnabled(true);
         if (m_KryptonCntSlider) {
-            m_KryptonCntSlider->SetNumberOfSteps(max);
-            m_KryptonCntSlider->gameObject().SetActive(max > 1);
-            // Setting the slider runs the change handler (when the position
-            // moves), which keeps the chosen count while the flag is clear.
+            // Changing the steps or the position runs the change handler (when
+            // the position moves), which keeps the chosen count while the flag
+            // is clear; the handler sets it again, so it is cleared before each.
             // The flag is set afterwards in any case, so the player's first
             // move of the slider counts even when the position did not move.
+            m_EnableChangeSliderValue = false;
+            m_KryptonCntSlider->SetNumberOfSteps(max);
+            m_KryptonCntSlider->gameObject().SetActive(max > 1);
             m_EnableChangeSliderValue = false;
             m_KryptonCntSlider->SetValue(static_cast<float>((1.0 / max) * m_CurBuyTicketCnt));
             m_EnableChangeSliderValue = true;

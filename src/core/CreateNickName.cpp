@@ -96,11 +96,11 @@ std::string CreateNickName::RES_CreateName(const std::string& _Result, const std
         return _Result;
     }
     if (_Result == "2") {
-        QueuePlain(NumberedMessage::Text(kRefusedNumber));
+        QueuePlain(NumberedMessage::Text(kTakenNumber));
         return _Result;
     }
     if (_Result == "6") {
-        QueuePlain(NumberedMessage::Text(kTakenNumber));
+        QueuePlain(NumberedMessage::Text(kRefusedNumber));
         return _Result;
     }
     if (_Result != "1") return _Result;

@@ -28,8 +28,8 @@ public:
     static constexpr int kRecomCodeCharacterLimit = 10;
 
     static constexpr int kBadWordNumber = 129;
-    static constexpr int kRefusedNumber = 131;  // result "2"
-    static constexpr int kTakenNumber = 132;    // result "6"
+    static constexpr int kTakenNumber = 131;    // result "2": the nickname is already taken
+    static constexpr int kRefusedNumber = 132;  // result "6": the nickname is not allowed
 
     widgets::TextInput* m_NameInput = nullptr;
     widgets::TextInput* m_RecommandNameInput = nullptr;

@@ -10,7 +10,7 @@ namespace game {
 
 void LobbyBGWindow::OnInitGUI() {
     if (Vesk_IDManager* ids = Main::m_Vesk_IDManager) {
-        m_MainPanel = ids->FindObjectInID(kRootId);
+        m_MainPanelObj = ids->FindObjectInID(kRootId);
         m_LoginStateLabel = ids->FindInID<widgets::Label>(kLoginStateLabelId);
     }
     LoadTitle();
@@ -18,8 +18,8 @@ void LobbyBGWindow::OnInitGUI() {
 
 void LobbyBGWindow::LoadTitle() {
     // Without the root the title would stay behind at the scene root.
-    if (m_MainPanel == nullptr) return;
-    engine::SceneObject* title = runtime().resources().Instantiate(kTitleResourceName, m_MainPanel);
+    if (m_MainPanelObj == nullptr) return;
+    engine::SceneObject* title = runtime().resources().Instantiate(kTitleResourceName, m_MainPanelObj);
     if (title == nullptr) return;
     m_pTitleObj = title;
     engine::Transform& pose = title->transform();
@@ -33,14 +33,14 @@ void LobbyBGWindow::SetLoadingText(const std::string& text) {
 }
 
 void LobbyBGWindow::OpenWindow() {
-    if (m_MainPanel != nullptr) m_MainPanel->SetActive(true);
+    if (m_MainPanelObj != nullptr) m_MainPanelObj->SetActive(true);
     m_isVisible = true;
 }
 
 void LobbyBGWindow::CloseWindow() {
     m_isVisible = false;
-    if (m_MainPanel == nullptr) return;
-    m_MainPanel->SetActive(false);
+    if (m_MainPanelObj == nullptr) return;
+    m_MainPanelObj->SetActive(false);
     if (engine::SceneObject* title = m_pTitleObj.get()) title->Destroy();
     m_pTitleObj = nullptr;
 }

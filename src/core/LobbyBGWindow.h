@@ -28,7 +28,7 @@ public:
 
     // The background's root object (1400), shown and hidden directly; the
     // animated panel of the base stays unused.
-    engine::SceneObject* m_MainPanel = nullptr;
+    engine::SceneObject* m_MainPanelObj = nullptr;
     widgets::Label* m_LoginStateLabel = nullptr;
     widgets::ObjectRef m_pTitleObj;  // the title placed by LoadTitle, or none
 

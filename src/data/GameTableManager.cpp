@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "text/Split.h"
+#include "ui/CommonFuctions.h"
 
 namespace game {
 
@@ -89,6 +90,19 @@ void GameTableManager::LoadStartTables() {
     Replace(m_LVT, Load_LVT_CSVFile("GameTable/LVT"));
     Replace(m_FAT, Load_FAT_CSVFile("GameTable/FAT"));
     Replace(m_LVB, Load_LVB_CSVFile("GameTable/LVB"));
+    Load_BadmentList();
+}
+
+void GameTableManager::Load_BadmentList() {
+    std::optional<std::string> text;
+    if (m_loadText) text = m_loadText(CommonFuctions::kBadmentListFile);
+    if (!text) {
+        m_BadmentList.clear();
+        if (m_log != nullptr)
+            m_log->Error(std::string(CommonFuctions::kBadmentListFile) + " is missing: typed texts are not checked for bad words");
+        return;
+    }
+    m_BadmentList = CommonFuctions::ReadBadmentList(*text);
 }
 
 void GameTableManager::LoadGameTable(int languageIndex) {

@@ -63,8 +63,12 @@ public:
     // time they load.  Pass nullptr before the list goes away.
     void SetLobbyTalkList(std::vector<CharTalkTable*>* list);
 
-    // SDT, SKT, LVT, FAT, LVB, in that order.
+    // SDT, SKT, LVT, FAT, LVB, in that order, then the bad-word list.
     void LoadStartTables();
+    // The bad-word list of the typed-text checks (CommonFuctions::isContainBadMent),
+    // read like every other asset; a missing list is logged as an error and every
+    // text then passes.
+    void Load_BadmentList();
     // The numbered messages, then CHT, MIT, MIX, BUF, WMT, SST, ACV, SHT, CTT, SUT,
     // MGT, PST, AZT, RBT, SQT, TKT, DRT, RNT, UAZ, MAT, MIE, URT, QST, RRD, with the
     // texts kept in one language read in languageIndex (0 Korean, 1 English,
@@ -187,6 +191,7 @@ public:
 
     // Numbered messages of the chosen language.
     ErrorList m_ErrorList;
+    std::vector<std::string> m_BadmentList;
 
     // Start-up tables.
     TableSlots<SoundDataTable> m_SDT;

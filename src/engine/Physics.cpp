@@ -43,6 +43,15 @@ void Physics::Register(BoxCollider* collider) {
 
 void Physics::Unregister(BoxCollider* collider) { std::erase(m_colliders, collider); }
 
+std::optional<RaycastHit> Physics::CastAgainst(const BoxCollider& collider, const Ray& ray, float maxDistance) {
+    const Vector3 dir = ray.direction.Normalized();
+    if (dir == Vector3{} || !(maxDistance >= 0)) return std::nullopt;
+    auto t = EnterDistance(ray.origin, dir, collider.bounds());
+    if (!t || *t > maxDistance) return std::nullopt;
+    return RaycastHit{const_cast<SceneObject*>(&collider.gameObject()), const_cast<BoxCollider*>(&collider),
+                      ray.origin + dir * *t, *t};
+}
+
 std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                            const std::vector<std::string>& layers) const {
     Vector3 dir = direction.Normalized();

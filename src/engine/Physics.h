@@ -36,6 +36,9 @@ public:
         return Raycast(ray.origin, ray.direction, maxDistance, layers);
     }
 
+    // The ray against one collider alone (active or not), as Raycast measures it.
+    static std::optional<RaycastHit> CastAgainst(const BoxCollider& collider, const Ray& ray, float maxDistance);
+
     // Called by BoxCollider.
     void Register(BoxCollider* collider);
     void Unregister(BoxCollider* collider);

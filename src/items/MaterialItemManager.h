@@ -19,6 +19,9 @@ public:
     // The material inventory level of the login answer; the capacity is level x 100.
     void SetMaterialInvenLevel(int _MaterialInvenLevel);
 
+    // Entry grade - 1 of the drop percentages as a real; 0 outside them.
+    float GetMITGradeDropPercent(int grade) const;
+
     std::vector<int> m_GradeDropPercent;
     int m_MaterialInvenLevel = 0;
     int m_MaxMitCnt = 0;

@@ -13,8 +13,8 @@ class SellMaterialWindow : public engine::Component {
 public:
     std::string RES_SellMaterial(const std::string& _Result, const std::string& _text);
 
-    // The material sell base price; set by the login answer.
-    int m_ServerSellBasePrice = 0;
+    // The material sell base price: 10 until the login answer sets it.
+    int m_ServerSellBasePrice = 10;
 };
 
 }  // namespace game

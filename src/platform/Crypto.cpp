@@ -138,16 +138,19 @@ std::optional<std::string> Crypto::DecryptFromBase64(std::string_view base64, st
     return AesDecrypt(*cipher, key, iv);
 }
 
-std::array<unsigned char, 16> Crypto::Md5(std::string_view bytes) {
+std::optional<std::array<unsigned char, 16>> Crypto::Md5(std::string_view bytes) {
     std::array<unsigned char, 16> digest{};
     unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
+        length != digest.size())
+        return std::nullopt;
     return digest;
 }
 
-std::string Crypto::Md5Hex(std::string_view bytes) {
+std::optional<std::string> Crypto::Md5Hex(std::string_view bytes) {
     const auto digest = Md5(bytes);
-    return ToHex(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
+    if (!digest) return std::nullopt;
+    return ToHex(std::string_view(reinterpret_cast<const char*>(digest->data()), digest->size()));
 }
 
 std::string Crypto::ToHex(std::string_view bytes) {

@@ -45,9 +45,10 @@ public:
     // Bytes from OpenSSL's cryptographic generator; std::nullopt if it fails.
     static std::optional<std::string> RandomBytes(std::size_t count);
 
-    static std::array<unsigned char, 16> Md5(std::string_view bytes);
-    // 32 lower-case hexadecimal digits.
-    static std::string Md5Hex(std::string_view bytes);
+    // std::nullopt when the digest cannot be made (MD5 refused by the library's set-up).
+    static std::optional<std::array<unsigned char, 16>> Md5(std::string_view bytes);
+    // 32 lower-case hexadecimal digits; std::nullopt as Md5.
+    static std::optional<std::string> Md5Hex(std::string_view bytes);
 
     // Two lower-case hexadecimal digits per byte.
     static std::string ToHex(std::string_view bytes);

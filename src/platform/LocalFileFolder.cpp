@@ -45,11 +45,27 @@ bool LocalFileFolder::Write(std::string_view name, std::string_view content) con
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
     if (error) return false;
-    std::ofstream out(m_folder / name, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    return !out.fail();
+    // The content goes to a temporary file first and replaces the file only
+    // when it is whole: a write cut short leaves the earlier content.  The
+    // temporary name starts with '.', which no valid name does.
+    const std::filesystem::path target = m_folder / name;
+    std::filesystem::path partial = m_folder / ("." + std::string(name) + ".partial");
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.close();
+        if (out.fail()) {
+            std::filesystem::remove(partial, error);
+            return false;
+        }
+    }
+    std::filesystem::rename(partial, target, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -26,7 +26,9 @@ public:
     // is missing or cannot be read.
     std::optional<std::string> Read(std::string_view name) const;
     // Creates the folder if needed, then writes the whole content, replacing
-    // any earlier one.  False when the name is invalid or the write failed.
+    // any earlier one only once the new one is complete (temporary file and
+    // rename).  False when the name is invalid or the write failed; the
+    // earlier content is then still there.
     bool Write(std::string_view name, std::string_view content) const;
 
 private:

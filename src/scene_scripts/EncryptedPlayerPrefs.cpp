@@ -46,16 +46,19 @@ bool EncryptedPlayerPrefs::ready() const {
 }
 
 void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
+    PreferenceStore::Batch batch(m_store);  // the value and its check reach the file in one write
     m_store.SetInt(key, value);
     SaveEncryption(key, kIntType, text::ToString(value));
 }
 
 void EncryptedPlayerPrefs::SetFloat(std::string_view key, float value) {
+    PreferenceStore::Batch batch(m_store);
     m_store.SetFloat(key, value);
     SaveEncryption(key, kFloatType, FloatValueText(value));
 }
 
 void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    PreferenceStore::Batch batch(m_store);
     m_store.SetString(key, value);
     SaveEncryption(key, kStringType, value);
 }
@@ -78,18 +81,25 @@ std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string_vi
 bool EncryptedPlayerPrefs::HasKey(std::string_view key) const { return m_store.HasKey(key); }
 
 void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
+    PreferenceStore::Batch batch(m_store);
     m_store.DeleteKey(key);
     m_store.DeleteKey(Joined(key, kCheckSuffix));
     m_store.DeleteKey(Joined(key, kUsedKeySuffix));
 }
 
-std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) { return platform::Crypto::Md5Hex(strToEncrypt); }
+std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
+    // Without a digest there is no check value: the empty text, which no check accepts.
+    return platform::Crypto::Md5Hex(strToEncrypt).value_or(std::string());
+}
 
 void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view type, std::string_view value) {
     if (!ready()) return;  // closed: no check is written, so the value reads as the default
     std::uniform_int_distribution<int> pick(0, static_cast<int>(kCheckKeyCount) - 1);
     const int index = pick(m_random);
-    m_store.SetString(Joined(key, kCheckSuffix), CheckValue(type, static_cast<std::size_t>(index), value));
+    const std::string check = CheckValue(type, static_cast<std::size_t>(index), value);
+    if (check.empty()) return;  // no digest: nothing proves the value, so it reads as the default
+    PreferenceStore::Batch batch(m_store);
+    m_store.SetString(Joined(key, kCheckSuffix), check);
     m_store.SetInt(Joined(key, kUsedKeySuffix), index);
 }
 
@@ -100,7 +110,8 @@ bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_vie
     if (index < 0 || index >= static_cast<int>(kCheckKeyCount)) return false;
     const std::string checkKey = Joined(key, kCheckSuffix);
     if (!m_store.HasKey(checkKey)) return false;
-    return m_store.GetString(checkKey, "") == CheckValue(type, static_cast<std::size_t>(index), value);
+    const std::string expected = CheckValue(type, static_cast<std::size_t>(index), value);
+    return !expected.empty() && m_store.GetString(checkKey, "") == expected;
 }
 
 std::string EncryptedPlayerPrefs::FloatValueText(float value) {

@@ -92,6 +92,17 @@ void GridPlayground::Update() {
     Pick(*hit->object, *wrapper->theNode);
 }
 
+void GridPlayground::OnDestroy() {
+    for (const widgets::ObjectRef& ref : visibleCells) {
+        engine::SceneObject* cell = ref.get();
+        if (cell == nullptr) continue;
+        if (auto* wrapper = cell->GetComponent<MapNodeWrapper>()) wrapper->theNode = nullptr;
+    }
+    start = nullptr;
+    goal = nullptr;
+    pathNodes.clear();
+}
+
 void GridPlayground::Pick(engine::SceneObject& cell, MapNode& node) {
     switch (pickMode) {
         case PickMode::Obstacle:

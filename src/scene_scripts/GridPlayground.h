@@ -81,6 +81,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // The cells may outlive the playground: their links into its map are cut.
+    void OnDestroy() override;
 
     static void Paint(engine::SceneObject* cell, const engine::Color& color);
 

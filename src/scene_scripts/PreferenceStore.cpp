@@ -67,17 +67,17 @@ PreferenceStore::PreferenceStore(platform::LocalFileFolder folder) : m_folder(st
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
     m_values.insert_or_assign(std::string(key), Value(value));
-    Save();
+    Changed();
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
     m_values.insert_or_assign(std::string(key), Value(value));
-    Save();
+    Changed();
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     m_values.insert_or_assign(std::string(key), Value(std::string(value)));
-    Save();
+    Changed();
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -107,12 +107,12 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = m_values.find(key);
     if (it == m_values.end()) return;
     m_values.erase(it);
-    Save();
+    Changed();
 }
 
 void PreferenceStore::DeleteAll() {
     m_values.clear();
-    Save();
+    Changed();
 }
 
 void PreferenceStore::Load() {
@@ -135,7 +135,14 @@ void PreferenceStore::Load() {
     }
 }
 
+void PreferenceStore::Changed() {
+    m_unsaved = true;
+    if (m_batchDepth == 0) Save();
+}
+
 void PreferenceStore::Save() {
+    m_unsaved = false;
+    ++m_saveCount;
     std::string content;
     for (const auto& [key, value] : m_values) {
         std::string type, raw;

@@ -1,6 +1,8 @@
 #pragma once
 // The device's persistent preference store: integers, reals and texts by key,
-// kept in one file of the local file folder and rewritten after every change.
+// kept in one file of the local file folder and rewritten after every change
+// (or once after a batch of changes).  The folder replaces the file whole, so a
+// write cut short leaves the previous file.
 //
 // Each key holds one value of one type.  A getter of another type than the
 // stored one reads as missing (its default), as does a key never written.
@@ -35,6 +37,24 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Holds the file's rewrite back while it lives: the changes made meanwhile
+    // reach the file in one write when the last batch ends.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store) : m_store(store) { ++m_store.m_batchDepth; }
+        ~Batch() {
+            if (--m_store.m_batchDepth == 0 && m_store.m_unsaved) m_store.Save();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& m_store;
+    };
+
+    // How many times the file was written (for callers that care about wear).
+    int saveCount() const { return m_saveCount; }
+
     // Whether the last write of the file succeeded (the values stay in memory either way).
     bool lastSaveSucceeded() const { return m_lastSaveSucceeded; }
 
@@ -42,11 +62,16 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    // Writes the file now, or at the end of the running batch.
+    void Changed();
     void Save();
 
     platform::LocalFileFolder m_folder;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_lastSaveSucceeded = true;
+    int m_batchDepth = 0;
+    bool m_unsaved = false;
+    int m_saveCount = 0;
 };
 
 }  // namespace game

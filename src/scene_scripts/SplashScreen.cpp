@@ -53,6 +53,13 @@ void SplashScreen::WriteColor() {
     if (auto* renderer = gameObject().GetComponent<engine::Renderer>()) renderer->material().SetColor(m_color);
 }
 
-void SplashScreen::LoadNext() { runtime().scenes().LoadScene(m_nextScene); }
+void SplashScreen::LoadNext() {
+    engine::Scenes& scenes = runtime().scenes();
+    const bool known = scenes.Exists(m_nextScene);
+    scenes.LoadScene(m_nextScene);  // an unknown name is logged
+    // A next scene that does not exist is reported once: the splash stops
+    // where it is instead of trying (and logging) again every frame.
+    if (!known) m_fade = false;
+}
 
 }  // namespace game

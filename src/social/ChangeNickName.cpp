@@ -91,7 +91,7 @@ std::string ChangeNickName::RES_ChangeNickName(const std::string& _Result, const
         return _Result;
     }
     if (_Result == "2") {
-        SocialRequest::PlainBox(NumberedMessage::Text(kRefusedNumber));
+        SocialRequest::PlainBox(NumberedMessage::Text(kTakenNumber));
         return _Result;
     }
     if (_Result != "1") return _Result;

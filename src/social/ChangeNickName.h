@@ -25,7 +25,7 @@ public:
     static constexpr int kPrice = 300;
     static constexpr int kTooFewJewelsNumber = 123;
     static constexpr int kBadWordNumber = 129;
-    static constexpr int kRefusedNumber = 131;  // result "2"
+    static constexpr int kTakenNumber = 131;  // result "2": the nickname is already taken
     static constexpr int kChangedNumber = 134;
 
     widgets::TextInput* m_NameInput = nullptr;

@@ -51,8 +51,7 @@ void ClanListSlot::SetData(const ClanData& _ClanData, int _Ranking, int _OwnerID
     const ClanData& clan = m_pClanData;
     ClanRowParts::SetLabel(m_RankingLabel, text::Format("{0}", _Ranking + 1));
 
-    const ClanData* mine = ClanWindowSupport::MyClan();
-    const bool ownClan = mine != nullptr && !clan.m_ClanName.empty() && clan.m_ClanName == mine->m_ClanName;
+    const bool ownClan = ClanWindowSupport::IsMyClanName(clan.m_ClanName);
     ClanRowParts::SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
     if (m_ClanNameLabel != nullptr) m_ClanNameLabel->SetColor(ClanWindowSupport::HighlightColor(ownClan));
 

@@ -26,8 +26,7 @@ void ClanWantMemberListSlot::BuildRow(engine::SceneObject& row) {
 void ClanWantMemberListSlot::SetData(const FriendData& _Requester) {
     m_pFriendData = _Requester;
     const FriendData& requester = m_pFriendData;
-    const ClanData* mine = ClanWindowSupport::MyClan();
-    const bool ownClan = mine != nullptr && !requester.m_ClanName.empty() && requester.m_ClanName == mine->m_ClanName;
+    const bool ownClan = ClanWindowSupport::IsMyClanName(requester.m_ClanName);
     ClanRowParts::SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(requester.m_UnionName, requester.m_ClanName));
     if (m_ClanNameLabel != nullptr) m_ClanNameLabel->SetColor(ClanWindowSupport::HighlightColor(ownClan));
     ClanRowParts::SetLabel(m_WantMemberNameLabel, text::Format("{0}", requester.m_UserName));

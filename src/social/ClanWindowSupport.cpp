@@ -11,6 +11,11 @@ engine::Color ClanWindowSupport::HighlightColor(bool own) {
     return own ? engine::Color{1, 1, 0, 1} : engine::Color::White();
 }
 
+bool ClanWindowSupport::IsMyClanName(const std::string& clanName) {
+    const ClanData* mine = MyClan();
+    return mine != nullptr && !clanName.empty() && clanName == mine->m_ClanName;
+}
+
 void ClanWindowSupport::ShowNumbered(int number) { SocialRequest::PlainBox(NumberedMessage::Text(number)); }
 
 ClanData* ClanWindowSupport::MyClan() {

@@ -17,6 +17,9 @@ public:
 
     // Yellow (255, 255, 0) for the player's own names, white otherwise.
     static engine::Color HighlightColor(bool own);
+    // Whether a clan name shown on a row is the player's own clan: never for
+    // an empty name, so two clanless players do not match.
+    static bool IsMyClanName(const std::string& clanName);
 
     // Queues a plain message box with a numbered message.
     static void ShowNumbered(int number);

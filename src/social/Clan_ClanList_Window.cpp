@@ -92,8 +92,7 @@ std::string Clan_ClanList_Window::ApplyClanListAnswer(const char* command, const
             if (inactive <= kMaxInactiveSeconds) clans.push_back(std::move(clan));
         }
         if (records.anyFailed()) {
-            runtime().log().Warning(std::string(command) + ": " + records.firstError());
-            return "0";
+            return SocialRequest::Damaged(*this, command, records.firstError());
         }
         m_ClanList = std::move(clans);
         UpdateWindow();

@@ -50,6 +50,9 @@ void Clan_ClanMaster_Window::OnInitGUI() {
 void Clan_ClanMaster_Window::OpenWindow() {
     InitGUI();
     m_WantJoinUserList.clear();
+    // The rows of the last opening go at once: until the answer lists the
+    // requesters again, an old row must not accept or refuse anyone.
+    UpdateWindow();
     if (PHPServerLayer* server = Main::m_PHPServerLayer)
         StartTask(server->REQ_OtherUserInfo("", FriendType::ClanWantJoinUser));
     if (m_MainPanelObject != nullptr) m_MainPanelObject->SetActive(true);

@@ -82,8 +82,7 @@ std::string Clan_CreateClan_Window::RES_createclan(const std::string& _Result, c
         for (AnswerRecord& record : records)
             if (record.Require(2)) created.push_back({record.Int(0), record.Long(1)});
         if (records.anyFailed() || ClanWindowSupport::MyClan() == nullptr) {
-            runtime().log().Warning("createclan: " + records.firstError());
-            return "0";
+            return SocialRequest::Damaged(*this, "createclan", records.firstError());
         }
         for (const Created& clan : created) {
             ClanWindowSupport::MyClan()->m_ClanIndex = clan.clanIndex;

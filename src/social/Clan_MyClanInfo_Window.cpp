@@ -250,8 +250,7 @@ std::string Clan_MyClanInfo_Window::RES_myclaninfo(const std::string& _Result, c
         for (AnswerRecord& record : records) clans.push_back(ClanData::FromMyClanInfoRecord(record));
         if (records.anyFailed() || ClanWindowSupport::MyClan() == nullptr) {
             // A damaged record applies nothing.
-            runtime().log().Warning("myclaninfo: " + records.firstError());
-            return "0";
+            return SocialRequest::Damaged(*this, "myclaninfo", records.firstError());
         }
         for (ClanData& clan : clans) {
             ClanData& mine = *ClanWindowSupport::MyClan();
@@ -282,8 +281,7 @@ std::string Clan_MyClanInfo_Window::RES_clangibu(const std::string& _Result, con
             answers.push_back({record.Long(1), record.Int(2), record.Int(3)});
         }
         if (records.anyFailed() || ClanWindowSupport::MyClan() == nullptr) {
-            runtime().log().Warning("clangibu: " + records.firstError());
-            return "0";
+            return SocialRequest::Damaged(*this, "clangibu", records.firstError());
         }
         for (const Gibu& answer : answers) {
             ClanData& mine = *ClanWindowSupport::MyClan();
@@ -307,8 +305,7 @@ std::string Clan_MyClanInfo_Window::RES_getclanreward(const std::string& _Result
         for (AnswerRecord& record : records)
             if (record.Require(2)) totals.push_back(record.Long(1));
         if (records.anyFailed()) {
-            runtime().log().Warning("getclanreward: " + records.firstError());
-            return "0";
+            return SocialRequest::Damaged(*this, "getclanreward", records.firstError());
         }
         for (std::int64_t total : totals) SetGold(total);
         m_isExistClanReward = 0;

@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "social/ChangeFriendMessageWindow.h"
 #include "social/ClanMessageWindow.h"
+#include "social/ClanWindowSupport.h"
 #include "social/FriendManager.h"
 #include "text/Format.h"
 #include "text/Parse.h"
@@ -104,8 +105,7 @@ void FriendListSlot::SetData(FriendData _Data) {
     if (m_FriendNameLabel != nullptr) m_FriendNameLabel->SetText(text::Format("{0}", f.m_UserName));
     if (m_ClanNameLabel != nullptr) {
         m_ClanNameLabel->SetText(CommonFuctions::GetUnionClanName(f.m_UnionName, f.m_ClanName));
-        const bool myClan = user != nullptr && f.m_ClanName == user->m_MyClanData.m_ClanName;
-        m_ClanNameLabel->SetColor(myClan ? engine::Color{1, 1, 0, 1} : engine::Color::White());
+        m_ClanNameLabel->SetColor(ClanWindowSupport::HighlightColor(ClanWindowSupport::IsMyClanName(f.m_ClanName)));
     }
     if (m_BattleRatingLabel != nullptr) m_BattleRatingLabel->SetText(text::Format("전투력 {0}", f.m_CurBattleRating));
     ShowHeroes();

@@ -88,8 +88,9 @@ void FriendListWindow::UpdateWindow() {
     std::size_t count = 0;
     if (friends != nullptr) {
         count = friends->m_FriendList.size();
+        // Every friend gets a card: a friend with no hero in the party has an
+        // empty hero summary and shows empty hero slots.
         for (const FriendData& f : friends->m_FriendList) {
-            if (f.m_strChar4Infos.empty()) continue;
             if (FriendListSlot* card = m_List.Take<FriendListSlot>()) card->SetData(f);
         }
     }

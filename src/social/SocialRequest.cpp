@@ -2,6 +2,8 @@
 
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "engine/Component.h"
+#include "engine/Runtime.h"
 #include "ui/MessageBoxManager.h"
 
 namespace game {
@@ -18,6 +20,16 @@ engine::Task SocialRequest::SendKeys(std::string command, Keys keys) {
 void SocialRequest::PlainBox(std::string text) {
     if (Main::m_MessageBoxManager != nullptr)
         Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
+}
+
+std::string SocialRequest::Damaged(const engine::Component& owner, std::string_view command, std::string_view reason) {
+    std::string line = "answer ";
+    line += command;
+    line += " refused: ";
+    line += reason;
+    owner.runtime().log().Warning(line);
+    PlainBox("");
+    return "0";
 }
 
 }  // namespace game

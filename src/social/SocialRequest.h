@@ -6,8 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Task.h"
+
+namespace engine {
+class Component;
+}
 
 namespace game {
 
@@ -28,6 +33,9 @@ public:
     }
     // Queues a plain (OK) message box with the text.
     static void PlainBox(std::string text);
+    // The answer of a "1" whose records do not read: logged with the command,
+    // the empty box queued as for a refusal, and "0" returned; nothing applied.
+    static std::string Damaged(const engine::Component& owner, std::string_view command, std::string_view reason);
 
 private:
     static engine::Task SendKeys(std::string command, Keys keys);

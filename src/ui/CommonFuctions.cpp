@@ -2,12 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "core/Main.h"
 #include "data/CharacterManager.h"
+#include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "data/LangTexts.h"
 #include "data/UserData.h"
@@ -40,13 +39,6 @@ constexpr int kArmyTypeBuffIndex[4][4] = {
 
 // Date texts are Korean time; 1970-01-01 09:00:00 there is the Unix epoch.
 constexpr std::int64_t kKoreanEpochOffset = 9 * 3600;
-
-std::vector<std::string> LoadShippedBadmentList() {
-    std::ifstream file(std::string(GC_ASSET_DIR) + "/" + CommonFuctions::kBadmentListFile, std::ios::binary);
-    if (!file) return {};
-    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return CommonFuctions::ReadBadmentList(content);
-}
 
 bool ContainsListedWord(std::string_view message, const std::vector<std::string>& words) {
     for (const std::string& word : words) {
@@ -120,8 +112,8 @@ bool CommonFuctions::isContainBadMent(std::string_view message) {
 }
 
 const std::vector<std::string>& CommonFuctions::BadmentList() {
-    static const std::vector<std::string> list = LoadShippedBadmentList();
-    return list;
+    static const std::vector<std::string> kNone;
+    return Main::m_GameTableManager != nullptr ? Main::m_GameTableManager->m_BadmentList : kNone;
 }
 
 std::vector<std::string> CommonFuctions::ReadBadmentList(std::string_view fileText) {

@@ -57,7 +57,8 @@ public:
     // The text is also tested with its display markup removed, so that a tag put
     // inside a word ("ab[-]cd") does not hide it.
     static bool isContainBadMent(std::string_view message);
-    // The list (377 entries in the shipped file; empty when the file is missing).
+    // The list the table manager read from the asset folder at start-up (377
+    // entries in the shipped file; empty when the file is missing or before start-up).
     static const std::vector<std::string>& BadmentList();
     // The words of a list file's text: one per line, line ends and empty lines dropped.
     static std::vector<std::string> ReadBadmentList(std::string_view fileText);

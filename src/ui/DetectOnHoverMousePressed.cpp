@@ -27,8 +27,8 @@ void DetectOnHoverMousePressed::Update() {
     const engine::Camera* camera = m_UICamera != nullptr ? m_UICamera : engine::Camera::Main(runtime());
     if (camera == nullptr) return;
     const engine::Ray ray = camera->ScreenPointToRay(PrimaryPointer::Position(input));
-    const std::optional<engine::RaycastHit> hit = runtime().physics().Raycast(ray, kRayDistance);
-    if (!hit || hit->collider != m_BoxCollider) return;
+    // Only this box counts: another collider in front of it does not hide it.
+    if (!m_BoxCollider->isActiveAndEnabled() || !engine::Physics::CastAgainst(*m_BoxCollider, ray, kRayDistance)) return;
 
     if (engine::SceneObject* previous = record.m_LastHit.get()) previous->SendMessage("OnHover", false);
     record.m_LastHit = &gameObject();

@@ -87,6 +87,10 @@ void TalkWindowManager::OpenWindow(TalkType _TalkType, std::vector<std::string> 
     m_CurCTT_SubIndex = 0;
     m_FirstOldCharIndexisSame = true;
     m_TalkWindowState.Reset();
+    // An object or animation line after the last speech of the previous talk
+    // belongs to that talk, not to this one.
+    m_TalkWindowState.m_LoadFileName.clear();
+    m_TalkWindowState.m_SetAniName.clear();
     ShowNextSpeech();
     if (m_MainPanel != nullptr) m_MainPanel->SetActive(true);
     SlideHolder(m_TalkWindowRightFace[kSpeakingHolder], true);

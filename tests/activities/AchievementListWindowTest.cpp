@@ -182,6 +182,26 @@ TEST_F(AchievementListWindowTest, AClaimCreditsTheSelectedRowAndTheGold) {
     EXPECT_FALSE(BadgeShown());
 }
 
+TEST_F(AchievementListWindowTest, AClaimCreditsTheRowSentEvenWhenAnotherIsSelectedByTheAnswer) {
+    rows() = {Row(4, 10, 100, 25, 1), Row(5, 10, 100, 25, 0)};
+    client.server().Handle("summitAchive", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("1"); });
+    client.server().Handle("getachievementreward", [](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", "500", "1"}});
+    });
+    window().OpenWindow();
+    ASSERT_TRUE(client.StepUntilIdle());
+    ASSERT_NE(SlotOf(4), nullptr);
+    ASSERT_NE(SlotOf(5), nullptr);
+    SlotOf(4)->m_RewardBtn->Click();
+    window().m_CurSelectedUpdateSlot = SlotOf(5);  // the player picked another row meanwhile
+    ASSERT_TRUE(client.StepUntilIdle());
+
+    ASSERT_EQ(Sent("getachievementreward").size(), 1u);
+    EXPECT_EQ(Sent("getachievementreward")[0].Value("ACVIndex"), "4");
+    EXPECT_EQ(at(0).m_CurGetRewardCnt, 2);
+    EXPECT_EQ(at(1).m_CurGetRewardCnt, 0);
+}
+
 TEST_F(AchievementListWindowTest, RefusedOrDamagedClaimsCreditNothing) {
     struct Case {
         std::string result, body, returned;

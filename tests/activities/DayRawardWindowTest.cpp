@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "activities/DayRewardSlot.h"
@@ -54,6 +55,22 @@ TEST_F(DayRawardWindowTest, EarlierDaysAreStampedAndTodayLandsWithTheSound) {
     EXPECT_FLOAT_EQ(stamp(4).transform().localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(window().m_SlotList[4]->m_GetImageSprite->alpha(), 1.0f);
     EXPECT_EQ(client.runtime().audio().PlayCount(DayRewardSlot::kStampSound), 1u);
+}
+
+TEST_F(DayRawardWindowTest, TheLandedStampShakesToBothSidesAndComesHome) {
+    window().OpenWindow(4);
+    const engine::Vector3 home = stamp(4).transform().localPosition;
+    client.StepSeconds(1.0);
+    float lowest = 0, highest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        client.Step();
+        const float dx = stamp(4).transform().localPosition.x - home.x;
+        lowest = std::min(lowest, dx);
+        highest = std::max(highest, dx);
+    }
+    EXPECT_GT(highest, 0.005f);
+    EXPECT_LT(lowest, -0.005f);  // the shake curve passes home to the other side
+    EXPECT_EQ(stamp(4).transform().localPosition, home);
 }
 
 TEST_F(DayRawardWindowTest, TheCloseButtonClosesTheWindow) {

@@ -102,6 +102,25 @@ TEST_F(KriptoniteMiningManagerTest, CollectingReplacesTheMinedSecondsAndTheKrypt
     EXPECT_TRUE(c.Messages().empty());
 }
 
+TEST_F(KriptoniteMiningManagerTest, ACollectDownToZeroSecondsKeepsTheTimerRunning) {
+    Start(60, 10, 7000 - 0.5);
+    c.h.Step();
+    ASSERT_EQ(mining().m_iGetKriptoniteCnt, 2);
+    c.Answer("getminingkriptonite", "1", {{"0", "0", "77", "0"}});
+    ASSERT_TRUE(c.h.Tap(KriptoniteMiningManager::kCollectButtonId));
+    ASSERT_TRUE(c.h.StepUntilIdle());
+    EXPECT_EQ(mining().m_iGetKriptoniteCnt, 0);
+    EXPECT_EQ(CountText(), "0");
+
+    // No more collects on offer, and the clock goes on.
+    ASSERT_TRUE(c.h.Tap(KriptoniteMiningManager::kCollectButtonId));
+    c.h.StepUntilIdle();
+    EXPECT_EQ(c.RequestsFor("getminingkriptonite").size(), 1u);
+    c.h.StepSeconds(3);
+    EXPECT_GT(mining().m_MiningTime, 2.5);
+    EXPECT_EQ(TimeText(), "49 : 57");
+}
+
 struct BadAnswer {
     const char* result;
     const char* body;

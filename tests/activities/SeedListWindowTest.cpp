@@ -11,6 +11,8 @@
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "engine/Runtime.h"
+#include "items/MaterialItemManager.h"
+#include "items/SellMaterialWindow.h"
 #include "SideActivityClient.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -80,6 +82,40 @@ TEST_F(SeedListWindowTest, ListsTheOwnedSeedsInTableOrder) {
     m_window->OpenWindow();
     EXPECT_EQ(Rows().size(), 1u);
     EXPECT_EQ(m_window->m_List.pool().size(), 2u);
+}
+
+TEST_F(SeedListWindowTest, RowsAndTheChosenSeedBoxShowCountGrowthTimeAndHarvestGold) {
+    // Grade 2 drops at 40 %: a unit sells for 100 / 40 x 10 = 25 gold, so the
+    // harvest brings 2 x 45 x 100 + 10 x 25.
+    Main::m_GameTableManager->Find_MIT_Table(313)->m_Grade = 2;
+    Main::m_MaterialItemManager->m_GradeDropPercent = {60, 40};
+    Main::m_SellMaterialWindow->m_ServerSellBasePrice = 10;
+    Main::m_FarmWindow->OpenWindow();
+    m_window->OpenWindow();
+    SeedListRow* row = Rows().at(1);
+    EXPECT_EQ(row->m_CompleteGoldLabel->text(), "수확시 골드 : [FFED00]9250[-]");
+
+    ASSERT_TRUE(widgets::Button::Tap(row->gameObject()));
+    auto* box = c.Object(FarmWindow::kCurSeedSlotId)->GetComponent<SeedListRow>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_CntLabel->text(), "1");
+    EXPECT_EQ(box->m_NeedTimeLabel->text(), "필요시간 : [22ff22]45분[-]");
+    EXPECT_EQ(box->m_CompleteGoldLabel->text(), "수확시 골드 : [FFED00]9250[-]");
+    // Touching the box chooses nothing again and opens nothing.
+    box->ClickBtn();
+    EXPECT_FALSE(m_window->m_isVisible);
+}
+
+TEST_F(SeedListWindowTest, UnitSellPriceNeedsAPercentage) {
+    MaterialItemTable row = Item(1, 1, 1);
+    row.m_Grade = 3;
+    Main::m_MaterialItemManager->m_GradeDropPercent = {40, 40, 3};
+    Main::m_SellMaterialWindow->m_ServerSellBasePrice = 10;
+    EXPECT_EQ(SeedListRow::UnitSellPrice(row), 333);
+    Main::m_MaterialItemManager->m_GradeDropPercent = {40, 40, 0};
+    EXPECT_EQ(SeedListRow::UnitSellPrice(row), 0);
+    row.m_Grade = 12;
+    EXPECT_EQ(SeedListRow::UnitSellPrice(row), 0);
 }
 
 TEST_F(SeedListWindowTest, PickingARowChoosesTheSeedAndClosesTheList) {

@@ -57,6 +57,17 @@ TEST_F(TicketMakerWindowTest, OpeningOffersTheAffordableMaximum) {
     EXPECT_EQ(slider().numberOfSteps(), 3000000);
 }
 
+TEST_F(TicketMakerWindowTest, ReopeningOffersTheNewMaximumWhateverTheSliderShowedBefore) {
+    OpenWith(5000 * 4);
+    slider().SetValue(1.0f / 3.0f);
+    ASSERT_EQ(window().m_CurBuyTicketCnt, 2);
+    window().CloseWindow();
+    OpenWith(5000 * 6);  // six steps: the old position lies between two of them
+    EXPECT_EQ(window().m_CurBuyTicketCnt, 6);
+    EXPECT_EQ(CountText(), "6");
+    EXPECT_FLOAT_EQ(slider().value(), 1);
+}
+
 TEST_F(TicketMakerWindowTest, MovingTheSliderPicksTheCount) {
     OpenWith(5000 * 4);
     EXPECT_EQ(window().m_CurBuyTicketCnt, 4);

@@ -30,7 +30,7 @@ TEST_F(LobbyBGWindowTest, TheTitleIsPlacedUnderTheRootAtScale101) {
     EXPECT_EQ(title->transform().localPosition, engine::Vector3::Zero());
     EXPECT_EQ(title->transform().localEulerAngles, engine::Vector3::Zero());
     EXPECT_EQ(title->transform().localScale, engine::Vector3(101, 101, 1));
-    EXPECT_EQ(background().m_MainPanel, &Root());
+    EXPECT_EQ(background().m_MainPanelObj, &Root());
 }
 
 TEST_F(LobbyBGWindowTest, TheFirstCloseDestroysTheTitleSoALaterOpenShowsTheBackgroundAlone) {

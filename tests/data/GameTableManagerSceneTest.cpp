@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "platform/TempFolder.h"
 
 namespace game {
 namespace {
@@ -34,6 +35,27 @@ TEST_F(GameTableManagerSceneTest, TheSceneStartLoadsTheStartTablesFromTheAssetFo
     EXPECT_FALSE(tables->m_SDT[2]);
     EXPECT_TRUE(sink.Contains("GameTable/SDT line 4 skipped: column 2: \"zero\" is not an integer"));
     EXPECT_TRUE(sink.Contains("GameTable/SKT is missing"));
+}
+
+TEST_F(GameTableManagerSceneTest, TheBadWordListComesFromTheConfiguredAssetFolder) {
+    runtime.Step();
+    EXPECT_EQ(tables->m_BadmentList, (std::vector<std::string>{"fixtureword", "secondword"}));
+}
+
+TEST(GameTableManagerStartTest, AMissingBadWordListIsAnErrorAtStartUp) {
+    platform::testing::TempFolder empty;
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock, engine::RuntimeConfig{empty.path().string()});
+    engine::MemoryLogSink sink;
+    runtime.log().AddSink(&sink);
+    auto* tables = runtime.CreateObject("Tables")->AddComponent<GameTableManager>();
+    runtime.Step();
+    EXPECT_TRUE(tables->m_BadmentList.empty());
+    std::size_t errors = 0;
+    for (const engine::LogLine& line : sink.lines)
+        if (line.level == engine::LogLevel::Error && line.text.find("BadWords.txt is missing") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 1u);
+    runtime.log().RemoveSink(&sink);
 }
 
 TEST_F(GameTableManagerSceneTest, TheFiveLineFileGivesThreeSlots) {

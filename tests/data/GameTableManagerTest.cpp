@@ -160,7 +160,7 @@ TEST_F(GameTableManagerTest, LoadingWithNoAssetsAtAllLeavesEveryTableEmptyAndFin
     EXPECT_EQ(tables.Find_CHT_Table(1), nullptr);
     EXPECT_EQ(tables.Find_SST_Table(9999), nullptr);
     EXPECT_EQ(tables.m_ErrorList.GetErrorText(101), "");
-    EXPECT_EQ(Warnings(), 30u);  // 29 tables and the messages
+    EXPECT_EQ(Warnings(), 31u);  // 29 tables, the messages and the bad-word list
 }
 
 // ---- load order ----

@@ -136,8 +136,9 @@ TEST(CryptoTest, Md5KnownAnswers) {
     // echo -n 'The quick brown fox' | openssl md5
     EXPECT_EQ(Crypto::Md5Hex("The quick brown fox"), "a2004f37730b9445670a738fa0fc9ee5");
     const auto raw = Crypto::Md5("");
-    EXPECT_EQ(raw[0], 0xd4);
-    EXPECT_EQ(raw[15], 0x7e);
+    ASSERT_TRUE(raw.has_value());
+    EXPECT_EQ((*raw)[0], 0xd4);
+    EXPECT_EQ((*raw)[15], 0x7e);
 }
 
 TEST(CryptoTest, RandomBytesHaveTheAskedLength) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <string>
+
+#include <sys/resource.h>
 
 #include "platform/TempFolder.h"
 
@@ -65,6 +69,27 @@ TEST_F(LocalFileFolderTest, AFolderInThePlaceOfTheFileIsNotAFile) {
     EXPECT_FALSE(files.Exists("Option"));
     EXPECT_EQ(files.Read("Option"), std::nullopt);
     EXPECT_FALSE(files.Write("Option", "x"));
+}
+
+TEST_F(LocalFileFolderTest, AWriteCutShortKeepsTheEarlierContent) {
+    ASSERT_TRUE(files.Write("PlayerPrefs", "the earlier content"));
+    // A file size limit makes the write fail part way, as a full disk would.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = files.Write("PlayerPrefs", std::string(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files.Read("PlayerPrefs"), "the earlier content");
+    // Nothing is left beside the file.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temp.path() / "data")) ++entries;
+    EXPECT_EQ(entries, 1);
 }
 
 }  // namespace

@@ -121,6 +121,46 @@ TEST(AStarTest, GreedyWeightStillReachesTheGoal) {
     }
 }
 
+TEST(AStarTest, EqualCostsAreExpandedInTheOrderTheyWereOpened) {
+    // Without the heuristic every side neighbour of (1, 1) costs 1 and every
+    // cell two steps away costs 2: the ties must be taken first come, first served.
+    PathfindingGridMap map(3, 3);
+    AStar search;
+    auto path = SearchGrid(search, map, 1, 1, 0, 0, 0);
+    EXPECT_EQ(Cells(path), (std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(Cells(search.closedList.nodes),
+              (std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 2}}));
+    EXPECT_EQ(Cells(search.openList.nodes), (std::vector<std::pair<int, int>>{{2, 2}, {2, 0}}));
+}
+
+TEST(AStarTest, NegativeWeightsEndTheSearchWhenTheGoalIsUnreachable) {
+    // Entering a node of weight -1 "earns" 49, so without a floor on the step
+    // cost the two nodes would reopen each other for ever.
+    PathfindingGridMap map(3, 2);
+    map.GetNode(0, 0)->fWeight = -1;
+    map.GetNode(1, 0)->fWeight = -1;
+    map.GetNode(2, 0)->MakeObstacle();
+    map.GetNode(2, 1)->MakeObstacle();
+    AStar search;
+    auto path = SearchGrid(search, map, 0, 0, 2, 0);
+    EXPECT_FALSE(search.ReachedGoal());
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), map.GetNode(0, 0));
+    EXPECT_TRUE(IsConnectedPath(path));
+}
+
+TEST(AStarTest, SearchesAgainOnTheSameMapAndRepeatsItsResult) {
+    PathfindingGridMap map(6, 6);
+    for (int y = 0; y < 5; ++y) map.GetNode(3, y)->MakeObstacle();
+    AStar search;
+    auto first = SearchGrid(search, map, 0, 0, 5, 0);
+    auto second = SearchGrid(search, map, 0, 0, 5, 0);
+    EXPECT_TRUE(search.ReachedGoal());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.size(), 16u);  // up 5, right 5, down 5
+    EXPECT_FLOAT_EQ(map.GetNode(5, 0)->costSoFar, 15);
+}
+
 TEST(AStarTest, GetNodeOutsideTheMapIsNull) {
     PathfindingGridMap map(4, 3);
     EXPECT_EQ(map.GetNode(4, 0), nullptr);

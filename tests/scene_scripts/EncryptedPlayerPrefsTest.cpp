@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/ClientConfig.h"
 #include "platform/TempFolder.h"
 #include "scene_scripts/PreferenceStore.h"
@@ -30,6 +32,29 @@ TEST_F(EncryptedPlayerPrefsTest, CheckValueIsMd5OfTypeSaltKeyAndValue) {
     EXPECT_EQ(store.GetString("coins_encryption_check"),
               EncryptedPlayerPrefs::Md5("int_" + kSalt + "_" + kKeys[static_cast<std::size_t>(used)] + "_-42"));
     EXPECT_EQ(EncryptedPlayerPrefs::Md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+TEST_F(EncryptedPlayerPrefsTest, EachSetOrDeleteWritesTheFileOnceAndAReopenReadsIt) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"int", [this] { prefs.SetInt("coins", 3); }},
+        {"float", [this] { prefs.SetFloat("speed", 1.5f); }},
+        {"string", [this] { prefs.SetString("name", "Ann"); }},
+        {"delete", [this] { prefs.DeleteKey("coins"); }},
+    };
+    for (const auto& c : changes) {
+        const int before = store.saveCount();
+        c.change();
+        EXPECT_EQ(store.saveCount() - before, 1) << c.what;
+    }
+    PreferenceStore reopened{platform::LocalFileFolder(temp.path())};
+    EncryptedPlayerPrefs again{reopened, kSalt, 7};
+    ASSERT_TRUE(again.InstallKeys(kKeys));
+    EXPECT_EQ(again.GetString("name", "none"), "Ann");
+    EXPECT_FLOAT_EQ(again.GetFloat("speed", 0), 1.5f);
+    EXPECT_FALSE(reopened.HasKey("coins_encryption_check"));
 }
 
 TEST_F(EncryptedPlayerPrefsTest, SetThenGetForEveryTypeAndEveryKey) {

@@ -211,5 +211,21 @@ TEST_F(GridPlaygroundTest, PointerPicksBlockAndPlaceStart) {
     EXPECT_EQ(ColorOf(*p, 5, 6), GridPlayground::kFreeColor);
 }
 
+TEST_F(GridPlaygroundTest, CellsLeftBehindByADestroyedPlaygroundPickNothing) {
+    GridPlayground* first = Make(10, 12);
+    engine::SceneObject* cell = first->visibleCells[2 + 3 * 10].get();
+    ASSERT_NE(cell, nullptr);
+    first->gameObject().Destroy();
+    Frame();
+    ASSERT_NE(cell->GetComponent<MapNodeWrapper>(), nullptr);
+    EXPECT_EQ(cell->GetComponent<MapNodeWrapper>()->theNode, nullptr);
+
+    // A second playground's pick may hit the old cell: it must not reach the freed map.
+    GridPlayground* second = Make(10, 12);
+    runtime.input().PointerDown(camera->WorldToScreenPoint({2, 0, 3}));
+    Frame();
+    (void)second;
+}
+
 }  // namespace
 }  // namespace game

@@ -67,6 +67,27 @@ TEST_F(ObjTweenMotionTest, SetDisabledKeysOnItsOwnFlag) {
     EXPECT_EQ(Tweens(shake), 1);
 }
 
+TEST_F(ObjTweenMotionTest, StackedMotionsAllSpringBackHome) {
+    auto* gui = Make<ObjGUI>();
+    auto* punch = Make<ObjPunchPosition>([](ObjPunchPosition& p) { p.m_hitPunchPosition = {0, 2, 0}; });
+    auto* shake = Make<ObjShakeRotation>([](ObjShakeRotation& s) { s.m_shakeRotation = {0, 0, 30}; });
+    punch->gameObject().transform().localPosition = {1, 1, 1};
+    shake->gameObject().transform().localEulerAngles = {0, 0, 10};
+    Frame();
+    // A second motion starts while the first has the field driven away.
+    for (int run = 0; run < 2; ++run) {
+        gui->SetDisabled(false, true, false);
+        punch->SetDisabled(false, false, true);
+        shake->SetDisabled(false, true);
+        Frames(4);
+    }
+    Frames(120);
+    EXPECT_EQ(Tweens(gui) + Tweens(punch) + Tweens(shake), 0);
+    EXPECT_EQ(gui->gameObject().transform().localScale, engine::Vector3::One());
+    EXPECT_EQ(punch->gameObject().transform().localPosition, engine::Vector3(1, 1, 1));
+    EXPECT_EQ(shake->gameObject().transform().localEulerAngles, engine::Vector3(0, 0, 10));
+}
+
 TEST_F(ObjTweenMotionTest, DelayedStartWithZeroMaximumStartsOnTheFirstTimedFrame) {
     auto* punch = Make<ObjPunchPosition>([](ObjPunchPosition& p) {
         p.m_delayStart = true;

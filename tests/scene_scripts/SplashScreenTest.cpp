@@ -49,6 +49,22 @@ TEST_F(SplashScreenTest, WaitsFadesHoldsFadesOutAndLoadsTheNextScene) {
     EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
+TEST_F(SplashScreenTest, AMissingNextSceneIsReportedOnceAndTheSplashStops) {
+    for (bool fadeOut : {true, false}) {
+        SCOPED_TRACE(fadeOut);
+        logSink.Clear();
+        SplashScreen::Setup setup;
+        setup.fadeOut = fadeOut;
+        setup.nextScene = "NoSuchScene";
+        SplashScreen* splash = Make(setup);
+        Frames(300, 0.05);  // 15 s: well past the fade-out
+        EXPECT_EQ(logSink.Count("NoSuchScene"), 1u);
+        EXPECT_FALSE(splash->m_fade);
+        splash->gameObject().Destroy();
+        Frame();
+    }
+}
+
 TEST_F(SplashScreenTest, WithoutNextSceneItStopsAfterOneCycle) {
     SplashScreen* splash = Make({});
     Frames(200, 0.05);  // 10 s

@@ -87,7 +87,7 @@ TEST_F(ChangeNickNameTest, AnswersApplyOnlyWhole) {
         {"1", "0`a`lots&", "0", "용사", 300, {"fail"}, true},
         {"1", "0`a&", "0", "용사", 300, {"fail"}, true},
         {"0", "", "0", "용사", 300, {"fail"}, true},
-        {"2", "", "2", "용사", 300, {NumberedMessage::Text(ChangeNickName::kRefusedNumber)}, true},
+        {"2", "", "2", "용사", 300, {NumberedMessage::Text(ChangeNickName::kTakenNumber)}, true},
         {"8", "0`a`1&", "8", "용사", 300, {}, true},
     };
     for (const Case& c : cases) {

@@ -44,6 +44,7 @@ TEST_F(Clan_ClanMaster_WindowTest, OpeningAsksForTheRequestersOfTheClan) {
     Fill({"a"});
     window().OpenWindow();
     EXPECT_TRUE(window().m_WantJoinUserList.empty());
+    EXPECT_TRUE(ShownRows().empty());  // no stale row to tap while the list is asked for
     ASSERT_TRUE(scene.client.StepUntilIdle());
     ASSERT_EQ(scene.Sent("otheruserinfo").size(), 1u);
     EXPECT_EQ(scene.Sent("otheruserinfo")[0].Value("FriendType"), "3");

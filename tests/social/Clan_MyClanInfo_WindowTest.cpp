@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "social/ClanScene.h"
+#include "social/Clan_ClanList_Window.h"
 #include "social/Clan_CreateClan_Window.h"
 #include "text/Format.h"
 #include "widgets/Button.h"
@@ -101,6 +104,36 @@ TEST_F(Clan_MyClanInfo_WindowTest, ADamagedRecordChangesNothing) {
         EXPECT_EQ(window().RES_myclaninfo("1", body), "0") << body;
         EXPECT_EQ(scene.myClan().m_ClanIndex, 77) << body;
         EXPECT_EQ(scene.myClan().m_ClanName, "Wolves") << body;
+    }
+}
+
+TEST_F(Clan_MyClanInfo_WindowTest, DamagedClanAnswersShowTheEmptyBoxAndApplyNothing) {
+    scene.JoinClan(false);
+    gold().SetValue(500);
+    using Handler = std::function<std::string(const std::string&)>;
+    struct Case {
+        const char* command;
+        Handler handle;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"myclaninfo", [this](const std::string& b) { return window().RES_myclaninfo("1", b); }, "78`Cats&"},
+        {"clangibu", [this](const std::string& b) { return window().RES_clangibu("1", b); }, "0`900`x`2&"},
+        {"getclanreward", [this](const std::string& b) { return window().RES_getclanreward("1", b); }, "0`abc&"},
+        {"createclan", [](const std::string& b) { return Main::m_Clan_CreateClan_Window->RES_createclan("1", b); },
+         "x`9000&"},
+        {"getclanlist", [](const std::string& b) { return Main::m_Clan_ClanList_Window->RES_getclanlist("1", b); },
+         "1`A`d&"},
+        {"searchclanlist",
+         [](const std::string& b) { return Main::m_Clan_ClanList_Window->RES_searchclanlist("1", b); }, "1`A`d&"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        scene.ClearQueue();
+        EXPECT_EQ(c.handle(c.body), "0");
+        EXPECT_EQ(scene.Queued(), std::vector<std::string>{""});
+        EXPECT_EQ(scene.myClan().m_ClanIndex, 77);
+        EXPECT_EQ(gold().GetValue(), 500);
     }
 }
 

@@ -1,5 +1,5 @@
 // The friend list window and its card: the player's card first, one card per
-// friend with a hero summary, the count against the limit, the refresh limit,
+// friend (with or without heroes), the count against the limit, the refresh limit,
 // the invitation, and the card's fields and heroes.
 
 #include "social/FriendListWindow.h"
@@ -42,13 +42,13 @@ protected:
     }
 };
 
-TEST_F(FriendListWindowTest, OwnCardComesFirstAndFriendsWithoutHeroesAreCountedButNotShown) {
+TEST_F(FriendListWindowTest, OwnCardComesFirstAndFriendsWithoutHeroesAreShownAndCounted) {
     friends().m_ServerFriendMaxCnt = 30;
     friends().AddFriend(Friend("a"));
     friends().AddFriend(Friend("nohero", ""));
     friends().AddFriend(Friend("b"));
     window().UpdateWindow();
-    EXPECT_EQ(CardIds(), (std::vector<std::string>{"me", "a", "b"}));
+    EXPECT_EQ(CardIds(), (std::vector<std::string>{"me", "a", "nohero", "b"}));
     EXPECT_EQ(window().m_MaxFriendCntLabel->text(), "3 / 30");
     EXPECT_TRUE(window().m_List.relayout().isArmed());
 
@@ -56,7 +56,7 @@ TEST_F(FriendListWindowTest, OwnCardComesFirstAndFriendsWithoutHeroesAreCountedB
     window().UpdateWindow();
     EXPECT_EQ(CardIds(), (std::vector<std::string>{"me"}));
     EXPECT_EQ(window().m_MaxFriendCntLabel->text(), "0 / 30");
-    EXPECT_EQ(window().m_List.pool().size(), 3u);  // freed cards stay pooled
+    EXPECT_EQ(window().m_List.pool().size(), 4u);  // freed cards stay pooled
 }
 
 TEST_F(FriendListWindowTest, OpeningFetchesTheFriendsAndRedrawsWithTheAnswer) {
@@ -126,6 +126,14 @@ TEST_F(FriendListWindowTest, FriendCardShowsUnionClanLastConnectAndColour) {
     EXPECT_EQ(card->m_ClanNameLabel->text(), "[22ff22][North][-]Tigers");
     EXPECT_EQ(card->m_ClanNameLabel->color(), engine::Color::White());
     EXPECT_EQ(card->m_FriendNameLabel->text(), "nick-a");
+}
+
+TEST_F(FriendListWindowTest, ClanlessFriendsOfAClanlessPlayerAreNotHighlighted) {
+    user().m_MyClanData.m_ClanName = "";
+    friends().AddFriend(Friend("a"));
+    window().UpdateWindow();
+    FriendListSlot* card = Rows<FriendListSlot>(window().m_List).at(1);
+    EXPECT_EQ(card->m_ClanNameLabel->color(), engine::Color::White());
 }
 
 TEST_F(FriendListWindowTest, HeroesArePlacedByTheirPositionInTheSelectedList) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Main.h"
+#include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "data/UserData.h"
 #include "engine/Clock.h"
@@ -27,6 +28,13 @@ class CommonFuctionsTest : public ::testing::Test {
 protected:
     CommonFuctionsTest() : runtime(clock) { Main::ResetRegistry(); }
     ~CommonFuctionsTest() override { Main::ResetRegistry(); }
+
+    // The shipped list, read at start-up by the table manager from the asset folder.
+    const std::vector<std::string>& ShippedBadmentList() {
+        Main::m_GameTableManager = runtime.CreateObject("Tables")->AddComponent<GameTableManager>();
+        runtime.Step();
+        return CommonFuctions::BadmentList();
+    }
 
     engine::ManualClock clock;
     engine::Runtime runtime;
@@ -227,7 +235,8 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsLowerLatin(char16_t c) { return c >= u'a' && c <= u'z'; }
 
 TEST_F(CommonFuctionsTest, ShippedBadWordListHasTheDescribedMakeUp) {
-    const std::vector<std::string>& list = CommonFuctions::BadmentList();
+    EXPECT_TRUE(CommonFuctions::BadmentList().empty());  // nothing before start-up
+    const std::vector<std::string>& list = ShippedBadmentList();
     ASSERT_EQ(list.size(), 377u);
     EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), 375u);
 
@@ -259,7 +268,7 @@ TEST_F(CommonFuctionsTest, ShippedBadWordListHasTheDescribedMakeUp) {
 }
 
 TEST_F(CommonFuctionsTest, BadWordTestIsAnExactSubstringMatch) {
-    const std::vector<std::string>& list = CommonFuctions::BadmentList();
+    const std::vector<std::string>& list = ShippedBadmentList();
     ASSERT_FALSE(list.empty());
     // A three-syllable entry none of whose single syllables is itself listed.
     std::string word;

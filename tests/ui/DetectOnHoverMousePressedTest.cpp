@@ -62,6 +62,17 @@ TEST_F(DetectOnHoverMousePressedTest, HoldingOverOneBoxClicksItsTargetOnce) {
     EXPECT_EQ(detectors[0]->LastHit(), &detectors[1]->gameObject());
 }
 
+TEST_F(DetectOnHoverMousePressedTest, AColliderInFrontOfTheBoxDoesNotHideIt) {
+    // A wide pane between the camera and the boxes.
+    engine::SceneObject* pane = scene.runtime.CreateObject("Pane");
+    pane->transform().localPosition = engine::Vector3(0, 0, -5);
+    pane->AddComponent<engine::BoxCollider>()->size = engine::Vector3(20, 20, 0.1f);
+    scene.runtime.input().PointerDown(OnBox(2));
+    scene.Frames(3, 0.02);
+    EXPECT_EQ(Clicks(), (std::vector<int>{0, 0, 1}));
+    EXPECT_TRUE(hovers[2]->m_LastOver);
+}
+
 TEST_F(DetectOnHoverMousePressedTest, DraggingAcrossBoxesClicksEachAsThePointerEntersAndMovesTheHover) {
     scene.runtime.input().PointerDown(OnBox(0));
     scene.Frame(0.02);

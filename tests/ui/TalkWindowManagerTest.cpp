@@ -365,6 +365,18 @@ TEST_F(TalkWindowManagerObjectTest, EveryObjectLoadedInATalkGoesWithTheClose) {
     EXPECT_EQ(LoadedObjects("Castle"), 0);
 }
 
+TEST_F(TalkWindowManagerObjectTest, ObjectLinesAfterTheLastSpeechStayWithTheirTalk) {
+    scene.talk->OpenWindow(TalkType::Tutorial, {"loadanifile=Dragon", "speech=a", "loadanifile=Castle", "setaniname=land"});
+    scene.Tap();
+    FinishClose();
+    ASSERT_FALSE(scene.talk->m_isVisible);
+
+    scene.talk->OpenWindow(TalkType::Tutorial, {"loadanifile=Dragon", "speech=b"});
+    EXPECT_EQ(LoadedObjects("Castle"), 0);
+    ASSERT_EQ(LoadedObjects("Dragon"), 1);
+    EXPECT_NE(scene.talk->m_pCurAnimatorObj->GetComponent<engine::Animator>()->currentClip(), "land");
+}
+
 TEST_F(TalkWindowManagerTest, ATalkOpenedWhileTheLastOneClosesStaysShown) {
     scene.talk->OpenWindow(TalkType::Tutorial, {"speech=first"});
     scene.Tap();
