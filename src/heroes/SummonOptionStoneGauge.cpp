@@ -15,11 +15,10 @@
 
 namespace game {
 
-void SummonOptionStoneGauge::Start() {
-    if (m_Hooked) return;
-    m_Hooked = true;
+void SummonOptionStoneGauge::Hook() {
     if (m_Gauge) {
         m_Gauge->SetNumberOfSteps(kMaxCount);
+        m_Gauge->SetValue(0.0f);  // the slider starts where the count does
         m_Gauge->AddOnChange([this](float value) { ChangeCntSlider(value); });
     }
     if (m_CurUseCntInput) m_CurUseCntInput->AddOnChange([this](const std::string& text) { OnSummit(text); });
@@ -66,6 +65,7 @@ SummonOptionStoneGauge* SummonOptionStoneGauge::Build(engine::SceneObject& objec
     gauge->m_CurUseCntInput = input->AddComponent<widgets::TextInput>();
     gauge->m_InputLabel = input->AddComponent<widgets::Label>();
     gauge->m_StoneName = object.CreateChild("StoneName")->AddComponent<widgets::Label>();
+    gauge->Hook();
     return gauge;
 }
 

@@ -30,7 +30,6 @@ public:
     MaterialItemTable* m_pMIT = nullptr;
     bool m_SummonEnable = false;
 
-    void Start() override;
     void UpdateWindow();
     void ChangeCntSlider(float value);
     // A typed count: a whole number, clamped to 0..100, moves the slider; any other text changes nothing.
@@ -41,8 +40,9 @@ public:
     static SummonOptionStoneGauge* Build(engine::SceneObject& object);
 
 private:
+    // The slider and the input report their changes to the gauge.
+    void Hook();
     MaterialItemTable* Material();
-    bool m_Hooked = false;
 };
 
 }  // namespace game

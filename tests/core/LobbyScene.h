@@ -40,8 +40,12 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "heroes/CharCardWindow.h"
+#include "heroes/CharListWindow.h"
 #include "heroes/INNWindowManager.h"
+#include "heroes/SpecialSummonWindow.h"
 #include "heroes/SummonManager.h"
+#include "heroes/SummonWindowManager.h"
+#include "heroes/SummoningWindowManager.h"
 #include "items/EquipWindow.h"
 #include "items/RuneMakeWindow.h"
 #include "items/ShopWindow.h"
@@ -72,7 +76,8 @@ namespace game::lobbytest {
     X(MailBoxWindow) X(ChatWindow) X(QuestWindow) X(ScoreWindow) X(PasswordChestWindowManager)              \
     X(EventCodeWindow) X(FarmWindow) X(LevelBonusWindow) X(WorldMapWindow) X(InfinityDungeonWindow)          \
     X(DayDungeonWindow) X(LogbridgeWindow) X(RandomRaidMapWindow) X(CharCardWindow) X(ClanWindow)  \
-    X(StoryQuestLobbyWindow)
+    X(StoryQuestLobbyWindow) X(SummonWindowManager) X(SummoningWindowManager) X(SpecialSummonWindow)       \
+    X(CharListWindow)
 
 class LobbyScene {
 public:
