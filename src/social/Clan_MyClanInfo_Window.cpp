@@ -8,6 +8,7 @@
 #include "core/NumberedMessage.h"
 #include "core/PendingCall.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
 #include "data/GameTableManager.h"
@@ -141,7 +142,7 @@ void Clan_MyClanInfo_Window::DrawClanView() {
     const ClanData& clan = *ClanWindowSupport::MyClan();
     SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
     SetLabel(m_ClanLevelLabel, text::Format("Lv.{0}", clan.m_ClanLevel));
-    SetLabel(m_ClanMasterNickNameLabel, text::Format("{0}", clan.m_MasterUserNickName));
+    SetLabel(m_ClanMasterNickNameLabel, TypedText::EscapeMarkup(clan.m_MasterUserNickName));
     if (m_ClanMasterNickNameLabel != nullptr)
         m_ClanMasterNickNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(clan.m_MasterUserNickName == ClanWindowSupport::MyNickName()));
@@ -162,7 +163,7 @@ void Clan_MyClanInfo_Window::DrawClanView() {
     SetLabel(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
     SetShown(m_ClanShowHideObjs[0], true);
     SetShown(m_ClanShowHideObjs[1], false);
-    SetLabel(m_ClanNoticeLabel, text::Format("{0}", clan.m_ClanNotice));
+    SetLabel(m_ClanNoticeLabel, TypedText::EscapeMarkup(clan.m_ClanNotice));
 }
 
 void Clan_MyClanInfo_Window::DrawAzitBlock(int haveAzitIndex) {
