@@ -6,6 +6,7 @@
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
 #include "server/game/HeroGrowthCommands.h"
+#include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
 #include "server/game/SummonCommands.h"
 
@@ -19,6 +20,7 @@ DefaultGame::DefaultGame() {
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
+    ItemCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

@@ -8,6 +8,7 @@
 
 #include "server/game/DevHero.h"
 #include "server/game/DevHeroGrowth.h"
+#include "server/game/DevItems.h"
 
 namespace devserver {
 
@@ -36,6 +37,9 @@ struct DevPlayer {
     std::vector<int> party{-1, -1, -1, -1};
     int nextHeroUniqueIndex = 1;
     DevHeroGrowth growth;
+
+    // Materials, equipment, runes and buffs (ItemCommands).
+    DevItems items;
 };
 
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 #include "server/game/DefaultGame.h"
 #include "server/game/HeroGrowthCommands.h"
+#include "server/game/ItemCommands.h"
 #include "text/Split.h"
 #include "text/ToText.h"
 
@@ -39,7 +40,10 @@ void HeroCommands::GiveTutorialHeroes(DevPlayer& player) {
 
 Reply HeroCommands::GetCharInven(DevPlayer& player, const ServerRequest&) {
     std::vector<std::vector<std::string>> records;
-    for (const DevHero& hero : player.heroes) records.push_back(HeroRecord(hero));
+    for (const DevHero& hero : player.heroes) {
+        records.push_back(HeroRecord(hero));
+        records.back()[8] = ItemCommands::HeroRuneSlots(player, hero.uniqueIndex);
+    }
     return Reply::Records("1", records);
 }
 

@@ -18,6 +18,8 @@
 #include "heroes/SpecialSummonWindow.h"
 #include "heroes/SummonManager.h"
 #include "items/EquipWindow.h"
+#include "items/MakingWindow.h"
+#include "items/MaterialInvenWindow.h"
 #include "items/RuneMakeWindow.h"
 #include "items/ShopWindow.h"
 #include "raids/LogbridgeWindow.h"
@@ -33,12 +35,6 @@
 
 #if __has_include("battle/BattleCameraManager.h")
 #include "battle/BattleCameraManager.h"
-#endif
-#if __has_include("items/MakingWindow.h")
-#include "items/MakingWindow.h"
-#endif
-#if __has_include("items/MaterialInvenWindow.h")
-#include "items/MaterialInvenWindow.h"
 #endif
 #if __has_include("social/ClanWindow.h")
 #include "social/ClanWindow.h"

@@ -1,6 +1,7 @@
 #include "core/ScenarioPlayer.h"
 
 #include "heroes/HeroesScenario.h"
+#include "items/ItemsScenario.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
         {HeroesScenario::kName, true, &HeroesScenario::Play},
+        {ItemsScenario::kName, true, &ItemsScenario::Play},
     };
     return table;
 }

@@ -3,7 +3,6 @@
 #include "core/LobbyCharSlot.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
-#include "core/PendingCall.h"
 #include "data/CharacterManager.h"
 #include "data/EquipBonusValues.h"
 #include "data/GameTableManager.h"
@@ -223,14 +222,7 @@ void CharCardInfoSlot::ClickCharPointSettingBtn() {
 
 void CharCardInfoSlot::ClickRuneSettingBtn() {
     if (!m_pCharInvenData) return;
-    // The rune-slot window belongs to the equipment feature; it is called as soon as it takes a hero.
-    [this]<class Window>(Window* runes) {
-        if constexpr (requires { runes->OpenWindow(m_pCharInvenData); }) {
-            if (runes) runes->OpenWindow(m_pCharInvenData);
-        } else {
-            PendingCall::Report(*this, "Main::m_RuneSettingWindow->OpenWindow(hero)");
-        }
-    }(Main::m_RuneSettingWindow);
+    if (Main::m_RuneSettingWindow) Main::m_RuneSettingWindow->OpenWindow(m_pCharInvenData);
 }
 
 void CharCardInfoSlot::ClickLockBtn() {

@@ -1,11 +1,11 @@
 #include "heroes/CharListWindow.h"
 
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
 #include "heroes/InnCharListSlot.h"
+#include "items/EquipListWindow.h"
 #include "platform/Analytics.h"
 #include "text/Format.h"
 #include "ui/OptionWindow.h"
@@ -75,7 +75,8 @@ void CharListWindow::UpdateList() {
     FinishRebuild();
 }
 
-// The equipment album belongs to the equipment feature; the call reaches it once its class is built.
-void CharListWindow::ClickOpenEqipListWindow() { GC_CALL_IF_BUILT(*this, Main::m_EquipListWindow, OpenWindow()); }
+void CharListWindow::ClickOpenEqipListWindow() {
+    if (Main::m_EquipListWindow) Main::m_EquipListWindow->OpenWindow();
+}
 
 }  // namespace game

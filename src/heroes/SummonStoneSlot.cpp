@@ -1,7 +1,6 @@
 #include "heroes/SummonStoneSlot.h"
 
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "data/ItemRows.h"
 #include "data/LangTexts.h"
 #include "engine/SceneObject.h"
@@ -32,14 +31,7 @@ void SummonStoneSlot::ClickBtn() {
 }
 
 void SummonStoneSlot::ClickSellBtn() {
-    // The selling popup belongs to the shop feature; it is called as soon as it takes a stone row.
-    [this]<class Window>(Window* sell) {
-        if constexpr (requires { sell->OpenWindow(m_pSUT); }) {
-            if (sell && m_pSUT) sell->OpenWindow(m_pSUT);
-        } else {
-            PendingCall::Report(*this, "Main::m_SellSummonStoneWindow->OpenWindow(row)");
-        }
-    }(Main::m_SellSummonStoneWindow);
+    if (Main::m_SellSummonStoneWindow && m_pSUT) Main::m_SellSummonStoneWindow->OpenWindow(m_pSUT);
 }
 
 SummonStoneSlot* SummonStoneSlot::Build(engine::SceneObject& object) {

@@ -47,6 +47,8 @@
 #include "heroes/SummonWindowManager.h"
 #include "heroes/SummoningWindowManager.h"
 #include "items/EquipWindow.h"
+#include "items/MakingWindow.h"
+#include "items/MaterialInvenWindow.h"
 #include "items/RuneMakeWindow.h"
 #include "items/ShopWindow.h"
 #include "platform/PlatformSignIn.h"
@@ -76,8 +78,8 @@ namespace game::lobbytest {
     X(MailBoxWindow) X(ChatWindow) X(QuestWindow) X(ScoreWindow) X(PasswordChestWindowManager)              \
     X(EventCodeWindow) X(FarmWindow) X(LevelBonusWindow) X(WorldMapWindow) X(InfinityDungeonWindow)          \
     X(DayDungeonWindow) X(LogbridgeWindow) X(RandomRaidMapWindow) X(CharCardWindow) X(ClanWindow)  \
-    X(StoryQuestLobbyWindow) X(SummonWindowManager) X(SummoningWindowManager) X(SpecialSummonWindow)       \
-    X(CharListWindow)
+    X(StoryQuestLobbyWindow) X(MakingWindow) X(MaterialInvenWindow) X(SummonWindowManager)                  \
+    X(SummoningWindowManager) X(SpecialSummonWindow) X(CharListWindow)
 
 class LobbyScene {
 public:
