@@ -6,7 +6,6 @@
 #include "server/game/HeroCommands.h"
 #include "server/game/ItemCommands.h"
 #include "server/game/SampleTableSizes.h"
-#include "server/game/SummonCommands.h"
 #include "text/Split.h"
 #include "text/ToText.h"
 #include "text/Utf.h"
@@ -83,7 +82,7 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[24] = Zeros(Sizes::kAchievements);
     f[25] = Zeros(Sizes::kAchievements);
     f[26] = Zeros(Sizes::kCraftingRecipes);
-    f[29] = SummonCommands::StoneCountText(player);
+    f[29] = Zeros(Sizes::kSummonStones);
     f[30] = JoinNumbers(player.party);
     f[33] = text::ToString(static_cast<std::int64_t>(player.growth.summonStart));
     f[34] = text::ToString(player.growth.summonStone);  // -1: no summon running

@@ -84,7 +84,7 @@ void HeroGrowthCommands::GiveReturningBench(DevPlayer& player) {
     player.nextHeroUniqueIndex = first + 6;
     player.gold = std::max<std::int64_t>(player.gold, 200000);
     player.jewels = std::max(player.jewels, 3000);
-    player.growth.summonStones[0] = std::max(player.growth.summonStones[0], 3);
+    if (!player.items.summonStones.empty()) player.items.summonStones[0] = std::max(player.items.summonStones[0], 3);
 }
 
 DevHero* HeroGrowthCommands::FindHero(DevPlayer& player, int uniqueIndex) {

@@ -41,7 +41,7 @@ void SummonCommands::Register(DefaultGame& game) {
 
 std::string SummonCommands::StoneCountText(const DevPlayer& player) {
     std::vector<std::string> pieces;
-    for (int count : player.growth.summonStones) pieces.push_back(Num(count));
+    for (int count : player.items.summonStones) pieces.push_back(Num(count));
     return text::Join(pieces, ",");
 }
 
@@ -68,7 +68,8 @@ Reply SummonCommands::StartSummon(DevPlayer& player, const ServerRequest& reques
     int stone = 0;
     if (!HeroGrowthCommands::ReadInt(request, "SummonGrade", stone) || stone < 0 || stone >= DevHeroGrowth::kSummonStoneKinds)
         return Reply::Answer("0");
-    int& owned = player.growth.summonStones[static_cast<std::size_t>(stone)];
+    if (static_cast<std::size_t>(stone) >= player.items.summonStones.size()) return Reply::Answer("0");
+    int& owned = player.items.summonStones[static_cast<std::size_t>(stone)];
     if (player.growth.summonStone != -1 || owned <= 0 || !HasRoom(player)) return Reply::Answer("0");
     --owned;
     player.growth.summonStone = stone;
@@ -113,7 +114,8 @@ Reply SummonCommands::InstantSummon(DevPlayer& player, const ServerRequest& requ
         player.jewels -= kSpecialJewels;
     } else {
         if (stone < 0 || stone >= DevHeroGrowth::kSummonStoneKinds) return Reply::Answer("0");
-        int& owned = player.growth.summonStones[static_cast<std::size_t>(stone)];
+        if (static_cast<std::size_t>(stone) >= player.items.summonStones.size()) return Reply::Answer("0");
+        int& owned = player.items.summonStones[static_cast<std::size_t>(stone)];
         const int price = kStoneSeconds[stone] / 2 + 1;
         if (owned <= 0 || player.gold < price) return Reply::Answer("0");
         --owned;
