@@ -2,6 +2,8 @@
 
 #include "heroes/HeroesScenario.h"
 #include "items/ItemsScenario.h"
+#include "raids/RaidsScenario.h"
+#include "union/UnionScenario.h"
 
 namespace game {
 
@@ -12,7 +14,11 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
         {HeroesScenario::kName, true, &HeroesScenario::Play},
+        {UnionScenario::kName, true, &UnionScenario::Play},
         {ItemsScenario::kName, true, &ItemsScenario::Play},
+        {RaidsScenario::kRaid, true, &RaidsScenario::PlayRaid},
+        {RaidsScenario::kPvp, true, &RaidsScenario::PlayPvp},
+        {RaidsScenario::kLogbridge, true, &RaidsScenario::PlayLogbridge},
     };
     return table;
 }
