@@ -1,5 +1,6 @@
 #include "ClientProgram.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -127,6 +128,12 @@ bool ClientProgram::StartEmbeddedServer(game::MainSceneSettings& settings) {
     if (const std::optional<std::int64_t> port = m_config.GetInt("DevServerPort"))
         serverSettings.port = static_cast<int>(*port);
     m_game = std::make_unique<devserver::DefaultGame>();
+    if (const std::optional<std::int64_t> seconds = m_config.GetInt("DevSummonSeconds")) {
+        // A development setting: timed summons last this many seconds.
+        devserver::DevPlayer player = m_game->player();
+        player.growth.summonSeconds = static_cast<int>(std::clamp<std::int64_t>(*seconds, 0, 86400));
+        m_game->SetPlayer(player);
+    }
     const game::ScenarioPlayer::Scenario* scenario = game::ScenarioPlayer::FindScenario(m_scenario);
     if (scenario != nullptr && scenario->returningAccount) {
         // The guest of this device has played before.

@@ -19,11 +19,7 @@ constexpr int kDeckEntries = 12;
 // The client reads server time as seconds since 1970-01-01 09:00 (Korean time).
 constexpr double kKoreanOffsetSeconds = 9 * 3600;
 
-std::string ServerSeconds() {
-    using namespace std::chrono;
-    const auto seconds = duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
-    return text::ToString(static_cast<double>(seconds) + kKoreanOffsetSeconds);
-}
+std::string ServerSeconds() { return text::ToString(AccountCommands::ServerTime()); }
 
 bool HoldsReservedCharacter(const std::string& name) {
     for (char c : name) {
@@ -60,6 +56,12 @@ std::string AccountCommands::JoinNumbers(const std::vector<int>& numbers) {
     return text::Join(pieces, ",");
 }
 
+double AccountCommands::ServerTime() {
+    using namespace std::chrono;
+    const auto seconds = duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<double>(seconds) + kKoreanOffsetSeconds;
+}
+
 std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     using Sizes = SampleTableSizes;
     // Numbers default to "0", texts to the empty text; the lists positional
@@ -83,7 +85,8 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[26] = Zeros(Sizes::kCraftingRecipes);
     f[29] = Zeros(Sizes::kSummonStones);
     f[30] = JoinNumbers(player.party);
-    f[34] = "-1";  // no summon running
+    f[33] = text::ToString(static_cast<std::int64_t>(player.growth.summonStart));
+    f[34] = text::ToString(player.growth.summonStone);  // -1: no summon running
     f[35] = ServerSeconds();
     f[41] = text::ToString(player.stageStartCount);
     f[45] = Zeros(Sizes::kTicketMiningRewards);
@@ -98,7 +101,10 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     std::vector<int> decks(kDeckEntries, -1);
     for (std::size_t slot = 0; slot < player.party.size() && slot < decks.size(); ++slot)
         decks[slot] = player.party[slot];
+    if (player.growth.decks.size() == decks.size()) decks = player.growth.decks;  // decks saved in the inn
     f[99] = JoinNumbers(decks);
+    f[88] = text::ToString(player.growth.addInnSlot);
+    f[98] = text::ToString(player.growth.deckIndex);
     f[100] = Zeros(Sizes::kMines);
     f[101] = Zeros(Sizes::kMines);
     f[102] = Zeros(Sizes::kStageMineAreas);

@@ -39,6 +39,9 @@ public:
     // is "keyerror".
     static bool IsSessionValid(const DevPlayer& player, const ServerRequest& request);
 
+    // The server clock: seconds since 1970-01-01 09:00 (Korean time), whole.
+    static double ServerTime();
+
 private:
     // count zeros joined by ',' (a positional list with nothing set).
     static std::string Zeros(int count);

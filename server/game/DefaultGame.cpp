@@ -7,9 +7,11 @@
 #include "server/game/ConquestCommands.h"
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
+#include "server/game/HeroGrowthCommands.h"
 #include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
 #include "server/game/StageCommands.h"
+#include "server/game/SummonCommands.h"
 #include "server/game/UnionCommands.h"
 #include "server/game/RaidCommands.h"
 #include "server/game/PvpCommands.h"
@@ -20,6 +22,8 @@ namespace devserver {
 DefaultGame::DefaultGame() {
     AccountCommands::Register(*this);
     HeroCommands::Register(*this);
+    HeroGrowthCommands::Register(*this);
+    SummonCommands::Register(*this);
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);

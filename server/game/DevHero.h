@@ -1,6 +1,8 @@
 #pragma once
 // One hero the development server's player owns.
 
+#include <array>
+
 namespace devserver {
 
 struct DevHero {
@@ -9,6 +11,9 @@ struct DevHero {
     int exp = 0;
     int grade = 1;        // star grade
     int locked = 0;       // 1: locked by the player
+    std::array<int, 4> optionValues{};  // equipment-efficiency values, one per slot
+    std::array<int, 4> statPoints{};    // stat points spent per slot
+    int skillSlot = 0;                  // chosen entry of the row's skill list
 };
 
 }  // namespace devserver

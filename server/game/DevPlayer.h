@@ -10,6 +10,7 @@
 #include "server/game/DevBattleState.h"
 #include "server/game/DevHero.h"
 #include "server/game/DevStageState.h"
+#include "server/game/DevHeroGrowth.h"
 #include "server/game/DevModes.h"
 #include "server/game/DevUnionWorld.h"
 #include "server/game/DevItems.h"
@@ -42,6 +43,7 @@ struct DevPlayer {
     std::vector<DevHero> heroes;
     std::vector<int> party{-1, -1, -1, -1};
     int nextHeroUniqueIndex = 1;
+    DevHeroGrowth growth;
 
     DevBattleState battle;
     DevStageState stages;

@@ -1,7 +1,9 @@
 #include "server/game/HeroCommands.h"
 
 #include "server/game/DefaultGame.h"
+#include "server/game/HeroGrowthCommands.h"
 #include "server/game/ItemCommands.h"
+#include "text/Split.h"
 #include "text/ToText.h"
 
 namespace devserver {
@@ -10,9 +12,13 @@ namespace {
 
 // No options, runes or stat points: the lists the client reads by fixed index.
 constexpr const char* kNoOptionKinds = "-1,-1,-1,-1";
-constexpr const char* kNoOptionValues = "0,0,0,0";
 constexpr const char* kNoRunes = "-1,-1,-1,-1,-1";
-constexpr const char* kNoStatPoints = "0,0,0,0";
+
+std::string JoinFour(const std::array<int, 4>& values) {
+    std::vector<std::string> pieces;
+    for (int v : values) pieces.push_back(text::ToString(v));
+    return text::Join(pieces, ",");
+}
 
 }  // namespace
 
@@ -29,6 +35,7 @@ void HeroCommands::GiveTutorialHeroes(DevPlayer& player) {
         player.heroes.push_back(hero);
         if (slot < player.party.size()) player.party[slot++] = hero.uniqueIndex;
     }
+    if (!player.nickname.empty()) HeroGrowthCommands::GiveReturningBench(player);
 }
 
 Reply HeroCommands::GetCharInven(DevPlayer& player, const ServerRequest&) {
@@ -47,11 +54,11 @@ std::vector<std::string> HeroCommands::HeroRecord(const DevHero& hero) {
             text::ToString(hero.exp),
             text::ToString(hero.grade),
             kNoOptionKinds,
-            kNoOptionValues,
+            JoinFour(hero.optionValues),
             text::ToString(hero.locked),
             kNoRunes,
-            kNoStatPoints,
-            "0"};
+            JoinFour(hero.statPoints),
+            text::ToString(hero.skillSlot)};
 }
 
 }  // namespace devserver

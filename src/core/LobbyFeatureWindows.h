@@ -12,7 +12,11 @@
 #include "activities/ScoreWindow.h"
 #include "battle/BattleCameraManager.h"
 #include "heroes/CharCardWindow.h"
+#include "heroes/CharListWindow.h"
+#include "heroes/CharStarController.h"
 #include "heroes/INNWindowManager.h"
+#include "heroes/InnCharListSlot.h"
+#include "heroes/SpecialSummonWindow.h"
 #include "heroes/SummonManager.h"
 #include "items/EquipWindow.h"
 #include "items/MakingWindow.h"
@@ -31,18 +35,6 @@
 #include "ui/OptionWindow.h"
 #include "union/UnionWindow.h"
 
-#if __has_include("heroes/CharListWindow.h")
-#include "heroes/CharListWindow.h"
-#endif
-#if __has_include("heroes/CharStarController.h")
-#include "heroes/CharStarController.h"
-#endif
-#if __has_include("heroes/InnCharListSlot.h")
-#include "heroes/InnCharListSlot.h"
-#endif
-#if __has_include("heroes/SpecialSummonWindow.h")
-#include "heroes/SpecialSummonWindow.h"
-#endif
 #if __has_include("social/ClanWindow.h")
 #include "social/ClanWindow.h"
 #endif

@@ -19,6 +19,7 @@
 #include "activities/TicketMiningManager.h"
 #include "core/Main.h"
 #include "heroes/CharCardWindow.h"
+#include "heroes/CharListWindow.h"
 #include "heroes/CharEnchantWindow.h"
 #include "heroes/CharPointSettingWindow.h"
 #include "heroes/CharUpGradeWindow.h"
@@ -26,6 +27,7 @@
 #include "heroes/EquipEnchantWindow.h"
 #include "heroes/INNWindowManager.h"
 #include "heroes/SellCharWindow.h"
+#include "heroes/SummonWindowManager.h"
 #include "items/EquipAlbumInfoWindow.h"
 #include "items/EquipListWindow.h"
 #include "items/EquipMakingPopUpWindow.h"
@@ -76,12 +78,6 @@
 #endif
 #if __has_include("activities/SeedListWindow.h")
 #include "activities/SeedListWindow.h"
-#endif
-#if __has_include("heroes/CharListWindow.h")
-#include "heroes/CharListWindow.h"
-#endif
-#if __has_include("heroes/SummonWindowManager.h")
-#include "heroes/SummonWindowManager.h"
 #endif
 #if __has_include("social/ClanWindow.h")
 #include "social/ClanWindow.h"

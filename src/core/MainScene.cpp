@@ -45,6 +45,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "heroes/CharCardWindow.h"
+#include "heroes/CharListWindow.h"
 #include "heroes/CharDefaultGradeUpWindow.h"
 #include "heroes/CharEnchantWindow.h"
 #include "heroes/CharPointSettingWindow.h"
@@ -53,7 +54,10 @@
 #include "heroes/EquipEnchantWindow.h"
 #include "heroes/INNWindowManager.h"
 #include "heroes/SellCharWindow.h"
+#include "heroes/SpecialSummonWindow.h"
 #include "heroes/SummonManager.h"
+#include "heroes/SummonWindowManager.h"
+#include "heroes/SummoningWindowManager.h"
 #include "items/DressMakingWindow.h"
 #include "items/EquipAlbumInfoWindow.h"
 #include "items/EquipListWindow.h"
@@ -167,7 +171,8 @@
     X(InfinityDungeonWindow) X(DayDungeonWindow) X(DayDungeonResultWindow) X(InfinityDungeonResultWindow) \
     X(SummonManager) X(CharCardWindow) X(INNWindowManager) X(CharEnchantWindow) X(CharUpGradeWindow) \
     X(SellCharWindow) X(EnchantOptionWindow) X(CharDefaultGradeUpWindow) X(EquipEnchantWindow) \
-    X(CharPointSettingWindow) \
+    X(CharPointSettingWindow) X(SummonWindowManager) X(SummoningWindowManager) X(SpecialSummonWindow) \
+    X(CharListWindow) \
     X(ShopWindow) X(RefiningWindow) X(SellMaterialWindow) X(MaterialItemManager) X(EquipWindow) \
     X(DressMakingWindow) X(SellSummonStoneWindow) X(UsePotionWindow) X(RuneMakeWindow) \
     X(RuneSettingWindow) X(ExtractRuneWindow) X(MaterialInvenWindow) X(RefiningResultWindow) \

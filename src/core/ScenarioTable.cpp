@@ -1,7 +1,9 @@
 #include "core/ScenarioPlayer.h"
+
+#include "heroes/HeroesScenario.h"
+#include "items/ItemsScenario.h"
 #include "raids/RaidsScenario.h"
 #include "union/UnionScenario.h"
-#include "items/ItemsScenario.h"
 #include "raids/ConquestScenario.h"
 #include "stage/DungeonScenarios.h"
 #include "stage/StageScenario.h"
@@ -17,6 +19,7 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
         {StageScenario::kName, true, &StageScenario::Play},
         {DungeonScenarios::kDayDungeon, true, &DungeonScenarios::PlayDayDungeon},
         {DungeonScenarios::kInfinity, true, &DungeonScenarios::PlayInfinity},
+        {HeroesScenario::kName, true, &HeroesScenario::Play},
         {UnionScenario::kName, true, &UnionScenario::Play},
         {ItemsScenario::kName, true, &ItemsScenario::Play},
         {RaidsScenario::kRaid, true, &RaidsScenario::PlayRaid},

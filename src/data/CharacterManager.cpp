@@ -188,6 +188,9 @@ void CharacterManager::EnsureDeckArray() {
 }
 
 void CharacterManager::LoadDeckSetting(int /*ignored*/) {
+    // The party empties first: a hero of the previous deck must not hold a row
+    // that a hero of this deck needs, nor stay behind in a slot this deck leaves empty.
+    for (Record& member : m_MYChars) member = nullptr;
     const int first = m_CurSelectedDeckIndex * kPartySlots;
     for (int slot = 0; slot < kPartySlots; ++slot) {
         const int entry = DeckEntry(first + slot);

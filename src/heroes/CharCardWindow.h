@@ -1,22 +1,66 @@
 #pragma once
-// Placeholder of CharCardWindow until the hero collection and growth feature is built: it answers
-// the commands routed to it, each handler writing one debug line and reporting failure ("0").
+// The hero card popup: the one window every feature opens to show one hero
+// record (after a summon, a growth answer, an award, from list slots).  It can
+// show a burst effect and the story page, closes itself three seconds after a
+// stage-result award, and makes the shown hero the profile's representative
+// hero ("setmasterchar").
 
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
+#include "core/SendGuard.h"
+#include "data/CharInvenData.h"
+#include "engine/Task.h"
+#include "ui/WindowBase.h"
+
+namespace widgets {
+class Button;
+}
 
 namespace game {
 
-class CharInvenData;
+class CharCardInfoSlot;
 
-class CharCardWindow : public engine::Component {
+class CharCardWindow : public WindowBase {
 public:
+    static constexpr int kPanelId = 9400;
+    static constexpr int kInfoSlotId = 9401;
+    static constexpr int kCardButtonId = 9402;
+    static constexpr int kEnchantButtonId = 9403;
+    static constexpr int kBitEffectId = 9405;
+    static constexpr int kMasterCharButtonId = 9406;
+    static constexpr float kResultCloseSeconds = 3.0f;
+
+    static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
+
+    CharCardInfoSlot* m_CharCardInfoSlot = nullptr;
+    std::shared_ptr<CharInvenData> m_pCurCharInvenData;
+    engine::SceneObject* m_BitEffectRoot = nullptr;
+    bool m_ResultOpen = false;
+    float fCloseTime = kResultCloseSeconds;
+    widgets::Button* m_MasterCharBtn = nullptr;
+
+    void OpenWindow(std::shared_ptr<CharInvenData> hero, bool showBitEffect, bool showStory);
+    void CloseWindow() override;
+    void Update() override;
+
+    void ClickCard();
+    void ClickEnchantBtn();
+    void ClickMasterChar();
+
+    engine::Task REQ_setmasterchar();
     std::string RES_setmasterchar(const std::string& _Result, const std::string& _text);
 
-    // Not built yet: each of these only writes its debug line.
-    void OpenWindow(std::shared_ptr<CharInvenData> hero, bool showBitEffect, bool showStory);
+    GC_MESSAGES(WindowBase,
+                engine::Method("ClickCard", &CharCardWindow::ClickCard),
+                engine::Method("ClickEnchantBtn", &CharCardWindow::ClickEnchantBtn),
+                engine::Method("ClickMasterChar", &CharCardWindow::ClickMasterChar))
+
+protected:
+    void OnInitGUI() override;
+
+private:
+    SendGuard m_Guard;
 };
 
 }  // namespace game

@@ -1,18 +1,58 @@
 #pragma once
-// Placeholder of CharUpGradeWindow until the hero collection and growth feature is built: it
-// answers the commands routed to it, each handler writing one debug line and reporting failure
-// ("0").
+// Star upgrade: one more star for a hero at its level cap, by consuming one
+// other hero of the same grade at its cap and gold ("upgradechar"), or for
+// jewels alone ("rubyupgradechar").
 
+#include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
+#include "heroes/HeroGrowthWindow.h"
 
 namespace game {
 
-class CharUpGradeWindow : public engine::Component {
+class CharUpGradeWindow : public HeroGrowthWindow {
 public:
+    static constexpr int kRubyPriceLabelId = 3035;
+    static constexpr int kRubyButtonId = 3036;
+    static constexpr int kUpgradeAchievement = 25;
+    static const Shape kShape;
+
+    CharUpGradeWindow() : HeroGrowthWindow(kShape) {}
+    static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
+
+    widgets::Button* m_RubyEnchantButton = nullptr;
+    widgets::Label* m_RubyEnchantRubyCntLabel = nullptr;
+    float m_fAddExp = 0;
+
+    void OpenWindow(Record target);
+    void UpdateResourceCharList() override;
+    void AddResourceChar(Record hero) override;
+    // Same grade as the target and at its own level cap.
+    bool isMatchingChar(const CharInvenData& hero) const;
+    void ClickEnchantBtn();
+    void ClickRubyEnchantBtn();
+
+    // The gold price of a material: the minimum experience of its grade's cap level.
+    static std::int64_t GoldPrice(const CharInvenData* material);
+    // The jewel price of reaching a grade: 2 1200, 3 2400, 4 5000, 5 9000, 6 18000, else 0.
+    static int RubyPrice(int gradeToReach);
+
+    engine::Task REQ_UpGradeChar();
+    engine::Task REQ_RubyUpGradeChar();
     std::string RES_UpGradeChar(const std::string& _Result, const std::string& _text);
     std::string RES_RubyUpGradeChar(const std::string& _Result, const std::string& _text);
+
+    GC_MESSAGES(HeroGrowthWindow,
+                engine::Method("ClickEnchantBtn", &CharUpGradeWindow::ClickEnchantBtn),
+                engine::Method("ClickRubyEnchantBtn", &CharUpGradeWindow::ClickRubyEnchantBtn))
+
+protected:
+    void BindOwn(Vesk_IDManager& ids) override;
+    bool IsCandidate(const CharInvenData& hero) const override { return isMatchingChar(hero); }
+
+private:
+    std::string ApplyAnswer(const std::string& _Result, const std::string& _text, bool paidInJewels);
+    engine::Task SendUpgrade(bool withMaterial);
 };
 
 }  // namespace game

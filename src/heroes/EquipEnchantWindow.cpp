@@ -1,15 +1,147 @@
 #include "heroes/EquipEnchantWindow.h"
 
-#include "core/PendingFeature.h"
+#include <optional>
+
+#include "activities/ActivityAnswer.h"
+#include "core/Main.h"
+#include "core/NumberedMessage.h"
+#include "core/WindowWidgets.h"
+#include "data/CellParsers.h"
+#include "data/CharacterManager.h"
+#include "heroes/CharUpGradeWindow.h"
+#include "text/Format.h"
+#include "ui/Vesk_IDManager.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
 
 namespace game {
 
-std::string EquipEnchantWindow::RES_EquipEnchantChar(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "EquipEnchantWindow::RES_EquipEnchantChar");
+const HeroGrowthWindow::Shape EquipEnchantWindow::kShape = {
+    14100, 14102, 14105, 14106, 14107, 14108, 14130, 14131, 14133, 14134, 14140, 1, 14199,
+    InnCharListSlotOpenType::EnchantEquipCharResourcesList, InnCharListSlotOpenType::EnchantEquipCharResources, 0.9f};
+
+engine::SceneObject* EquipEnchantWindow::BuildWidgets(engine::SceneObject& windowObject) {
+    engine::SceneObject* panel = BuildShape(windowObject, kShape, "EquipEnchantPanel");
+    WindowWidgets::Widget<widgets::Label>(*panel, "RubyPriceLabel", kRubyPriceLabelId);
+    WindowWidgets::Widget<widgets::Button>(*panel, "RubyEnchantBtn", kRubyButtonId);
+    for (int i = 0; i < CharInvenData::kOptionSlots; ++i)
+        WindowWidgets::Widget<widgets::Label>(*panel, "GainLabel", kFirstGainLabelId + i);
+    return panel;
 }
 
-std::string EquipEnchantWindow::RES_RubyEquipEnchantChar(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "EquipEnchantWindow::RES_RubyEquipEnchantChar");
+void EquipEnchantWindow::BindOwn(Vesk_IDManager& ids) {
+    m_RubyEnchantRubyCntLabel = ids.FindInID<widgets::Label>(kRubyPriceLabelId);
+    m_RubyEnchantButton = ids.FindInID<widgets::Button>(kRubyButtonId);
+    ids.SetButtonEvent(kRubyButtonId, &gameObject(), "ClickRubyEnchantBtn");
+    for (int i = 0; i < CharInvenData::kOptionSlots; ++i)
+        m_EquipStateAddValue[static_cast<std::size_t>(i)] = ids.FindInID<widgets::Label>(kFirstGainLabelId + i);
+}
+
+int EquipEnchantWindow::Gain(int value) {
+    if (value >= kSlotCap) return 0;
+    if (value + kGainPerSlot > kSlotCap) return kSlotCap - value;
+    return kGainPerSlot;
+}
+
+std::int64_t EquipEnchantWindow::GoldPrice(const CharInvenData* material) { return CharUpGradeWindow::GoldPrice(material); }
+
+bool EquipEnchantWindow::IsCandidate(const CharInvenData& hero) const {
+    return CharacterManager::GetLevel(hero.m_CurExp) == kMaterialLevel;
+}
+
+void EquipEnchantWindow::OpenWindow(Record target) {
+    if (target) OpenOnTarget(std::move(target));
+}
+
+void EquipEnchantWindow::AddResourceChar(Record hero) {
+    if (m_ResourceCharList.empty()) HeroGrowthWindow::AddResourceChar(std::move(hero));
+}
+
+void EquipEnchantWindow::UpdateResourceCharList() {
+    HeroGrowthWindow::UpdateResourceCharList();
+    const CharInvenData* material = m_ResourceCharList.empty() ? nullptr : m_ResourceCharList.front().get();
+    const std::int64_t price = GoldPrice(material);
+    if (m_EnchantPriceLabel) m_EnchantPriceLabel->SetText(text::Format("{0:N0}", price));
+    m_iTotalAddValue = 0;
+    for (std::size_t i = 0; i < m_EquipStateAddValue.size(); ++i) {
+        const int gain = m_TargetCharInvenData ? Gain(m_TargetCharInvenData->m_BuffValue[i]) : 0;
+        m_iTotalAddValue += gain;
+        if (m_EquipStateAddValue[i]) m_EquipStateAddValue[i]->SetText(text::Format("+{0}", gain));
+    }
+    SetButtonEnabled(m_EnchantButton, material != nullptr && HasGold(price));
+    if (m_RubyEnchantRubyCntLabel) m_RubyEnchantRubyCntLabel->SetText(std::to_string(kRubyPrice));
+    SetButtonEnabled(m_RubyEnchantButton, HasJewels(kRubyPrice));
+}
+
+void EquipEnchantWindow::ClickEnchantBtn() {
+    if (m_iTotalAddValue <= 0) return ActivityAnswer::ShowPlain(kCapText);
+    StartTask(REQ_EquipEnchantChar());
+}
+
+void EquipEnchantWindow::ClickRubyEnchantBtn() {
+    if (!HasJewels(kRubyPrice)) return ActivityAnswer::ShowPlain(NumberedMessage::Text(kNotEnoughJewelsMessage));
+    if (m_iTotalAddValue <= 0) return ActivityAnswer::ShowPlain(kCapText);
+    StartTask(REQ_RubyEquipEnchantChar());
+}
+
+engine::Task EquipEnchantWindow::REQ_EquipEnchantChar() { return SendEnchant(true); }
+engine::Task EquipEnchantWindow::REQ_RubyEquipEnchantChar() { return SendEnchant(false); }
+
+engine::Task EquipEnchantWindow::SendEnchant(bool withMaterial) {
+    if (!m_TargetCharInvenData) return engine::Task();
+    const int target = m_TargetCharInvenData->m_UniqueIndex;
+    const std::string materials = GetResourceCharUniqueIndexString();
+    std::function<void(RequestDictionary&)> keys = [target, materials, withMaterial](RequestDictionary& dictionary) {
+        dictionary.Add("TargetCharUniqueIndex", target);
+        if (withMaterial) dictionary.Add("ResourceCharUniqueIndex", materials);
+    };
+    return SendGrowthRequest(withMaterial ? "equipenchantchar" : "rubyequipenchantchar", std::move(keys));
+}
+
+namespace {
+
+struct EquipEnchantAnswer {
+    int target = 0;
+    std::vector<int> values;
+    std::int64_t total = 0;
+};
+
+}  // namespace
+
+std::string EquipEnchantWindow::ApplyAnswer(const std::string& _Result, const std::string& _text, bool paidInJewels) {
+    if (!ActivityAnswer::Accepted(_Result)) return _Result;
+    const std::optional<std::vector<EquipEnchantAnswer>> answers =
+        ActivityAnswer::ReadRecords<EquipEnchantAnswer>(_text, [](AnswerRecord& record, EquipEnchantAnswer& answer) {
+            answer.target = record.Int(1);
+            const bool listRead = CellParsers::DotSplit(answer.values, record.Text(2));
+            answer.total = record.Long(3);
+            return listRead;
+        });
+    const char* command = paidInJewels ? "rubyequipenchantchar" : "equipenchantchar";
+    if (!answers) return Refused(command, "a record does not read");
+    CharacterManager* heroes = Main::m_CharacterManager;
+    for (const EquipEnchantAnswer& answer : *answers) {
+        if (!paidInJewels && heroes) heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
+        Record hero = heroes ? heroes->FindInvenChar(answer.target) : nullptr;
+        if (!hero) continue;
+        hero->m_BuffValue.fill(0);
+        for (std::size_t i = 0; i < answer.values.size() && i < hero->m_BuffValue.size(); ++i)
+            hero->m_BuffValue[i] = answer.values[i];
+        if (paidInJewels) SetJewels(answer.total);
+        else SetGold(answer.total);
+        ShowGrownHero(answer.target);
+        RedrawInnAndLobby();
+        CloseWindow();
+    }
+    return _Result;
+}
+
+std::string EquipEnchantWindow::RES_EquipEnchantChar(const std::string& _Result, const std::string& _text) {
+    return ApplyAnswer(_Result, _text, false);
+}
+
+std::string EquipEnchantWindow::RES_RubyEquipEnchantChar(const std::string& _Result, const std::string& _text) {
+    return ApplyAnswer(_Result, _text, true);
 }
 
 }  // namespace game

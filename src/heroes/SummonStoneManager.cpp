@@ -1,11 +1,26 @@
 #include "heroes/SummonStoneManager.h"
 
-#include "core/PendingFeature.h"
+#include <vector>
+
+#include "core/Main.h"
+#include "data/CellParsers.h"
+#include "data/GameTableManager.h"
+#include "data/ItemRows.h"
+#include "engine/Runtime.h"
 
 namespace game {
 
-void SummonStoneManager::LoadStatString(const std::string&) {
-    PendingFeature::Call(*this, "SummonStoneManager::LoadStatString");
+bool SummonStoneManager::LoadStatString(std::string_view _strState) {
+    std::vector<int> counts;
+    if (!CellParsers::DotSplit(counts, _strState)) {
+        runtime().log().Warning("summon stone counts refused: a piece is not a number");
+        return false;
+    }
+    GameTableManager* tables = Main::m_GameTableManager;
+    if (tables == nullptr) return true;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        if (SummonStoneTable* row = tables->Find_SUT_Table(static_cast<int>(i))) row->m_CurCnt = counts[i];
+    return true;
 }
 
 }  // namespace game

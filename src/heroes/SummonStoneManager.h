@@ -1,8 +1,8 @@
 #pragma once
-// Placeholder of SummonStoneManager until the hero collection and growth feature
-// is built: the summon-stone inventory that UserData adds to its own object.
+// The owned summon stone counts: part i of the ','-separated count text is
+// the count of the stone row with index i.
 
-#include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -10,8 +10,9 @@ namespace game {
 
 class SummonStoneManager : public engine::Component {
 public:
-    // The summon-stone counts, keyed by stone index.
-    void LoadStatString(const std::string& _strState);
+    // Applies the counts; a piece that is not a number applies nothing at all,
+    // and rows the text does not reach keep their counts.
+    bool LoadStatString(std::string_view _strState);
 };
 
 }  // namespace game

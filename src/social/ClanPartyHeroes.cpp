@@ -2,9 +2,7 @@
 
 #include "battle/BattleManager.h"
 
-#if __has_include("heroes/InnCharListSlot.h")
 #include "heroes/InnCharListSlot.h"
-#endif
 
 namespace game {
 
@@ -25,15 +23,8 @@ void ClanPartyHeroes::ShowCards(const Party& party, const std::array<engine::Sce
         engine::SceneObject* card = cards[i];
         if (card == nullptr) continue;
         card->SetActive(party[i] != nullptr);
-#if __has_include("heroes/InnCharListSlot.h")
-        // The hero card takes the record once its class offers SetData.
-        if (party[i] != nullptr)
-            [&]<class Slot>(Slot* slot) {
-                if constexpr (requires { slot->SetData(*party[i]); }) {
-                    if (slot != nullptr) slot->SetData(*party[i]);
-                }
-            }(card->GetComponent<InnCharListSlot>());
-#endif
+        if (InnCharListSlot* slot = card->GetComponent<InnCharListSlot>(); slot != nullptr && party[i] != nullptr)
+            slot->SetData(party[i]);
     }
 }
 

@@ -4,9 +4,7 @@
 #include "widgets/ClickMessageSender.h"
 #include "widgets/Label.h"
 
-#if __has_include("heroes/InnCharListSlot.h")
 #include "heroes/InnCharListSlot.h"
-#endif
 
 namespace game {
 
@@ -26,9 +24,7 @@ std::array<engine::SceneObject*, ClanPartyHeroes::kCardCount> ClanRowParts::Hero
     std::array<engine::SceneObject*, ClanPartyHeroes::kCardCount> cards{};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         cards[i] = row.CreateChild("HeroCard" + std::to_string(i));
-#if __has_include("heroes/InnCharListSlot.h")
         cards[i]->AddComponent<InnCharListSlot>();
-#endif
     }
     return cards;
 }

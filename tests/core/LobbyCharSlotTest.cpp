@@ -221,7 +221,8 @@ TEST_F(LobbyCharSlotTest, ATapOnALobbyCardOpensTheHeroCardWindow) {
     scene.SetParty(0, scene.Own(0, 100));
     ShowParty();
     ASSERT_TRUE(scene.Tap(LobbyWindowManager::kFirstCharSlotId));
-    EXPECT_TRUE(scene.Pending("CharCardWindow::OpenWindow"));
+    EXPECT_TRUE(Main::m_CharCardWindow->m_isVisible);
+    EXPECT_EQ(Main::m_CharCardWindow->m_pCurCharInvenData, scene.heroes().m_MYChars[0]);
 }
 
 TEST_F(LobbyCharSlotTest, AnInnCardPutsItsModelOnTheUILayerAndATapChoosesItsHero) {
@@ -235,8 +236,8 @@ TEST_F(LobbyCharSlotTest, AnInnCardPutsItsModelOnTheUILayerAndATapChoosesItsHero
 
     card->ClickChar();
     EXPECT_TRUE(card->m_FocusObj->activeSelf());
-    EXPECT_TRUE(scene.Pending("INNWindowManager::UnFocusAllSlot"));
-    EXPECT_TRUE(scene.Pending("INNWindowManager::UpdateCharInfo"));
+    EXPECT_EQ(Main::m_INNWindowManager->m_CurSelectedCharUniqueIndex, 100);
+    EXPECT_EQ(Main::m_INNWindowManager->m_pCharInfoCharInvenData, card->m_pCharInvenData);
 
     card->m_FocusObj->SetActive(false);
     card->SetData(nullptr);

@@ -40,8 +40,12 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "heroes/CharCardWindow.h"
+#include "heroes/CharListWindow.h"
 #include "heroes/INNWindowManager.h"
+#include "heroes/SpecialSummonWindow.h"
 #include "heroes/SummonManager.h"
+#include "heroes/SummonWindowManager.h"
+#include "heroes/SummoningWindowManager.h"
 #include "items/EquipWindow.h"
 #include "items/MakingWindow.h"
 #include "items/MaterialInvenWindow.h"
@@ -75,7 +79,8 @@ namespace game::lobbytest {
     X(MailBoxWindow) X(ChatWindow) X(QuestWindow) X(ScoreWindow) X(PasswordChestWindowManager)              \
     X(EventCodeWindow) X(FarmWindow) X(LevelBonusWindow) X(WorldMapWindow) X(InfinityDungeonWindow)          \
     X(DayDungeonWindow) X(LogbridgeWindow) X(RandomRaidMapWindow) X(CharCardWindow) X(ClanWindow)  \
-    X(StoryQuestLobbyWindow) X(MakingWindow) X(MaterialInvenWindow) X(UnionWindow)
+    X(StoryQuestLobbyWindow) X(MakingWindow) X(MaterialInvenWindow) X(UnionWindow) X(SummonWindowManager)  \
+    X(SummoningWindowManager) X(SpecialSummonWindow) X(CharListWindow)
 
 class LobbyScene {
 public:

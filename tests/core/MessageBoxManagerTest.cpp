@@ -148,7 +148,8 @@ std::vector<KindCase> KindCases() {
         // Built: the start request is covered by InfinityDungeonWindowTest.
         {GameMessageType::EnterInfinityDungeon, false, [](auto&) { return std::string(); }},
         {GameMessageType::EnterDayDungeon, false, [](auto&) { return std::string(); }},
-        {GameMessageType::ExpandINN, false, [](auto&) { return std::string("INNWindowManager::REQ_ExpandInn"); }},
+        // Built: the request is covered by HeroRequestsTest.
+        {GameMessageType::ExpandINN, false, [](auto&) { return std::string(); }},
         // Built: with no plot chosen the cancel does nothing (FarmWindowTest covers a chosen plot).
         {GameMessageType::DeleteFarmSlot, false, [](auto&) { return std::string(); }},
         {GameMessageType::SettingRune, false,

@@ -159,24 +159,34 @@ TEST_F(CharacterManagerTest, WithoutADeckArrayTheDeckStringHasTwelveEntries) {
     EXPECT_EQ(heroes->GetCurDeckString(), "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
 }
 
-TEST_F(CharacterManagerTest, LoadingADeckAppliesThePartyRulesSlotBySlot) {
+TEST_F(CharacterManagerTest, LoadingADeckReplacesThePartyAndKeepsDecksApart) {
     Record a = Own(kKnight, 1), b = Own(kArcher, 2), c = Own(kKnight, 3), d = Own(kHealer, 4);
+    Record e = Own(kKnight, 5);
     heroes->SetCharacter(0, a, false);
     heroes->SetCharacter(1, b, false);
-    // Deck 1: slot 0 hero 4 (replacing hero 1), slot 1 hero 3 (hero 1's row, which has just left),
+    // Deck 1: slot 0 hero 4, slot 1 hero 3 (hero 1's row: hero 1 is not in this deck),
     // slot 2 a hero not owned (the slot empties), slot 3 empty.
-    heroes->m_CurDeckCharUniqueIndex12 = {1, 2, -1, -1, 4, 3, 99, -1, -1, -1, -1, -1};
+    heroes->m_CurDeckCharUniqueIndex12 = {1, 2, -1, -1, 4, 3, 99, -1, 5, 3, -1, -1};
     heroes->m_CurSelectedDeckIndex = 1;
     heroes->LoadDeckSetting();
     EXPECT_EQ(Party(), (std::vector<int>{4, 3, -1, -1}));
-    // Back to deck 0 while hero 3 sits in slot 1: slot 0 takes hero 1, whose row hero 3 holds: refused.
+    // Back to deck 0 while hero 3 sits in slot 1: deck 0 comes back whole, and saving it
+    // writes deck 0 as it was.
     heroes->m_CurSelectedDeckIndex = 0;
     heroes->LoadDeckSetting();
-    EXPECT_EQ(Party(), (std::vector<int>{4, 2, -1, -1}));
-    const std::vector<std::string> texts = NoticeTexts();
+    EXPECT_EQ(Party(), (std::vector<int>{1, 2, -1, -1}));
+    EXPECT_EQ(heroes->GetCurDeckString(), "1,2,-1,-1,4,3,99,-1,5,3,-1,-1");
+    std::vector<std::string> texts = NoticeTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), CharacterManager::kDuplicateHeroText), 0);
+    // A deck that itself holds two heroes of one row keeps the first and says why.
+    heroes->m_CurSelectedDeckIndex = 2;
+    heroes->LoadDeckSetting();
+    EXPECT_EQ(Party(), (std::vector<int>{5, -1, -1, -1}));
+    texts = NoticeTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), CharacterManager::kDuplicateHeroText), 1);
     (void)c;
     (void)d;
+    (void)e;
 }
 
 TEST_F(CharacterManagerTest, ADeckSwitchTakesTheRequestValuesBeforeTheSwitch) {

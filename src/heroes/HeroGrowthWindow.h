@@ -1,0 +1,125 @@
+#pragma once
+// The shape the hero growth windows share (feeding, star upgrade, evolution,
+// equipment efficiency, option re-roll and selling): a target hero on before
+// and after cards; a pooled list of candidate heroes without locked heroes,
+// party members, the target and the chosen materials; a fixed row of
+// material slots, where a tap on a candidate adds it and a tap on a material
+// removes it and each change rebuilds both; a price label and a button
+// enabled only when a material is chosen and the currency suffices; requests
+// that end without sending when another request is in flight; and the answer
+// tail that shows the hero card and redraws the inn and the lobby.
+//
+// Each window gives its ids and open types in a Shape and adds what is its
+// own: which heroes are candidates, their order, the prices, the requests.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/PooledListWindow.h"
+#include "core/InnCharListSlotOpenType.h"
+#include "core/RequestDictionary.h"
+#include <functional>
+#include "core/SendGuard.h"
+#include "data/CharInvenData.h"
+#include "engine/Task.h"
+
+namespace widgets {
+class Button;
+class Label;
+}  // namespace widgets
+
+namespace game {
+
+class BeforeChar;
+class Vesk_IDManager;
+class InnCharListSlot;
+
+class HeroGrowthWindow : public PooledListWindow {
+public:
+    using Record = std::shared_ptr<CharInvenData>;
+
+    struct Shape {
+        int panel;
+        int closeButton;
+        int scrollView;
+        int grid;
+        int sortLevelButton;
+        int sortGradeButton;
+        int beforeCard;      // 0: none
+        int afterCard;       // 0: none
+        int priceLabel;
+        int enchantButton;
+        int firstMaterialSlot;
+        int materialCount;
+        int slotPrefab;
+        InnCharListSlotOpenType listType;
+        InnCharListSlotOpenType materialType;
+        float rowScale;      // candidate rows are scaled (x, y) by this
+    };
+
+    explicit HeroGrowthWindow(const Shape& shape) : m_Shape(shape) {}
+
+    // Builds the window's panel, list, cards, price label, button and material slots.
+    static engine::SceneObject* BuildShape(engine::SceneObject& windowObject, const Shape& shape, const char* name);
+
+    std::vector<Record> m_SortingSource;
+    BeforeChar* m_BeforeCharSlot = nullptr;
+    BeforeChar* m_AfterCharSlot = nullptr;
+    widgets::Label* m_EnchantPriceLabel = nullptr;
+    widgets::Button* m_EnchantButton = nullptr;
+    std::vector<InnCharListSlot*> m_ResourceCharsSlot;
+    std::vector<Record> m_ResourceCharList;
+    Record m_TargetCharInvenData;
+
+    void CloseWindow() override;
+    void UpdateCharList();
+    virtual void UpdateResourceCharList();
+    virtual void AddResourceChar(Record hero);
+    void RemoveResourceChar(const Record& hero);
+    std::string GetResourceCharUniqueIndexString() const;
+    bool isExistResourceList(const CharInvenData& hero) const;
+    virtual void ClickSortLevel() {}
+    virtual void ClickSortGrade() {}
+    // The inn's list, party cards and panel when it is open, and the lobby party cards.
+    static void RedrawInnAndLobby();
+    // Sets the button's state and greys its labels with it.
+    static void SetButtonEnabled(widgets::Button* button, bool enabled);
+
+    GC_MESSAGES(PooledListWindow,
+                engine::Method("ClickSortLevel", &HeroGrowthWindow::ClickSortLevel),
+                engine::Method("ClickSortGrade", &HeroGrowthWindow::ClickSortGrade))
+
+protected:
+    void OnInitGUI() override;
+    // Binds what the window has beyond the shape.
+    virtual void BindOwn(Vesk_IDManager&) {}
+    // A hero that passed the shared exclusions is a candidate of this window.
+    virtual bool IsCandidate(const CharInvenData&) const { return true; }
+    virtual void SortCandidates(std::vector<Record>&) const {}
+
+    // The opening shared by the windows with a target: pending party save,
+    // cards, materials cleared, both rebuilds, panel in.
+    void OpenOnTarget(Record target);
+    // The opening of the list and materials alone (a pending party save first).
+    void OpenLists();
+
+    // Sends a request that ends without sending when another is in flight.
+    engine::Task SendGrowthRequest(std::string command, std::function<void(RequestDictionary&)> keys);
+    // After an applied answer: the hero card with its burst effect (when the
+    // hero is owned), the inn's list, party cards and panel when it is open,
+    // and the lobby party cards.
+    static void ShowGrownHero(int uniqueIndex);
+    // The gold and jewel counters.
+    static bool HasGold(std::int64_t amount);
+    static bool HasJewels(std::int64_t amount);
+    static void SetGold(std::int64_t total);
+    static void SetJewels(std::int64_t total);
+    // Logs why an answer was refused and shows the empty box; returns "0".
+    std::string Refused(const char* command, const std::string& why);
+
+    Shape m_Shape;
+    SendGuard m_Guard;
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "heroes/SummoningWindowManager.h"
+
+#include "core/Main.h"
+#include "core/WindowWidgets.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "engine/Runtime.h"
+#include "heroes/HeroGrowthWindow.h"
+#include "heroes/SummonManager.h"
+#include "text/Format.h"
+#include "ui/Vesk_IDManager.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace game {
+
+engine::SceneObject* SummoningWindowManager::BuildWidgets(engine::SceneObject& windowObject) {
+    engine::SceneObject* root = WindowWidgets::PlainPanel(windowObject, "SummoningRoot", kRootId);
+    WindowWidgets::Widget<widgets::Button>(*root, "CloseBtn", kCloseButtonId);
+    WindowWidgets::Widget<widgets::Sprite>(*root, "Stone", kStoneSpriteId);
+    WindowWidgets::Widget<widgets::Label>(*root, "LeftTime", kLeftTimeLabelId);
+    WindowWidgets::Widget<widgets::Button>(*root, "SkipBtn", kSkipButtonId);
+    WindowWidgets::Widget<widgets::Label>(*root, "SkipPrice", kSkipPriceLabelId);
+    WindowWidgets::Widget<widgets::Label>(*root, "StoneName", kStoneNameLabelId);
+    return root;
+}
+
+void SummoningWindowManager::OnInitGUI() {
+    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
+    if (ids == nullptr) return;
+    m_Root = ids->FindObjectInID(kRootId);
+    ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
+    m_SummonStoneSprite = ids->FindInID<widgets::Sprite>(kStoneSpriteId);
+    m_LeftTimelabel = ids->FindInID<widgets::Label>(kLeftTimeLabelId);
+    m_SkipSummonBtn = ids->FindInID<widgets::Button>(kSkipButtonId);
+    ids->SetButtonEvent(kSkipButtonId, &gameObject(), "ClickSkipSummon");
+    m_NeedGoldCntLabel = ids->FindInID<widgets::Label>(kSkipPriceLabelId);
+    m_SummonStoneNameLabel = ids->FindInID<widgets::Label>(kStoneNameLabelId);
+}
+
+void SummoningWindowManager::OpenWindow() {
+    if (m_Root) m_Root->SetActive(true);
+    m_isVisible = true;
+    RefreshNow();
+}
+
+void SummoningWindowManager::CloseWindow() {
+    if (m_Root) m_Root->SetActive(false);
+    m_isVisible = false;
+}
+
+void SummoningWindowManager::ShowCountdown(bool shown) {
+    if (m_LeftTimelabel) m_LeftTimelabel->gameObject().SetActive(shown);
+    if (m_SummonStoneSprite) m_SummonStoneSprite->gameObject().SetActive(shown);
+}
+
+void SummoningWindowManager::RefreshNow() {
+    m_UpdateLeftTime = 1;
+    UpdateLeftTimeLabel();
+    UpdateNeedJewelCntLabel();
+}
+
+void SummoningWindowManager::Update() {
+    if (!m_isVisible) return;
+    m_UpdateLeftTime -= runtime().time().deltaTime;
+    if (m_UpdateLeftTime >= 0) return;
+    RefreshNow();
+}
+
+void SummoningWindowManager::UpdateLeftTimeLabel() {
+    const SummonManager* summon = Main::m_SummonManager;
+    if (m_LeftTimelabel && summon) m_LeftTimelabel->SetText(SummonManager::WindowTimeText(summon->m_LeftSummonTime));
+}
+
+void SummoningWindowManager::UpdateNeedJewelCntLabel() {
+    const SummonManager* summon = Main::m_SummonManager;
+    if (summon == nullptr) return;
+    const int price = summon->GetNeedGoldCnt();
+    if (m_NeedGoldCntLabel) m_NeedGoldCntLabel->SetText(text::Format("{0}", price));
+    const UserData* user = Main::m_UserData;
+    HeroGrowthWindow::SetButtonEnabled(m_SkipSummonBtn,
+                                       user && user->m_GoldController && user->m_GoldController->isEnoughValue(price));
+}
+
+void SummoningWindowManager::ClickSkipSummon() {
+    if (Main::m_SummonManager) Main::m_SummonManager->StartTask(Main::m_SummonManager->REQ_SkipSummon());
+}
+
+}  // namespace game

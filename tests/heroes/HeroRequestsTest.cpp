@@ -1,0 +1,313 @@
+// Every request of hero growth, the inn and summoning against the scripted
+// server: its exact keys, one request for two taps in a frame, the state its
+// answer applies, and an answer with a damaged field that changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HeroClient.h"
+#include "activities/SideActivityClient.h"
+#include "core/Main.h"
+#include "data/CharacterManager.h"
+#include "data/GameTableManager.h"
+#include "data/HeroRows.h"
+#include "data/ItemRows.h"
+#include "data/UserData.h"
+#include "heroes/CharCardInfoSlot.h"
+#include "heroes/CharCardWindow.h"
+#include "heroes/CharDefaultGradeUpWindow.h"
+#include "heroes/CharEnchantWindow.h"
+#include "heroes/CharPointLine.h"
+#include "heroes/CharPointSettingWindow.h"
+#include "heroes/CharUpGradeWindow.h"
+#include "heroes/EnchantOptionWindow.h"
+#include "heroes/EquipEnchantWindow.h"
+#include "heroes/INNWindowManager.h"
+#include "heroes/SellCharWindow.h"
+#include "heroes/SummonManager.h"
+#include "heroes/SummonWindowManager.h"
+#include "widgets/Button.h"
+#include "widgets/Toggle.h"
+
+namespace game {
+namespace {
+
+using sidetest::Fields;
+using namespace herotest;
+
+struct RequestCase {
+    const char* command;
+    std::function<void(HeroClient&)> open;  // brings the control up
+    std::function<void(HeroClient&)> tap;   // the control that sends
+    std::vector<std::string> keys;          // after "select" and "UserID"
+    std::vector<std::pair<std::string, std::string>> values;
+    Fields answer;
+    std::function<void(HeroClient&)> applied;
+    std::size_t damagedField = 1;  // a field the answer reads
+};
+
+void Tap(HeroClient& c, int id) { c.TapId(id); }
+
+const std::vector<RequestCase>& Cases() {
+    static const std::vector<RequestCase> cases = {
+        {"setmasterchar", [](HeroClient&) { Main::m_CharCardWindow->OpenWindow(HeroClient::HeroOf(kTarget), false, false); },
+         [](HeroClient& c) { Tap(c, CharCardWindow::kMasterCharButtonId); }, {"CharIndex"}, {{"CharIndex", "7"}},
+         {"0", "23"}, [](HeroClient&) { EXPECT_EQ(Main::m_UserData->m_UserInfo.m_CurExpCharTableIndex, 23); }},
+        {"enchantchar",
+         [](HeroClient&) {
+             CharEnchantWindow& w = *Main::m_CharEnchantWindow;
+             w.OpenWindow(HeroClient::HeroOf(kTarget));
+             w.AddResourceChar(HeroClient::HeroOf(kFoodA));
+             w.AddResourceChar(HeroClient::HeroOf(kFoodB));
+         },
+         [](HeroClient& c) { Tap(c, 2934); }, {"TargetCharUniqueIndex", "ResourceCharUniqueIndex", "NewAchievementState"},
+         {{"TargetCharUniqueIndex", "101"}, {"ResourceCharUniqueIndex", "102,103"}},
+         {"0", "101", "5000", "190000000", "5000", "0", "3", "0"},
+         [](HeroClient& c) {
+             EXPECT_EQ(HeroClient::HeroOf(kTarget)->m_CurExp, 5000);
+             EXPECT_EQ(HeroClient::HeroOf(kFoodA), nullptr);
+             EXPECT_EQ(HeroClient::HeroOf(kFoodB), nullptr);
+             EXPECT_EQ(c.Gold().GetValue(), 190000000);
+             EXPECT_TRUE(Main::m_CharCardWindow->m_isVisible);
+             EXPECT_TRUE(Main::m_CharEnchantWindow->m_ResourceCharList.empty());  // reopened on the hero
+         }},
+        {"upgradechar",
+         [](HeroClient&) {
+             Main::m_CharUpGradeWindow->OpenWindow(HeroClient::HeroOf(kCapped));
+             Main::m_CharUpGradeWindow->AddResourceChar(HeroClient::HeroOf(kCopy));
+         },
+         [](HeroClient& c) { Tap(c, 3034); }, {"TargetCharUniqueIndex", "ResourceCharUniqueIndex", "NewAchievementState"},
+         {{"TargetCharUniqueIndex", "104"}, {"ResourceCharUniqueIndex", "105"}}, {"0", "104", "2", "100"},
+         [](HeroClient& c) {
+             EXPECT_EQ(HeroClient::HeroOf(kCapped)->m_CurGrade, 2);
+             EXPECT_EQ(HeroClient::HeroOf(kCopy), nullptr);
+             EXPECT_EQ(c.Gold().GetValue(), 100);
+             EXPECT_FALSE(Main::m_CharUpGradeWindow->m_isVisible);
+         }},
+        {"rubyupgradechar", [](HeroClient&) { Main::m_CharUpGradeWindow->OpenWindow(HeroClient::HeroOf(kCapped)); },
+         [](HeroClient& c) { Tap(c, CharUpGradeWindow::kRubyButtonId); }, {"TargetCharUniqueIndex", "NewAchievementState"},
+         {{"TargetCharUniqueIndex", "104"}}, {"0", "104", "2", "48800"},
+         [](HeroClient& c) {
+             EXPECT_EQ(HeroClient::HeroOf(kCapped)->m_CurGrade, 2);
+             EXPECT_NE(HeroClient::HeroOf(kCopy), nullptr);
+             EXPECT_EQ(c.Jewels().GetValue(), 48800);
+         }},
+        {"chardefaultgradeup",
+         [](HeroClient&) {
+             Main::m_CharDefaultGradeUpWindow->OpenWindow(HeroClient::HeroOf(kEvolving));
+             Main::m_CharDefaultGradeUpWindow->AddResourceChar(HeroClient::HeroOf(kTwin));
+         },
+         [](HeroClient& c) { Tap(c, 10534); }, {"TargetCharUniqueIndex", "ResourceCharUniqueIndex", "NewAchievementState"},
+         {{"TargetCharUniqueIndex", "108"}, {"ResourceCharUniqueIndex", "109"}}, {"0", "108", "208", "5"},
+         [](HeroClient& c) {
+             const Record hero = HeroClient::HeroOf(kEvolving);
+             EXPECT_EQ(hero->m_CharIndex, 208);
+             ASSERT_NE(hero->pCHT, nullptr);
+             EXPECT_EQ(hero->pCHT->m_Index, 208);
+             EXPECT_EQ(hero->pCHT->m_InAlbum, 1);
+             EXPECT_EQ(HeroClient::HeroOf(kTwin), nullptr);
+             EXPECT_EQ(c.Gold().GetValue(), 5);
+         }},
+        {"charpointsetting",
+         [](HeroClient&) {
+             CharPointSettingWindow& w = *Main::m_CharPointSettingWindow;
+             w.OpenWindow(HeroClient::HeroOf(kHundred));
+             w.m_AfterValue[0]->ClickPlusBtn();
+             w.m_AfterValue[0]->ClickPlusBtn();
+             w.m_AfterValue[3]->ClickPlusBtn();
+         },
+         [](HeroClient& c) { Tap(c, CharPointSettingWindow::kOkButtonId); },
+         {"TargetCharUniqueIndex", "AddValue0", "AddValue1", "AddValue2", "AddValue3"},
+         {{"TargetCharUniqueIndex", "106"}, {"AddValue0", "2"}, {"AddValue1", "0"}, {"AddValue3", "1"}},
+         {"0", "106", "2,0,0,1"},
+         [](HeroClient&) {
+             EXPECT_EQ(HeroClient::HeroOf(kHundred)->m_EquipState, (std::array<int, 4>{2, 0, 0, 1}));
+             EXPECT_EQ(Main::m_CharPointSettingWindow->PendingPoints(), (std::array<int, 4>{}));
+             EXPECT_EQ(Main::m_CharPointSettingWindow->m_CurLeftPoint, 97);
+         }},
+        {"equipenchantchar",
+         [](HeroClient&) {
+             Main::m_EquipEnchantWindow->OpenWindow(HeroClient::HeroOf(kHundred));
+             Main::m_EquipEnchantWindow->AddResourceChar(HeroClient::HeroOf(kHundredB));
+         },
+         [](HeroClient& c) { Tap(c, 14134); }, {"TargetCharUniqueIndex", "ResourceCharUniqueIndex"},
+         {{"TargetCharUniqueIndex", "106"}, {"ResourceCharUniqueIndex", "107"}}, {"0", "106", "3,3,3,3", "7"},
+         [](HeroClient& c) {
+             EXPECT_EQ(HeroClient::HeroOf(kHundred)->m_BuffValue, (std::array<int, 4>{3, 3, 3, 3}));
+             EXPECT_EQ(HeroClient::HeroOf(kHundredB), nullptr);
+             EXPECT_EQ(c.Gold().GetValue(), 7);
+         }},
+        {"rubyequipenchantchar", [](HeroClient&) { Main::m_EquipEnchantWindow->OpenWindow(HeroClient::HeroOf(kHundred)); },
+         [](HeroClient& c) { Tap(c, EquipEnchantWindow::kRubyButtonId); }, {"TargetCharUniqueIndex"},
+         {{"TargetCharUniqueIndex", "106"}}, {"0", "106", "3,3,3,3", "32000"},
+         [](HeroClient& c) {
+             EXPECT_EQ(HeroClient::HeroOf(kHundred)->m_BuffValue, (std::array<int, 4>{3, 3, 3, 3}));
+             EXPECT_NE(HeroClient::HeroOf(kHundredB), nullptr);
+             EXPECT_EQ(c.Jewels().GetValue(), 32000);
+         }},
+        {"enchantoptionchar",
+         [](HeroClient&) {
+             Main::m_EnchantOptionWindow->OpenWindow(HeroClient::HeroOf(kHundred));
+             Main::m_EnchantOptionWindow->AddResourceChar(HeroClient::HeroOf(kHundredB));
+         },
+         [](HeroClient& c) { Tap(c, 5234); },
+         {"TargetCharUniqueIndex", "ResourceCharUniqueIndex", "ArmyType", "NewAchievementState"},
+         {{"TargetCharUniqueIndex", "106"}, {"ResourceCharUniqueIndex", "107"}, {"ArmyType", "0"}},
+         {"0", "106", "2", "9"},
+         [](HeroClient& c) {
+             EXPECT_EQ(HeroClient::HeroOf(kHundred)->m_SkillIndexi, 2);
+             EXPECT_EQ(HeroClient::HeroOf(kHundredB), nullptr);
+             EXPECT_EQ(c.Gold().GetValue(), 9);
+         }},
+        {"rubyenchantoptionchar", [](HeroClient&) { Main::m_EnchantOptionWindow->OpenWindow(HeroClient::HeroOf(kHundred)); },
+         [](HeroClient& c) { Tap(c, EnchantOptionWindow::kRubyButtonId); }, {"TargetCharUniqueIndex"},
+         {{"TargetCharUniqueIndex", "106"}}, {"0", "106", "1", "45000"},
+         [](HeroClient& c) {
+             EXPECT_EQ(HeroClient::HeroOf(kHundred)->m_SkillIndexi, 1);
+             EXPECT_EQ(c.Jewels().GetValue(), 45000);
+         }},
+        {"sellchar",
+         [](HeroClient&) {
+             Main::m_SellCharWindow->OpenWindow();
+             Main::m_SellCharWindow->AddResourceChar(HeroClient::HeroOf(kFoodA));
+         },
+         [](HeroClient& c) { Tap(c, 1534); }, {"ResourceCharUniqueIndex", "GoldValue", "NewAchievementState"},
+         {{"ResourceCharUniqueIndex", "102"}, {"GoldValue", "1"}}, {"0", "1"},
+         [](HeroClient&) {
+             EXPECT_EQ(HeroClient::HeroOf(kFoodA), nullptr);
+             EXPECT_EQ(Main::m_GameTableManager->Find_MIT_Table(SellCharWindow::kRunePieceMaterial)->m_CurCnt, 1);
+             EXPECT_TRUE(Main::m_SellCharWindow->m_ResourceCharList.empty());
+         }},
+        {"expandinn", [](HeroClient&) {},
+         [](HeroClient&) { Main::m_INNWindowManager->StartTask(Main::m_INNWindowManager->REQ_ExpandInn()); }, {}, {},
+         {"0", "49000", "5"},
+         [](HeroClient& c) {
+             EXPECT_EQ(c.Jewels().GetValue(), 49000);
+             EXPECT_EQ(Main::m_UserData->m_AddInnSlot, 5);
+         }},
+        {"setcharlock", [](HeroClient&) { Main::m_CharCardWindow->OpenWindow(HeroClient::HeroOf(kTarget), false, false); },
+         [](HeroClient&) { Main::m_CharCardWindow->m_CharCardInfoSlot->m_LockToggle->Click(); }, {"isLock", "UniqueIndex"},
+         {{"isLock", "1"}, {"UniqueIndex", "101"}}, {"0", "101", "1"},
+         [](HeroClient&) { EXPECT_EQ(HeroClient::HeroOf(kTarget)->m_isLock, 1); }},
+        {"startsummon", [](HeroClient&) { Main::m_SummonWindowManager->OpenWindow(); },
+         [](HeroClient& c) { Tap(c, SummonWindowManager::kStartButtonId); }, {"SummonGrade"}, {{"SummonGrade", "0"}},
+         {"0", "999999999999999", "0", "1,0,0,0,0"},
+         [](HeroClient&) {
+             EXPECT_EQ(Main::m_SummonManager->m_CurSummonStoneGrade, 0);
+             EXPECT_EQ(Main::m_SummonManager->m_SummonState, SummonState::Summoning);
+             EXPECT_EQ(Main::m_GameTableManager->Find_SUT_Table(0)->m_CurCnt, 1);
+         }},
+        {"skipsummon", [](HeroClient&) { Main::m_SummonManager->InitServerData(0, Main::m_ServerTime); },
+         [](HeroClient&) { Main::m_SummonManager->StartTask(Main::m_SummonManager->REQ_SkipSummon()); }, {}, {},
+         {"0", "0", "5000"},
+         [](HeroClient& c) {
+             EXPECT_EQ(c.Gold().GetValue(), 5000);
+             EXPECT_EQ(Main::m_SummonManager->m_SummonStartTime, 0);
+         },
+         2},
+        {"summon", [](HeroClient&) { Main::m_SummonManager->InitServerData(0, 0); },
+         [](HeroClient&) { Main::m_SummonManager->ClickArriveBtn(); }, {}, {}, {"0", "5", "300", "2", "1,2,3,4", "1"},
+         [](HeroClient&) {
+             const Record hero = HeroClient::HeroOf(300);
+             ASSERT_NE(hero, nullptr);
+             EXPECT_EQ(hero->m_CharIndex, 5);
+             EXPECT_EQ(hero->m_BuffValue, (std::array<int, 4>{1, 2, 3, 4}));
+             EXPECT_EQ(hero->m_SkillIndexi, 1);
+             EXPECT_EQ(Main::m_SummonManager->m_CurSummonStoneGrade, -1);
+             EXPECT_TRUE(Main::m_CharCardWindow->m_isVisible);
+         }},
+        {"instantsummon", [](HeroClient&) { Main::m_SummonWindowManager->OpenWindow(); },
+         [](HeroClient& c) { Tap(c, SummonWindowManager::kInstantButtonId); }, {"SummonGrade", "UseSummonOptionStone"},
+         {{"SummonGrade", "0"}, {"UseSummonOptionStone", "0,0,0,0,0,0,0"}},
+         {"0", "5", "301", "2", "999", "1,0,0,0,0", "40000", "0,0,0,0", "0,0,0,0,0,0,0", "0"},
+         [](HeroClient& c) {
+             EXPECT_NE(HeroClient::HeroOf(301), nullptr);
+             EXPECT_EQ(c.Gold().GetValue(), 999);
+             EXPECT_EQ(c.Jewels().GetValue(), 40000);
+             EXPECT_EQ(Main::m_GameTableManager->Find_SUT_Table(0)->m_CurCnt, 1);
+         }},
+    };
+    return cases;
+}
+
+std::vector<std::string> KeysAfterUser(const devserver::ServerRequest& request) {
+    std::vector<std::string> keys = sidetest::SideActivityClient::OwnKeys(request);
+    std::erase(keys, std::string("select"));
+    std::erase(keys, std::string("UserID"));
+    return keys;
+}
+
+TEST(HeroRequestsTest, EachRequestSendsItsKeysOnceAndItsAnswerIsApplied) {
+    for (const RequestCase& c : Cases()) {
+        SCOPED_TRACE(c.command);
+        HeroClient client;
+        client.Answer(c.command, "1", {c.answer});
+        c.open(client);
+        c.tap(client);
+        c.tap(client);  // a second tap in the same frame sends nothing more
+        ASSERT_TRUE(client.h.StepUntil([&] { return !client.RequestsFor(c.command).empty(); }));
+        client.h.StepUntilIdle();
+        client.h.Step(3);
+        const std::vector<devserver::ServerRequest> sent = client.RequestsFor(c.command);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Value("select"), c.command);
+        EXPECT_EQ(KeysAfterUser(sent[0]), c.keys);
+        for (const auto& [key, value] : c.values) EXPECT_EQ(sent[0].Value(key), value) << key;
+        c.applied(client);
+    }
+}
+
+TEST(HeroRequestsTest, AnAnswerWithADamagedFieldChangesNothing) {
+    for (const RequestCase& c : Cases()) {
+        SCOPED_TRACE(c.command);
+        HeroClient client;
+        Fields damaged = c.answer;
+        damaged[c.damagedField] = "1x";  // not a number
+        client.Answer(c.command, "1", {damaged});
+        c.open(client);
+        client.h.Step(2);  // the summon state machine takes its state first
+        const std::string before = HeroClient::Fingerprint();
+        c.tap(client);
+        ASSERT_TRUE(client.h.StepUntil([&] { return !client.RequestsFor(c.command).empty(); }));
+        client.h.StepUntilIdle();
+        client.h.Step(3);
+        EXPECT_EQ(HeroClient::Fingerprint(), before);
+    }
+}
+
+TEST(HeroRequestsTest, ShortRecordsAndHugeNumbersAreRefusedWhole) {
+    struct Case {
+        const char* command;
+        std::string body;
+    };
+    // A second, short record refuses the first too; numbers past their range refuse the record.
+    const Case cases[] = {
+        {"upgradechar", "0`104`2`100&0`104&"},
+        {"upgradechar", "0`104`99999999999`100&"},
+        {"enchantchar", "0`101`5000`190000000`nan`0`3`0&"},
+        {"equipenchantchar", "0`106`3,,3,3`7&"},
+        {"expandinn", "0`49000`61&"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        HeroClient client;
+        client.AnswerBody(c.command, "1", c.body);
+        for (const RequestCase& request : Cases())
+            if (std::string(request.command) == c.command) request.open(client);
+        const std::string before = HeroClient::Fingerprint();
+        for (const RequestCase& request : Cases())
+            if (std::string(request.command) == c.command) request.tap(client);
+        ASSERT_TRUE(client.h.StepUntil([&] { return !client.RequestsFor(c.command).empty(); }));
+        client.h.StepUntilIdle();
+        client.h.Step(3);
+        EXPECT_EQ(HeroClient::Fingerprint(), before);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,165 @@
+// The inn in the real scene: filters and sorts, the party moves and swaps,
+// duplicate refusal, the deck switch that keeps decks apart, and the party
+// save that stays pending when the server does not take it.
+
+#include "heroes/INNWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HeroClient.h"
+#include "core/LobbyCharSlot.h"
+#include "core/LobbyWindowManager.h"
+#include "heroes/InnCharListSlot.h"
+#include "widgets/PooledList.h"
+
+namespace game {
+namespace {
+
+using namespace herotest;
+
+class INNWindowManagerTest : public ::testing::Test {
+protected:
+    INNWindowManagerTest() {
+        heroes().m_CurDeckCharUniqueIndex12.assign(CharacterManager::kDeckEntries, -1);
+        client.Answer("changeselectedchar", "1");
+        Main::m_LobbyWindowManager->OpenWindow();
+    }
+    static INNWindowManager& inn() { return *Main::m_INNWindowManager; }
+    static CharacterManager& heroes() { return *Main::m_CharacterManager; }
+    // The unique indexes of the list rows in use, in order.
+    static std::vector<int> ListOrder() {
+        std::vector<int> order;
+        const widgets::PooledList& list = inn().m_SlotList;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list.isInUse(i)) order.push_back(list.row(i)->GetComponent<InnCharListSlot>()->m_pCharInvenData->m_UniqueIndex);
+        return order;
+    }
+    static std::vector<int> Party() {
+        std::vector<int> party;
+        for (const Record& member : heroes().m_MYChars) party.push_back(member ? member->m_UniqueIndex : -1);
+        return party;
+    }
+    void Choose(int uniqueIndex) { inn().SetCurSelectedCharUniqueIndex(uniqueIndex); }
+    void PressCard(int slot) { inn().ClickChangeCharBtn(inn().m_CurCharSlot[static_cast<std::size_t>(slot)]); }
+    void Settle() {
+        client.h.StepUntilIdle();
+        client.h.Step(3);
+    }
+    HeroClient client;
+};
+
+TEST_F(INNWindowManagerTest, OpeningChoosesTheFirstHeroOfTheSortedFilteredList) {
+    client.TapId(6103);
+    ASSERT_TRUE(inn().m_isVisible);
+    // Level, highest first: the two level-100 heroes, the capped pair, then the fresh ones.
+    const std::vector<int> order = ListOrder();
+    ASSERT_EQ(order.size(), 9u);
+    EXPECT_EQ(inn().m_pCharInfoCharInvenData->m_UniqueIndex, order[0]);
+    EXPECT_TRUE((order[0] == kHundred || order[0] == kHundredB));
+    client.TapId(9827 + 1);  // lower levels first
+    EXPECT_TRUE((ListOrder().back() == kHundred || ListOrder().back() == kHundredB));
+    // Healers only (rows 3 and 8 of the table are healers; hero 103 is row 3).
+    client.TapId(9824);
+    EXPECT_EQ(ListOrder(), std::vector<int>{kFoodB});
+    EXPECT_EQ(inn().m_pCharInfoCharInvenData->m_UniqueIndex, kFoodB);
+    client.TapId(9820);
+    EXPECT_EQ(ListOrder().size(), 9u);
+}
+
+TEST_F(INNWindowManagerTest, PartyCardsTakeMoveSwapAndRefuseDuplicates) {
+    client.TapId(6103);
+    Choose(kTarget);
+    PressCard(0);
+    Choose(kFoodA);
+    PressCard(1);
+    EXPECT_EQ(Party(), (std::vector<int>{kTarget, kFoodA, -1, -1}));
+    Choose(kTarget);  // in the party: moves to an empty slot
+    PressCard(3);
+    EXPECT_EQ(Party(), (std::vector<int>{-1, kFoodA, -1, kTarget}));
+    Choose(kFoodA);   // and swaps with an occupied one
+    PressCard(3);
+    EXPECT_EQ(Party(), (std::vector<int>{-1, kTarget, -1, kFoodA}));
+    Choose(kFoodA);   // its own card: the slot empties and the choice clears
+    PressCard(3);
+    EXPECT_EQ(Party(), (std::vector<int>{-1, kTarget, -1, -1}));
+    EXPECT_EQ(inn().m_CurSelectedCharUniqueIndex, -1);
+    Choose(kEvolving);
+    PressCard(0);
+    Choose(kTwin);    // the same hero row: refused
+    PressCard(2);
+    EXPECT_EQ(Party(), (std::vector<int>{kEvolving, kTarget, -1, -1}));
+    EXPECT_TRUE(inn().m_isChangeData);
+    client.TapId(INNWindowManager::kCloseButtonId);
+    Settle();
+    const auto sent = client.RequestsFor("changeselectedchar");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Value("ChangeSelectedCharString"), "108,101,-1,-1");
+    EXPECT_EQ(sent[0].Value("Deck"), "108,101,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
+    EXPECT_FALSE(inn().m_isChangeData);
+}
+
+TEST_F(INNWindowManagerTest, SwitchingDecksSavesTheOldDeckAndBringsItBackWhole) {
+    heroes().m_CurDeckCharUniqueIndex12 = {kTarget, kFoodA, -1, -1, kFoodB, kTarget, -1, -1, -1, -1, -1, -1};
+    heroes().LoadDeckSetting();
+    client.TapId(6103);
+    Choose(kCapped);
+    PressCard(2);  // an edit of deck 1 not yet sent
+    client.TapId(INNWindowManager::kFirstDeckToggleId + 1);
+    Settle();
+    EXPECT_EQ(Party(), (std::vector<int>{kFoodB, kTarget, -1, -1}));
+    client.TapId(INNWindowManager::kFirstDeckToggleId);
+    Settle();
+    // Hero 101 sat in slot 1 of deck 2; deck 1 comes back whole all the same.
+    EXPECT_EQ(Party(), (std::vector<int>{kTarget, kFoodA, kCapped, -1}));
+    const auto sent = client.RequestsFor("changeselectedchar");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("ChangeSelectedCharString"), "101,102,104,-1");
+    EXPECT_EQ(sent[0].Value("CurSelectedDeckIndex"), "0");
+    EXPECT_EQ(sent[0].Value("Deck"), "101,102,104,-1,103,101,-1,-1,-1,-1,-1,-1");
+    EXPECT_EQ(sent[1].Value("CurSelectedDeckIndex"), "1");
+    EXPECT_EQ(sent[1].Value("Deck"), "101,102,104,-1,103,101,-1,-1,-1,-1,-1,-1");
+}
+
+TEST_F(INNWindowManagerTest, ASaveTheServerRefusesStaysPendingAndGoesAgain) {
+    client.Answer("changeselectedchar", "0");
+    client.TapId(6103);
+    Choose(kTarget);
+    PressCard(0);
+    client.TapId(INNWindowManager::kCloseButtonId);
+    Settle();
+    ASSERT_EQ(client.RequestsFor("changeselectedchar").size(), 1u);
+    EXPECT_TRUE(inn().m_isChangeData);  // client and server disagree: the change is still to be saved
+    client.Answer("changeselectedchar", "1");
+    client.TapId(6103);
+    client.TapId(INNWindowManager::kCloseButtonId);
+    Settle();
+    const auto sent = client.RequestsFor("changeselectedchar");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].Value("ChangeSelectedCharString"), "101,-1,-1,-1");
+    EXPECT_FALSE(inn().m_isChangeData);
+}
+
+TEST_F(INNWindowManagerTest, BuyingCapacityIsGatedByTheLimitAndTheJewels) {
+    struct Case {
+        int addInnSlot;
+        std::int64_t jewels;
+        GameMessageType kind;
+    };
+    for (const Case& c : {Case{59, 1000, GameMessageType::ExpandINN}, Case{60, 5000, GameMessageType::NorMessage},
+                          Case{10, 999, GameMessageType::NorMessage}}) {
+        if (!inn().m_isVisible) client.TapId(6103);
+        client.h.messageBox().m_YesNoWindows.clear();
+        Main::m_UserData->m_AddInnSlot = c.addInnSlot;
+        client.Jewels().SetValue(c.jewels);
+        client.TapId(INNWindowManager::kAddSlotButtonId);
+        ASSERT_EQ(client.h.messageBox().m_YesNoWindows.size(), 1u) << c.addInnSlot;
+        EXPECT_EQ(client.h.messageBox().m_YesNoWindows[0].WindowType, c.kind) << c.addInnSlot;
+    }
+    EXPECT_TRUE(client.RequestsFor("expandinn").empty());
+}
+
+}  // namespace
+}  // namespace game
