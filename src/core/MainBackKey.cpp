@@ -144,8 +144,6 @@ GC_BACK_KEY_NOT_BUILT_YET(DayDungeonWindow)
 GC_BACK_KEY_NOT_BUILT_YET(DefenseTownWindow)
 GC_BACK_KEY_NOT_BUILT_YET(EnchantOptionWindow)
 GC_BACK_KEY_NOT_BUILT_YET(EquipEnchantWindow)
-GC_BACK_KEY_NOT_BUILT_YET(EquipWindow)
-GC_BACK_KEY_NOT_BUILT_YET(ExtractRuneWindow)
 GC_BACK_KEY_NOT_BUILT_YET(INNWindowManager)
 GC_BACK_KEY_NOT_BUILT_YET(InfinityDungeonWindow)
 GC_BACK_KEY_NOT_BUILT_YET(LogbridgeWindow)
@@ -153,12 +151,7 @@ GC_BACK_KEY_NOT_BUILT_YET(PvPWindow)
 GC_BACK_KEY_NOT_BUILT_YET(RaidFriendListWindow)
 GC_BACK_KEY_NOT_BUILT_YET(RandomRaidInfoWindow)
 GC_BACK_KEY_NOT_BUILT_YET(RandomRaidMapWindow)
-GC_BACK_KEY_NOT_BUILT_YET(RuneMakeWindow)
-GC_BACK_KEY_NOT_BUILT_YET(RuneSettingWindow)
 GC_BACK_KEY_NOT_BUILT_YET(SellCharWindow)
-GC_BACK_KEY_NOT_BUILT_YET(SellMaterialWindow)
-GC_BACK_KEY_NOT_BUILT_YET(SellSummonStoneWindow)
-GC_BACK_KEY_NOT_BUILT_YET(ShopWindow)
 GC_BACK_KEY_NOT_BUILT_YET(StageResultWindow)
 GC_BACK_KEY_NOT_BUILT_YET(UnionAzitInfoWindow)
 GC_BACK_KEY_NOT_BUILT_YET(UnionAzitMapWindow)
@@ -167,11 +160,9 @@ GC_BACK_KEY_NOT_BUILT_YET(UnionRaidMapWindow)
 GC_BACK_KEY_NOT_BUILT_YET(WorldMapWindow)
 #undef GC_BACK_KEY_NOT_BUILT_YET
 
-// The shop's buy pop-up is still to come as well.
+// A pop-up of a built window that is still to come (none at present).
 template <class W>
 inline constexpr bool kPopUpNotBuiltYet = false;
-template <>
-inline constexpr bool kPopUpNotBuiltYet<ShopWindow> = true;
 
 // A row acts on the window: its class is defined and built.
 template <class W>

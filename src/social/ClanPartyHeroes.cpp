@@ -1,6 +1,10 @@
 #include "social/ClanPartyHeroes.h"
 
+#include <string>
+
 #include "battle/BattleManager.h"
+#include "core/PendingCall.h"
+#include "engine/Runtime.h"
 
 #if __has_include("heroes/InnCharListSlot.h")
 #include "heroes/InnCharListSlot.h"
@@ -33,6 +37,10 @@ void ClanPartyHeroes::ShowCards(const Party& party, const std::array<engine::Sce
                     if (slot != nullptr) slot->SetData(*party[i]);
                 }
             }(card->GetComponent<InnCharListSlot>());
+#else
+        // Until the hero card is built the card shows without its hero.
+        if (party[i] != nullptr)
+            card->runtime().log().Debug(std::string("InnCharListSlot::SetData") + std::string(PendingCall::kLogSuffix));
 #endif
     }
 }
