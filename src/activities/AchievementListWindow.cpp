@@ -12,6 +12,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/ActivityRows.h"
 #include "data/GameTableManager.h"
@@ -43,8 +44,9 @@ engine::SceneObject* AchievementListWindow::BuildWidgets(engine::SceneObject& wi
               &AchievementListSlot::BuildRow)
         ->sorting = widgets::Grid::Sorting::ByName;
     WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
-    // The lobby badge belongs to the lobby screen; it lives with its owner.
+    // The lobby badge and the lobby's button belong to the lobby screen; they live with their owner.
     BuildLobbyNotice(windowObject, kLobbyNoticeRootId, kLobbyNoticeLabelId);
+    WindowWidgets::Element(windowObject, "LobbyAchievementBtn", kLobbyButtonId)->AddComponent<widgets::Button>();
     return panel;
 }
 
@@ -54,6 +56,7 @@ void AchievementListWindow::OnInitGUI() {
     m_MainPanel = ids->FindInID<Vesk_MyPanelManager>(kPanelId);
     BindList(*ids, {kScrollViewId, kGridId, kSlotPrefabId});
     ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
+    ids->SetButtonEvent(kLobbyButtonId, &gameObject(), "OpenWindow");
     BindLobbyNotice(*ids, kLobbyNoticeRootId, kLobbyNoticeLabelId);
 }
 
@@ -147,6 +150,8 @@ void AchievementListWindow::SummitAchievement() { StartTask(REQ_summitAchive());
 // Requests.
 
 engine::Task AchievementListWindow::REQ_GetAchievementReward() {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "getachievementreward";
@@ -159,6 +164,8 @@ engine::Task AchievementListWindow::REQ_GetAchievementReward() {
 }
 
 engine::Task AchievementListWindow::REQ_summitAchive() {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "summitAchive";

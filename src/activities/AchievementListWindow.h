@@ -13,6 +13,7 @@
 #include <string>
 
 #include "activities/PooledListWindow.h"
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ public:
     static constexpr int kCloseButtonId = 7403;
     static constexpr int kLobbyNoticeLabelId = 7404;
     static constexpr int kLobbyNoticeRootId = 7405;
+    static constexpr int kLobbyButtonId = 7406;  // the lobby's achievement button: opens the window
     static constexpr int kSlotPrefabId = 7499;
 
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
@@ -53,6 +55,7 @@ public:
 
     engine::Task REQ_GetAchievementReward();
     engine::Task REQ_summitAchive();
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_GetAchievementReward(const std::string& _Result, const std::string& _text);
     std::string RES_summitAchive(const std::string& _Result, const std::string& _text);
 

@@ -9,6 +9,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
@@ -89,6 +90,8 @@ void CardGameWindow::SetSelectedCard(CardGameCard* _pCardGameCard) {
 }
 
 engine::Task CardGameWindow::REQ_TryCardGame() {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -45,6 +46,7 @@ public:
     void SetSelectedCard(CardGameCard* _pCardGameCard);
 
     engine::Task REQ_TryCardGame();
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_TryCardGame(const std::string& _Result, const std::string& _text);
 
     // Builds the panel (10300, hidden) with the close button, the bet input

@@ -51,19 +51,17 @@ void EventCodeWindow::CloseWindow() {
 }
 
 void EventCodeWindow::ClickOK() {
-    if (m_isSendMessage || m_NameInput == nullptr) return;
+    if (m_SendGuard.busy() || m_NameInput == nullptr) return;
     const std::string code = m_NameInput->value();
     if (code != m_EventCode) {
         ActivityAnswer::ShowPlain(NumberedMessage::Text(kWrongCodeNumber));
         return;
     }
-    m_isSendMessage = true;
-    StartTask(SendCode(code));
+    StartTask(m_SendGuard.Guard(SendCode(code)));
 }
 
 engine::Task EventCodeWindow::SendCode(std::string _Code) {
     co_await REQ_geteventruby(std::move(_Code));
-    m_isSendMessage = false;
 }
 
 engine::Task EventCodeWindow::REQ_geteventruby(std::string _Code) {

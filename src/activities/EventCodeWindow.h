@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -43,7 +44,7 @@ public:
     // The event code of the configuration; set with the scene.
     std::string m_EventCode = "quillmoth";
     widgets::TextInput* m_NameInput = nullptr;
-    bool m_isSendMessage = false;
+    SendGuard m_SendGuard;  // a code request is in flight
 
     GC_MESSAGES(WindowBase, engine::Method("ClickOK", &EventCodeWindow::ClickOK))
 

@@ -14,6 +14,7 @@
 #include "data/UserData.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "text/Clamp.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "ui/MessageBoxManager.h"
@@ -100,11 +101,12 @@ bool FarmSlot::isComplte() const {
 void FarmSlot::UpdateLeftTimeLabel() {
     if (m_pCurFarmTable == nullptr) return;
     const double need = m_pCurFarmTable->PlantNeedMin * 60.0;
-    const int s = static_cast<int>(need - m_PlatingTime);
+    const int s = text::ClampToInt(need - m_PlatingTime);
     const int hours = s / 3600;
     if (m_PlantLeftTimeLabel)
         m_PlantLeftTimeLabel->SetText(text::Format("{0:00} : {1:00} : {2:00}", hours, s / 60 - hours * 60, s % 60));
-    const float progress = need > 0 ? static_cast<float>(m_PlatingTime / need) : 1.0f;
+    // Clamped before it becomes a float: a growth far outside the need has no float.
+    const float progress = need > 0 ? static_cast<float>(std::clamp(m_PlatingTime / need, 0.0, 1.0)) : 1.0f;
     if (m_ProgressBar) m_ProgressBar->SetValue(progress);
     const float shown = m_ProgressBar ? m_ProgressBar->value() : std::clamp(progress, 0.0f, 1.0f);
     const int step = std::min(static_cast<int>(shown * 3), kRipeStep);

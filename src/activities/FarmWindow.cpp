@@ -12,6 +12,7 @@
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
 #include "core/PendingCall.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/ActivityRows.h"
 #include "data/GameTableManager.h"
@@ -214,13 +215,13 @@ engine::Task FarmWindow::PlotRequest(std::string command, int _FarmArrayIndex, i
 engine::Task FarmWindow::REQ_getfarminfo() { return PlotRequest("getfarminfo", -1, -1); }
 
 engine::Task FarmWindow::REQ_setplant(int _FarmArrayIndex, int _SetPlantIndex) {
-    return PlotRequest("setplant", _FarmArrayIndex, _SetPlantIndex);
+    return m_SendGuard.Guard(PlotRequest("setplant", _FarmArrayIndex, _SetPlantIndex));
 }
 
-engine::Task FarmWindow::REQ_cancelplant(int _FarmArrayIndex) { return PlotRequest("cancelplant", _FarmArrayIndex, -1); }
+engine::Task FarmWindow::REQ_cancelplant(int _FarmArrayIndex) { return m_SendGuard.Guard(PlotRequest("cancelplant", _FarmArrayIndex, -1)); }
 
 engine::Task FarmWindow::REQ_getcompleteplantreward(int _FarmArrayIndex) {
-    return PlotRequest("getcompleteplantreward", _FarmArrayIndex, -1);
+    return m_SendGuard.Guard(PlotRequest("getcompleteplantreward", _FarmArrayIndex, -1));
 }
 
 std::string FarmWindow::RES_getfarminfo(const std::string& _Result, const std::string& _text) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -61,6 +62,7 @@ public:
     engine::Task REQ_setplant(int _FarmArrayIndex, int _SetPlantIndex);
     engine::Task REQ_cancelplant(int _FarmArrayIndex);
     engine::Task REQ_getcompleteplantreward(int _FarmArrayIndex);
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_getfarminfo(const std::string& _Result, const std::string& _text);
     std::string RES_setplant(const std::string& _Result, const std::string& _text);
     std::string RES_cancelplant(const std::string& _Result, const std::string& _text);

@@ -1,5 +1,6 @@
 #include "activities/KriptoniteMiningManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "activities/ActivityAnswer.h"
@@ -7,10 +8,12 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
+#include "text/Clamp.h"
 #include "text/Format.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Button.h"
@@ -42,7 +45,9 @@ void KriptoniteMiningManager::OnInitGUI() {
 
 void KriptoniteMiningManager::Update() {
     if (m_MiningTime == 0 && !m_MiningRunning) return;
-    m_fMiningInterval = static_cast<float>((m_DefaultMiningTimeMin - m_KriptoniteMiningLevel) * 60);
+    // In doubles: the minutes and the level come from the server and may lie at any int value.
+    m_fMiningInterval =
+        static_cast<float>((static_cast<double>(m_DefaultMiningTimeMin) - m_KriptoniteMiningLevel) * 60.0);
     DeviceClockCounter::Advance(m_MiningTime, m_LastCheckTime, runtime().clock().LocalNow());
     if (DeviceClockCounter::RedrawDue(m_fUpdateTime, runtime().time().deltaTime, 1.0f)) UpdateLeftTimeLabel();
 }
@@ -52,9 +57,10 @@ void KriptoniteMiningManager::UpdateLeftTimeLabel() {
     if (!(m_fMiningInterval > 0)) return;
     const double interval = m_fMiningInterval;
     const double units = std::trunc(m_MiningTime / interval);
-    m_iGetKriptoniteCnt = units >= kMaxKriptoniteCnt ? kMaxKriptoniteCnt : static_cast<int>(units);
+    // A mined time below zero counts nothing; the count stops at its most.
+    m_iGetKriptoniteCnt = std::clamp(text::ClampToInt(units), 0, kMaxKriptoniteCnt);
     if (m_MiningKriptoniteCntLabel) m_MiningKriptoniteCntLabel->SetText(text::Format("{0}", m_iGetKriptoniteCnt));
-    const int s = static_cast<int>(interval - std::fmod(m_MiningTime, interval));
+    const int s = text::ClampToInt(interval - std::fmod(m_MiningTime, interval));
     if (m_MiningOneLeftTimeLabel)
         m_MiningOneLeftTimeLabel->SetText(text::Format("{0:00} : {1:00}", s / 60 - (s / 3600) * 60, s % 60));
 }
@@ -68,6 +74,8 @@ void KriptoniteMiningManager::ClickGetKriptonite() {
 }
 
 engine::Task KriptoniteMiningManager::REQ_GetMiningKriptonite() {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Clock.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
@@ -47,6 +48,7 @@ public:
     void UpdateLeftTimeLabel();
 
     engine::Task REQ_GetMiningKriptonite();
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_GetMiningKriptonite(const std::string& _Result, const std::string& _text);
 
     // Builds the labels (4601, 4602) and the collect button (4603) under the object.

@@ -12,6 +12,7 @@
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
 #include "core/PendingCall.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/ActivityRows.h"
 #include "data/CellParsers.h"
@@ -98,6 +99,8 @@ void LevelBonusWindow::GetLevelBonusStateString(const std::string& _LevelBonusSt
 }
 
 engine::Task LevelBonusWindow::REQ_GetLevelBonus(int _LVBIndex) {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "getlevelbonus";

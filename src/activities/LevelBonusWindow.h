@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -41,6 +42,7 @@ public:
     void GetLevelBonusStateString(const std::string& _LevelBonusState);
 
     engine::Task REQ_GetLevelBonus(int _LVBIndex);
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_GetLevelBonus(const std::string& _Result, const std::string& _text);
 
     std::array<LevelRewardSlot*, kSlotCount> m_SlotList{};

@@ -7,6 +7,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
 #include "platform/Analytics.h"
@@ -116,6 +117,8 @@ std::string PWChestPlayWindow::GetCurTryPasswordString() const {
 }
 
 engine::Task PWChestPlayWindow::REQ_TryPasswordChest() {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/SocialRowList.h"
 #include "ui/WindowBase.h"
@@ -69,6 +70,7 @@ public:
     std::string GetCurTryPasswordString() const;
 
     engine::Task REQ_TryPasswordChest();
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_TryPasswordChest(const std::string& _Result, const std::string& _text);
 
     // Builds the panel (4300, hidden) with the history list, wheels and buttons.

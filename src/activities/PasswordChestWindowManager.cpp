@@ -9,6 +9,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
@@ -94,6 +95,8 @@ void PasswordChestWindowManager::ClickStart() {
 }
 
 engine::Task PasswordChestWindowManager::REQ_StartPasswordChest() {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

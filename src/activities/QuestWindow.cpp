@@ -11,6 +11,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/ActivityRows.h"
 #include "data/GameTableManager.h"
@@ -99,6 +100,8 @@ int QuestWindow::GetStageDropMITIndex(int _iStageIndex) {
 }
 
 engine::Task QuestWindow::SendQuestRequest(std::string command, int questIndex) {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = std::move(command);

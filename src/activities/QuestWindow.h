@@ -8,6 +8,7 @@
 #include <string>
 
 #include "activities/PooledListWindow.h"
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ public:
     int GetStageDropMITIndex(int _iStageIndex);
 
     engine::Task REQ_GetQuest(QuestTable* _pQST);
+    SendGuard m_SendGuard;  // one request of the window at a time
     engine::Task REQ_GetQuestReward(QuestTable* _pQST);
     std::string RES_GetQuest(const std::string& _Result, const std::string& _text);
     std::string RES_GetMailBoxReward(const std::string& _Result, const std::string& _text);

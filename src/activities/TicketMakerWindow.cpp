@@ -8,6 +8,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
@@ -34,6 +35,8 @@ void TicketMakerWindow::BuildWidgets(engine::SceneObject& windowObject) {
     WindowWidgets::Widget<widgets::Label>(*panel, "Price", kPriceLabelId);
     WindowWidgets::Widget<widgets::Button>(*panel, "ExchangeBtn", kExchangeButtonId);
     WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
+    // The opener belongs to the lobby screen; it lives with its owner.
+    WindowWidgets::Element(windowObject, "LobbyTicketMakerBtn", kLobbyButtonId)->AddComponent<widgets::Button>();
 }
 
 void TicketMakerWindow::OnInitGUI() {
@@ -47,6 +50,7 @@ void TicketMakerWindow::OnInitGUI() {
     if (m_KryptonCntSlider) m_KryptonCntSlider->AddOnChangeMessage(&gameObject(), "ChangeRefineItemCntSlider");
     ids->SetButtonEvent(kExchangeButtonId, &gameObject(), "ClickExchangeBtn");
     ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
+    ids->SetButtonEvent(kLobbyButtonId, &gameObject(), "OpenWindow");
 }
 
 void TicketMakerWindow::OpenWindow() {
@@ -120,6 +124,8 @@ void TicketMakerWindow::ShowCountAndPrice() {
 void TicketMakerWindow::ClickExchangeBtn() { StartTask("REQ_GoldToTicket"); }
 
 engine::Task TicketMakerWindow::REQ_GoldToTicket() {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

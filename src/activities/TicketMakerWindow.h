@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -23,6 +24,7 @@ namespace game {
 class TicketMakerWindow : public WindowBase {
 public:
     static constexpr int kPanelId = 6600;
+    static constexpr int kLobbyButtonId = 6601;  // the button placed in the lobby: opens the window
     static constexpr int kUseTicketCntLabelId = 6604;
     static constexpr int kSliderId = 6605;
     static constexpr int kPriceLabelId = 6607;
@@ -46,6 +48,7 @@ public:
     void ClickExchangeBtn();
 
     engine::Task REQ_GoldToTicket();
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_goldtoticket(const std::string& _Result, const std::string& _text);
 
     // Builds the panel object (6600, hidden) with its labels, slider and buttons.

@@ -7,10 +7,12 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
+#include "text/Clamp.h"
 #include "text/Format.h"
 #include "text/Parse.h"
 #include "text/Split.h"
@@ -74,7 +76,8 @@ void TicketMiningManager::SetServerRewardCntString(const std::string& _ServerRew
 
 void TicketMiningManager::Update() {
     if (m_MiningTime == 0) return;
-    m_fMiningInterval = static_cast<float>((m_DefaultMiningTimeMin - m_TicketMiningLevel) * 60);
+    // In doubles: the minutes and the level come from the server and may lie at any int value.
+    m_fMiningInterval = static_cast<float>((static_cast<double>(m_DefaultMiningTimeMin) - m_TicketMiningLevel) * 60.0);
     DeviceClockCounter::Advance(m_MiningTime, m_LastCheckTime, runtime().clock().LocalNow());
     if (DeviceClockCounter::RedrawDue(m_fUpdateTime, runtime().time().deltaTime, 1.0f)) UpdateLeftTimeLabel();
 }
@@ -85,7 +88,7 @@ void TicketMiningManager::UpdateLeftTimeLabel() {
         if (m_MiningOneLeftTimeLabel) m_MiningOneLeftTimeLabel->SetText(kReadyText);
         if (m_LeftTimeTextLabel) m_LeftTimeTextLabel->SetText("");
     } else {
-        const int s = static_cast<int>(m_fMiningInterval - m_MiningTime);
+        const int s = text::ClampToInt(m_fMiningInterval - m_MiningTime);
         const int minutes = s / 60 - (s / 3600) * 60;
         if (m_MiningOneLeftTimeLabel)
             m_MiningOneLeftTimeLabel->SetText(text::Format("{0:00} : {1:00}", minutes, s % 60));
@@ -98,6 +101,8 @@ void TicketMiningManager::UpdateLeftTimeLabel() {
 void TicketMiningManager::GetRewardBtn() { StartTask("REQ_GetMiningTicket"); }
 
 engine::Task TicketMiningManager::REQ_GetMiningTicket() {
+    SendGuard::Hold hold = m_SendGuard.TryHold();
+    if (!hold) co_return;  // this request is in flight
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Clock.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
@@ -60,6 +61,7 @@ public:
     void UpdateLeftTimeLabel();
 
     engine::Task REQ_GetMiningTicket();
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_GetMiningTicket(const std::string& _Result, const std::string& _text);
 
     // Builds the outside label and open button (5102, 5103) and the window

@@ -96,21 +96,23 @@ AnswerRecords AnswerRecords::Parse(std::string_view body, std::size_t maximum) {
     auto shared = std::make_shared<AnswerRecord::Body>();
     shared->text.assign(body.substr(0, body.rfind('&') + 1));
     const std::string_view text = shared->text;
-    shared->fields.reserve(recordCount + static_cast<std::size_t>(std::count(text.begin(), text.end(), '`')));
+    std::vector<std::string_view>& fields = shared->fields;
+    fields.reserve(recordCount * 4);
 
+    // One pass over the text: every '`' ends a field, every '&' a field and its record.
     records.m_records.reserve(recordCount);
-    std::size_t start = 0;
-    for (std::size_t end = text.find('&'); end != std::string_view::npos; end = text.find('&', start)) {
-        const std::size_t first = shared->fields.size();
-        const std::string_view record = text.substr(start, end - start);
-        std::size_t fieldStart = 0;
-        for (std::size_t cut = record.find('`'); cut != std::string_view::npos; cut = record.find('`', fieldStart)) {
-            shared->fields.push_back(record.substr(fieldStart, cut - fieldStart));
-            fieldStart = cut + 1;
+    const char* const data = text.data();
+    std::size_t fieldStart = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = data[i];
+        if (c != '`' && c != '&') continue;
+        fields.emplace_back(data + fieldStart, i - fieldStart);
+        fieldStart = i + 1;
+        if (c == '&') {
+            records.m_records.push_back(AnswerRecord(shared, first, fields.size() - first));
+            first = fields.size();
         }
-        shared->fields.push_back(record.substr(fieldStart));
-        records.m_records.push_back(AnswerRecord(shared, first, shared->fields.size() - first));
-        start = end + 1;
     }
     return records;
 }

@@ -68,6 +68,7 @@ MainSceneSettings ClientConfig::SceneSettings(const std::filesystem::path& defau
     settings.QAPageUrl = Get("QAPageUrl");
     settings.ReviewPageUrl = Get("ReviewPageUrl");
     settings.MakerPageUrl = Get("MakerPageUrl");
+    settings.FriendInviteUrl = Get("FriendInviteUrl");
     const std::string dataFolder = Get("DataFolder");
     settings.dataFolder = dataFolder.empty() ? defaultDataFolder : std::filesystem::path(dataFolder);
     settings.typedIdSignIn = GetBool("TypedIdSignIn", false);

@@ -6,7 +6,8 @@
 //
 // Keys the client reads: Server1, Server2, Server3 (the game server's request
 // addresses), tempkey (the request key text), StorePageUrl, SocialPageUrl,
-// QAPageUrl, ReviewPageUrl, MakerPageUrl (outside pages), DataFolder (the
+// QAPageUrl, ReviewPageUrl, MakerPageUrl (outside pages), FriendInviteUrl
+// (the link of a friend invitation), DataFolder (the
 // local files), TypedIdSignIn (1: offer the typed-id sign-in).
 
 #include <cstdint>

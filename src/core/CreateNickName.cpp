@@ -28,23 +28,6 @@ void QueuePlain(std::string text) {
     if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
 }
 
-// Clears the sending flag when the request has ended, also when the task is
-// stopped first, so OK never stays blocked.  Once the window is gone there is
-// no flag left to clear.
-class SendingFlag {
-public:
-    SendingFlag(bool& flag, std::weak_ptr<void> alive) : m_flag(flag), m_alive(std::move(alive)) {}
-    SendingFlag(const SendingFlag&) = delete;
-    SendingFlag& operator=(const SendingFlag&) = delete;
-    ~SendingFlag() {
-        if (!m_alive.expired()) m_flag = false;
-    }
-
-private:
-    bool& m_flag;
-    std::weak_ptr<void> m_alive;
-};
-
 }  // namespace
 
 engine::SceneObject* CreateNickName::BuildWidgets(engine::SceneObject& windowObject) {
@@ -67,19 +50,18 @@ void CreateNickName::OnInitGUI() {
 }
 
 void CreateNickName::ClickOK() {
-    if (m_isSendMessage || m_NameInput == nullptr) return;
+    if (m_SendGuard.busy() || m_NameInput == nullptr) return;
     const std::string& name = m_NameInput->value();
     if (name.empty()) return;
     if (CommonFuctions::isContainBadMent(name) || !TypedText::IsSendable(name)) {
         QueuePlain(NumberedMessage::Text(kBadWordNumber));
         return;
     }
-    m_isSendMessage = true;
-    StartTask(SendCreateNickName(name, m_RecommandNameInput ? m_RecommandNameInput->value() : std::string()));
+    StartTask(m_SendGuard.Guard(
+        SendCreateNickName(name, m_RecommandNameInput ? m_RecommandNameInput->value() : std::string())));
 }
 
 engine::Task CreateNickName::SendCreateNickName(std::string _StrNickName, std::string _RecomCode) {
-    SendingFlag sending(m_isSendMessage, widgets::ObjectLifetime::Of(gameObject()).token());
     if (Main::m_PHPServerLayer == nullptr) co_return;
     engine::Task request = Main::m_PHPServerLayer->REQ_CreateNickName(std::move(_StrNickName), std::move(_RecomCode));
     co_await std::move(request);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -34,7 +35,7 @@ public:
     widgets::TextInput* m_NameInput = nullptr;
     widgets::TextInput* m_RecommandNameInput = nullptr;
     bool m_CreateNameComplete = false;  // a nickname was accepted; never reset
-    bool m_isSendMessage = false;       // a creation request is on its way
+    SendGuard m_SendGuard;  // a creation request is on its way
 
     void ClickOK();
     // Runs the creation request to its end, then allows OK again.

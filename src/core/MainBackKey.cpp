@@ -1,7 +1,8 @@
 // The hub's back key: one action per press, on the first open window of a
 // fixed order.  Each row reads a window's m_isVisible and calls its
 // CloseWindow (nested pop-ups first where a row names them); a window whose
-// class does not offer them yet is never open.  A window that is open but not
+// class is only declared (its feature is not built yet) is never open, and a
+// defined class that lacks a member its row reads fails the build.  A window that is open but not
 // listed (the lobby screen, a union window) is never closed here: the key
 // falls through to the next row or to the quit confirmation.
 
@@ -102,10 +103,73 @@ auto* AsPointer(T& member) {
     }
 }
 
+// A window class that is defined.  A row whose class is only declared (its
+// feature is not built yet) never acts: such a window cannot be open.
+template <class W>
+concept Defined = requires { sizeof(W); };
+
+// A class that offers what its row reads.
+template <class W>
+concept Closable = requires(W* window) {
+    window->m_isVisible;
+    window->CloseWindow();
+};
+
+// Windows whose class is still a placeholder of a feature to come: it offers
+// no visibility or CloseWindow, so its row never acts.  Every other defined
+// class must offer them, or the build fails; a listed class that offers them
+// fails it too, so the builder of the window removes its line here and the
+// row starts to act.
+template <class W>
+inline constexpr bool kNotBuiltYet = false;
+#define GC_BACK_KEY_NOT_BUILT_YET(Window) \
+    template <>                           \
+    inline constexpr bool kNotBuiltYet<Window> = true;
+GC_BACK_KEY_NOT_BUILT_YET(AzitInfoWindow)
+GC_BACK_KEY_NOT_BUILT_YET(AzitMapWindow)
+GC_BACK_KEY_NOT_BUILT_YET(CharCardWindow)
+GC_BACK_KEY_NOT_BUILT_YET(CharEnchantWindow)
+GC_BACK_KEY_NOT_BUILT_YET(CharPointSettingWindow)
+GC_BACK_KEY_NOT_BUILT_YET(CharUpGradeWindow)
+GC_BACK_KEY_NOT_BUILT_YET(DayDungeonResultWindow)
+GC_BACK_KEY_NOT_BUILT_YET(DayDungeonWindow)
+GC_BACK_KEY_NOT_BUILT_YET(EnchantOptionWindow)
+GC_BACK_KEY_NOT_BUILT_YET(EquipEnchantWindow)
+GC_BACK_KEY_NOT_BUILT_YET(INNWindowManager)
+GC_BACK_KEY_NOT_BUILT_YET(InfinityDungeonWindow)
+GC_BACK_KEY_NOT_BUILT_YET(RandomRaidInfoWindow)
+GC_BACK_KEY_NOT_BUILT_YET(RandomRaidMapWindow)
+GC_BACK_KEY_NOT_BUILT_YET(SellCharWindow)
+GC_BACK_KEY_NOT_BUILT_YET(StageResultWindow)
+GC_BACK_KEY_NOT_BUILT_YET(UnionAzitInfoWindow)
+GC_BACK_KEY_NOT_BUILT_YET(UnionAzitMapWindow)
+GC_BACK_KEY_NOT_BUILT_YET(UnionRaidInfoWindow)
+GC_BACK_KEY_NOT_BUILT_YET(UnionRaidMapWindow)
+GC_BACK_KEY_NOT_BUILT_YET(WorldMapWindow)
+#undef GC_BACK_KEY_NOT_BUILT_YET
+
+// A pop-up of a built window that is still to come (none at present).
+template <class W>
+inline constexpr bool kPopUpNotBuiltYet = false;
+
+// A row acts on the window: its class is defined and built.
+template <class W>
+constexpr bool RowActs() {
+    if constexpr (!Defined<W>) {
+        return false;
+    } else if constexpr (kNotBuiltYet<W>) {
+        static_assert(!Closable<W>, "this window is built: remove it from the back key's not-built list");
+        return false;
+    } else {
+        static_assert(Closable<W>, "a back-key window lacks m_isVisible or CloseWindow");
+        return true;
+    }
+}
+
 // The window shows (its visibility flag is set).
 template <class W>
 bool IsShown(const W* window) {
-    if constexpr (requires { window->m_isVisible; }) {
+    if constexpr (RowActs<W>()) {
         return window != nullptr && window->m_isVisible;
     } else {
         return false;
@@ -115,21 +179,18 @@ bool IsShown(const W* window) {
 // The window shows and can be closed: only then does its row act.
 template <class W>
 bool IsOpen(W* window) {
-    if constexpr (requires { window->CloseWindow(); }) {
-        return IsShown(window);
-    } else {
-        return false;
-    }
+    return IsShown(window);
 }
 
 template <class W>
 void Close(W* window) {
-    if constexpr (requires { window->CloseWindow(); }) window->CloseWindow();
+    if constexpr (RowActs<W>()) window->CloseWindow();
 }
 
 template <class W>
 void Open(W* window) {
-    if constexpr (requires { window->OpenWindow(); }) {
+    if constexpr (RowActs<W>()) {
+        static_assert(requires { window->OpenWindow(); }, "a back-key window lacks OpenWindow");
         if (window != nullptr) window->OpenWindow();
     }
 }
@@ -144,13 +205,22 @@ bool CloseIfOpen(W* window) {
 
 // A row whose window holds a pop-up: the pop-up first.
 #define GC_CLOSE_WITH_POPUP(WindowPointer, PopUpMember)                        \
-    [](auto* window) {                                                         \
-        if (!IsOpen(window)) return false;                                     \
-        if constexpr (requires { window->PopUpMember; }) {                     \
-            if (CloseIfOpen(AsPointer(window->PopUpMember))) return true;      \
+    []<class W>(W* window) {                                                   \
+        if constexpr (!RowActs<W>()) {                                         \
+            return false;                                                      \
+        } else {                                                               \
+            if (!IsOpen(window)) return false;                                 \
+            if constexpr (kPopUpNotBuiltYet<W>) {                              \
+                static_assert(!requires { window->PopUpMember; },              \
+                              "the pop-up is built: remove its not-built line"); \
+            } else {                                                           \
+                static_assert(requires { window->PopUpMember; },               \
+                              "a back-key window lacks " #PopUpMember);        \
+                if (CloseIfOpen(AsPointer(window->PopUpMember))) return true;  \
+            }                                                                  \
+            Close(window);                                                     \
+            return true;                                                       \
         }                                                                      \
-        Close(window);                                                         \
-        return true;                                                           \
     }(WindowPointer)
 
 bool MessageBoxRow() {

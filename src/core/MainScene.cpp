@@ -139,6 +139,8 @@
 #include "ui/OptionWindow.h"
 #include "ui/RewardTextManager.h"
 #include "ui/SFXManager.h"
+#include "ui/ScreenTouchEffect.h"
+#include "ui/ScreenTouchEffectManager.h"
 #include "ui/TalkWindowManager.h"
 #include "ui/TipWindow.h"
 #include "ui/Vesk_IDManager.h"
@@ -265,6 +267,8 @@ void MainScene::AddComponents(engine::SceneObject& root, engine::SceneObject& ui
         root.CreateChild("FileIO")->AddComponent<FileIO>(platform::LocalFileFolder(m_settings.dataFolder));
 
     PHPServerLayer::BuildLoadingPanel(uiRoot);
+    ScreenTouchEffect::RegisterPrefab(root.runtime().resources());
+    uiRoot.CreateChild("ScreenTouchEffectManager")->AddComponent<ScreenTouchEffectManager>();
     TipWindow::BuildTipButtons(m_main->temp_TipWindow->gameObject());
 
     SceneManagerEx& scenes = *m_main->temp_SceneManagerEx;
@@ -292,6 +296,9 @@ void MainScene::Configure() {
     MessageBoxManager& box = *hub.temp_MessageBoxManager;
     box.m_StorePageUrl = m_settings.StorePageUrl;
     box.m_SocialPageUrl = m_settings.SocialPageUrl;
+
+    hub.temp_LobbyWindowManager->m_PlatformSignIn = m_signIn.get();
+    hub.temp_FriendListWindow->m_InviteLink = m_settings.FriendInviteUrl;
 
     OptionWindow& options = *hub.temp_OptionWindow;
     options.m_PlatformSignIn = m_signIn.get();

@@ -49,6 +49,8 @@ struct MainSceneSettings {
     std::string QAPageUrl;
     std::string ReviewPageUrl;
     std::string MakerPageUrl;
+    // The link a friend invitation carries.
+    std::string FriendInviteUrl;
     // The folder of the local files (options, typed id, device id).
     std::filesystem::path dataFolder;
     // Offer the typed-id sign-in (developer builds only).

@@ -113,7 +113,22 @@ void PHPServerLayer::ReceivePacket() {
     SetLoadingPanelShown(false);
 }
 
+// Counts a request from the moment its task enters the frame to its end
+// (answered, failed, or stopped with its owner); the counter is shared, so
+// a task that outlives the layer leaves nothing dangling.
+class PHPServerLayer::UnderwayCount {
+public:
+    explicit UnderwayCount(std::shared_ptr<int> count) : m_count(std::move(count)) { ++*m_count; }
+    UnderwayCount(const UnderwayCount&) = delete;
+    UnderwayCount& operator=(const UnderwayCount&) = delete;
+    ~UnderwayCount() { --*m_count; }
+
+private:
+    std::shared_ptr<int> m_count;
+};
+
 engine::Task PHPServerLayer::SendRequest(Request request) {
+    UnderwayCount underway(m_requestsUnderway);
     if (request.kind == RequestKind::NoWait) {
         if (isSending()) co_return;
     } else {

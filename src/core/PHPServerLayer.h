@@ -11,6 +11,7 @@
 // stopped while its request is in flight.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,8 @@ public:
     static engine::SceneObject* BuildLoadingPanel(engine::SceneObject& uiRoot);
 
     bool isSending() const { return m_isSending; }
+    // Requests in the frame: waiting for the gate, posted, or being dispatched.
+    int requestsUnderway() const { return *m_requestsUnderway; }
     // The gate closes and the loading panel shows.
     void SentPacket();
     // The gate opens and the loading panel hides.
@@ -119,6 +122,8 @@ public:
 
 private:
     class GateHold;
+    class UnderwayCount;
+    std::shared_ptr<int> m_requestsUnderway = std::make_shared<int>(0);
 
     engine::Task PurchaseRequest(std::string command, std::string purchaseCode, RequestKind kind);
     std::string DispatchPlainAnswer(std::string plain);

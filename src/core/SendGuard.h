@@ -12,8 +12,17 @@
 // The Hold lives in the task's frame, so the guard reopens whenever the task
 // ends: answered, failed, or stopped with its component.  The flag is shared
 // with the holds, so a hold may outlive the window that owns the guard.
+//
+// A request function that only builds its task wraps it instead, and the
+// hold is taken at once, when the tap makes the task:
+//
+//   engine::Task FarmWindow::REQ_setplant(int plot, int plant) {
+//       return m_SendGuard.Guard(PlotRequest("setplant", plot, plant));
+//   }
 
 #include <memory>
+
+#include "engine/Task.h"
 
 namespace game {
 
@@ -54,7 +63,14 @@ public:
     }
     bool busy() const { return *m_busy; }
 
+    // The request task run under a hold taken now; while the guard is closed,
+    // a task that sends nothing (the request task is dropped unstarted).
+    engine::Task Guard(engine::Task request);
+
 private:
+    static engine::Task RunHeld(Hold hold, engine::Task request);
+    static engine::Task SendNothing();
+
     std::shared_ptr<bool> m_busy = std::make_shared<bool>(false);
 };
 

@@ -4,6 +4,7 @@
 
 #include "data/HeroRows.h"
 #include "data/ItemRows.h"
+#include "text/Clamp.h"
 #include "text/Parse.h"
 #include "text/Split.h"
 #include "text/Utf.h"
@@ -125,11 +126,7 @@ int CellParsers::TruncateToInt(float value) {
     return static_cast<int>(value);
 }
 
-int CellParsers::ClampToInt(std::int64_t value) {
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
+int CellParsers::ClampToInt(std::int64_t value) { return text::ClampToInt(value); }
 
 
 }  // namespace game

@@ -99,6 +99,11 @@ void GameTableManager::Replace(TableSlots<Row>& field, TableSlots<Row> fresh) {
 // ---- load order ----
 
 void GameTableManager::LoadStartTables() {
+    // The boxes of the sign-in ("keyerror", "banuser", a failed sign-in) come
+    // before the login: the messages are read now in the language the game
+    // starts in (the first column until the player's is known), and again in
+    // the player's language after the login.
+    Load_ErrorListFile("GameTable/ErrorList");
     Replace(m_SDT, Load_SDT_CSVFile("GameTable/SDT"));
     Replace(m_SKT, Load_SKT_CSVFile("GameTable/SKT"));
     Replace(m_LVT, Load_LVT_CSVFile("GameTable/LVT"));

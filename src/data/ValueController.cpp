@@ -39,8 +39,11 @@ void ValueController::Update() {
     const float weight = std::clamp(deltatime, 0.0f, 1.0f);
     m_fCurValue = m_fCurValue + (target - m_fCurValue) * weight;
     deltatime += runtime().time().deltaTime;
-    if (m_fCurValue == m_fLastValue) return;
+    // A rise smaller than a float step on a large total leaves the eased value
+    // where it was: the true value changing is a reason to redraw as well.
+    if (m_fCurValue == m_fLastValue && m_iValue == m_iLastShownValue) return;
     m_fLastValue = m_fCurValue;
+    m_iLastShownValue = m_iValue;
 
     const char* format = m_ShowPlus && m_fCurValue > 0 ? "+{0:N0}" : "{0:N0}";
     // Once the eased value has arrived, the exact integer is shown (a float holds

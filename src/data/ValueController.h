@@ -46,6 +46,7 @@ public:
     std::int64_t m_iValue = 0;
     float m_fCurValue = 0;
     float m_fLastValue = -1;
+    std::int64_t m_iLastShownValue = 0;  // the true value at the last redraw
     bool m_ShowPlus = false;
     float deltatime = 1;
     bool m_FirstSetValue = true;

@@ -24,7 +24,7 @@ public:
 
 protected:
     Ids PopupIds() const override { return Ids::Block(kPanelId); }
-    void StartEdit(std::string text) override { StartTask(REQ_changeclannotice(std::move(text))); }
+    void StartEdit(std::string text) override { StartTask(m_SendGuard.Guard(REQ_changeclannotice(std::move(text)))); }
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
 
 protected:
     Ids PopupIds() const override { return Ids::Block(kPanelId); }
-    void StartEdit(std::string text) override { StartTask(REQ_changefriendmessage(std::move(text))); }
+    void StartEdit(std::string text) override { StartTask(m_SendGuard.Guard(REQ_changefriendmessage(std::move(text)))); }
 };
 
 }  // namespace game

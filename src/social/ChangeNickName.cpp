@@ -50,7 +50,7 @@ void ChangeNickName::OnInitGUI() {
 }
 
 void ChangeNickName::ClickOK() {
-    if (m_isSendMessage || m_NameInput == nullptr) return;
+    if (m_SendGuard.busy() || m_NameInput == nullptr) return;
     const std::string name = m_NameInput->value();
     if (name.empty()) return;
     ValueController* jewels = Main::m_UserData ? Main::m_UserData->m_JewelController : nullptr;
@@ -62,22 +62,7 @@ void ChangeNickName::ClickOK() {
         SocialRequest::PlainBox(NumberedMessage::Text(kBadWordNumber));
         return;
     }
-    m_isSendMessage = true;
-    StartTask(SendChangeNickName(name));
-}
-
-engine::Task ChangeNickName::SendChangeNickName(std::string _NickName) {
-    // Cleared when the request has ended, also when the task is stopped first,
-    // so OK never stays blocked.
-    struct ClearOnExit {
-        bool& flag;
-        std::weak_ptr<void> alive;
-        ~ClearOnExit() {
-            if (!alive.expired()) flag = false;
-        }
-    } clear{m_isSendMessage, widgets::ObjectLifetime::Of(gameObject()).token()};
-    engine::Task request = REQ_ChangeNickName(std::move(_NickName));
-    co_await std::move(request);
+    StartTask(m_SendGuard.Guard(REQ_ChangeNickName(name)));
 }
 
 engine::Task ChangeNickName::REQ_ChangeNickName(std::string _NickName) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -29,11 +30,10 @@ public:
     static constexpr int kChangedNumber = 134;
 
     widgets::TextInput* m_NameInput = nullptr;
-    bool m_isSendMessage = false;
+    SendGuard m_SendGuard;  // a change request is in flight
 
     void ClickOK();
     // Runs the request to its end, then allows OK again.
-    engine::Task SendChangeNickName(std::string _NickName);
     engine::Task REQ_ChangeNickName(std::string _NickName);
     std::string RES_ChangeNickName(const std::string& _Result, const std::string& _text);
 

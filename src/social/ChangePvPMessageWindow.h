@@ -29,7 +29,7 @@ public:
 
 protected:
     Ids PopupIds() const override { return Ids::Block(kPanelId); }
-    void StartEdit(std::string text) override { StartTask(REQ_changepvpmessage(m_LevelSlotIndex, std::move(text))); }
+    void StartEdit(std::string text) override { StartTask(m_SendGuard.Guard(REQ_changepvpmessage(m_LevelSlotIndex, std::move(text)))); }
 };
 
 }  // namespace game

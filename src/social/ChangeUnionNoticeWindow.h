@@ -26,7 +26,7 @@ public:
 
 protected:
     Ids PopupIds() const override { return Ids::Block(kPanelId); }
-    void StartEdit(std::string text) override { StartTask(REQ_changeunionnotice(std::move(text))); }
+    void StartEdit(std::string text) override { StartTask(m_SendGuard.Guard(REQ_changeunionnotice(std::move(text)))); }
 };
 
 }  // namespace game

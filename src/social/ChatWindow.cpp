@@ -6,6 +6,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "social/Clan_ClanChatting_Window.h"
 #include "social/NormalChatting_Window.h"
@@ -83,9 +84,9 @@ void ChatWindow::ShowBoard(Board shown) {
 }
 
 engine::Task ChatWindow::REQ_banchat(std::string _BanUserID) {
-    return SocialRequest::Send("banchat", [id = std::move(_BanUserID)](RequestDictionary& dictionary) {
+    return m_SendGuard.Guard(SocialRequest::Send("banchat", [id = std::move(_BanUserID)](RequestDictionary& dictionary) {
         dictionary.Add("BanUserID", id);
-    });
+    }));
 }
 
 std::string ChatWindow::RES_banchat(const std::string& _Result, const std::string& _text) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -42,6 +43,7 @@ public:
     void ClickUnionChat();
 
     engine::Task REQ_banchat(std::string _BanUserID);
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_banchat(const std::string& _Result, const std::string& _text);
 
     // Builds the frame's widgets under the window object: the animated panel

@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/RequestDictionary.h"
+#include "core/SendGuard.h"
 #include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
@@ -72,11 +73,11 @@ void ClanMessageWindow::ClickSendBtn() {
 
 engine::Task ClanMessageWindow::REQ_sendmail(std::string _FriendUserID, std::string _Message,
                                              std::int32_t _PresentJewelCnt) {
-    return SocialRequest::Send("sendmail", [=](RequestDictionary& keys) {
+    return m_SendGuard.Guard(SocialRequest::Send("sendmail", [=](RequestDictionary& keys) {
         keys.Add("FriendUserID", _FriendUserID);
         keys.Add("Message", _Message);
         keys.Add("PresentJewelCnt", _PresentJewelCnt);
-    });
+    }));
 }
 
 std::string ClanMessageWindow::RES_sendmail(const std::string& _Result, const std::string& _text) {

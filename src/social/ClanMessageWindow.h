@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/FriendData.h"
 #include "ui/WindowBase.h"
@@ -35,6 +36,7 @@ public:
     void ClickSendBtn();
 
     engine::Task REQ_sendmail(std::string _FriendUserID, std::string _Message, std::int32_t _PresentJewelCnt);
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_sendmail(const std::string& _Result, const std::string& _text);
 
     engine::SceneObject* m_MainPanelObject = nullptr;

@@ -5,6 +5,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
+#include "core/SendGuard.h"
 #include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Resources.h"
@@ -61,15 +62,15 @@ void Clan_ClanList_Window::ClickSearchClanBtn() {
 engine::Task Clan_ClanList_Window::REQ_getclanlist() { return SocialRequest::Send("getclanlist", {}); }
 
 engine::Task Clan_ClanList_Window::REQ_searchclanlist(std::string _ClanName) {
-    return SocialRequest::Send("searchclanlist", [name = std::move(_ClanName)](RequestDictionary& keys) {
+    return m_SendGuard.Guard(SocialRequest::Send("searchclanlist", [name = std::move(_ClanName)](RequestDictionary& keys) {
         keys.Add("ClanName", name);
-    });
+    }));
 }
 
 engine::Task Clan_ClanList_Window::REQ_addwantclanmember(int _ClanIndex) {
-    return SocialRequest::Send("addwantclanmember", [_ClanIndex](RequestDictionary& keys) {
+    return m_SendGuard.Guard(SocialRequest::Send("addwantclanmember", [_ClanIndex](RequestDictionary& keys) {
         keys.Add("WantClanIndex", _ClanIndex);
-    });
+    }));
 }
 
 void Clan_ClanList_Window::UpdateWindow() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/ClanData.h"
 #include "social/SocialRowList.h"
@@ -43,6 +44,7 @@ public:
     engine::Task REQ_getclanlist();
     engine::Task REQ_searchclanlist(std::string _ClanName);
     engine::Task REQ_addwantclanmember(int _ClanIndex);
+    SendGuard m_SendGuard;  // one request of the window at a time
 
     std::string RES_getclanlist(const std::string& _Result, const std::string& _text);
     std::string RES_searchclanlist(const std::string& _Result, const std::string& _text);

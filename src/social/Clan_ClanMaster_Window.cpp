@@ -7,6 +7,7 @@
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
 #include "core/RequestDictionary.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -87,15 +88,15 @@ void Clan_ClanMaster_Window::UpdateWindow() {
 void Clan_ClanMaster_Window::ClickRemoveAll() { StartTask(REQ_removewantclanmemberall()); }
 
 engine::Task Clan_ClanMaster_Window::REQ_addclanmember(std::string _UserID) {
-    return SocialRequest::Send("addclanmember", MasterKeys("AddMemberID", std::move(_UserID)));
+    return m_SendGuard.Guard(SocialRequest::Send("addclanmember", MasterKeys("AddMemberID", std::move(_UserID))));
 }
 
 engine::Task Clan_ClanMaster_Window::REQ_removewantclanmember(std::string _UserID) {
-    return SocialRequest::Send("removewantclanmember", MasterKeys("RemoveWantMemberID", std::move(_UserID)));
+    return m_SendGuard.Guard(SocialRequest::Send("removewantclanmember", MasterKeys("RemoveWantMemberID", std::move(_UserID))));
 }
 
 engine::Task Clan_ClanMaster_Window::REQ_removewantclanmemberall() {
-    return SocialRequest::Send("removewantclanmemberall", MasterKeys());
+    return m_SendGuard.Guard(SocialRequest::Send("removewantclanmemberall", MasterKeys()));
 }
 
 std::string Clan_ClanMaster_Window::RES_addclanmember(const std::string& _Result, const std::string& _text) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/SocialRowList.h"
 #include "social/FriendData.h"
@@ -38,6 +39,7 @@ public:
     engine::Task REQ_addclanmember(std::string _UserID);
     engine::Task REQ_removewantclanmember(std::string _UserID);
     engine::Task REQ_removewantclanmemberall();
+    SendGuard m_SendGuard;  // one request of the window at a time
 
     std::string RES_addclanmember(const std::string& _Result, const std::string& _text);
     std::string RES_removewantclanmember(const std::string& _Result, const std::string& _text);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/AnswerRecords.h"
+#include "core/SendGuard.h"
 #include "core/TypedText.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
@@ -61,10 +62,10 @@ void Clan_CreateClan_Window::ClickCreateClanBtn() {
 }
 
 engine::Task Clan_CreateClan_Window::REQ_createclan(std::string _ClanName) {
-    return SocialRequest::Send("createclan", [name = std::move(_ClanName)](RequestDictionary& keys) {
+    return m_SendGuard.Guard(SocialRequest::Send("createclan", [name = std::move(_ClanName)](RequestDictionary& keys) {
         keys.Add("UserNickName", ClanWindowSupport::MyNickName());
         keys.Add("ClanName", name);
-    });
+    }));
 }
 
 std::string Clan_CreateClan_Window::RES_createclan(const std::string& _Result, const std::string& _text) {

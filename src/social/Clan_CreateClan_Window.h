@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -29,6 +30,7 @@ public:
 
     void ClickCreateClanBtn();
     engine::Task REQ_createclan(std::string _ClanName);
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_createclan(const std::string& _Result, const std::string& _text);
 
     static void BuildWidgets(engine::SceneObject& windowObject);

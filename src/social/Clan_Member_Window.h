@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/SocialRowList.h"
 #include "social/FriendData.h"
@@ -38,6 +39,7 @@ public:
     ClanMemberListSlot* GetEmptySlot();
 
     engine::Task REQ_removeclanmember(std::string _MemberID);
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_removeclanmember(const std::string& _Result, const std::string& _text);
 
     static void BuildWidgets(engine::SceneObject& windowObject);

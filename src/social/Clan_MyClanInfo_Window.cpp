@@ -8,6 +8,7 @@
 #include "core/NumberedMessage.h"
 #include "core/PendingCall.h"
 #include "core/RequestDictionary.h"
+#include "core/SendGuard.h"
 #include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
@@ -199,9 +200,9 @@ engine::Task SendWithClanIndex(const char* command) {
 }  // namespace
 
 engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClanIndex("myclaninfo"); }
-engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return SendWithClanIndex("clangibu"); }
-engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return SendWithClanIndex("getclanreward"); }
-engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return SendWithClanIndex("leaveclan"); }
+engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return m_SendGuard.Guard(SendWithClanIndex("clangibu")); }
+engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return m_SendGuard.Guard(SendWithClanIndex("getclanreward")); }
+engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return m_SendGuard.Guard(SendWithClanIndex("leaveclan")); }
 
 void Clan_MyClanInfo_Window::ForgetClan() {
     ClanData* clan = ClanWindowSupport::MyClan();

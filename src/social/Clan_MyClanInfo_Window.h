@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -87,6 +88,7 @@ public:
     engine::Task REQ_clangibu();
     engine::Task REQ_getclanreward();
     engine::Task REQ_leaveclan();
+    SendGuard m_SendGuard;  // one request of the window at a time
 
     std::string RES_myclaninfo(const std::string& _Result, const std::string& _text);
     std::string RES_leaveclan(const std::string& _Result, const std::string& _text);

@@ -9,6 +9,7 @@
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
 #include "core/RequestDictionary.h"
+#include "core/SendGuard.h"
 #include "engine/Runtime.h"
 #include "social/FriendListWindow.h"
 #include "social/FriendRecordReader.h"
@@ -74,15 +75,15 @@ std::string FriendManager::GetLastConnectTimeString(std::int32_t _LastConnectTim
 }
 
 engine::Task FriendManager::REQ_RequestFriend(std::string _FriendID) {
-    return SendFriendCommand("requestfriend", std::move(_FriendID));
+    return m_SendGuard.Guard(SendFriendCommand("requestfriend", std::move(_FriendID)));
 }
 
 engine::Task FriendManager::REQ_AddFriend(std::string _FriendID) {
-    return SendFriendCommand("addfriend", std::move(_FriendID));
+    return m_SendGuard.Guard(SendFriendCommand("addfriend", std::move(_FriendID)));
 }
 
 engine::Task FriendManager::REQ_RemoveFriend(std::string _FriendID) {
-    return SendFriendCommand("removefriend", std::move(_FriendID));
+    return m_SendGuard.Guard(SendFriendCommand("removefriend", std::move(_FriendID)));
 }
 
 std::string FriendManager::RES_RequestFriend(const std::string& _Result, const std::string& _text) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "social/FriendData.h"
@@ -37,6 +38,7 @@ public:
     engine::Task REQ_RequestFriend(std::string _FriendID);
     engine::Task REQ_AddFriend(std::string _FriendID);
     engine::Task REQ_RemoveFriend(std::string _FriendID);
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_RequestFriend(const std::string& _Result, const std::string& _text);
     std::string RES_AddFriend(const std::string& _Result, const std::string& _text);
     std::string RES_RemoveFriend(const std::string& _Result, const std::string& _text);

@@ -7,6 +7,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
+#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
@@ -136,11 +137,11 @@ void MailBoxWindow::RemoveMail(const std::string& _List) {
 engine::Task MailBoxWindow::REQ_GetMailList() { return SocialRequest::Send("getmaillist"); }
 
 engine::Task MailBoxWindow::REQ_GetMailBoxReward(std::string _MailUniqueIndexArray) {
-    return SocialRequest::Send("getmailboxreward", [_MailUniqueIndexArray](RequestDictionary& keys) {
+    return m_SendGuard.Guard(SocialRequest::Send("getmailboxreward", [_MailUniqueIndexArray](RequestDictionary& keys) {
         keys.Add("MailUniqueIndexArray", _MailUniqueIndexArray);
         AchievementListWindow* achievements = Main::m_AchievementListWindow;
         keys.Add("NewAchievementState", achievements != nullptr ? achievements->CreateAchievementString() : std::string());
-    });
+    }));
 }
 
 std::string MailBoxWindow::RES_GetMailList(const std::string& _Result, const std::string& _text) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/MailBoxData.h"
 #include "social/SocialRowList.h"
@@ -46,6 +47,7 @@ public:
 
     engine::Task REQ_GetMailList();
     engine::Task REQ_GetMailBoxReward(std::string _MailUniqueIndexArray);
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_GetMailList(const std::string& _Result, const std::string& _text);
     std::string RES_GetMailBoxReward(const std::string& _Result, const std::string& _text);
 

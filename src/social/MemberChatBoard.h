@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "social/ChatBoard.h"
 
 namespace game {
@@ -34,6 +35,7 @@ protected:
     void StartPoll() override { StartTask(REQ_get()); }
 
     engine::Task REQ_add(std::string _Message);
+    SendGuard m_SendGuard;  // one request of the window at a time
     engine::Task REQ_get();
     std::string RES_add(const std::string& _Result);
     std::string RES_get(const std::string& _Result, const std::string& _text);

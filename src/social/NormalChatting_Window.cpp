@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
+#include "core/SendGuard.h"
 #include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
@@ -90,10 +91,10 @@ void NormalChatting_Window::AppendNotice(std::string text) {
 
 engine::Task NormalChatting_Window::REQ_addnormalchat(std::string _Message) {
     // The channel and the nickname are those of the moment the request is sent.
-    return SocialRequest::Send("addnormalchat", [this, typed = std::move(_Message)](RequestDictionary& dictionary) {
+    return m_SendGuard.Guard(SocialRequest::Send("addnormalchat", [this, typed = std::move(_Message)](RequestDictionary& dictionary) {
         dictionary.Add("Channel", m_Channel);
         dictionary.Add("Message", MakeDisplayText(m_Channel, PlayerNickName(), typed));
-    });
+    }));
 }
 
 engine::Task NormalChatting_Window::REQ_getnormalchat() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "social/ChatBoard.h"
 
 namespace game {
@@ -33,6 +34,7 @@ public:
     void OnSummitChannel();
 
     engine::Task REQ_addnormalchat(std::string _Message);
+    SendGuard m_SendGuard;  // one request of the window at a time
     engine::Task REQ_getnormalchat();
     std::string RES_addnormalchat(const std::string& _Result, const std::string& _text);
     std::string RES_getnormalchat(const std::string& _Result, const std::string& _text);

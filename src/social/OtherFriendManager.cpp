@@ -5,6 +5,7 @@
 #include "core/FriendType.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/SendGuard.h"
 #include "social/FriendManager.h"
 #include "social/OtherFriendListWindow.h"
 #include "social/SocialRequest.h"
@@ -30,7 +31,7 @@ engine::Task OtherFriendManager::GetOtherFriendServerInfo() {
     co_await server->REQ_OtherUserInfo("", FriendType::RequestFriend);
 }
 
-engine::Task OtherFriendManager::REQ_removeallfriendrequest() { return SocialRequest::Send("removeallfriendrequest"); }
+engine::Task OtherFriendManager::REQ_removeallfriendrequest() { return m_SendGuard.Guard(SocialRequest::Send("removeallfriendrequest")); }
 
 std::string OtherFriendManager::RES_removeallfriendrequest(const std::string& _Result, const std::string&) {
     if (_Result == "0") {

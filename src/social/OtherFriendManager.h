@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "social/FriendData.h"
@@ -26,6 +27,7 @@ public:
     // the answer has been applied.
     engine::Task GetOtherFriendServerInfo();
     engine::Task REQ_removeallfriendrequest();
+    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_removeallfriendrequest(const std::string& _Result, const std::string& _text);
 };
 

@@ -5,6 +5,7 @@
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
 #include "core/NumberedMessage.h"
+#include "core/SendGuard.h"
 #include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
@@ -82,8 +83,8 @@ void SearchFriendListWindow::UpdateWindow() {
 void SearchFriendListWindow::Update() { m_List.Tick(runtime().time().deltaTime); }
 
 engine::Task SearchFriendListWindow::REQ_SearchFriend(std::string _FriendName) {
-    return SocialRequest::Send("searchfriend",
-                               [_FriendName](RequestDictionary& keys) { keys.Add("FriendName", _FriendName); });
+    return m_SendGuard.Guard(SocialRequest::Send("searchfriend",
+                               [_FriendName](RequestDictionary& keys) { keys.Add("FriendName", _FriendName); }));
 }
 
 engine::Task SearchFriendListWindow::REQ_getrecommandfriendlist() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/FriendData.h"
 #include "social/SocialRowList.h"
@@ -38,6 +39,7 @@ public:
     void RemoveList(const std::string& _UserID);
 
     engine::Task REQ_SearchFriend(std::string _FriendName);
+    SendGuard m_SendGuard;  // one request of the window at a time
     engine::Task REQ_getrecommandfriendlist();
     std::string RES_getrecommandfriendlist(const std::string& _Result, const std::string& _text);
     std::string RES_SearchFriend(const std::string& _Result, const std::string& _text);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "core/SendGuard.h"
 #include "engine/Component.h"
 #include "core/RequestDictionary.h"
 #include "engine/Task.h"
@@ -72,6 +73,7 @@ protected:
     // notice, written into the label of that id and handed to `store`.
     engine::Task SendNotice(std::string command, const char* indexKey, std::int32_t index, std::string text,
                             const char* codeKey, std::int32_t code);
+    SendGuard m_SendGuard;  // an edit request is in flight
     std::string HandleNoticeAnswer(const std::string& result, const std::string& body, int labelId,
                                    const std::function<void(const std::string&)>& store, int successNumber,
                                    const char* command);

@@ -39,7 +39,8 @@ namespace {
 
 constexpr int kNotEnoughJewels = 123;
 constexpr int kNotEnoughRaidTickets = 128;
-constexpr char kExitGameText[] = "게임을 종료하시겠습니까? ";
+// The quit question, in the player's language.
+constexpr int kExitGameMessage = 101;
 
 bool HasJewels(std::int64_t amount) {
     const UserData* user = Main::m_UserData;
@@ -142,7 +143,7 @@ void MessageBoxManager::BackKey() {
     }
 }
 
-void MessageBoxManager::MsgAddExitGame() { Add_Message(GameMessageType::ExitGame, kExitGameText); }
+void MessageBoxManager::MsgAddExitGame() { Add_Message(GameMessageType::ExitGame, NumberedMessage::Text(kExitGameMessage)); }
 
 int MessageBoxManager::RuneRemoveCost(int runeGrade) {
     switch (runeGrade) {

@@ -36,7 +36,7 @@ TEST_F(EventCodeWindowTest, AnyOtherTextThanTheCodeIsRefusedWithoutARequest) {
         ClearQueued();
         TypeAndPressOK(typed);
         EXPECT_EQ(Queued(), (std::vector<std::string>{Message(EventCodeWindow::kWrongCodeNumber)}));
-        EXPECT_FALSE(window().m_isSendMessage);
+        EXPECT_FALSE(window().m_SendGuard.busy());
     }
     client.StepUntilIdle();
     EXPECT_TRUE(Sent("geteventruby").empty());
@@ -54,7 +54,7 @@ TEST_F(EventCodeWindowTest, TheRightCodePaysOnceClosesTheWindowAndEndsTheEvent) 
     EXPECT_EQ(user().m_JewelController->GetValue(), 750);
     EXPECT_EQ(user().m_FaceBookRubyEventState, 1);
     EXPECT_FALSE(window().m_isVisible);
-    EXPECT_FALSE(window().m_isSendMessage);
+    EXPECT_FALSE(window().m_SendGuard.busy());
     // Closing after the event is done queues no invitation.
     EXPECT_EQ(Queued(), (std::vector<std::string>{Message(EventCodeWindow::kRewardedNumber)}));
 }
@@ -88,7 +88,7 @@ TEST_F(EventCodeWindowTest, RefusalsKeepTheWindowOpenAndTheCodeCanBeSentAgain) {
         EXPECT_EQ(Sent("geteventruby").size(), ++expectedRequests);
         EXPECT_EQ(Queued(), c.queued);
         EXPECT_TRUE(window().m_isVisible);
-        EXPECT_FALSE(window().m_isSendMessage);
+        EXPECT_FALSE(window().m_SendGuard.busy());
         EXPECT_EQ(user().m_JewelController->GetValue(), 5);
         EXPECT_EQ(user().m_FaceBookRubyEventState, 0);
     }

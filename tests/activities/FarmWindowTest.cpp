@@ -252,5 +252,16 @@ TEST_F(FarmWindowTest, RefusedOrDamagedAnswersLeaveThePlots) {
     }
 }
 
+TEST_F(FarmWindowTest, AGrowthFarOutsideItsRangeDrawsWithoutOverflow) {
+    OpenAt(0);
+    Fill("0`1`1`150`-1e300&");
+    c.h.Step(2);
+    EXPECT_EQ(plot(1).m_PlantLeftTimeLabel->text(), "596523 : 14 : 07");  // the seconds left clamped to an int
+    EXPECT_EQ(Image(1), "step0");
+    Fill("0`1`1`150`1e300&");
+    c.h.Step(2);
+    EXPECT_TRUE(plot(1).isComplte());
+}
+
 }  // namespace
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "activities/KriptoniteMiningManager.h"
 #include "SideActivityClient.h"
 #include "widgets/Label.h"
@@ -147,6 +149,28 @@ TEST_F(KriptoniteMiningManagerTest, RefusedOrDamagedAnswersChangeNothing) {
         EXPECT_GT(mining().m_MiningTime, 6999) << answer.body;
         EXPECT_EQ(sidetest::SideActivityClient::Krypton().GetValue(), 5) << answer.body;
         EXPECT_EQ(!c.Messages().empty(), answer.box) << answer.result << " " << answer.body;
+    }
+}
+
+TEST_F(KriptoniteMiningManagerTest, ServerNumbersAtTheirLimitsDrawWithoutOverflow) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int minutes, level;
+        double mined;
+        const char* count;
+        const char* time;
+    } cases[] = {
+        {kMax, kMin, -1e300, "0", "14 : 07"},  // a count below zero and more seconds than an int holds
+        {kMax, kMin, 1e300, "48", "14 : 07"},  // the count at its most
+        {60, 10, -1e300, "0", "26 : 00"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mined);
+        Start(test.minutes, test.level, test.mined);
+        c.h.Step(2);
+        EXPECT_EQ(CountText(), test.count);
+        EXPECT_EQ(TimeText(), test.time);
     }
 }
 

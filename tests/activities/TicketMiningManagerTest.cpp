@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "activities/TicketMiningManager.h"
 #include "core/NumberedMessage.h"
 #include "SideActivityClient.h"
@@ -109,6 +111,27 @@ TEST_F(TicketMiningManagerTest, RefusedOrDamagedAnswersKeepTheTimerAndCounters) 
         EXPECT_EQ(sidetest::SideActivityClient::Gold().GetValue(), 9) << body;
         EXPECT_TRUE(mining().m_isVisible) << body;
         mining().CloseWindow();
+    }
+}
+
+TEST_F(TicketMiningManagerTest, ServerNumbersAtTheirLimitsDrawWithoutOverflow) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int minutes, level;
+        double mined;
+        const char* left;  // the minutes left, as the label shows them
+    } cases[] = {
+        {kMax, kMin, -1e300, "14분 남았습니다."},  // more seconds left than an int holds
+        {kMax, kMin, 1, "14분 남았습니다."},
+        {kMin, kMax, 1, ""},                       // no interval: ready at once
+        {60, 10, -1e300, "14분 남았습니다."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.minutes);
+        Start(test.minutes, test.level, test.mined);
+        c.h.Step(2);
+        EXPECT_EQ(Text(TicketMiningManager::kLeftTimeTextLabelId), test.left);
     }
 }
 

@@ -127,14 +127,14 @@ TEST_F(CreateNickNameTest, OKSendsOnlyANonEmptyNameWithoutBadWords) {
             EXPECT_EQ(Queued(), std::vector<std::string>{c.message});
         }
         EXPECT_TRUE(window().m_isVisible);
-        EXPECT_FALSE(window().m_isSendMessage);
+        EXPECT_FALSE(window().m_SendGuard.busy());
     }
 }
 
 TEST_F(CreateNickNameTest, ASecondOKWhileTheFirstIsOnItsWayIsIgnoredAndARefusalAllowsAnother) {
     client.server().Handle("createnickname", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("0"); });
     TypeAndPressOK("용사", "");
-    EXPECT_TRUE(window().m_isSendMessage);
+    EXPECT_TRUE(window().m_SendGuard.busy());
     client.Tap(CreateNickName::kOKButtonId);
     ASSERT_TRUE(client.StepUntilIdle());
     EXPECT_EQ(Sent().size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(CreateNickNameTest, AnAcceptedNameOverHttpCompletesTheWindowHalfASecondLa
     EXPECT_EQ(client.userData().m_UserInfo.m_NickName, "용사");
     EXPECT_FALSE(window().m_isVisible);
     EXPECT_FALSE(ElementShown(CreateNickName::kPanelId));
-    EXPECT_FALSE(window().m_isSendMessage);
+    EXPECT_FALSE(window().m_SendGuard.busy());
 
     // It sees the flag within its 0.1 s poll, then waits 0.5 s and one frame.
     client.Step(15);  // 0.5 s

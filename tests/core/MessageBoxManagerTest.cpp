@@ -334,11 +334,20 @@ TEST_F(MessageBoxManagerTest, TheBackKeyCannotDismissAnExitBox) {
     EXPECT_FALSE(box().isShow);
 }
 
-TEST_F(MessageBoxManagerTest, TheQuitQuestionHasItsFixedText) {
-    box().MsgAddExitGame();
-    ASSERT_EQ(box().m_YesNoWindows.size(), 1u);
-    EXPECT_EQ(box().m_YesNoWindows.front().WindowType, GameMessageType::ExitGame);
-    EXPECT_EQ(box().m_YesNoWindows.front().exp, "게임을 종료하시겠습니까? ");
+TEST_F(MessageBoxManagerTest, TheQuitQuestionIsMessage101InThePlayersLanguage) {
+    const struct {
+        int language;
+        const char* text;
+    } cases[] = {{0, "게임을 종료하시겠습니까?"}, {1, "Do you want to quit the game?"}, {2, "ゲームを終了しますか？"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        box().m_YesNoWindows.clear();
+        Main::m_GameTableManager->LoadGameTable(c.language);
+        box().MsgAddExitGame();
+        ASSERT_EQ(box().m_YesNoWindows.size(), 1u);
+        EXPECT_EQ(box().m_YesNoWindows.front().WindowType, GameMessageType::ExitGame);
+        EXPECT_EQ(box().m_YesNoWindows.front().exp, c.text);
+    }
 }
 
 TEST_F(MessageBoxManagerTest, ButtonsAreBoundOnceAlsoWhenInitGUIArrivesTwice) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/KriptoniteMiningManager.h"
+#include "activities/PWChestPlayWindow.h"
 #include "activities/TicketMiningManager.h"
 #include "core/LoginRecordSample.h"
 #include "core/LoginWindow.h"
@@ -158,7 +159,69 @@ TEST_F(PHPServerLayerLoginTest, AFullLoginAnswerFillsEachFieldIntoItsOwner) {
         {18, [&] { return std::to_string(Main::m_MaterialItemManager->m_GradeDropPercent[3]); }, "5"},
         // the union record follows the clan's union
         {103, [&] { return std::to_string(user().m_MyUnionData.m_UnionIndex); }, "9"},
-        {104, [&] { return user().m_MyUnionData.m_UnionName; }, "Alliance"},
+        {104, [&] { return user().m_MyUnionData.m_UnionName; }, "Alliance"},        // the rest of the texts
+        {4, [&] { return clan.m_ClanJoinDay; }, "2026-01-02 03:04:05"},
+        {9, [&] { return info.m_SecurityCode; }, "sec-9"},
+        {11, [&] { return info.m_Email; }, "hero@example.com"},
+        {21, [&] { return user().m_ItemStateServerData; }, "f21"},
+        {22, [&] { return user().m_RuneStateServerData; }, "f22"},
+        {23, [&] { return user().m_CharAlbumServerData; }, "f23"},
+        {25, [&] { return user().m_ArchievementStarStateServerData; }, "f25"},
+        {26, [&] { return user().m_EquipHaveStateServerData; }, "f26"},
+        {27, [&] { return info.m_FriendMessage; }, "hello friends"},
+        {28, [&] { return info.m_strChar4Infos; }, "f28"},
+        {29, [&] { return user().m_SummonStoneStateServerData; }, "f29"},
+        {31, [&] { return user().m_FriendIDListServerData; }, "f31"},
+        {32, [&] { return user().m_OtherFriendListServerData; }, "f32"},
+        {56, [&] { return Main::m_PWChestPlayWindow->m_ServerTryString; }, "f56"},
+        {57, [&] { return Main::m_PWChestPlayWindow->m_ServerRewardRubyString; }, "f57"},
+        {58, [&] { return user().m_RuneValueServerData; }, "f58"},
+        {91, [&] { return user().m_MaintenanceStruct.LimitEnterBundleVersion; }, "1.0.3"},
+        {92, [&] { return user().m_MaintenanceStruct.MaintenanceMessage[0]; }, "점검 중"},
+        {100, [&] { return user().m_MineAddLevelServerState; }, "f100"},
+        {101, [&] { return user().m_MineStartTimeSeverState; }, "f101"},
+        // the rest of the ints
+        {6, [&] { return std::to_string(clan.m_LastEnterAzitBattleUniqueIndex); }, "44"},
+        {7, [&] { return std::to_string(clan.m_AzitBattleEnterCnt); }, "3"},
+        {13, [&] { return std::to_string(info.m_iMaxClearStageIndex); }, "37"},
+        {16, [&] { return std::to_string(user().iGetDayRewardArrayIndex); }, "4"},
+        {20, [&] { return std::to_string(user().m_MPPotionItemController->GetValue()); }, "7"},
+        {33, [&] { return std::to_string(user().m_iSummonStartTimeServerData); }, "1700000000"},
+        {34, [&] { return std::to_string(user().m_iSummonStoneGradeServerData); }, "3"},
+        {37, [&] { return std::to_string(info.m_CurExpCharTableIndex); }, "10001"},
+        {38, [&] { return std::to_string(info.m_CurExpCharCurGrade); }, "5"},
+        {39, [&] { return std::to_string(info.m_MaxBattleRating); }, "9999"},
+        {41, [&] { return std::to_string(info.m_StageStartCnt); }, "12"},
+        {42, [&] { return std::to_string(user().m_KryptonController->GetValue()); }, "321"},
+        {48, [&] { return std::to_string(user().m_PasswordChestController->GetValue()); }, "6"},
+        {49, [&] { return std::to_string(Main::m_PWChestPlayWindow->m_LeftTryCnt); }, "3"},
+        {50, [&] { return std::to_string(Main::m_PWChestPlayWindow->m_MaxTryCnt); }, "6"},
+        {53, [&] { return std::to_string(Main::m_KriptoniteMiningManager->m_KriptoniteMiningLevel); }, "4"},
+        {59, [&] { return std::to_string(Main::m_KriptoniteMiningManager->m_DefaultMiningTimeMin); }, "120"},
+        {60, [&] { return std::to_string(Main::m_TicketMiningManager->m_DefaultMiningTimeMin); }, "90"},
+        {61, [&] { return std::to_string(Main::m_TicketMiningManager->m_TicketMiningLevel); }, "2"},
+        {63, [&] { return std::to_string(Main::m_AzitMapWindow->m_AzitBattleState); }, "1"},
+        {64, [&] { return std::to_string(Main::m_AzitMapWindow->m_AzitBattleUniqueIndex); }, "88"},
+        {82, [&] { return std::to_string(user().m_CurDay); }, "3"},
+        {90, [&] { return std::to_string(user().m_MaintenanceStruct.ServerState); }, "0"},
+        {97, [&] { return std::to_string(user().m_FaceBookRubyEventState); }, "1"},
+        {106, [&] { return std::to_string(user().m_PrinceATKLevel); }, "4"},
+        // the rest of the longs
+        {70, [&] { return std::to_string(info.LogBridgeProfit); }, "7000000070"},
+        {71, [&] { return std::to_string(info.RaidProfit); }, "7000000071"},
+        {72, [&] { return std::to_string(info.PvPProfit); }, "7000000072"},
+        {73, [&] { return std::to_string(info.PasswordChestProfit); }, "7000000073"},
+        {74, [&] { return std::to_string(info.TotalProfit); }, "7000000074"},
+        {75, [&] { return std::to_string(info.AzitBattleProfit); }, "7000000075"},
+        {76, [&] { return std::to_string(info.StageProfit); }, "7000000076"},
+        {77, [&] { return std::to_string(info.AchieveProfit); }, "7000000077"},
+        {78, [&] { return std::to_string(info.SellMITProfit); }, "7000000078"},
+        {79, [&] { return std::to_string(info.OnlineRewardProfit); }, "7000000079"},
+        {80, [&] { return std::to_string(info.ClanDayRewardProfit); }, "7000000080"},
+        // the rest of the floats
+        {83, [&] { return text::ToString(user().m_CurDayValue); }, "2.5"},
+        {84, [&] { return text::ToString(user().m_CurDayDungeonDefaultAttackStrMulti); }, "21.5"},
+        {86, [&] { return text::ToString(user().m_CurDayDungeonDefaultHPMulti); }, "1.5"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual(), c.expected) << "field " << c.field;
 

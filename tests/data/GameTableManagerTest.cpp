@@ -160,7 +160,7 @@ TEST_F(GameTableManagerTest, LoadingWithNoAssetsAtAllLeavesEveryTableEmptyAndFin
     EXPECT_EQ(tables.Find_CHT_Table(1), nullptr);
     EXPECT_EQ(tables.Find_SST_Table(9999), nullptr);
     EXPECT_EQ(tables.m_ErrorList.GetErrorText(101), "");
-    EXPECT_EQ(Warnings(), 31u);  // 29 tables, the messages and the bad-word list
+    EXPECT_EQ(Warnings(), 32u);  // 29 tables, the messages at start and after the login, the bad-word list
 }
 
 // ---- load order ----
@@ -171,6 +171,7 @@ TEST_F(GameTableManagerTest, StartTablesLoadWhenTheSceneStartsAndLoginTablesLate
     assets["GameTable/MIT"] = Table({"h", Row({"5", "1", "2", "a", "b", "c", "d"}, 12, "x")});
     assets["GameTable/CHT"] = Table({"h", Row({"7", "3"}, 40, "0")});
 
+    assets["GameTable/ErrorList"] = Table({"h", "118|start|start-en|start-jp|-"});
     tables.m_StageMineState.fill(9);
     tables.Start();
     EXPECT_EQ(tables.m_StageMineState[0], 0);
@@ -178,7 +179,9 @@ TEST_F(GameTableManagerTest, StartTablesLoadWhenTheSceneStartsAndLoginTablesLate
     ASSERT_NE(tables.Find_SDT_Table("Lobby"), nullptr);
     EXPECT_FLOAT_EQ(tables.Find_SDT_Table("Lobby")->m_fDefaultVolume, 0.5f);
     EXPECT_EQ(tables.Find_LVT_Table(2)->m_iMinExp, 10);
-    // Before sign-in only the start-up tables are there.
+    // Before sign-in only the start-up tables are there, and the numbered
+    // messages for the boxes of the sign-in.
+    EXPECT_EQ(tables.m_ErrorList.GetErrorText(118), "start");
     EXPECT_EQ(tables.Find_MIT_Table(5), nullptr);
     EXPECT_EQ(tables.Find_CHT_Table(7), nullptr);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CounterSceneFixture.h"
+#include "text/Format.h"
 
 namespace game {
 namespace {
@@ -91,6 +92,18 @@ TEST_F(ValueControllerTest, ATotalBeyondFloatPrecisionEndsOnItsExactDigits) {
     gold.SetValue(5000000000LL);
     Step(kSettleFrames);
     EXPECT_EQ(LabelText(6140), "5,000,000,000");
+}
+
+TEST_F(ValueControllerTest, ARiseBelowAFloatStepOnALargeTotalReachesTheLabel) {
+    ValueController& gold = *user().m_GoldController;
+    gold.SetValue(100000000);
+    Step(kSettleFrames);
+    EXPECT_EQ(LabelText(6140), "100,000,000");
+    for (const std::int64_t total : {100000003LL, 100000004LL, 100000001LL}) {
+        gold.SetValue(total);
+        Step(kSettleFrames);
+        EXPECT_EQ(LabelText(6140), text::Format("{0:N0}", total));
+    }
 }
 
 TEST_F(ValueControllerTest, TicketsAndPasswordChestsHaveTheirOwnNotices) {

@@ -40,6 +40,7 @@ ClientHarness::ClientHarness(ClientHarnessOptions options) {
     settings.http.totalTimeoutMs = options.httpTotalTimeoutMs;
     settings.deliverSignIns = options.deliverSignIns;
     settings.typedIdSignIn = options.typedIdSignIn;
+    settings.FriendInviteUrl = options.friendInviteUrl;
     m_scene = std::make_unique<game::MainScene>(*m_runtime, std::move(settings));
 }
 
@@ -92,7 +93,13 @@ bool ClientHarness::StepUntil(const std::function<bool()>& condition, int frameL
 }
 
 bool ClientHarness::StepUntilIdle(int frameLimit) {
-    return StepUntil([this] { return !serverLayer().isSending() && RunningTaskCount() == 0; }, frameLimit);
+    // A task runs up to its first wait when it is started, so a request a tap
+    // has started is already counted by the request frame.
+    return StepUntil(
+        [this] {
+            return !serverLayer().isSending() && serverLayer().requestsUnderway() == 0 && RunningTaskCount() == 0;
+        },
+        frameLimit);
 }
 
 bool ClientHarness::Tap(int id) {

@@ -50,6 +50,8 @@ struct ClientHarnessOptions {
     bool deliverSignIns = false;
     // The typed-id sign-in is offered (a developer configuration).
     bool typedIdSignIn = true;
+    // The link a friend invitation carries (the configuration's FriendInviteUrl).
+    std::string friendInviteUrl;
 };
 
 class ClientHarness {
@@ -89,7 +91,8 @@ public:
     // Runs frames until the condition holds (checked before each frame) or the
     // limit is reached; true when it held.
     bool StepUntil(const std::function<bool()>& condition, int frameLimit = 3000);
-    // Steps until no request is in flight and none waits for the gate.
+    // Steps until no request is in flight and none waits for the gate,
+    // whichever component's task sent it.
     bool StepUntilIdle(int frameLimit = 3000);
 
     // Taps the button registered under the UI id; false when there is none or

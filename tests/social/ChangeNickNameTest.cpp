@@ -40,6 +40,8 @@ TEST_F(ChangeNickNameTest, OKRefusesBeforeSending) {
         {"새이름", 299, false, NumberedMessage::Text(ChangeNickName::kTooFewJewelsNumber)},
         {bad, 299, false, NumberedMessage::Text(ChangeNickName::kTooFewJewelsNumber)},  // jewels are tested first
         {bad, 300, false, NumberedMessage::Text(ChangeNickName::kBadWordNumber)},
+        {"Tom&Jerry", 300, false, NumberedMessage::Text(ChangeNickName::kBadWordNumber)},  // answer separators
+        {"Tom`Jerry", 300, false, NumberedMessage::Text(ChangeNickName::kBadWordNumber)},
         {"새이름", 300, true, ""},
         {"   ", 300, true, ""},  // sent as typed
     };
@@ -56,7 +58,7 @@ TEST_F(ChangeNickNameTest, OKRefusesBeforeSending) {
         }
         EXPECT_EQ(Queued(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
         EXPECT_TRUE(popup().m_isVisible);
-        EXPECT_FALSE(popup().m_isSendMessage);
+        EXPECT_FALSE(popup().m_SendGuard.busy());
     }
 }
 
@@ -64,11 +66,11 @@ TEST_F(ChangeNickNameTest, ASecondClickWhileSendingDoesNothing) {
     client.server().Handle("changenickname", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("9"); });
     popup().m_NameInput->SetValue("one");
     ASSERT_TRUE(client.Tap(ChangeNickName::kOKButtonId));
-    EXPECT_TRUE(popup().m_isSendMessage);
+    EXPECT_TRUE(popup().m_SendGuard.busy());
     ASSERT_TRUE(client.Tap(ChangeNickName::kOKButtonId));
     ASSERT_TRUE(client.StepUntilIdle());
     EXPECT_EQ(Sent("changenickname").size(), 1u);
-    EXPECT_FALSE(popup().m_isSendMessage);
+    EXPECT_FALSE(popup().m_SendGuard.busy());
 }
 
 TEST_F(ChangeNickNameTest, AnswersApplyOnlyWhole) {

@@ -3,6 +3,7 @@
 #include "social/ClanMessageWindow.h"
 
 #include "SocialFixture.h"
+#include "core/NumberedMessage.h"
 #include "data/ValueController.h"
 #include "widgets/Label.h"
 #include "widgets/TextInput.h"
@@ -57,6 +58,8 @@ TEST_F(ClanMessageWindowTest, RefusedInputsSendNothing) {
         {"hi", "-5", {"ruby error"}},
         {"hi", "lots", {"ruby error"}},
         {"hi", "99999999999", {"ruby error"}},
+        {"Tom&Jerry", "10", {NumberedMessage::Text(129)}},  // answer separators
+        {"a`b", "", {NumberedMessage::Text(129)}},
     };
     for (const auto& c : cases) {
         ClearQueued();

@@ -173,9 +173,12 @@ TEST_F(MailBoxWindowTest, AMailClaimedAgainRaisesItsCounterOnce) {
     box().ClickGetRewardBtn(*box().m_MailList[0]);  // refused ("2"): the mail stays
     ASSERT_TRUE(client.StepUntilIdle());
     box().ClickAllGet();
-    box().ClickAllGet();  // waits for the gate, then goes out after the first
-    ASSERT_TRUE(client.StepUntil([&] { return Sent("getmailboxreward").size() == 3u; }, 600));
+    box().ClickAllGet();  // a second tap while the claim is in flight sends nothing
     ASSERT_TRUE(client.StepUntilIdle());
+    EXPECT_EQ(Sent("getmailboxreward").size(), 2u);
+    box().ClickAllGet();  // claimed again once the claim has been answered
+    ASSERT_TRUE(client.StepUntilIdle());
+    EXPECT_EQ(Sent("getmailboxreward").size(), 3u);
     EXPECT_EQ(Counter(13), before13 + 1);
     EXPECT_EQ(Counter(17), before17 + 1);
 }

@@ -100,6 +100,12 @@ TEST_F(TextEditPopupTest, EmptyAndBadTextsAreRefused) {
         TypeAndEdit(p, bad);
         EXPECT_EQ(Queued(), std::vector<std::string>{NumberedMessage::Text(TextEditPopup::kBadWordNumber)});
         EXPECT_EQ(p.window()->m_Input->value(), bad);
+        // A greeting or notice with an answer separator would break every answer it is listed in.
+        for (const char* cut : {"Tom&Jerry", "a`b"}) {
+            client.messageBox().m_YesNoWindows.clear();
+            TypeAndEdit(p, cut);
+            EXPECT_EQ(Queued(), std::vector<std::string>{NumberedMessage::Text(TextEditPopup::kBadWordNumber)}) << cut;
+        }
     }
     EXPECT_TRUE(client.Requests().empty());
 }

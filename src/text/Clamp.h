@@ -1,0 +1,14 @@
+#pragma once
+// Checked conversions of numbers that came from outside (server answers,
+// tables) into the ranges the game computes in.  A value beyond the target
+// range becomes its nearest limit; a value that is no number (NaN) becomes
+// the fallback.  Never undefined behaviour, whatever the input.
+
+#include <cstdint>
+
+namespace text {
+
+int ClampToInt(double value, int notANumber = 0);
+int ClampToInt(std::int64_t value);
+
+}  // namespace text
