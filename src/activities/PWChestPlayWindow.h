@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Task.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace widgets {
@@ -50,7 +50,7 @@ public:
     widgets::Button* m_TryBtn = nullptr;
     widgets::Label* m_LeftTryCntLabel = nullptr;
     widgets::Button* m_CloseBtn = nullptr;
-    SocialRowList m_List;
+    PooledRowList m_List;
 
     // Set by the login answer.
     std::string m_ServerTryString;

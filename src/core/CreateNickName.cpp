@@ -23,10 +23,6 @@ namespace game {
 
 namespace {
 
-void QueuePlain(std::string text) {
-    if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
-}
-
 // Clears the sending flag when the request has ended, also when the task is
 // stopped first, so OK never stays blocked.  Once the window is gone there is
 // no flag left to clear.
@@ -70,7 +66,7 @@ void CreateNickName::ClickOK() {
     const std::string& name = m_NameInput->value();
     if (name.empty()) return;
     if (CommonFuctions::isContainBadMent(name)) {
-        QueuePlain(NumberedMessage::Text(kBadWordNumber));
+        MessageBoxManager::QueuePlain(NumberedMessage::Text(kBadWordNumber));
         return;
     }
     m_isSendMessage = true;
@@ -92,15 +88,15 @@ engine::Task CreateNickName::courtnCreateNickName() {
 
 std::string CreateNickName::RES_CreateName(const std::string& _Result, const std::string& _text) {
     if (_Result == "0") {
-        QueuePlain("fail");
+        MessageBoxManager::QueuePlain("fail");
         return _Result;
     }
     if (_Result == "2") {
-        QueuePlain(NumberedMessage::Text(kTakenNumber));
+        MessageBoxManager::QueuePlain(NumberedMessage::Text(kTakenNumber));
         return _Result;
     }
     if (_Result == "6") {
-        QueuePlain(NumberedMessage::Text(kRefusedNumber));
+        MessageBoxManager::QueuePlain(NumberedMessage::Text(kRefusedNumber));
         return _Result;
     }
     if (_Result != "1") return _Result;
@@ -110,7 +106,7 @@ std::string CreateNickName::RES_CreateName(const std::string& _Result, const std
     AnswerRecords records = AnswerRecords::Parse(_text);
     if (!records.RequireAll(2)) {
         runtime().log().Warning("answer createnickname refused: " + records.firstError());
-        QueuePlain("fail");
+        MessageBoxManager::QueuePlain("fail");
         return "0";
     }
     for (AnswerRecord& record : records) UserData::SetUserNickName(record.Text(1));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Task.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "social/FriendData.h"
 #include "ui/WindowBase.h"
 
@@ -23,7 +23,7 @@ public:
     static constexpr int kRowTemplateId = 5699;
 
     engine::SceneObject* m_MainPanelObject = nullptr;  // plain object, no panel animation
-    SocialRowList m_Rows;
+    PooledRowList m_Rows;
     std::vector<FriendData> m_MemberList;  // arrival order, one entry per user id
 
     void OpenWindow() override;

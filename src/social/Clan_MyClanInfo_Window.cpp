@@ -19,6 +19,7 @@
 #include "social/ChangeClanNoticeWindow.h"
 #include "social/ClanData.h"
 #include "social/ClanWindow.h"
+#include "social/ClanRowParts.h"
 #include "social/ClanWindowSupport.h"
 #include "social/SocialRequest.h"
 #include "social/Clan_CreateClan_Window.h"
@@ -33,14 +34,6 @@
 namespace game {
 
 namespace {
-
-void SetLabel(widgets::Label* label, std::string text) {
-    if (label != nullptr) label->SetText(std::move(text));
-}
-
-void SetShown(engine::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 void SetGold(std::int64_t total) {
     if (Main::m_UserData != nullptr && Main::m_UserData->m_GoldController != nullptr)
@@ -93,8 +86,8 @@ void Clan_MyClanInfo_Window::OnInitGUI() {
     m_AzitGetRewardGoldLabel = ids->FindInID<widgets::Label>(kAzitRewardGoldLabelId);
     m_ClanShowHideObjs = {ids->FindObjectInID(kClanViewId), ids->FindObjectInID(kCreateViewId)};
     m_AzitShowHideObjs = {ids->FindObjectInID(kAzitBlockId), ids->FindObjectInID(kNoAzitBlockId)};
-    for (engine::SceneObject* object : m_ClanShowHideObjs) SetShown(object, false);
-    for (engine::SceneObject* object : m_AzitShowHideObjs) SetShown(object, false);
+    for (engine::SceneObject* object : m_ClanShowHideObjs) ClanRowParts::SetShown(object, false);
+    for (engine::SceneObject* object : m_AzitShowHideObjs) ClanRowParts::SetShown(object, false);
     m_ClanCreatePriceLabel = ids->FindInID<widgets::Label>(kCreatePriceLabelId);
     m_ClanPointGauge = ids->FindInID<widgets::Slider>(kPointGaugeId);
     m_ClanPointValueLabel = ids->FindInID<widgets::Label>(kPointValueLabelId);
@@ -113,12 +106,12 @@ void Clan_MyClanInfo_Window::OpenWindow() {
     InitGUI();
     StartTask(REQ_myclaninfo());
     UpdateWindow();
-    SetShown(m_MainPanelObject, true);
+    ClanRowParts::SetShown(m_MainPanelObject, true);
     m_isVisible = true;
 }
 
 void Clan_MyClanInfo_Window::CloseWindow() {
-    SetShown(m_MainPanelObject, false);
+    ClanRowParts::SetShown(m_MainPanelObject, false);
     m_isVisible = false;
 }
 
@@ -127,42 +120,42 @@ void Clan_MyClanInfo_Window::UpdateWindow() {
     const ClanData* clan = ClanWindowSupport::MyClan();
     const int haveAzit = clan != nullptr ? clan->m_HaveAzitIndex : -1;
     if (clan == nullptr || clan->m_ClanIndex == -1) {
-        SetLabel(m_ClanCreatePriceLabel, text::Format("{0:N0}", kClanCreatePrice));
-        SetShown(m_ClanShowHideObjs[0], false);
-        SetShown(m_ClanShowHideObjs[1], true);
+        widgets::Label::SetTextOf(m_ClanCreatePriceLabel, text::Format("{0:N0}", kClanCreatePrice));
+        ClanRowParts::SetShown(m_ClanShowHideObjs[0], false);
+        ClanRowParts::SetShown(m_ClanShowHideObjs[1], true);
     } else {
         DrawClanView();
     }
     DrawAzitBlock(haveAzit);
-    SetShown(m_ExistDayClanRewardObj, m_isExistClanReward == 1);
+    ClanRowParts::SetShown(m_ExistDayClanRewardObj, m_isExistClanReward == 1);
 }
 
 void Clan_MyClanInfo_Window::DrawClanView() {
     const ClanData& clan = *ClanWindowSupport::MyClan();
-    SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
-    SetLabel(m_ClanLevelLabel, text::Format("Lv.{0}", clan.m_ClanLevel));
-    SetLabel(m_ClanMasterNickNameLabel, text::Format("{0}", clan.m_MasterUserNickName));
+    widgets::Label::SetTextOf(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
+    widgets::Label::SetTextOf(m_ClanLevelLabel, text::Format("Lv.{0}", clan.m_ClanLevel));
+    widgets::Label::SetTextOf(m_ClanMasterNickNameLabel, text::Format("{0}", clan.m_MasterUserNickName));
     if (m_ClanMasterNickNameLabel != nullptr)
         m_ClanMasterNickNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(clan.m_MasterUserNickName == ClanWindowSupport::MyNickName()));
-    SetLabel(m_ClanRankLabel, text::Format("{0}위", clan.m_ClanRanking));
+    widgets::Label::SetTextOf(m_ClanRankLabel, text::Format("{0}위", clan.m_ClanRanking));
     // The remainder of a negative point total would draw a negative gauge: the
     // gauge shows the progress within the current hundred, from 0.
     int progress = clan.m_ClanPoint % 100;
     if (progress < 0) progress += 100;
     if (m_ClanPointGauge != nullptr) m_ClanPointGauge->SetValue(static_cast<float>(progress) / 100.0f);
-    SetLabel(m_ClanPointValueLabel, text::Format("{0}/100", progress));
-    SetLabel(m_DayRewardLabel, text::Format("{0}", static_cast<long long>(clan.m_ClanLevel) * kDayRewardPerLevel));
+    widgets::Label::SetTextOf(m_ClanPointValueLabel, text::Format("{0}/100", progress));
+    widgets::Label::SetTextOf(m_DayRewardLabel, text::Format("{0}", static_cast<long long>(clan.m_ClanLevel) * kDayRewardPerLevel));
     if (clan.m_HaveAzitIndex == -1) {
-        SetLabel(m_ClanHaveAzitNameLabel, "없음");
+        widgets::Label::SetTextOf(m_ClanHaveAzitNameLabel, "없음");
     } else if (GameTableManager* tables = Main::m_GameTableManager) {
         if (AzitTable* azit = tables->Find_AZT_Table(clan.m_HaveAzitIndex))
-            SetLabel(m_ClanHaveAzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
+            widgets::Label::SetTextOf(m_ClanHaveAzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
     }
-    SetLabel(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
-    SetShown(m_ClanShowHideObjs[0], true);
-    SetShown(m_ClanShowHideObjs[1], false);
-    SetLabel(m_ClanNoticeLabel, text::Format("{0}", clan.m_ClanNotice));
+    widgets::Label::SetTextOf(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
+    ClanRowParts::SetShown(m_ClanShowHideObjs[0], true);
+    ClanRowParts::SetShown(m_ClanShowHideObjs[1], false);
+    widgets::Label::SetTextOf(m_ClanNoticeLabel, text::Format("{0}", clan.m_ClanNotice));
 }
 
 void Clan_MyClanInfo_Window::DrawAzitBlock(int haveAzitIndex) {
@@ -170,17 +163,17 @@ void Clan_MyClanInfo_Window::DrawAzitBlock(int haveAzitIndex) {
     AzitTable* azit = haveAzitIndex != -1 && tables != nullptr ? tables->Find_AZT_Table(haveAzitIndex) : nullptr;
     if (azit == nullptr) {
         // No azit, or one the tables do not know: the empty block.
-        SetShown(m_AzitShowHideObjs[0], false);
-        SetShown(m_AzitShowHideObjs[1], true);
+        ClanRowParts::SetShown(m_AzitShowHideObjs[0], false);
+        ClanRowParts::SetShown(m_AzitShowHideObjs[1], true);
         return;
     }
-    SetLabel(m_AzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
-    SetLabel(m_AzitLevel, text::Format("Lv. {0}", azit->m_AzitMonsterLevel));
+    widgets::Label::SetTextOf(m_AzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
+    widgets::Label::SetTextOf(m_AzitLevel, text::Format("Lv. {0}", azit->m_AzitMonsterLevel));
     const CharLevelTable* level = tables->Find_LVT_Table(azit->m_AzitMonsterLevel);
     const float gold = level != nullptr ? static_cast<float>(level->m_iMinExp) * 3.0f : 0.0f;
-    SetLabel(m_AzitGetRewardGoldLabel, text::Format("{0}", static_cast<long long>(gold)));
-    SetShown(m_AzitShowHideObjs[0], true);
-    SetShown(m_AzitShowHideObjs[1], false);
+    widgets::Label::SetTextOf(m_AzitGetRewardGoldLabel, text::Format("{0}", static_cast<long long>(gold)));
+    ClanRowParts::SetShown(m_AzitShowHideObjs[0], true);
+    ClanRowParts::SetShown(m_AzitShowHideObjs[1], false);
 }
 
 void Clan_MyClanInfo_Window::ClickOpenCreateClanWindowBtn() {
