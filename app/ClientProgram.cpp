@@ -57,7 +57,7 @@ bool ClientProgram::Configure(const std::vector<std::string>& arguments) {
     game::ClientConfig fromArguments;
     const std::vector<std::string> rest = fromArguments.ApplyArguments(arguments);
     if (!rest.empty()) {
-        m_err << "unknown argument: " << rest.front() << " (options are --key=value)\n";
+        m_err << "unknown argument: " << rest.front() << " (options are --key=value; --help lists them)\n";
         return false;
     }
     const std::string assetFolder = fromArguments.Get("AssetFolder", GC_ASSET_DIR);
@@ -146,7 +146,32 @@ bool ClientProgram::StartEmbeddedServer(game::MainSceneSettings& settings) {
     return true;
 }
 
+void ClientProgram::PrintHelp() const {
+    m_out << "usage: gameclient [--key=value ...]\n"
+             "\n"
+             "  --help                 prints this text and exits\n"
+             "  --scenario=NAME        plays a scenario and exits 0 when it reached its goal, 1 when not;\n"
+             "                         scenarios: "
+          << text::Join(game::ScenarioPlayer::Names(), ", ")
+          << "\n"
+             "  --frames=N             ends the run after N frames\n"
+             "  --seconds=N            ends the run after N seconds (a scenario: 180 unless given)\n"
+             "  --config=FILE          reads the settings from FILE instead of assets/Config\n"
+             "  --KEY=VALUE            overrides the setting KEY of the configuration (see README.md):\n"
+             "                         Server1, Server2, Server3, tempkey, DevServerPort, DataFolder,\n"
+             "                         AssetFolder, TypedIdSignIn, the page addresses\n"
+             "\n"
+             "With no server address configured the client plays against its embedded development\n"
+             "server. Exit codes: 0 finished, 1 goal not reached, 2 configuration or start-up error.\n";
+}
+
 int ClientProgram::Run(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            PrintHelp();
+            return kFinished;
+        }
+    }
     if (!Configure(arguments)) return kBadSetup;
     game::MainSceneSettings settings = m_config.SceneSettings(DefaultDataFolder());
     if (!settings.tempkey.empty() && settings.tempkey.size() != kKeyLength) {

@@ -35,6 +35,7 @@ public:
     int Run(const std::vector<std::string>& arguments);
 
 private:
+    void PrintHelp() const;
     bool Configure(const std::vector<std::string>& arguments);
     // Starts the embedded server when no address is configured.
     bool StartEmbeddedServer(game::MainSceneSettings& settings);

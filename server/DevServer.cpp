@@ -1,6 +1,9 @@
 #include "server/DevServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "text/Split.h"
 #include "text/ToText.h"
@@ -20,12 +23,31 @@ std::string WithoutQuestionMarksInHeader(const std::string& answer) {
 
 }  // namespace
 
+// The HTTP library gives a handler no way to close its connection, so the
+// socket is found by its two ends (this server's port, the client's port)
+// and shut down: whatever the library writes after that goes nowhere.
+void DevServer::CloseBeforeAnswer(int clientPort) const {
+    for (int fd = 0; fd < 4096; ++fd) {
+        sockaddr_in local{};
+        sockaddr_in peer{};
+        socklen_t localLength = sizeof local;
+        socklen_t peerLength = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0) continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
+        if (local.sin_family != AF_INET || peer.sin_family != AF_INET) continue;
+        if (ntohs(local.sin_port) != m_port || ntohs(peer.sin_port) != clientPort) continue;
+        shutdown(fd, SHUT_RDWR);
+        return;
+    }
+}
+
 // What goes back over HTTP for one request.
 struct DevServer::Outcome {
     int status = 200;
     std::string body;
     bool dropConnection = false;
     std::chrono::milliseconds delay{0};
+    bool dropBeforeAnswer = false;
 };
 
 DevServer::DevServer(DevServerSettings settings)
@@ -48,8 +70,9 @@ bool DevServer::Start() {
     auto server = std::make_unique<httplib::Server>();
     const auto threads = static_cast<std::size_t>(m_settings.threads > 0 ? m_settings.threads : 1);
     server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    // One request per connection: nothing idles in keep-alive, so Stop is prompt.
-    server->set_keep_alive_max_count(1);
+    // One request per connection unless asked: nothing idles in keep-alive, so Stop is prompt.
+    server->set_keep_alive_max_count(m_settings.keepAlive ? 100 : 1);
+    if (m_settings.keepAlive) server->set_keep_alive_timeout(1);
     server->set_payload_max_length(m_settings.maxRequestBytes);
     server->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Serve(request, response);
@@ -184,6 +207,11 @@ void DevServer::Serve(const httplib::Request& request, httplib::Response& respon
         response.set_content("stopping", kContentType);
         return;
     }
+    if (outcome.dropBeforeAnswer) {
+        CloseBeforeAnswer(request.remote_port);
+        response.status = 500;
+        return;
+    }
     response.status = outcome.status;
     if (outcome.dropConnection) {
         // The headers promise a body; the provider fails before the first byte,
@@ -264,6 +292,9 @@ DevServer::Outcome DevServer::Render(const ServerRequest& request, const Reply& 
         break;
     case FaultKind::DropConnection:
         outcome.dropConnection = true;
+        break;
+    case FaultKind::DropBeforeAnswer:
+        outcome.dropBeforeAnswer = true;
         break;
     case FaultKind::NotBase64:
         outcome.body = kNotBase64Body;

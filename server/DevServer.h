@@ -42,6 +42,9 @@ struct DevServerSettings {
     int port = 0;                   // 0: the system picks a free port (see port())
     int threads = 4;
     std::size_t maxRequestBytes = 1024 * 1024;
+    // Connections stay open for further requests (a client that reuses them
+    // can be shown a connection closed between two requests).
+    bool keepAlive = false;
 };
 
 class DevServer {
@@ -95,6 +98,7 @@ private:
     void Serve(const httplib::Request& request, httplib::Response& response);
     Outcome Exchange(const std::optional<std::string>& data);
     Outcome Render(const ServerRequest& request, const Reply& reply, const Fault& fault) const;
+    void CloseBeforeAnswer(int clientPort) const;
     void Record(ServerRequest request);
     bool WaitUnlessStopping(std::chrono::milliseconds delay);
 

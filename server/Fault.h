@@ -11,6 +11,7 @@ enum class FaultKind {
     None,            // the normal answer (possibly delayed)
     HttpStatus,      // an HTTP error status with a short non-protocol body
     DropConnection,  // the status line and headers, then the connection closes mid-body
+    DropBeforeAnswer,  // the request is read, then the connection closes before a single byte
     NotBase64,       // a body that is not Base64 text
     WrongKey,        // the normal answer encrypted under a different key
     BadHeader,       // the normal answer with every '?' removed from its header
@@ -35,6 +36,7 @@ struct Fault {
     static Fault Delay(std::chrono::milliseconds wait) { return Fault{}.After(wait); }
     static Fault Status(int status) { return Make(FaultKind::HttpStatus, status); }
     static Fault DropConnection() { return Make(FaultKind::DropConnection); }
+    static Fault DropBeforeAnswer() { return Make(FaultKind::DropBeforeAnswer); }
     static Fault NotBase64() { return Make(FaultKind::NotBase64); }
     static Fault WrongKey() { return Make(FaultKind::WrongKey); }
     static Fault BadHeader() { return Make(FaultKind::BadHeader); }

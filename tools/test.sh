@@ -15,6 +15,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update
   $SUDO apt-get install -y "${missing[@]}"
 fi
+[ "${INSTALL_ONLY:-0}" = 1 ] && exit 0  # tools/run.sh installs through this list too
 
 build=${BUILD_DIR:-build/test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGC_SANITIZE=ON

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/AES256.h"
+#include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
 #include "data/UserData.h"
@@ -191,6 +192,38 @@ BENCHMARK(BM_RawOpenSSL_RequestAnd4KBAnswer);
 
 void BM_RawOpenSSL_RequestAnd4KBAnswerParsed(benchmark::State& state) { RunRaw(state, OtherUserAnswer()); }
 BENCHMARK(BM_RawOpenSSL_RequestAnd4KBAnswerParsed);
+
+// Reading a 4 KB answer record by record through the shared answer reader
+// (every field as text, every number field as a number) against the raw
+// decryption of the same bytes: the reader should cost no more than twice it.
+void BM_AnswerRecords_Read4KBAnswer(benchmark::State& state) {
+    const std::string answer = OtherUserAnswer();
+    const std::string body = answer.substr(answer.find('&') + 1);
+    for (auto _ : state) {
+        game::AnswerRecords records = game::AnswerRecords::Parse(body);
+        std::size_t length = 0;
+        std::int64_t sum = 0;
+        for (game::AnswerRecord& record : records) {
+            for (std::size_t i = 0; i < record.size(); ++i) length += record.Text(i).size();
+            sum += record.Int(2) + record.Int(5) + record.Long(7);
+        }
+        benchmark::DoNotOptimize(length);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
+}
+BENCHMARK(BM_AnswerRecords_Read4KBAnswer);
+
+void BM_RawOpenSSL_Decrypt4KBAnswer(benchmark::State& state) {
+    const std::string answer = OtherUserAnswer();
+    const std::string encryptedAnswer = *game::AES256::AESEncrypt256(answer, kKey);
+    for (auto _ : state) {
+        std::string plain = RawCipher(false, RawBase64Decode(encryptedAnswer));
+        benchmark::DoNotOptimize(plain);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(answer.size()));
+}
+BENCHMARK(BM_RawOpenSSL_Decrypt4KBAnswer);
 
 }  // namespace
 

@@ -1,18 +1,36 @@
 #include "core/AnswerRecords.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "text/Parse.h"
-#include "text/Split.h"
 
 namespace game {
 
+AnswerRecord::AnswerRecord(std::vector<std::string> fields) {
+    auto body = std::make_shared<Body>();
+    std::size_t length = 0;
+    for (const std::string& field : fields) length += field.size();
+    body->text.reserve(length);
+    for (const std::string& field : fields) body->text += field;
+    body->fields.reserve(fields.size());
+    std::size_t offset = 0;
+    for (const std::string& field : fields) {
+        body->fields.emplace_back(body->text.data() + offset, field.size());
+        offset += field.size();
+    }
+    m_count = fields.size();
+    m_body = std::move(body);
+}
+
 bool AnswerRecord::Require(std::size_t count) {
-    if (m_fields.size() >= count) return true;
-    Fail(m_fields.size(), "missing");
+    if (m_count >= count) return true;
+    Fail(m_count, "missing");
     return false;
 }
 
-const std::string* AnswerRecord::Field(std::size_t index) {
-    if (index < m_fields.size()) return &m_fields[index];
+const std::string_view* AnswerRecord::Field(std::size_t index) {
+    if (index < m_count) return &m_body->fields[m_first + index];
     Fail(index, "missing");
     return nullptr;
 }
@@ -27,7 +45,7 @@ void AnswerRecord::Fail(std::size_t index, const char* what) {
 
 template <class T>
 T AnswerRecord::Number(std::size_t index, const char* what) {
-    const std::string* field = Field(index);
+    const std::string_view* field = Field(index);
     if (!field) return T{};
     T value{};
     if (!text::TryParse(*field, value)) {
@@ -37,10 +55,9 @@ T AnswerRecord::Number(std::size_t index, const char* what) {
     return value;
 }
 
-const std::string& AnswerRecord::Text(std::size_t index) {
-    static const std::string kEmpty;
-    const std::string* field = Field(index);
-    return field ? *field : kEmpty;
+AnswerField AnswerRecord::Text(std::size_t index) {
+    const std::string_view* field = Field(index);
+    return field ? AnswerField(*field) : AnswerField();
 }
 
 std::int32_t AnswerRecord::Int(std::size_t index) { return Number<std::int32_t>(index, "is not an int"); }
@@ -58,12 +75,41 @@ std::int32_t AnswerRecord::IntInRange(std::size_t index, std::int32_t minimum, s
     return value;
 }
 
+std::size_t AnswerRecords::Count(std::string_view body) {
+    return static_cast<std::size_t>(std::count(body.begin(), body.end(), '&'));
+}
+
 AnswerRecords AnswerRecords::Parse(std::string_view body) {
+    return Parse(body, std::numeric_limits<std::size_t>::max());
+}
+
+AnswerRecords AnswerRecords::Parse(std::string_view body, std::size_t maximum) {
     AnswerRecords records;
-    // Each record ends at its '&'; what follows the last '&' is never a record.
+    const std::size_t recordCount = Count(body);
+    if (recordCount > maximum) {
+        records.m_tooMany = true;
+        return records;
+    }
+    if (recordCount == 0) return records;
+
+    // Only the records are kept: what follows the last '&' is never a record.
+    auto shared = std::make_shared<AnswerRecord::Body>();
+    shared->text.assign(body.substr(0, body.rfind('&') + 1));
+    const std::string_view text = shared->text;
+    shared->fields.reserve(recordCount + static_cast<std::size_t>(std::count(text.begin(), text.end(), '`')));
+
+    records.m_records.reserve(recordCount);
     std::size_t start = 0;
-    for (std::size_t end = body.find('&'); end != std::string_view::npos; end = body.find('&', start)) {
-        records.m_records.emplace_back(text::Split(body.substr(start, end - start), '`'));
+    for (std::size_t end = text.find('&'); end != std::string_view::npos; end = text.find('&', start)) {
+        const std::size_t first = shared->fields.size();
+        const std::string_view record = text.substr(start, end - start);
+        std::size_t fieldStart = 0;
+        for (std::size_t cut = record.find('`'); cut != std::string_view::npos; cut = record.find('`', fieldStart)) {
+            shared->fields.push_back(record.substr(fieldStart, cut - fieldStart));
+            fieldStart = cut + 1;
+        }
+        shared->fields.push_back(record.substr(fieldStart));
+        records.m_records.push_back(AnswerRecord(shared, first, shared->fields.size() - first));
         start = end + 1;
     }
     return records;

@@ -8,25 +8,41 @@
 // a number the field does not hold, marks the record failed and gives a zero
 // value.  Handlers read every record into their own values first and apply
 // nothing when any record failed.
+//
+// The records keep one copy of the body and read every field as a view into
+// it: reading an answer costs three allocations however many fields it has.
+// A record (or a copy of one) keeps that body alive, so its fields never dangle.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game {
 
+// A field of an answer record: a view into the answer that also converts to a
+// std::string where a caller keeps the text.
+class AnswerField : public std::string_view {
+public:
+    constexpr AnswerField() = default;
+    constexpr explicit AnswerField(std::string_view text) : std::string_view(text) {}
+    operator std::string() const { return std::string(data(), size()); }
+    std::string str() const { return std::string(data(), size()); }
+};
+
 class AnswerRecord {
 public:
     AnswerRecord() = default;
-    explicit AnswerRecord(std::vector<std::string> fields) : m_fields(std::move(fields)) {}
+    // A record that owns the given fields (records built by hand).
+    explicit AnswerRecord(std::vector<std::string> fields);
 
-    std::size_t size() const { return m_fields.size(); }
+    std::size_t size() const { return m_count; }
     // The record has at least `count` fields; marks it failed otherwise.
     bool Require(std::size_t count);
 
-    const std::string& Text(std::size_t index);
+    AnswerField Text(std::size_t index);
     std::int32_t Int(std::size_t index);
     std::int64_t Long(std::size_t index);
     float Float(std::size_t index);
@@ -38,19 +54,36 @@ public:
     // The first reason the record failed (field index and what was wrong; never the value).
     const std::string& error() const { return m_error; }
 
+    // The body and the views of every field of every record of one answer.
+    struct Body {
+        std::string text;
+        std::vector<std::string_view> fields;
+    };
+
 private:
-    const std::string* Field(std::size_t index);
+    friend class AnswerRecords;
+    AnswerRecord(std::shared_ptr<const Body> body, std::size_t first, std::size_t count)
+        : m_body(std::move(body)), m_first(first), m_count(count) {}
+
+    const std::string_view* Field(std::size_t index);
     template <class T>
     T Number(std::size_t index, const char* what);
     void Fail(std::size_t index, const char* what);
 
-    std::vector<std::string> m_fields;
+    std::shared_ptr<const Body> m_body;
+    std::size_t m_first = 0;
+    std::size_t m_count = 0;
     std::string m_error;
 };
 
 class AnswerRecords {
 public:
+    // Every record of the body.
     static AnswerRecords Parse(std::string_view body);
+    // Every record of the body, or none at all (tooMany() set) when it holds
+    // more than `maximum` records: a command that can hold only so many reads
+    // nothing of a longer answer, and nothing is allocated for it.
+    static AnswerRecords Parse(std::string_view body, std::size_t maximum);
 
     std::size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
@@ -63,9 +96,15 @@ public:
     // Some record failed a read; the first reason, for the log.
     bool anyFailed() const;
     std::string firstError() const;
+    // The body held more records than the limit given to Parse.
+    bool tooMany() const { return m_tooMany; }
+
+    // The number of records a body holds (its '&' count), without reading them.
+    static std::size_t Count(std::string_view body);
 
 private:
     std::vector<AnswerRecord> m_records;
+    bool m_tooMany = false;
 };
 
 }  // namespace game

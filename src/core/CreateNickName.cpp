@@ -8,6 +8,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "engine/Runtime.h"
@@ -65,7 +66,7 @@ void CreateNickName::ClickOK() {
     if (m_isSendMessage || m_NameInput == nullptr) return;
     const std::string& name = m_NameInput->value();
     if (name.empty()) return;
-    if (CommonFuctions::isContainBadMent(name)) {
+    if (CommonFuctions::isContainBadMent(name) || !TypedText::IsSendable(name)) {
         MessageBoxManager::QueuePlain(NumberedMessage::Text(kBadWordNumber));
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/AnswerRecords.h"
 #include "core/PHPServerLayer.h"
 #include "data/CellParsers.h"
+#include "platform/DateTimeParser.h"
 #include "text/Parse.h"
 #include "text/Split.h"
 #include "ui/CommonFuctions.h"
@@ -64,6 +65,8 @@ bool LoginRecord::ReadField(AnswerRecord& record, std::size_t index) {
             m_reals[index] = record.Double(index);
             break;
         case 'S':
+            // A date the server cannot have meant is refused, not read as time 0.
+            if (!platform::DateTimeParser::Parse(m_texts[index])) return Fail(index, "is not a date");
             m_integers[index] = CommonFuctions::strToTime(m_texts[index]);
             break;
         default:

@@ -6,6 +6,7 @@
 #include "core/Lobby.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/TypedText.h"
 #include "core/UDIDLoginWindow.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
@@ -165,7 +166,8 @@ std::string LoginWindow::DeviceIdentifier() const { return m_DeviceId ? m_Device
 bool LoginWindow::IsUsableSignInId(std::string_view id) {
     for (char c : id)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-    return !text::Trim(id).empty();
+    // The id comes back in the login answer, which its separators would cut.
+    return TypedText::IsSendable(id) && !text::Trim(id).empty();
 }
 
 void LoginWindow::SetShown(int id, bool shown) {

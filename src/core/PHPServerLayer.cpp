@@ -349,18 +349,21 @@ engine::Task PHPServerLayer::REQ_ExChangeCoupon(int _ExchangeCnt) {
 std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const std::string& _text) {
     if (_Result != "1") return _Result;
 
-    // Every record is read before any list changes: one bad record applies nothing.
+    // Every record is read before any list changes.  A damaged record (a name
+    // cut by a separator it carried) drops that player only; an answer of
+    // which no record reads is refused.
     AnswerRecords records = AnswerRecords::Parse(_text);
     std::vector<std::pair<FriendData, int>> read;
     read.reserve(records.size());
     for (AnswerRecord& record : records) {
         FriendData data;
         int listType = 0;
-        if (!FriendRecordReader::ReadOtherUser(record, data, listType)) {
-            runtime().log().Warning("answer otheruserinfo refused: " + records.firstError());
-            return "0";
-        }
-        read.emplace_back(std::move(data), listType);
+        if (FriendRecordReader::ReadOtherUser(record, data, listType)) read.emplace_back(std::move(data), listType);
+    }
+    if (read.size() < records.size()) {
+        runtime().log().Warning("answer otheruserinfo: " + std::to_string(records.size() - read.size()) + " of " +
+                                std::to_string(records.size()) + " records dropped, the first " + records.firstError());
+        if (read.empty()) return "0";
     }
 
     int lastListType = static_cast<int>(FriendType::Friend);

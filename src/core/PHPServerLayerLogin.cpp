@@ -8,6 +8,7 @@
 // changes nothing.  Only then are the records applied, in order, so the last
 // one wins.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -68,7 +69,16 @@ engine::Task PHPServerLayer::REQ_Login() {
 std::string PHPServerLayer::RES_Login(const std::string& _Result, const std::string& _text) {
     if (_Result != "1") return _Result;
 
-    AnswerRecords records = AnswerRecords::Parse(_text);
+    // A player record holds 108 fields, so the body can hold no more records
+    // than it has field separators for: a longer list is refused before any
+    // record is read (each read record costs a full player state).
+    const std::size_t separators = static_cast<std::size_t>(std::count(_text.begin(), _text.end(), '`'));
+    const std::size_t mostRecords = std::max<std::size_t>(1, separators / (LoginRecord::kFieldCount - 1));
+    AnswerRecords records = AnswerRecords::Parse(_text, mostRecords);
+    if (records.tooMany()) {
+        runtime().log().Warning("answer login refused: more records than the body can hold");
+        return "0";
+    }
     // Success without a player record would sign in with no id at all.
     if (records.empty()) {
         runtime().log().Warning("answer login refused: no player record");

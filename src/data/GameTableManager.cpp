@@ -78,6 +78,18 @@ TableSlots<Row> GameTableManager::ReadTable(const std::string& fileName, char se
 
 template <class Row>
 void GameTableManager::Replace(TableSlots<Row>& field, TableSlots<Row> fresh) {
+    // Rows are pointed at from lists and windows all over the game.  A reload
+    // of the same rows (every login, a language change) writes the new rows
+    // over the old ones where they stand, so those pointers stay valid and
+    // nothing is kept twice.  Only a table whose rows changed place is
+    // replaced whole, its old rows kept alive for the pointers into them.
+    bool sameRows = field.size() == fresh.size();
+    for (std::size_t k = 0; sameRows && k < field.size(); ++k) sameRows = !field[k] || fresh[k];
+    if (sameRows) {
+        for (std::size_t k = 0; k < field.size(); ++k)
+            if (fresh[k]) field[k] = std::move(fresh[k]);
+        return;
+    }
     if (!field.empty()) m_retiredTables.push_back(std::make_shared<TableSlots<Row>>(std::move(field)));
     field = std::move(fresh);
 }

@@ -234,6 +234,9 @@ public:
     // day-of-week dungeon).
     std::array<int, kStageMineStateCount> m_StageMineState{};
 
+    // Tables replaced whole and kept alive for pointers into their rows.
+    std::size_t retiredTableCount() const { return m_retiredTables.size(); }
+
 private:
     // The asset's text, or nothing (with a warning) when it is missing.
     std::optional<std::string> LoadAsset(const std::string& fileName);

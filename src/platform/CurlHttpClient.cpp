@@ -95,6 +95,12 @@ HttpRequestPtr CurlHttpClient::Post(const std::string& url, const HttpForm& form
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, m_settings.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, m_settings.totalTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A game request goes out once.  libcurl posts a request again by itself
+    // when a reused connection closes before the answer's first byte, and the
+    // server would then apply it twice; a fresh connection that is never
+    // reused is never retried, so a dropped request fails like any other.
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
 
     if (curl_multi_add_handle(AsMulti(m_multi), easy) != CURLM_OK) {
         request->CompleteFailure(HttpErrorKind::Failed, "HTTP client could not start the request");

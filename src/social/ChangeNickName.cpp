@@ -8,6 +8,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
@@ -57,7 +58,7 @@ void ChangeNickName::ClickOK() {
         SocialRequest::PlainBox(NumberedMessage::Text(kTooFewJewelsNumber));
         return;
     }
-    if (CommonFuctions::isContainBadMent(name)) {
+    if (CommonFuctions::isContainBadMent(name) || !TypedText::IsSendable(name)) {
         SocialRequest::PlainBox(NumberedMessage::Text(kBadWordNumber));
         return;
     }

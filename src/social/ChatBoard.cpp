@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "engine/Runtime.h"
@@ -118,7 +119,7 @@ std::optional<std::string> ChatBoard::TakeTypedText() {
     if (m_ChatInput == nullptr) return std::nullopt;
     std::string typed = m_ChatInput->value();
     if (typed.empty()) return std::nullopt;
-    if (CommonFuctions::isContainBadMent(typed)) {
+    if (CommonFuctions::isContainBadMent(typed) || !TypedText::IsSendable(typed)) {
         SocialRequest::PlainBox(NumberedMessage::Text(kBadWordNumber));
         return std::nullopt;
     }
@@ -134,6 +135,7 @@ bool ChatBoard::ReadPollAnswer(const std::string& body, ChatRecordReader::Owner 
         runtime().log().Warning(std::string("answer ") + command + " refused: " + error);
         return false;
     }
+    if (!error.empty()) runtime().log().Warning(std::string("answer ") + command + ": " + error);
     m_ChatList = std::move(lines);
     for (const ChatDataPtr& chat : m_ChatList) {
         if (chat->m_CreateTime <= m_LastMessageTime) continue;

@@ -18,23 +18,31 @@ bool ChatRecordReader::Read(std::string_view body, Owner owner, Order order, std
     AnswerRecords records = AnswerRecords::Parse(body);
     std::vector<ChatDataPtr> lines;
     lines.reserve(records.size());
-    for (AnswerRecord& record : records) {
-        if (!record.Require(kFieldCount)) break;
+    std::size_t dropped = 0;
+    error.clear();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        AnswerRecord& record = records[i];
         auto chat = std::make_shared<ChatData>();
-        switch (owner) {
-            case Owner::SenderID: chat->m_UserID = record.Text(kOwner); break;
-            case Owner::ClanIndex: chat->m_ClanIndex = record.Int(kOwner); break;
-            case Owner::UnionIndex: chat->m_UnionIndex = record.Int(kOwner); break;
+        if (record.Require(kFieldCount)) {
+            switch (owner) {
+                case Owner::SenderID: chat->m_UserID = record.Text(kOwner); break;
+                case Owner::ClanIndex: chat->m_ClanIndex = record.Int(kOwner); break;
+                case Owner::UnionIndex: chat->m_UnionIndex = record.Int(kOwner); break;
+            }
+            chat->m_CreateTime = record.Long(kTime);
+            chat->m_Message = record.Text(kMessage);
         }
-        chat->m_CreateTime = record.Long(kTime);
-        chat->m_Message = record.Text(kMessage);
-        if (record.failed()) break;
+        if (record.failed()) {
+            // One damaged line (a text cut by a separator it carried) costs
+            // that line only, so the board and its newest time go on.
+            if (dropped++ == 0) error = "record " + std::to_string(i) + ": " + record.error();
+            continue;
+        }
         lines.push_back(std::move(chat));
     }
-    if (records.anyFailed()) {
-        error = records.firstError();
-        return false;
-    }
+    if (dropped > 0) error = std::to_string(dropped) + " of " + std::to_string(records.size()) +
+                             " records dropped, the first " + error;
+    if (dropped > 0 && lines.empty()) return false;
     if (order == Order::LastToFirst) std::reverse(lines.begin(), lines.end());
     out = std::move(lines);
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/PendingCall.h"
+#include "core/TypedText.h"
 #include "data/GameTableManager.h"
 #include "data/LangTexts.h"
 #include "data/SiteRows.h"
@@ -69,7 +70,7 @@ void ClanListSlot::SetData(const ClanData& _ClanData, int _Ranking, int _OwnerID
 
     const std::string myNickName = ClanWindowSupport::MyNickName();
     widgets::Label::SetTextOf(m_ClanMasterNameLabel,
-             text::Format("{0} ({1})", clan.m_MasterUserNickName,
+             text::Format("{0} ({1})", TypedText::EscapeMarkup(clan.m_MasterUserNickName),
                           FriendManager::GetLastConnectTimeString(clan.m_iLastConnectTime)));
     if (m_ClanMasterNameLabel != nullptr)
         m_ClanMasterNameLabel->SetColor(ClanWindowSupport::HighlightColor(

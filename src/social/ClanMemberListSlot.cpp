@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PendingCall.h"
+#include "core/TypedText.h"
 #include "social/ClanData.h"
 #include "social/ClanMessageWindow.h"
 #include "social/ClanRowParts.h"
@@ -33,7 +34,7 @@ void ClanMemberListSlot::SetData(const FriendData& _Member, int _Index) {
     const FriendData& member = m_pFriendData;
     const std::string myId = ClanWindowSupport::MyUserID();
     widgets::Label::SetTextOf(m_RankingLabel, text::Format("{0}", _Index + 1));
-    widgets::Label::SetTextOf(m_MemberNameLabel, text::Format("{0}", member.m_UserName));
+    widgets::Label::SetTextOf(m_MemberNameLabel, TypedText::EscapeMarkup(member.m_UserName));
     if (m_MemberNameLabel != nullptr)
         m_MemberNameLabel->SetColor(ClanWindowSupport::HighlightColor(member.m_UserID == myId));
     widgets::Label::SetTextOf(m_MemberAzitBattleCntLabel, text::Format("{0:N0}", member.m_AzitBattleEnterCnt));

@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
@@ -42,7 +43,7 @@ void ClanMessageWindow::OnInitGUI() {
 void ClanMessageWindow::OpenWindow(FriendData _FriendData) {
     InitGUI();
     m_pFriendData = std::move(_FriendData);
-    if (m_FriendNickNameLabel != nullptr) m_FriendNickNameLabel->SetText(text::Format("{0}", m_pFriendData.m_UserName));
+    if (m_FriendNickNameLabel != nullptr) m_FriendNickNameLabel->SetText(TypedText::EscapeMarkup(m_pFriendData.m_UserName));
     if (m_MainPanelObject != nullptr) m_MainPanelObject->SetActive(true);
     m_isVisible = true;
 }
@@ -55,7 +56,7 @@ void ClanMessageWindow::CloseWindow() {
 void ClanMessageWindow::ClickSendBtn() {
     if (m_MessageInput == nullptr || m_MessageInput->value().empty()) return;
     const std::string message = m_MessageInput->value();
-    if (CommonFuctions::isContainBadMent(message)) {
+    if (CommonFuctions::isContainBadMent(message) || !TypedText::IsSendable(message)) {
         SocialRequest::PlainBox(NumberedMessage::Text(129));
         return;
     }

@@ -1,6 +1,7 @@
 #include "social/ClanWantMemberListSlot.h"
 
 #include "core/Main.h"
+#include "core/TypedText.h"
 #include "social/ClanData.h"
 #include "social/ClanRowParts.h"
 #include "social/ClanWindowSupport.h"
@@ -29,7 +30,7 @@ void ClanWantMemberListSlot::SetData(const FriendData& _Requester) {
     const bool ownClan = ClanWindowSupport::IsMyClanName(requester.m_ClanName);
     widgets::Label::SetTextOf(m_ClanNameLabel, CommonFuctions::GetUnionClanName(requester.m_UnionName, requester.m_ClanName));
     if (m_ClanNameLabel != nullptr) m_ClanNameLabel->SetColor(ClanWindowSupport::HighlightColor(ownClan));
-    widgets::Label::SetTextOf(m_WantMemberNameLabel, text::Format("{0}", requester.m_UserName));
+    widgets::Label::SetTextOf(m_WantMemberNameLabel, TypedText::EscapeMarkup(requester.m_UserName));
     widgets::Label::SetTextOf(m_LastConnectDayLabel,
                            FriendManager::GetLastConnectTimeString(requester.m_iLastConnectTime));
     widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("전투력 {0}", requester.m_CurBattleRating));

@@ -5,6 +5,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -50,6 +51,10 @@ void Clan_ClanList_Window::Update() { m_Rows.Tick(runtime().time().deltaTime); }
 
 void Clan_ClanList_Window::ClickSearchClanBtn() {
     if (m_SearchClanNameInput == nullptr || m_SearchClanNameInput->value().empty()) return;
+    if (!TypedText::IsSendable(m_SearchClanNameInput->value())) {
+        ClanWindowSupport::ShowNumbered(kUnsendableTextNumber);
+        return;
+    }
     StartTask(REQ_searchclanlist(m_SearchClanNameInput->value()));
 }
 

@@ -22,6 +22,8 @@ public:
     static constexpr int kMainPanelId = 5700;
     static constexpr int kSearchInputId = 5701;
     static constexpr int kSearchButtonId = 5702;
+    // The bad-word message: a search text with an answer separator is refused with it.
+    static constexpr int kUnsendableTextNumber = 129;
     static constexpr int kScrollViewId = 5703;
     static constexpr int kGridId = 5704;
     static constexpr int kRowTemplateId = 5799;

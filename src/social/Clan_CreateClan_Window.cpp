@@ -53,7 +53,7 @@ void Clan_CreateClan_Window::ClickCreateClanBtn() {
     if (name.empty()) return;
     // The answer separators would cut the name into fields for every client
     // that lists the clan; they are refused like a bad word.
-    if (CommonFuctions::isContainBadMent(name) || TypedText::HasAnswerSeparator(name)) {
+    if (CommonFuctions::isContainBadMent(name) || !TypedText::IsSendable(name)) {
         ClanWindowSupport::ShowNumbered(129);
         return;
     }

@@ -8,6 +8,7 @@
 #include "core/NumberedMessage.h"
 #include "core/PendingCall.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
 #include "data/GameTableManager.h"
@@ -134,7 +135,7 @@ void Clan_MyClanInfo_Window::DrawClanView() {
     const ClanData& clan = *ClanWindowSupport::MyClan();
     widgets::Label::SetTextOf(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
     widgets::Label::SetTextOf(m_ClanLevelLabel, text::Format("Lv.{0}", clan.m_ClanLevel));
-    widgets::Label::SetTextOf(m_ClanMasterNickNameLabel, text::Format("{0}", clan.m_MasterUserNickName));
+    widgets::Label::SetTextOf(m_ClanMasterNickNameLabel, TypedText::EscapeMarkup(clan.m_MasterUserNickName));
     if (m_ClanMasterNickNameLabel != nullptr)
         m_ClanMasterNickNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(clan.m_MasterUserNickName == ClanWindowSupport::MyNickName()));
@@ -155,7 +156,7 @@ void Clan_MyClanInfo_Window::DrawClanView() {
     widgets::Label::SetTextOf(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
     ClanRowParts::SetShown(m_ClanShowHideObjs[0], true);
     ClanRowParts::SetShown(m_ClanShowHideObjs[1], false);
-    widgets::Label::SetTextOf(m_ClanNoticeLabel, text::Format("{0}", clan.m_ClanNotice));
+    widgets::Label::SetTextOf(m_ClanNoticeLabel, TypedText::EscapeMarkup(clan.m_ClanNotice));
 }
 
 void Clan_MyClanInfo_Window::DrawAzitBlock(int haveAzitIndex) {

@@ -7,6 +7,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PendingCall.h"
+#include "core/TypedText.h"
 #include "data/CharInvenData.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
@@ -102,8 +103,8 @@ void FriendListSlot::SetData(FriendData _Data) {
     if (m_FriendOutObjRoot != nullptr) m_FriendOutObjRoot->SetActive(!isMine);
     if (m_LastConnectDayLabel != nullptr)
         m_LastConnectDayLabel->SetText(isMine ? std::string() : FriendManager::GetLastConnectTimeString(f.m_iLastConnectTime));
-    if (m_MessageLabel != nullptr) m_MessageLabel->SetText(text::Format("{0}", f.m_FriendMessage));
-    if (m_FriendNameLabel != nullptr) m_FriendNameLabel->SetText(text::Format("{0}", f.m_UserName));
+    if (m_MessageLabel != nullptr) m_MessageLabel->SetText(TypedText::EscapeMarkup(f.m_FriendMessage));
+    if (m_FriendNameLabel != nullptr) m_FriendNameLabel->SetText(TypedText::EscapeMarkup(f.m_UserName));
     if (m_ClanNameLabel != nullptr) {
         m_ClanNameLabel->SetText(CommonFuctions::GetUnionClanName(f.m_UnionName, f.m_ClanName));
         m_ClanNameLabel->SetColor(ClanWindowSupport::HighlightColor(ClanWindowSupport::IsMyClanName(f.m_ClanName)));

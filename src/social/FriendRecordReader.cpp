@@ -55,9 +55,9 @@ bool FriendRecordReader::ReadAll(const std::string& body, std::vector<FriendData
     read.reserve(records.size());
     for (AnswerRecord& record : records) {
         FriendData data;
-        if (!Read(record, data)) return false;
-        read.push_back(std::move(data));
+        if (Read(record, data)) read.push_back(std::move(data));
     }
+    if (read.empty() && !records.empty()) return false;
     out = std::move(read);
     return true;
 }

@@ -24,7 +24,8 @@ public:
     static bool Read(AnswerRecord& record, FriendData& data);
     // The 25-field layout; the list type only routes the record.
     static bool ReadOtherUser(AnswerRecord& record, FriendData& data, int& listType);
-    // Every record of the body, or false (and `out` untouched) when one is bad.
+    // The records of the body that read (a damaged one drops that player
+    // only), or false (and `out` untouched) when there were records and none read.
     static bool ReadAll(const std::string& body, std::vector<FriendData>& out);
 
 private:

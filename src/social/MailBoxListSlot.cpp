@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Main.h"
+#include "core/TypedText.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "social/MailBoxData.h"
@@ -90,7 +91,7 @@ void MailBoxListSlot::UpdateWindow() {
     if (m_RewardTypeSprite != nullptr) m_RewardTypeSprite->MakePixelPerfect();
     if (m_MailTypeSprite != nullptr) m_MailTypeSprite->MakePixelPerfect();
     if (m_SenderLabel != nullptr)
-        m_SenderLabel->SetText(mail->m_From == "Admin" ? std::string("왕국 서신") : text::Format("{0}", mail->m_From));
+        m_SenderLabel->SetText(mail->m_From == "Admin" ? std::string("왕국 서신") : TypedText::EscapeMarkup(mail->m_From));
     if (m_SendTimeLabel != nullptr) m_SendTimeLabel->SetText(text::Format("{0}", mail->m_SendTime));
     if (m_RewardCntLabel != nullptr) m_RewardCntLabel->SetText(text::Format("{0:N0}", mail->m_Value));
 }

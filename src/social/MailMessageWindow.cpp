@@ -1,6 +1,7 @@
 #include "social/MailMessageWindow.h"
 
 #include "core/Main.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "social/MailBoxWindow.h"
 #include "text/Format.h"
@@ -34,8 +35,8 @@ void MailMessageWindow::OpenWindow(MailBoxDataPtr _Data) {
     InitGUI();
     if (_Data == nullptr) return;
     m_pMailBoxData = std::move(_Data);
-    if (m_SenderNameLabel != nullptr) m_SenderNameLabel->SetText(text::Format("{0}", m_pMailBoxData->m_From));
-    if (m_MessageLabel != nullptr) m_MessageLabel->SetText(text::Format("{0}", m_pMailBoxData->m_Message));
+    if (m_SenderNameLabel != nullptr) m_SenderNameLabel->SetText(TypedText::EscapeMarkup(m_pMailBoxData->m_From));
+    if (m_MessageLabel != nullptr) m_MessageLabel->SetText(TypedText::EscapeMarkup(m_pMailBoxData->m_Message));
     if (m_PresentJewelCntLabel != nullptr) m_PresentJewelCntLabel->SetText(text::Format("{0}", m_pMailBoxData->m_Value));
     if (m_MainPanelObject != nullptr) m_MainPanelObject->SetActive(true);
     m_isVisible = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "social/SocialRequest.h"
 #include "engine/Runtime.h"
 #include "text/Format.h"
@@ -29,7 +30,9 @@ void MemberChatBoard::ClickSendMessageBtn() {
 engine::Task MemberChatBoard::REQ_add(std::string _Message) {
     const Traits& traits = BoardTraits();
     return SocialRequest::Send(traits.addCommand, [this, &traits, typed = std::move(_Message)](RequestDictionary& dictionary) {
-        dictionary.Add("Message", text::Format(traits.lineFormat, PlayerNickName(), typed));
+        // The line carries its own colour markup; the typed parts are escaped.
+        dictionary.Add("Message", text::Format(traits.lineFormat, TypedText::EscapeMarkup(PlayerNickName()),
+                                               TypedText::EscapeMarkup(typed)));
         dictionary.Add(traits.indexKey, GroupIndex());
     });
 }

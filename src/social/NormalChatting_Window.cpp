@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
 #include "social/RealtimeChatting_Window.h"
@@ -52,8 +53,12 @@ void NormalChatting_Window::StartPoll() { StartTask(REQ_getnormalchat()); }
 
 std::string NormalChatting_Window::MakeDisplayText(std::int32_t channel, const std::string& nickName,
                                                    const std::string& typed) {
-    if (channel == 0) return text::Format(kAllChannelFormat, nickName, typed);
-    return text::Format(kChannelFormat, channel, nickName, typed);
+    // The line carries its own colour markup; what the player typed (and the
+    // nickname) is escaped so that it shows as typed on every board.
+    const std::string name = TypedText::EscapeMarkup(nickName);
+    const std::string said = TypedText::EscapeMarkup(typed);
+    if (channel == 0) return text::Format(kAllChannelFormat, name, said);
+    return text::Format(kChannelFormat, channel, name, said);
 }
 
 void NormalChatting_Window::ClickSendMessageBtn() {

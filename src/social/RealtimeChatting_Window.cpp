@@ -141,6 +141,8 @@ std::string RealtimeChatting_Window::HandlePoll(const std::string& _Result, cons
         SocialRequest::PlainBox("");
         return "0";
     }
+    if (!error.empty())
+        runtime().log().Warning(std::string("answer ") + (isClan ? "getclanchat2" : "getnormalchat2") + ": " + error);
     ShowLines(lines, isClan ? m_LastClanMessageTime : m_LastNorMessageTime);
     // The channel answer restarts the poll countdown; after a clan answer it
     // runs on from the moment the poll started.

@@ -4,6 +4,8 @@
 
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
+#include "core/NumberedMessage.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "engine/Runtime.h"
@@ -55,6 +57,10 @@ void SearchFriendListWindow::OpenWindow() {
 
 void SearchFriendListWindow::ClickSearchFriendBtn() {
     if (m_SearchFriendNameInput == nullptr || m_SearchFriendNameInput->value().empty()) return;
+    if (!TypedText::IsSendable(m_SearchFriendNameInput->value())) {
+        SocialRequest::PlainBox(NumberedMessage::Text(kUnsendableTextNumber));
+        return;
+    }
     StartTask(REQ_SearchFriend(m_SearchFriendNameInput->value()));
 }
 

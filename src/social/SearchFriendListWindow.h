@@ -26,6 +26,8 @@ public:
     static constexpr int kScrollViewId = 2405;
     static constexpr int kGridId = 2406;
     static constexpr int kRowTemplateId = 2499;
+    // The bad-word message: a search text with an answer separator is refused with it.
+    static constexpr int kUnsendableTextNumber = 129;
 
     static void BuildWidgets(engine::SceneObject& windowObject);
 

@@ -6,6 +6,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "social/SocialRequest.h"
 #include "engine/Runtime.h"
@@ -53,7 +54,7 @@ void TextEditPopup::ClickEditBtn() {
     if (m_Input == nullptr) return;
     const std::string typed = m_Input->value();
     if (typed.empty()) return;
-    if (CommonFuctions::isContainBadMent(typed)) {
+    if (CommonFuctions::isContainBadMent(typed) || !TypedText::IsSendable(typed)) {
         SocialRequest::PlainBox(NumberedMessage::Text(kBadWordNumber));
         return;
     }
@@ -99,7 +100,7 @@ std::string TextEditPopup::HandleNoticeAnswer(const std::string& result, const s
         [labelId, &store](AnswerRecord& record) {
             const std::string& notice = record.Text(0);
             if (Main::m_Vesk_IDManager)
-                if (auto* label = Main::m_Vesk_IDManager->FindInID<widgets::Label>(labelId)) label->SetText(notice);
+                if (auto* label = Main::m_Vesk_IDManager->FindInID<widgets::Label>(labelId)) label->SetText(TypedText::EscapeMarkup(notice));
             store(notice);
         },
         successNumber, command);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Main.h"
+#include "core/TypedText.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
@@ -50,13 +51,14 @@ bool ContainsListedWord(std::string_view message, const std::vector<std::string>
 }  // namespace
 
 std::string CommonFuctions::GetUnionClanName(std::string_view unionName, std::string_view clanName) {
-    if (unionName.empty()) return text::Format("{0}", clanName);
-    return text::Format("[22ff22][{0}][-]{1}", unionName, clanName);
+    // Both names were typed by players: their brackets are shown, never read as markup.
+    if (unionName.empty()) return TypedText::EscapeMarkup(clanName);
+    return text::Format("[22ff22][{0}][-]{1}", TypedText::EscapeMarkup(unionName), TypedText::EscapeMarkup(clanName));
 }
 
 std::string CommonFuctions::GetUnionName(std::string_view unionName) {
     if (unionName.empty()) return {};
-    return text::Format("[22ff22][{0}][-]", unionName);
+    return text::Format("[22ff22][{0}][-]", TypedText::EscapeMarkup(unionName));
 }
 
 std::string CommonFuctions::GetRuneGradeName(int grade) {

@@ -110,5 +110,47 @@ TEST(AnswerRecordsTest, SixtyFourBitCountersKeepTheirValue) {
     EXPECT_FALSE(records[0].failed());
 }
 
+TEST(AnswerRecordsTest, FieldsStayValidAfterTheBodyAndTheListAreGone) {
+    AnswerRecord kept;
+    {
+        std::string body = "first`second&third&";
+        AnswerRecords records = AnswerRecords::Parse(body);
+        kept = records[0];
+        body.assign(body.size(), 'x');  // the caller's text changes or goes away
+    }
+    EXPECT_EQ(kept.Text(1), "second");
+    const std::string copied = kept.Text(0);
+    EXPECT_EQ(copied, "first");
+
+    AnswerRecord built({"7", "seven"});
+    EXPECT_EQ(built.Int(0), 7);
+    EXPECT_EQ(built.Text(1), "seven");
+    EXPECT_FALSE(built.failed());
+}
+
+TEST(AnswerRecordsTest, ALimitRefusesLongerAnswersWholeBeforeReadingThem) {
+    struct Case {
+        std::string body;
+        std::size_t limit;
+        bool tooMany;
+        std::size_t records;
+    };
+    const std::string flood(65536, '&');
+    const Case cases[] = {
+        {"a&", 1, false, 1},
+        {"a&b", 1, false, 1},  // the piece after the last '&' is no record
+        {"a&b&", 1, true, 0},
+        {"", 0, false, 0},
+        {"&", 0, true, 0},
+        {flood, 1, true, 0},
+        {flood, 65536, false, 65536},
+    };
+    for (const Case& c : cases) {
+        AnswerRecords records = AnswerRecords::Parse(c.body, c.limit);
+        EXPECT_EQ(records.tooMany(), c.tooMany) << c.body.substr(0, 8) << " limit " << c.limit;
+        EXPECT_EQ(records.size(), c.records) << c.body.substr(0, 8) << " limit " << c.limit;
+    }
+}
+
 }  // namespace
 }  // namespace game

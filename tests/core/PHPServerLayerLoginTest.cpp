@@ -246,6 +246,9 @@ TEST_F(PHPServerLayerLoginTest, ABadAnswerAppliesNothingAndFails) {
         {"deck list with a non-number", [](Records& r) { r[0][99] = "5,x,7"; }},
         {"drop percent list with a non-number", [](Records& r) { r[0][18] = "50,,5"; }},
         {"buff time list with a non-number", [](Records& r) { r[0][89] = "1766716800,soon"; }},
+        {"next azit start not a date", [](Records& r) { r[0][65] = "soon"; }},
+        {"next azit end empty", [](Records& r) { r[0][66] = ""; }},
+        {"a good record, then 64 KB of empty records", [](Records& r) { r.insert(r.end(), 65536, {}); }},
         {"a good record, then a bad one", [](Records& r) {
              r.push_back(r[0]);
              r[1][107] = "x";

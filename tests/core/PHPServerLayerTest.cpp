@@ -361,6 +361,11 @@ std::string OtherUser(const std::string& id, int listType, std::string costume =
     return record + "&";
 }
 
+// The record with another nickname in place of "nick".
+std::string Named(std::string record, const std::string& nickname) {
+    return record.replace(record.find("`nick`") + 1, 4, nickname);
+}
+
 std::vector<std::string> UserIds(const std::vector<FriendData>& list) {
     std::vector<std::string> ids;
     for (const FriendData& data : list) ids.push_back(data.m_UserID);
@@ -380,9 +385,14 @@ TEST_F(PHPServerLayerTest, OtherUserInfoRoutesEachRecordByItsListType) {
         {OtherUser("d", 3), "1", {}, {}, {}, {"d"}},
         // A list type the client does not know is skipped.
         {OtherUser("e", 0) + OtherUser("f", 7), "1", {"e"}, {}, {}, {}},
-        // A bad record anywhere applies nothing.
-        {OtherUser("g", 0) + OtherUser("h", 0, "x"), "0", {}, {}, {}, {}},
-        {OtherUser("g", 0) + "h`nick`2&", "0", {}, {}, {}, {}},
+        // A damaged record drops that player only; the others are applied.
+        {OtherUser("g", 0) + OtherUser("h", 0, "x"), "1", {"g"}, {}, {}, {}},
+        {OtherUser("g", 0) + "h`nick`2&", "1", {"g"}, {}, {}, {}},
+        // A nickname that carries a separator cuts its own record, not the list.
+        {OtherUser("i", 0) + Named(OtherUser("t", 0), "Tom&Jerry") + OtherUser("j", 0), "1", {"i", "j"}, {}, {}, {}},
+        {OtherUser("i", 0) + Named(OtherUser("t", 0), "Tom`Jerry"), "1", {"i"}, {}, {}, {}},
+        // An answer of which no record reads is refused whole.
+        {OtherUser("k", 0, "x") + "h`nick`2&", "0", {}, {}, {}, {}},
     };
     for (const Case& c : cases) {
         Main::m_FriendManager->m_FriendList.clear();

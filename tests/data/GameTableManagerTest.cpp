@@ -197,7 +197,9 @@ TEST_F(GameTableManagerTest, AReloadKeepsRowsThatOthersPointAtAlive) {
     assets["GameTable/CHT"] = Table({"h", Row({"7", "5"}, 40, "0")});
     tables.LoadGameTable(0);
     EXPECT_EQ(tables.Find_CHT_Table(7)->m_DefaultGrade, 5);
-    EXPECT_EQ(before->m_DefaultGrade, 3);  // still readable (checked by the address sanitizer)
+    // The row was refreshed where it stands (checked by the address sanitizer).
+    EXPECT_EQ(tables.Find_CHT_Table(7), before);
+    EXPECT_EQ(before->m_DefaultGrade, 5);
 }
 
 // ---- lookups ----
@@ -325,6 +327,23 @@ TEST_F(GameTableManagerTest, ALoginAfterALanguageChangeReplacesTheTalkListInTheN
     ASSERT_EQ(lobbyList.size(), 2u);
     EXPECT_EQ(lobbyList[0]->Talk[0].m_Message, "Konnichiwa");
     EXPECT_EQ(lobbyList[1]->Talk[0].m_Message, "Yo");
+}
+
+TEST_F(GameTableManagerTest, ReloadsKeepRowPointersValidWithoutKeepingCopies) {
+    assets["GameTable/CTT"] = Table({"h|k|e|j|x", "a|-1^안녕|-1^Hello|-1^Konnichiwa|-", "b|3^반가워|3^Hi|3^Yo|-"});
+    tables.LoadGameTable(0);
+    ASSERT_TRUE(tables.m_CTT[0].has_value());
+    const CharTalkTable* kept = &*tables.m_CTT[0];
+    for (int login = 0; login < 5; ++login) tables.LoadGameTable(login % 2 == 0 ? 1 : 2);
+    EXPECT_EQ(&*tables.m_CTT[0], kept);
+    EXPECT_EQ(kept->Talk[0].m_Message, "Hello");
+    EXPECT_EQ(tables.retiredTableCount(), 0u);
+
+    // A table whose rows moved is replaced whole; the old rows stay readable.
+    assets["GameTable/CTT"] = Table({"h|k|e|j|x", "b|3^반가워|3^Hi|3^Yo|-"});
+    tables.LoadGameTable(1);
+    EXPECT_EQ(kept->Talk[0].m_Message, "Hello");
+    EXPECT_EQ(tables.retiredTableCount(), 1u);
 }
 
 TEST_F(GameTableManagerTest, ALanguageIndexWithoutAColumnReadsKorean) {

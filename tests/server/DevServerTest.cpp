@@ -138,6 +138,7 @@ TEST_F(DevServerTest, EachFaultKindBehavesAsConfigured) {
         {"status 500", Fault::Status(500), Expect::HttpError, HttpErrorKind::Status, ""},
         {"status 404", Fault::Status(404), Expect::HttpError, HttpErrorKind::Status, ""},
         {"dropped connection", Fault::DropConnection(), Expect::HttpError, HttpErrorKind::Failed, ""},
+        {"dropped before any byte", Fault::DropBeforeAnswer(), Expect::HttpError, HttpErrorKind::Failed, ""},
         {"not Base64", Fault::NotBase64(), Expect::NotBase64, HttpErrorKind::None, ""},
         {"wrong key", Fault::WrongKey(), Expect::NotTheAnswer, HttpErrorKind::None, ""},
         {"bad header", Fault::BadHeader(), Expect::Decrypts, HttpErrorKind::None, "login1&a`b&c&"},
@@ -178,6 +179,32 @@ TEST_F(DevServerTest, EachFaultKindBehavesAsConfigured) {
         // A queued fault is spent on one request: the next one is normal again.
         EXPECT_EQ(Exchange(kLoginJson), normal);
     }
+}
+
+// A connection the server keeps open and then closes before a single byte of
+// the next answer: the client must not post that request again by itself,
+// since the server may already have applied it.
+TEST(DevServerKeepAliveTest, ARequestDroppedBeforeAnyByteGoesOutOnceAndFails) {
+    DevServerSettings settings{std::string(kKey)};
+    settings.keepAlive = true;
+    DevServer server(settings);
+    ASSERT_TRUE(server.Start()) << server.startError();
+    server.Handle("login", [](const ServerRequest&) { return Reply::Answer("1", "a&"); });
+    platform::CurlHttpClient client;
+
+    auto first = client.Post(server.url(), HttpForm("data", EncryptRequest(kLoginJson)));
+    ASSERT_TRUE(platform::testing::PollUntilDone(client, *first));
+    ASSERT_TRUE(first->succeeded()) << first->error();
+
+    server.InjectFault(Fault::DropBeforeAnswer());
+    auto second = client.Post(server.url(), HttpForm("data", EncryptRequest(kLoginJson)));
+    ASSERT_TRUE(platform::testing::PollUntilDone(client, *second));
+    EXPECT_FALSE(second->succeeded());
+    EXPECT_EQ(second->errorKind(), HttpErrorKind::Failed);
+    EXPECT_EQ(second->text(), "");
+    // Anything posted again would arrive within this wait.
+    EXPECT_FALSE(server.WaitForRequestCount(3, 300ms));
+    EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST_F(DevServerTest, StatusFaultCarriesTheConfiguredStatus) {

@@ -138,7 +138,7 @@ TEST_F(FriendManagerTest, DamagedOrRefusedAddFriendAnswersAddNothing) {
         std::string body;
         std::vector<std::string> boxes;
     } cases[] = {
-        {"1", devserver::Reply::JoinRecords({FriendRecord("a"), badNumber}), {""}},
+        {"1", devserver::Reply::JoinRecords({badNumber}), {""}},
         {"1", "a`short&", {""}},
         {"0", devserver::Reply::JoinRecords({FriendRecord("a")}), {""}},
         {"2", devserver::Reply::JoinRecords({FriendRecord("a")}), {}},
@@ -150,6 +150,15 @@ TEST_F(FriendManagerTest, DamagedOrRefusedAddFriendAnswersAddNothing) {
         EXPECT_TRUE(friends().m_FriendList.empty()) << c.result << " " << c.body;
         EXPECT_EQ(Queued(), c.boxes) << c.result << " " << c.body;
     }
+}
+
+TEST_F(FriendManagerTest, ADamagedRecordDropsThatPlayerOnly) {
+    Fields badNumber = FriendRecord("b");
+    badNumber[11] = "soon";
+    ClearQueued();
+    EXPECT_EQ(friends().RES_AddFriend("1", devserver::Reply::JoinRecords({FriendRecord("a"), badNumber})), "1");
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Queued().size(), 1u);
 }
 
 TEST_F(FriendManagerTest, RemoveFriendReadsTheIdAtPositionOne) {

@@ -11,6 +11,7 @@
 #include "widgets/Panel.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/ScrollView.h"
+#include "text/Format.h"
 #include "widgets/TextInput.h"
 
 namespace game {
@@ -80,7 +81,7 @@ TEST_F(NormalChatting_WindowTest, FailedAndDamagedAnswersApplyNothing) {
         {"0", "", "0", {""}},
         {"5", "a`1`x&", "5", {}},
         {"1", "a`12x`x&", "0", {""}},         // a time that is not a number
-        {"1", "a`1`x&b`2&", "0", {""}},       // a short record
+        {"1", "b`2&", "0", {""}},             // a short record
         {"1", "a`99999999999999999999`x&", "0", {""}},
     };
     for (const Case& c : cases) {
@@ -140,6 +141,34 @@ TEST_F(NormalChatting_WindowTest, EmptyAndBadTextsAreNotSent) {
     board().m_ChatInput->Submit();
     ASSERT_TRUE(client.StepUntilIdle());
     EXPECT_TRUE(Sent("addnormalchat").empty());
+}
+
+TEST_F(NormalChatting_WindowTest, TextsWithAnAnswerSeparatorAreNotSent) {
+    OpenAndSettle();
+    for (const std::string typed : {"Tom&Jerry", "a`b", "&", "`"}) {
+        SCOPED_TRACE(typed);
+        client.messageBox().m_YesNoWindows.clear();
+        Send(typed);
+        EXPECT_EQ(Queued(), std::vector<std::string>{NumberedMessage::Text(ChatBoard::kBadWordNumber)});
+    }
+    ASSERT_TRUE(client.StepUntilIdle());
+    EXPECT_TRUE(Sent("addnormalchat").empty());
+}
+
+TEST_F(NormalChatting_WindowTest, ALineCutByASeparatorCostsThatLineOnly) {
+    // An older client sent "Tom&Jerry" and "a`b": the first cuts its record
+    // in two, the second gives its record a fourth field.
+    board().m_LastMessageTime = 100;
+    EXPECT_EQ(board().RES_getnormalchat("1", "c`300`Tom&Jerry&b`200`a`b&a`150`fine&"), "1");
+    EXPECT_EQ(Lines(board().m_Grid), (std::vector<std::string>{"fine", "a", "Tom"}));
+    EXPECT_EQ(board().m_LastMessageTime, 300);
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(client.log().Contains("1 of 4 records dropped"));
+}
+
+TEST_F(NormalChatting_WindowTest, TypedMarkupShowsAsTyped) {
+    EXPECT_EQ(NormalChatting_Window::MakeDisplayText(0, "[ff0000]Red", "[-]hi"),
+              text::Format(NormalChatting_Window::kAllChannelFormat, "[[]ff0000]Red", "[[]-]hi"));
 }
 
 TEST_F(NormalChatting_WindowTest, ChannelNoticesJoinTheBoardOnly) {

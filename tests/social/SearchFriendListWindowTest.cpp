@@ -75,7 +75,8 @@ TEST_F(SearchFriendListWindowTest, AnswersReplaceEmptyOrKeepTheResults) {
         {"-2", body, {}, {}},
         {"0", body, {"old"}, {""}},
         {"7", body, {"old"}, {}},
-        {"1", devserver::Reply::JoinRecords({FriendRecord("a"), bad}), {"old"}, {""}},
+        {"1", devserver::Reply::JoinRecords({FriendRecord("a"), bad}), {"a"}, {}},  // the damaged one only is dropped
+        {"1", devserver::Reply::JoinRecords({bad}), {"old"}, {""}},
     };
     for (const auto& c : cases) {
         for (auto handler : {&SearchFriendListWindow::RES_SearchFriend, &SearchFriendListWindow::RES_getrecommandfriendlist}) {
