@@ -4,6 +4,7 @@
 
 #include "server/game/DefaultGame.h"
 #include "server/game/HeroCommands.h"
+#include "server/game/ItemCommands.h"
 #include "server/game/SampleTableSizes.h"
 #include "text/Split.h"
 #include "text/ToText.h"
@@ -101,6 +102,7 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[102] = Zeros(Sizes::kStageMineAreas);
     f[103] = text::ToString(player.unionIndex);
     f[105] = Zeros(Sizes::kQuests);
+    ItemCommands::FillLogin(player, f);
     return f;
 }
 

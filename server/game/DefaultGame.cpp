@@ -5,6 +5,7 @@
 #include "server/game/ChatCommands.h"
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
+#include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
 
 namespace devserver {
@@ -15,6 +16,7 @@ DefaultGame::DefaultGame() {
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
+    ItemCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

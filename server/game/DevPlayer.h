@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/game/DevHero.h"
+#include "server/game/DevItems.h"
 
 namespace devserver {
 
@@ -34,6 +35,9 @@ struct DevPlayer {
     std::vector<DevHero> heroes;
     std::vector<int> party{-1, -1, -1, -1};
     int nextHeroUniqueIndex = 1;
+
+    // Materials, equipment, runes and buffs (ItemCommands).
+    DevItems items;
 };
 
 }  // namespace devserver

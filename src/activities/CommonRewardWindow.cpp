@@ -2,22 +2,18 @@
 
 #include "core/Main.h"
 #include "core/WindowWidgets.h"
+#include "data/ArmyType.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "data/LangTexts.h"
 #include "data/UserData.h"
+#include "items/EquipSlot.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
-
-#if __has_include("items/EquipSlot.h")
-#include "data/ArmyType.h"
-#include "items/EquipSlot.h"
-#define GC_HAS_EQUIP_SLOT 1
-#endif
 
 namespace game {
 
@@ -26,13 +22,9 @@ namespace {
 // Draws the recipe in the slot object's equipment slot, in the popup mode.
 void DrawMadeItem(engine::SceneObject* slotObject, MaterialMixTable& row) {
     if (slotObject == nullptr) return;
-#ifdef GC_HAS_EQUIP_SLOT
     if (EquipSlot* slot = slotObject->GetComponent<EquipSlot>()) {
         slot->SetData(&row, EqipSlotOpenType::EquipMakeCommonRewardWindow, ArmyType::Knight, -1);
     }
-#else
-    (void)row;
-#endif
 }
 
 }  // namespace
@@ -44,8 +36,8 @@ engine::SceneObject* CommonRewardWindow::BuildWidgets(engine::SceneObject& windo
     WindowWidgets::Widget<widgets::Label>(*reward, "ItemCntLabel", kCountLabelId);
     WindowWidgets::Widget<widgets::Label>(*reward, "ItemName", kItemNameLabelId);
     WindowWidgets::Widget<widgets::Label>(*popup, "MessageLabel", kMessageLabelId);
-    WindowWidgets::Element(*popup, "EquipSlot", kEquipSlotId);
-    WindowWidgets::Element(*popup, "DressSlot", kDressSlotId);
+    EquipSlot::Build(*WindowWidgets::Element(*popup, "EquipSlot", kEquipSlotId));
+    EquipSlot::Build(*WindowWidgets::Element(*popup, "DressSlot", kDressSlotId));
     WindowWidgets::Widget<widgets::Button>(*popup, "CloseBtn", kCloseButtonId);
     return popup;
 }

@@ -10,23 +10,18 @@
 #include "data/StageRows.h"
 #include "data/UserData.h"
 #include "engine/SceneObject.h"
+#include "items/MaterialInvenSlot.h"
 #include "text/Format.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 
-#if __has_include("items/MaterialInvenSlot.h")
-#include "items/MaterialInvenSlot.h"
-#define GC_HAS_MATERIAL_SLOT 1
-#endif
 
 namespace game {
 
 void QuestListSlot::BuildRow(engine::SceneObject& row) {
     QuestListSlot* slot = row.AddComponent<QuestListSlot>();
     slot->m_MITSlot = row.CreateChild("MITSlot");
-#ifdef GC_HAS_MATERIAL_SLOT
-    slot->m_MITSlot->AddComponent<MaterialInvenSlot>();
-#endif
+    MaterialInvenSlot::Build(*slot->m_MITSlot);
     slot->m_QuestNameLabel = row.CreateChild("QuestNameLabel")->AddComponent<widgets::Label>();
     slot->m_QuestStoryLabel = row.CreateChild("QuestStoryLabel")->AddComponent<widgets::Label>();
     slot->m_RewardRubyCntLabel = row.CreateChild("RewardRubyCntLabel")->AddComponent<widgets::Label>();
@@ -50,13 +45,11 @@ void QuestListSlot::UpdateWindow() {
     const int maxClear = PlayerProgress::MaxClearStageIndex();
 
     MaterialItemTable* material = tables ? tables->Find_MIT_Table(quest.m_NeedMITIndex) : nullptr;
-#ifdef GC_HAS_MATERIAL_SLOT
     if (material && m_MITSlot) {
         if (auto* slot = m_MITSlot->GetComponent<MaterialInvenSlot>()) {
             slot->SetData(material, MaterialInvenSlotOpenType::QuestListSlot);
         }
     }
-#endif
     const int owned = material ? material->m_CurCnt : 0;
     // The story names the stage by chapter and place: floor 25 is stage 3-6.
     const StageStateTable* stage = tables ? tables->Find_SST_Table(quest.m_MITDropStageIndex) : nullptr;

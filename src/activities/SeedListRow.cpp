@@ -12,9 +12,8 @@
 #include "data/ItemRows.h"
 #include "data/UserData.h"
 #include "engine/Resources.h"
-#include "items/MaterialItemManager.h"
-#include "items/SellMaterialWindow.h"
 #include "engine/SceneObject.h"
+#include "items/MaterialItemManager.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "widgets/Button.h"
@@ -39,14 +38,7 @@ void SeedListRow::BuildParts(engine::SceneObject& row) {
     for (const char* name : {"Name", "Cnt", "NeedTime", "CompleteGold"}) row.CreateChild(name)->AddComponent<widgets::Label>();
 }
 
-std::int64_t SeedListRow::UnitSellPrice(const MaterialItemTable& row) {
-    const float percent = Main::m_MaterialItemManager ? Main::m_MaterialItemManager->GetMITGradeDropPercent(row.m_Grade) : 0;
-    const int base = Main::m_SellMaterialWindow ? Main::m_SellMaterialWindow->m_ServerSellBasePrice : 10;
-    if (!(percent > 0)) return 0;
-    const float price = std::trunc((100.0f / percent) * static_cast<float>(base));
-    // A price beyond what an int holds is kept at the int limits.
-    return CellParsers::ClampToInt(std::isfinite(price) ? static_cast<std::int64_t>(std::clamp(price, -2.0e9f, 2.0e9f)) : 0);
-}
+std::int64_t SeedListRow::UnitSellPrice(const MaterialItemTable& row) { return MaterialItemManager::UnitSellPrice(row); }
 
 std::int64_t SeedListRow::HarvestGold(const MaterialItemTable& row, int plantNeedMin) {
     return std::int64_t{row.m_Grade} * plantNeedMin * 100 + 10 * UnitSellPrice(row);

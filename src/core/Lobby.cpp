@@ -142,7 +142,7 @@ engine::Task Lobby::EnterLobby() {
     LogScreen("Lobby");
     PlayMusic("Lobby");
     GC_CALL_IF_BUILT(*this, Main::m_Stage, Clear());
-    GC_CALL_IF_BUILT(*this, Main::m_UsePotionWindow, OpenBuffWindow());
+    if (Main::m_UsePotionWindow) Main::m_UsePotionWindow->OpenBuffWindow();
     CloseSignInScreens();
     if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->OpenWindow();
     GC_CALL_IF_BUILT(*this, Main::m_StageWindowManager, CloseWindow());

@@ -14,6 +14,8 @@
 #include "heroes/INNWindowManager.h"
 #include "heroes/SummonManager.h"
 #include "items/EquipWindow.h"
+#include "items/MakingWindow.h"
+#include "items/MaterialInvenWindow.h"
 #include "items/RuneMakeWindow.h"
 #include "items/ShopWindow.h"
 #include "raids/LogbridgeWindow.h"
@@ -41,12 +43,6 @@
 #endif
 #if __has_include("heroes/SpecialSummonWindow.h")
 #include "heroes/SpecialSummonWindow.h"
-#endif
-#if __has_include("items/MakingWindow.h")
-#include "items/MakingWindow.h"
-#endif
-#if __has_include("items/MaterialInvenWindow.h")
-#include "items/MaterialInvenWindow.h"
 #endif
 #if __has_include("social/ClanWindow.h")
 #include "social/ClanWindow.h"

@@ -74,7 +74,7 @@ void LobbyWindowManager::ClickINN() {
 
 void LobbyWindowManager::ClickMakingRoom() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_MakingWindow, OpenWindow());
+    if (Main::m_MakingWindow) Main::m_MakingWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickOption() {
@@ -91,7 +91,7 @@ void LobbyWindowManager::ClickQuest() { GC_CALL_IF_BUILT(*this, Main::m_QuestWin
 
 void LobbyWindowManager::ClickShop() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_ShopWindow, OpenWindow());
+    if (Main::m_ShopWindow) Main::m_ShopWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickDungeon() {
@@ -111,7 +111,7 @@ void LobbyWindowManager::ClickArrive() {
 
 void LobbyWindowManager::ClickEqip() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_EquipWindow, OpenWindow());
+    if (Main::m_EquipWindow) Main::m_EquipWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickMail() {
@@ -121,7 +121,7 @@ void LobbyWindowManager::ClickMail() {
 
 void LobbyWindowManager::ClickMaterialInven() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_MaterialInvenWindow, OpenWindow());
+    if (Main::m_MaterialInvenWindow) Main::m_MaterialInvenWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickLogbridge() {
@@ -173,7 +173,9 @@ void LobbyWindowManager::ClickInfinityDungeonBtn() {
 
 void LobbyWindowManager::ClickDayDungeonBtn() { GC_CALL_IF_BUILT(*this, Main::m_DayDungeonWindow, OpenWindow()); }
 
-void LobbyWindowManager::ClickMakeRuneBtn() { GC_CALL_IF_BUILT(*this, Main::m_RuneMakeWindow, OpenWindow()); }
+void LobbyWindowManager::ClickMakeRuneBtn() {
+    if (Main::m_RuneMakeWindow) Main::m_RuneMakeWindow->OpenWindow();
+}
 
 void LobbyWindowManager::ClickUnion() {
     PlayMenuSound();
@@ -182,8 +184,8 @@ void LobbyWindowManager::ClickUnion() {
 
 void LobbyWindowManager::ClickRandomRaid() { GC_CALL_IF_BUILT(*this, Main::m_RandomRaidMapWindow, OpenWindow()); }
 
-void LobbyWindowManager::AddRubyBtn() { GC_CALL_IF_BUILT(*this, Main::m_ShopWindow, OpenWindow()); }
+void LobbyWindowManager::AddRubyBtn() { if (Main::m_ShopWindow) Main::m_ShopWindow->OpenWindow(); }
 
-void LobbyWindowManager::AddGoldBtn() { GC_CALL_IF_BUILT(*this, Main::m_ShopWindow, OpenWindow()); }
+void LobbyWindowManager::AddGoldBtn() { if (Main::m_ShopWindow) Main::m_ShopWindow->OpenWindow(); }
 
 }  // namespace game

@@ -26,8 +26,14 @@
 #include "heroes/EquipEnchantWindow.h"
 #include "heroes/INNWindowManager.h"
 #include "heroes/SellCharWindow.h"
+#include "items/EquipAlbumInfoWindow.h"
+#include "items/EquipListWindow.h"
+#include "items/EquipMakingPopUpWindow.h"
 #include "items/EquipWindow.h"
 #include "items/ExtractRuneWindow.h"
+#include "items/MakingWindow.h"
+#include "items/MaterialInvenWindow.h"
+#include "items/RefiningResultWindow.h"
 #include "items/RuneMakeWindow.h"
 #include "items/RuneSettingWindow.h"
 #include "items/SellMaterialWindow.h"
@@ -76,30 +82,6 @@
 #endif
 #if __has_include("heroes/SummonWindowManager.h")
 #include "heroes/SummonWindowManager.h"
-#endif
-#if __has_include("items/EquipAlbumInfoWindow.h")
-#include "items/EquipAlbumInfoWindow.h"
-#endif
-#if __has_include("items/EquipListWindow.h")
-#include "items/EquipListWindow.h"
-#endif
-#if __has_include("items/EquipMakingPopUpWindow.h")
-#include "items/EquipMakingPopUpWindow.h"
-#endif
-#if __has_include("items/MakingPopUpWindow.h")
-#include "items/MakingPopUpWindow.h"
-#endif
-#if __has_include("items/MakingWindow.h")
-#include "items/MakingWindow.h"
-#endif
-#if __has_include("items/MaterialInvenWindow.h")
-#include "items/MaterialInvenWindow.h"
-#endif
-#if __has_include("items/RefiningResultWindow.h")
-#include "items/RefiningResultWindow.h"
-#endif
-#if __has_include("items/ShopBuyPopUpWindow.h")
-#include "items/ShopBuyPopUpWindow.h"
 #endif
 #if __has_include("social/ClanWindow.h")
 #include "social/ClanWindow.h"

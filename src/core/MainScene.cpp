@@ -48,9 +48,17 @@
 #include "heroes/SellCharWindow.h"
 #include "heroes/SummonManager.h"
 #include "items/DressMakingWindow.h"
+#include "items/EquipAlbumInfoWindow.h"
+#include "items/EquipListWindow.h"
+#include "items/EquipMakingPopUpWindow.h"
+#include "items/EquipMakingWindow.h"
+#include "items/EquipSlotWindow.h"
 #include "items/EquipWindow.h"
 #include "items/ExtractRuneWindow.h"
+#include "items/MakingWindow.h"
+#include "items/MaterialInvenWindow.h"
 #include "items/MaterialItemManager.h"
+#include "items/RefiningResultWindow.h"
 #include "items/RefiningWindow.h"
 #include "items/RuneMakeWindow.h"
 #include "items/RuneSettingWindow.h"
@@ -61,6 +69,7 @@
 #include "platform/Analytics.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/DeviceId.h"
+#include "platform/RewardedAd.h"
 #include "raids/AzitInfoWindow.h"
 #include "raids/AzitMapWindow.h"
 #include "raids/DefenseTownWindow.h"
@@ -144,7 +153,9 @@
     X(CharPointSettingWindow) \
     X(ShopWindow) X(RefiningWindow) X(SellMaterialWindow) X(MaterialItemManager) X(EquipWindow) \
     X(DressMakingWindow) X(SellSummonStoneWindow) X(UsePotionWindow) X(RuneMakeWindow) \
-    X(RuneSettingWindow) X(ExtractRuneWindow) \
+    X(RuneSettingWindow) X(ExtractRuneWindow) X(MaterialInvenWindow) X(RefiningResultWindow) \
+    X(MakingWindow) X(EquipSlotWindow) X(EquipMakingWindow) X(EquipMakingPopUpWindow) X(EquipListWindow) \
+    X(EquipAlbumInfoWindow) \
     X(FriendManager) X(OtherFriendManager) X(SendFriendGiftManager) X(FriendListWindow) \
     X(SearchFriendListWindow) X(OtherFriendListWindow) X(MailBoxWindow) X(ClanWindow) \
     X(Clan_ClanList_Window) X(Clan_ClanMaster_Window) \
@@ -172,6 +183,8 @@ MainScene::MainScene(engine::Runtime& runtime, MainSceneSettings settings) : m_s
     m_http = std::make_unique<platform::CurlHttpClient>(m_settings.http, &runtime.log());
     m_signIn = std::make_unique<platform::PlatformSignIn>(m_settings.signIn, &runtime.log());
     m_deviceId = std::make_unique<platform::DeviceId>(platform::LocalFileFolder(m_settings.dataFolder));
+    m_rewardedAd = std::make_unique<platform::RewardedAd>(m_settings.rewardedAd, &runtime.log());
+    m_rewardedAd->Attach(runtime);
     m_http->Attach(runtime);
     if (m_settings.deliverSignIns) m_signIn->Attach(runtime);
     m_attached = true;
@@ -189,6 +202,7 @@ void MainScene::Shutdown() {
     m_http->CancelAll();
     m_http->Detach();
     m_signIn->Detach();
+    m_rewardedAd->Detach();
 }
 
 engine::SceneObject& MainScene::root() const { return m_main->gameObject(); }
@@ -249,6 +263,8 @@ void MainScene::Configure() {
     login.m_PlatformSignIn = m_signIn.get();
     login.m_DeviceId = m_deviceId.get();
     login.m_TypedIdSignIn = m_settings.typedIdSignIn;
+
+    hub.temp_ShopWindow->m_RewardedAd = m_rewardedAd.get();
 
     MessageBoxManager& box = *hub.temp_MessageBoxManager;
     box.m_StorePageUrl = m_settings.StorePageUrl;

@@ -18,6 +18,7 @@
 #include "engine/SceneObject.h"
 #include "platform/HttpClient.h"
 #include "platform/PlatformSignIn.h"
+#include "platform/RewardedAd.h"
 
 namespace engine {
 class Runtime;
@@ -54,6 +55,8 @@ struct MainSceneSettings {
     bool typedIdSignIn = false;
     platform::HttpClientSettings http;
     platform::PlatformSignInSettings signIn;
+    // The rewarded advertisement stand-in: whether it plays and how it ends.
+    platform::RewardedAdSettings rewardedAd;
     // Platform sign-ins complete in the frames; false: only when
     // signIn().Poll() delivers them (tests that do not sign in).
     bool deliverSignIns = true;
@@ -82,6 +85,7 @@ public:
     platform::CurlHttpClient& http() const { return *m_http; }
     platform::PlatformSignIn& signIn() const { return *m_signIn; }
     platform::DeviceId& deviceId() const { return *m_deviceId; }
+    platform::RewardedAd& rewardedAd() const { return *m_rewardedAd; }
     const MainSceneSettings& settings() const { return m_settings; }
 
     // Adds a manager or window of the scene: a class with widgets gets its own
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<platform::CurlHttpClient> m_http;
     std::unique_ptr<platform::PlatformSignIn> m_signIn;
     std::unique_ptr<platform::DeviceId> m_deviceId;
+    std::unique_ptr<platform::RewardedAd> m_rewardedAd;
     Main* m_main = nullptr;
     bool m_attached = false;
 };

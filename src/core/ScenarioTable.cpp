@@ -1,4 +1,5 @@
 #include "core/ScenarioPlayer.h"
+#include "items/ItemsScenario.h"
 
 namespace game {
 
@@ -8,6 +9,7 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
     static const std::vector<Scenario> table = {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
+        {ItemsScenario::kName, true, &ItemsScenario::Play},
     };
     return table;
 }

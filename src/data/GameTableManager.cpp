@@ -1,5 +1,7 @@
 #include "data/GameTableManager.h"
 
+#include <algorithm>
+
 #include "data/CellParsers.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -371,7 +373,8 @@ MaterialMixTable* GameTableManager::Find_PartMaxMIX_Table(bool isAlly, int group
         MaterialMixTable& row = *slotRow;
         const int owned = row.m_isHave[ownerSlot];
         if (row.m_Armor_Pos_Offset == 1 && row.m_Armor_Pos >= 0 && row.m_Armor_Pos < kArmorPositions)
-            threshold[static_cast<std::size_t>(row.m_Armor_Pos)] = owned - 1;
+            // A base row at level 0 or 1 asks nothing beyond being owned.
+            threshold[static_cast<std::size_t>(row.m_Armor_Pos)] = std::max(0, owned - 1);
         if (row.m_iResultType == resultType && row.m_Armor_Pos == position &&
             owned > threshold[static_cast<std::size_t>(position)] && row.m_ArrayIndex > bestStep) {
             best = &row;

@@ -2,7 +2,6 @@
 
 #include "activities/AchievementListWindow.h"
 #include "activities/QuestWindow.h"
-#include "battle/BattleManager.h"
 #include "core/Main.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
@@ -10,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "heroes/SummonManager.h"
 #include "heroes/SummonStoneManager.h"
+#include "items/EquipOwnership.h"
 #include "items/MaterialItemManager.h"
 #include "items/RuneMakeWindow.h"
 #include "stage/WorldMapWindow.h"
@@ -53,7 +53,7 @@ void UserData::InitServerData() {
         achievements->LoadDBAchievementGetRewardState(m_ArchievementStarStateServerData);
         achievements->UpdateNoticeOnly();
     }
-    if (Main::m_BattleManager) Main::m_BattleManager->SetArtifactState(true, 0, m_EquipHaveStateServerData);
+    EquipOwnership::ApplyPlayer(m_EquipHaveStateServerData);
     if (Main::m_MaterialItemManager) Main::m_MaterialItemManager->LoadMaterialItemStateString(m_ItemStateServerData);
     if (Main::m_RuneMakeWindow) Main::m_RuneMakeWindow->LoadRuneStateString(m_RuneStateServerData);
     if (Main::m_QuestWindow) Main::m_QuestWindow->LoadQuestStateString(m_QuestStateServerData);

@@ -1,23 +1,81 @@
 #pragma once
-// Placeholder of EquipWindow until the equipment, runes, materials and shop feature is built: it
-// answers the commands routed to it, each handler writing one debug line and reporting failure
-// ("0"). Its other operations only write their debug line.
+// The equipment screen: the dress room tab and one tab per hero class (the
+// class's four slots, the party hero of that class and the making window of
+// the selected slot).  It holds the two equipment requests every making
+// button and the rebirth confirmation use ("makingitem", "equiprebirth") and
+// the prince upgrade buttons.
 
 #include <string>
 
-#include "engine/Component.h"
+#include "core/SendGuard.h"
+#include "data/ArmyType.h"
 #include "engine/Task.h"
+#include "ui/WindowBase.h"
+
+namespace widgets {
+class Label;
+}
 
 namespace game {
 
-class EquipWindow : public engine::Component {
-public:
-    std::string RES_MakingItem(const std::string& _Result, const std::string& _text);
-    std::string RES_EquipRebirth(const std::string& _Result, const std::string& _text);
-    engine::Task REQ_EquipRebirth();
+struct MaterialMixTable;
 
-    // Not built yet: each of these only writes its debug line.
-    void OpenWindow();
+class EquipWindow : public WindowBase {
+public:
+    static constexpr int kPanelId = 6700;
+    static constexpr int kCloseButtonId = 6704;
+    static constexpr int kFirstTabId = 6710;  // + tab 0..4
+    static constexpr int kTipLabelId = 6715;
+    static constexpr int kATKEnchantButtonId = 6716;
+    static constexpr int kHPEnchantButtonId = 6717;
+    static constexpr int kEquipMadeAchievement = 21;
+    static constexpr int kDressMadeAchievement = 22;
+    static constexpr int kDressResultType = 5;
+    static constexpr int kEquipResultType = 4;
+
+    static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
+    static const char* TipText(ArmyType tab);
+
+    void OpenWindow() override;
+    void UpdateWindow() override;
+    void CloseWindow() override;
+    void ClickSort0() { ClickSort(ArmyType::Prince); }
+    void ClickSort1() { ClickSort(ArmyType::Knight); }
+    void ClickSort2() { ClickSort(ArmyType::Archer); }
+    void ClickSort3() { ClickSort(ArmyType::Magician); }
+    void ClickSort4() { ClickSort(ArmyType::Healer); }
+    void ClickATKEnchant() { ClickPrinceEnchant(0); }
+    void ClickHPEnchant() { ClickPrinceEnchant(1); }
+
+    // Lowers the made row's materials once by its needs and raises its owned
+    // level by 1 (the answer's ownership string then sets the final levels).
+    void ProcessingItemCnts();
+
+    engine::Task REQ_MakingItem(MaterialMixTable* _pMIX, int _MakingCnt);
+    std::string RES_MakingItem(const std::string& _Result, const std::string& _text);
+    engine::Task REQ_EquipRebirth();
+    std::string RES_EquipRebirth(const std::string& _Result, const std::string& _text);
+
+    ArmyType m_CurArmyType = ArmyType::Prince;
+    widgets::Label* m_TipLabel = nullptr;
+    MaterialMixTable* pCurMakingItemMIX = nullptr;  // the row of the making request last sent
+    SendGuard m_MakingGuard;
+    SendGuard m_RebirthGuard;
+
+    GC_MESSAGES(WindowBase, engine::Method("ClickSort0", &EquipWindow::ClickSort0),
+                engine::Method("ClickSort1", &EquipWindow::ClickSort1),
+                engine::Method("ClickSort2", &EquipWindow::ClickSort2),
+                engine::Method("ClickSort3", &EquipWindow::ClickSort3),
+                engine::Method("ClickSort4", &EquipWindow::ClickSort4),
+                engine::Method("ClickATKEnchant", &EquipWindow::ClickATKEnchant),
+                engine::Method("ClickHPEnchant", &EquipWindow::ClickHPEnchant))
+
+protected:
+    void OnInitGUI() override;
+
+private:
+    void ClickSort(ArmyType tab);
+    void ClickPrinceEnchant(int upgradeType);
 };
 
 }  // namespace game

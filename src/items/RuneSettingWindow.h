@@ -1,24 +1,80 @@
 #pragma once
-// Placeholder of RuneSettingWindow until the equipment, runes, materials and shop feature is
-// built: it answers the commands routed to it, each handler writing one debug line and reporting
-// failure ("0"). Its other operations only write their debug line.
+// The rune slots of one hero: the five slot lines, the owned-rune list
+// (offered for equipping) and the three commands that change the slots:
+// "settingrune", "removerune" (for rubies; the rune returns to the owned
+// copies) and "runeslotunlock" (for gold).  The hero detail panel's rune
+// button opens it; the message box's Yes of each confirmation calls it.
+//
+// Usable slots: the option grade opens slots 0 .. grade - 3; a slot the
+// server no longer marks locked (-2) after a paid unlock is usable as well.
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
-#include "engine/Component.h"
+#include "core/SendGuard.h"
+#include "core/RequestDictionary.h"
+#include "engine/Task.h"
+#include "items/RuneListWindow.h"
 
 namespace game {
 
+struct CharInvenData;
 struct RuneTable;
 
-class RuneSettingWindow : public engine::Component {
+class RuneSettingWindow : public RuneListWindow {
 public:
-    std::string RES_SettingRune(const std::string& _Result, const std::string& _text);
-    std::string RES_RemoveRune(const std::string& _Result, const std::string& _text);
-    std::string RES_RuneSlotUnLock(const std::string& _Result, const std::string& _text);
+    static constexpr int kPanelId = 10600;
+    static constexpr int kCloseButtonId = 10602;
+    static constexpr int kScrollViewId = 10605;
+    static constexpr int kGridId = 10606;
+    static constexpr int kSlotPrefabId = 10699;
+    static constexpr int kSortHighButtonId = 10607;
+    static constexpr int kSortLowButtonId = 10608;
+    static constexpr int kCharCardId = 10630;
+    static constexpr int kFirstSlotLineId = 10631;
+    static constexpr int kFirstFilterButtonId = 10640;
+    static constexpr int kSlotCount = 5;
+    static constexpr char kRowPrefab[] = "RuneSettingLine";
+
+    static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
+    // The slots opened by an option grade: grade - 2, at least 0, at most 5.
+    static int GradeSlotCount(int optionGrade);
+    // Whether slot i of a slot list may hold a rune with that many grade slots.
+    static bool IsSlotUsable(const std::array<int, kSlotCount>& slots, int i, int gradeSlots);
+
+    void OpenWindow(std::shared_ptr<CharInvenData> _hero);
+    void UpdateCurRuneSettingWindow();
     void ClickRuneSettingBtn(RuneTable* _RNT);
     void ClickRuneRemoveBtn(RuneTable* _RNT, int _SlotIndex);
     void ClickRuneSlotUnLockBtn(int _SlotIndex);
+
+    engine::Task REQ_SettingRune();
+    engine::Task REQ_RemoveRune();
+    engine::Task REQ_RuneSlotUnLock();
+    std::string RES_SettingRune(const std::string& _Result, const std::string& _text);
+    std::string RES_RemoveRune(const std::string& _Result, const std::string& _text);
+    std::string RES_RuneSlotUnLock(const std::string& _Result, const std::string& _text);
+
+    std::array<RuneExplainSlot*, kSlotCount> m_CurSettingRuneSlot{};
+    std::shared_ptr<CharInvenData> m_TargetCharInvenData;
+    int m_CurOpenRuneSlotCnt = 0;
+    RuneTable* m_LastSettingRuneTable = nullptr;
+    RuneTable* m_LastRemoveRuneTable = nullptr;
+    int m_LastRemoveRuneSettingSlotArrayIndex = 0;
+    int m_LastUnLockSlotArrayIndex = 0;
+    SendGuard m_Guard;
+
+protected:
+    void OnInitGUI() override;
+
+private:
+    engine::Task SendSlotCommand(std::string command, std::function<void(RequestDictionary&)> keys);
+    // Replaces the hero's slot list from an answer's ','-list of five values.
+    bool ReadSlots(std::string_view text, std::array<int, kSlotCount>& slots) const;
+    int UsableSlotCount() const;
 };
 
 }  // namespace game

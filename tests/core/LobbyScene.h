@@ -43,6 +43,8 @@
 #include "heroes/INNWindowManager.h"
 #include "heroes/SummonManager.h"
 #include "items/EquipWindow.h"
+#include "items/MakingWindow.h"
+#include "items/MaterialInvenWindow.h"
 #include "items/RuneMakeWindow.h"
 #include "items/ShopWindow.h"
 #include "platform/PlatformSignIn.h"
@@ -72,7 +74,7 @@ namespace game::lobbytest {
     X(MailBoxWindow) X(ChatWindow) X(QuestWindow) X(ScoreWindow) X(PasswordChestWindowManager)              \
     X(EventCodeWindow) X(FarmWindow) X(LevelBonusWindow) X(WorldMapWindow) X(InfinityDungeonWindow)          \
     X(DayDungeonWindow) X(LogbridgeWindow) X(RandomRaidMapWindow) X(CharCardWindow) X(ClanWindow)  \
-    X(StoryQuestLobbyWindow)
+    X(StoryQuestLobbyWindow) X(MakingWindow) X(MaterialInvenWindow)
 
 class LobbyScene {
 public:

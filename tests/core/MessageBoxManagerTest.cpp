@@ -17,6 +17,7 @@
 #include "engine/Application.h"
 #include "harness/ClientHarness.h"
 #include "items/RuneExplainSlot.h"
+#include "items/RuneSettingWindow.h"
 #include "platform/Analytics.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -141,7 +142,7 @@ std::vector<KindCase> KindCases() {
         // Built: with no plot chosen the cancel does nothing (FarmWindowTest covers a chosen plot).
         {GameMessageType::DeleteFarmSlot, false, [](auto&) { return std::string(); }},
         {GameMessageType::SettingRune, false,
-         [](auto& t) { t.runeRow.m_iIndex = 8; t.box().m_SettingRuneTable = &t.runeRow; return std::string("RuneSettingWindow::ClickRuneSettingBtn(8)"); }},
+         [](auto& t) { t.runeRow.m_iIndex = 8; t.box().m_SettingRuneTable = &t.runeRow; return std::string(); }},  // built: RuneSettingWindowTest covers the Yes
         {GameMessageType::RemoveRune, false,
          [](auto& t) {
              t.runeRow.m_iIndex = 9;
@@ -150,12 +151,12 @@ std::vector<KindCase> KindCases() {
              t.runeSlot->m_iSlotIndex = 2;
              t.box().m_pRemoveRuneExplainSlot = t.runeSlot;
              t.SetJewels(50);
-             return std::string("RuneSettingWindow::ClickRuneRemoveBtn(9,2)");
+             return std::string();  // built: RuneSettingWindowTest covers the Yes
          }},
         {GameMessageType::UnlockRuneSlot, false,
-         [](auto& t) { t.box().m_RuneSlotUnlockIndex = 3; return std::string("RuneSettingWindow::ClickRuneSlotUnLockBtn(3)"); }},
+         [](auto& t) { t.box().m_RuneSlotUnlockIndex = 3; return std::string(); }},  // built: RuneSettingWindowTest
         {GameMessageType::LeaveUnion, false, [](auto&) { return std::string("Union_MyUnionInfo_Window::REQ_leaveunion"); }},
-        {GameMessageType::EquipRebirth, false, [](auto&) { return std::string("EquipWindow::REQ_EquipRebirth"); }},
+        {GameMessageType::EquipRebirth, false, [](auto&) { return std::string(); }},  // built: EquipWindowTest
     };
 }
 
@@ -284,7 +285,8 @@ TEST_F(MessageBoxManagerTest, RuneRemovalCostsByGrade) {
     box().m_pRemoveRuneExplainSlot = runeSlot;
     SetJewels(500);
     Confirm(GameMessageType::RemoveRune);
-    EXPECT_TRUE(client.log().Contains("RuneSettingWindow::ClickRuneRemoveBtn(5,4) is not built yet"));
+    EXPECT_EQ(Main::m_RuneSettingWindow->m_LastRemoveRuneTable, &runeRow);
+    EXPECT_EQ(Main::m_RuneSettingWindow->m_LastRemoveRuneSettingSlotArrayIndex, 4);
     EXPECT_FALSE(box().isShow);
 }
 

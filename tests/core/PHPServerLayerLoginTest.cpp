@@ -155,7 +155,7 @@ TEST_F(PHPServerLayerLoginTest, AFullLoginAnswerFillsEachFieldIntoItsOwner) {
         {65, [&] { return std::to_string(Main::m_AzitMapWindow->m_NextAzitBattleTime); }, "1772568367"},
         {66, [&] { return std::to_string(Main::m_AzitMapWindow->m_NextAzitBattleEndTime); }, "1772571967"},
         // a list the login reads itself
-        {18, [&] { return std::to_string(Main::m_MaterialItemManager->m_GradeDropPercent.size()); }, "4"},
+        {18, [&] { return std::to_string(Main::m_MaterialItemManager->m_GradeDropPercent[3]); }, "5"},
         // the union record follows the clan's union
         {103, [&] { return std::to_string(user().m_MyUnionData.m_UnionIndex); }, "9"},
         {104, [&] { return user().m_MyUnionData.m_UnionName; }, "Alliance"},

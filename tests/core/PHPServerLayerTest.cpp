@@ -13,6 +13,7 @@
 #include "core/Main.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
+#include "data/ValueController.h"
 #include "harness/ClientHarness.h"
 #include "platform/Analytics.h"
 #include "social/Clan_ClanMaster_Window.h"
@@ -236,11 +237,11 @@ TEST_F(PHPServerLayerTest, MalformedHeadersGiveZeroWithoutAnAnalyticsEvent) {
 
 TEST_F(PHPServerLayerTest, AWellFormedAnswerLogsOnePacketEventWithItsCommand) {
     client.server().Handle("buygold", [](const ServerRequest&) { return Reply::Answer("1", "0`1`50000`10&"); });
-    EXPECT_EQ(Send("buygold"), "0");  // the shop is not built yet
+    EXPECT_EQ(Send("buygold"), "1");
     const auto events = client.analytics().EventsOf("Packet");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0], (platform::AnalyticsEvent{"Packet", "buygold", "", 0}));
-    EXPECT_TRUE(client.log().Contains("ShopWindow::RES_BuyGold is not built yet"));
+    EXPECT_EQ(client.userData().m_GoldController->GetValue(), 50000);
 }
 
 TEST_F(PHPServerLayerTest, AnUnknownCommandGivesZeroAndADebugLine) {
@@ -320,7 +321,7 @@ TEST_F(PHPServerLayerTimeoutTest, ATimedOutRequestCompletesWithZeroAndTheGateOpe
     EXPECT_EQ(layer().www->errorKind(), platform::HttpErrorKind::Timeout);
     // The next request goes through.
     client.server().Handle("buygold", [](const ServerRequest&) { return Reply::Answer("1"); });
-    EXPECT_EQ(Send("buygold"), "0");
+    EXPECT_EQ(Send("buygold"), "1");
     EXPECT_EQ(PacketEvents(), 1u);
 }
 

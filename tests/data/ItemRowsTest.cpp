@@ -90,8 +90,8 @@ TEST_F(GameTableManagerEquipmentTest, ABaseRowAloneIsTheTopStepOfItsPosition) {
     tables.LoadGameTable(0);
     // Nothing owned and no base row at the Knight's slot 2: nothing.
     EXPECT_EQ(tables.Find_PartMaxMIX_Table(true, 0, 0, 2), nullptr);
-    ASSERT_NE(tables.Find_PartMaxMIX_Table(true, 0, 1, 2), nullptr);
-    EXPECT_EQ(tables.Find_PartMaxMIX_Table(true, 0, 1, 2)->m_iIndex, 1);
+    // A base row never made is not owned.
+    EXPECT_EQ(tables.Find_PartMaxMIX_Table(true, 0, 1, 2), nullptr);
     // A row outside a base row's position qualifies when owned.
     Mix(1).m_isHave[0] = 1;
     EXPECT_EQ(tables.Find_PartMaxMIX_Table(true, 0, 0, 2)->m_iIndex, 4);
@@ -105,8 +105,11 @@ TEST_F(GameTableManagerEquipmentTest, LaterStepsNeedTheOwnedLevelOfTheBaseRow) {
     assets["GameTable/MIX"] = Table({"h", Recipe(1, 4, 12, 1, 0), Recipe(2, 4, 12, 0, 1), Recipe(3, 4, 12, 0, 2),
                                      Recipe(5, 5, 40, 1, 0), Recipe(6, 5, 40, 0, 1)});
     tables.LoadGameTable(0);
-    // A base row of level 0 lets every row of its position through: the walk keeps the highest step.
+    // A base row of level 0 asks nothing more than level 1: with nothing made, nothing is owned.
+    EXPECT_EQ(tables.Find_PartMaxMIX_Table(true, 0, 1, 2), nullptr);
+    Mix(2).m_isHave[0] = 1;
     EXPECT_EQ(tables.Find_PartMaxMIX_Table(true, 0, 1, 2)->m_iIndex, 3);
+    Mix(2).m_isHave[0] = 0;
     Mix(0).m_isHave[0] = 2;
     EXPECT_EQ(tables.Find_PartMaxMIX_Table(true, 0, 1, 2)->m_iIndex, 1);
     Mix(1).m_isHave[0] = 1;

@@ -1,0 +1,104 @@
+#include "server/game/ItemCatalogue.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "text/Parse.h"
+#include "text/Split.h"
+
+namespace devserver {
+
+namespace {
+
+// The rows of a '|' table as column name -> cell.
+std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
+    std::vector<std::map<std::string, std::string>> rows;
+    std::ifstream file(path);
+    if (!file) return rows;
+    std::string line;
+    std::vector<std::string> header;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> cells = text::Split(line, '|');
+        if (header.empty()) {
+            header = std::move(cells);
+            continue;
+        }
+        std::map<std::string, std::string>& row = rows.emplace_back();
+        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
+    }
+    return rows;
+}
+
+int Number(const std::map<std::string, std::string>& row, const std::string& column) {
+    const auto found = row.find(column);
+    int value = 0;
+    if (found != row.end()) text::TryParse(found->second, value);
+    return value;
+}
+
+std::vector<int> Numbers(const std::map<std::string, std::string>& row, const std::string& column) {
+    std::vector<int> values;
+    const auto found = row.find(column);
+    if (found == row.end() || found->second.empty()) return values;
+    for (const std::string& piece : text::Split(found->second, ',')) {
+        int value = 0;
+        if (text::TryParse(piece, value)) values.push_back(value);
+    }
+    return values;
+}
+
+}  // namespace
+
+ItemCatalogue ItemCatalogue::Load(const std::string& assetFolder) {
+    ItemCatalogue catalogue;
+    const std::string folder = assetFolder + "/GameTable/";
+    for (const auto& row : ReadTable(folder + "MIT.txt"))
+        catalogue.materials.push_back({Number(row, "m_iIndex"), Number(row, "m_Grade"), Number(row, "m_ItemType")});
+    for (const auto& row : ReadTable(folder + "MIX.txt")) {
+        Recipe recipe;
+        recipe.index = Number(row, "m_iIndex");
+        recipe.resultType = Number(row, "m_iResultType");
+        recipe.needs = Numbers(row, "m_NeedItemsIndex");
+        recipe.counts = Numbers(row, "m_NeedItemsCnt");
+        recipe.gold = Number(row, "m_NeedGold");
+        recipe.armorPos = Number(row, "m_Armor_Pos");
+        recipe.step = Number(row, "m_ArrayIndex");
+        catalogue.recipes.push_back(std::move(recipe));
+    }
+    for (const auto& row : ReadTable(folder + "RNT.txt"))
+        catalogue.runes.push_back({Number(row, "m_iIndex"), Number(row, "RuneGrade"), Number(row, "isUse") != 0});
+    for (const auto& row : ReadTable(folder + "SHT.txt")) {
+        const auto code = row.find("googlecode");
+        if (code == row.end()) continue;
+        catalogue.goods[code->second] = {Number(row, "needpricetype"), Number(row, "needprice"), Number(row, "gettype"),
+                                         Number(row, "getvalue")};
+    }
+    return catalogue;
+}
+
+std::optional<std::size_t> ItemCatalogue::MaterialAt(int index) const {
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        if (materials[i].index == index) return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ItemCatalogue::RecipeAt(int index) const {
+    for (std::size_t i = 0; i < recipes.size(); ++i)
+        if (recipes[i].index == index) return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ItemCatalogue::RuneAt(int index) const {
+    for (std::size_t i = 0; i < runes.size(); ++i)
+        if (runes[i].index == index) return i;
+    return std::nullopt;
+}
+
+const ItemCatalogue::Goods* ItemCatalogue::FindGoods(const std::string& productCode) const {
+    const auto found = goods.find(productCode);
+    return found == goods.end() ? nullptr : &found->second;
+}
+
+}  // namespace devserver

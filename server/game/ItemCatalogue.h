@@ -1,0 +1,57 @@
+#pragma once
+// The development server's own view of the sample item tables (materials,
+// crafting rows, runes, shop goods), read once from the asset folder: what
+// making, refining, selling and buying cost and give.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+class ItemCatalogue {
+public:
+    struct Material {
+        int index = 0;
+        int grade = 1;
+        int type = 0;
+    };
+    struct Recipe {
+        int index = 0;
+        int resultType = 0;
+        std::vector<int> needs;
+        std::vector<int> counts;
+        std::int64_t gold = 0;
+        int armorPos = 0;
+        int step = 0;
+    };
+    struct Rune {
+        int index = 0;
+        int grade = 1;
+        bool inUse = false;
+    };
+    struct Goods {
+        int priceType = 0;
+        int price = 0;
+        int getType = 0;
+        int getValue = 0;
+    };
+
+    // Reads the tables of the folder (missing tables leave their lists empty).
+    static ItemCatalogue Load(const std::string& assetFolder);
+
+    // Position in table order of the row with that index, or nullopt.
+    std::optional<std::size_t> MaterialAt(int index) const;
+    std::optional<std::size_t> RecipeAt(int index) const;
+    std::optional<std::size_t> RuneAt(int index) const;
+    const Goods* FindGoods(const std::string& productCode) const;
+
+    std::vector<Material> materials;
+    std::vector<Recipe> recipes;
+    std::vector<Rune> runes;
+    std::map<std::string, Goods> goods;
+};
+
+}  // namespace devserver

@@ -1,0 +1,55 @@
+#pragma once
+// Default handlers of the item economy: refining, selling materials and
+// summon stones, potions and their buff state, equipment and dress making,
+// rebirth, the prince upgrade, runes (making, setting, removing, slot
+// unlocking, extraction), the shop's purchases and the advertisement reward.
+// Costs and grants follow the sample tables (ItemCatalogue); every count the
+// client reports is checked against what the player owns, and a request the
+// player cannot afford answers "0" without a change.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/Reply.h"
+#include "server/ServerRequest.h"
+#include "server/game/DevPlayer.h"
+#include "server/game/ItemCatalogue.h"
+
+namespace devserver {
+
+class DefaultGame;
+
+class ItemCommands {
+public:
+    static constexpr int kRefinePrice = 1000;
+    static constexpr int kSellBasePrice = 10;
+    static constexpr int kInventoryLevel = 5;
+    static constexpr const char* kDropPercents = "40,30,20,15,10,8,6,5,4,3,2";
+
+    static void Register(DefaultGame& game);
+    // The login answer's item fields (drop percentages, state strings, prices,
+    // worn dress, buff end times, prince levels).
+    static void FillLogin(const DevPlayer& player, std::vector<std::string>& fields);
+
+    using Catalogue = std::shared_ptr<const ItemCatalogue>;
+    static Reply Refining(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply SellMaterial(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply SellSummonStone(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply UsePotion(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply GetPotionState(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply MakingItem(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply EquipRebirth(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply ChangePrincessCostum(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply UpgradePrince(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply MakeRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply MakePremiumRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply SettingRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply RemoveRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply RuneSlotUnlock(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply ExtractRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply Buy(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+    static Reply AdsReward(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+};
+
+}  // namespace devserver

@@ -1,0 +1,36 @@
+#pragma once
+// One line of the buff panel: the buff's icon, its time left ("hh : mm") and,
+// for the clan, union and raid banners, the percentage the server gave.
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace widgets {
+class Label;
+class Sprite;
+}  // namespace widgets
+
+namespace game {
+
+struct MaterialItemTable;
+
+class StageBuffSlot : public engine::Component {
+public:
+    static StageBuffSlot* Build(engine::SceneObject& lineObject);
+
+    void SetData(const MaterialItemTable& _pMIT, double _EndTime);
+    void UpdateLeftTimeLabel(double _EndTime);
+    // "{0:00} : {1:00}" of the whole hours and minutes left (hours above 99 in full).
+    static std::string LeftTimeText(double endTime, double serverTime);
+
+    engine::SceneObject* m_Root = nullptr;
+    widgets::Sprite* m_BuffImageSprite = nullptr;
+    widgets::Label* m_LeftTimeLabel = nullptr;
+    widgets::Label* m_BuffPercent = nullptr;
+};
+
+}  // namespace game

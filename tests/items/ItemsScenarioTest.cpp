@@ -1,0 +1,67 @@
+#include "items/ItemsScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/Main.h"
+#include "core/MainScene.h"
+#include "core/ScenarioPlayer.h"
+#include "harness/ClientHarness.h"
+#include "platform/DeviceId.h"
+#include "server/game/DefaultGame.h"
+
+namespace game {
+namespace {
+
+// The items scenario played against the development server's default game.
+class ItemsScenarioTest : public ::testing::Test {
+protected:
+    static harness::ClientHarnessOptions Options() {
+        harness::ClientHarnessOptions options;
+        options.deliverSignIns = true;
+        return options;
+    }
+
+    ItemsScenarioTest() { game.Install(client.server()); }
+
+    devserver::DefaultGame game;
+    harness::ClientHarness client{Options()};
+};
+
+TEST_F(ItemsScenarioTest, AReturningPlayerMakesWearsSetsRefinesSellsUsesAndBuys) {
+    devserver::DevPlayer known = game.player();
+    known.accountId = client.scene().deviceId().Get();
+    known.nickname = "Returning";
+    game.SetPlayer(known);
+
+    auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+    std::vector<std::string> road;
+    ASSERT_TRUE(player->Play(ItemsScenario::kName, [&road](const std::string& line) { road.push_back(line); }));
+    ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 40000));
+    if (!player->reachedGoal())
+        for (const std::string& line : road) std::cerr << line << "\n";  // the road, to see where it stopped
+    ASSERT_TRUE(player->reachedGoal()) << player->outcome();
+
+    const std::vector<std::string> expected = {
+        "request makingitem", "answer makingitem?1", "request changeprincesscostum", "answer changeprincesscostum?1",
+        "request makerune", "answer makerune?1", "request settingrune", "answer settingrune?1",
+        "request refining", "answer refining?1", "request sellmaterial", "answer sellmaterial?1",
+        "request usepotion", "answer usepotion?1", "request buyticket", "answer buyticket?1", "goal reached"};
+    std::size_t at = 0;
+    for (const std::string& line : road)
+        if (at < expected.size() && line.rfind(expected[at], 0) == 0) ++at;
+    EXPECT_EQ(at, expected.size()) << "missing from the road: " << (at < expected.size() ? expected[at] : "");
+
+    // The server kept what the client did.
+    const devserver::DevPlayer after = game.player();
+    EXPECT_EQ(after.items.wornDress, 80);
+    EXPECT_GT(after.raidTickets, known.raidTickets);
+    EXPECT_LT(after.items.materials[61], known.items.materials[61]);
+    EXPECT_GT(after.items.buffEnds[8], 0);
+}
+
+}  // namespace
+}  // namespace game

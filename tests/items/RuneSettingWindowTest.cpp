@@ -1,0 +1,214 @@
+#include "items/RuneSettingWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/CharInvenData.h"
+#include "items/ExtractRuneWindow.h"
+#include "items/ItemsFixture.h"
+#include "items/MaterialItemManager.h"
+#include "items/RuneListWindow.h"
+#include "items/RuneMakeWindow.h"
+#include "widgets/Label.h"
+
+namespace game {
+namespace {
+
+class RuneSettingWindowTest : public ItemsFixture {
+protected:
+    RuneSettingWindowTest() {
+        for (auto& row : tables().m_RNT)
+            if (row) row->m_CurCnt = 0;
+        hero = std::make_shared<CharInvenData>();
+        hero->m_UniqueIndex = 4242;
+    }
+    RuneSettingWindow& setting() { return *Main::m_RuneSettingWindow; }
+    RuneTable* RuneOfGrade(int grade) {
+        for (auto& row : tables().m_RNT)
+            if (row && row->isUse != 0 && row->RuneGrade == grade) return &*row;
+        return nullptr;
+    }
+    std::shared_ptr<CharInvenData> hero;
+};
+
+TEST_F(RuneSettingWindowTest, TheOwnedRuneListFiltersAndOrdersByGrade) {
+    RuneTable* low = RuneOfGrade(1);
+    RuneTable* middle = RuneOfGrade(2);
+    RuneTable* high = RuneOfGrade(3);
+    ASSERT_TRUE(low && middle && high);
+    low->m_CurCnt = 3;
+    high->m_CurCnt = 1;
+    const auto indexes = [](const std::vector<RuneTable*>& runes) {
+        std::vector<int> out;
+        for (const RuneTable* rune : runes) out.push_back(rune->m_iIndex);
+        return out;
+    };
+    EXPECT_EQ(indexes(RuneListWindow::SortedRunes(RuneFilterType::All, 0)), (std::vector<int>{high->m_iIndex, low->m_iIndex}));
+    EXPECT_EQ(indexes(RuneListWindow::SortedRunes(RuneFilterType::All, 1)), (std::vector<int>{low->m_iIndex, high->m_iIndex}));
+    EXPECT_TRUE(RuneListWindow::SortedRunes(RuneFilterType::Middle, 0).empty());
+    EXPECT_EQ(indexes(RuneListWindow::SortedRunes(RuneFilterType::High, 0)), (std::vector<int>{high->m_iIndex}));
+    EXPECT_EQ(indexes(RuneListWindow::SortedRunes(RuneFilterType::Low, 0)), (std::vector<int>{low->m_iIndex}));
+    RuneMakeWindow& making = *Main::m_RuneMakeWindow;
+    making.OpenWindow();
+    making.ClickSortLow();
+    EXPECT_EQ(indexes(making.m_SortingSource), (std::vector<int>{low->m_iIndex}));
+}
+
+TEST_F(RuneSettingWindowTest, UsableSlotsFollowTheOptionGradeAndAPaidUnlock) {
+    struct Case {
+        int grade;
+        std::array<int, 5> slots;
+        int usable;
+    };
+    const Case cases[] = {
+        {2, {-2, -2, -2, -2, -2}, 0}, {3, {-2, -2, -2, -2, -2}, 1}, {4, {12, -1, -2, -2, -2}, 2},
+        {7, {-2, -2, -2, -2, -2}, 5}, {0, {-1, -2, -2, -2, -2}, 1},  // slot 0 unlocked for gold
+        {2, {-2, -2, -1, -2, -2}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        const int gradeSlots = RuneSettingWindow::GradeSlotCount(c.grade);
+        int usable = 0;
+        for (int i = 0; i < 5; ++i)
+            if (RuneSettingWindow::IsSlotUsable(c.slots, i, gradeSlots)) usable = i + 1;
+        EXPECT_EQ(usable, c.usable);
+    }
+}
+
+TEST_F(RuneSettingWindowTest, SettingARuneSendsTheUsableCountAndAppliesTheSlots) {
+    RuneTable* rune = RuneOfGrade(1);
+    ASSERT_NE(rune, nullptr);
+    rune->m_CurCnt = 2;
+    hero->m_RuneIndexes = {-1, -2, -2, -2, -2};  // slot 0 open, the others locked
+    setting().OpenWindow(hero);
+    EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, 1);
+    EXPECT_FALSE(setting().m_CurSettingRuneSlot[0]->m_UnLockObj->activeSelf());
+    EXPECT_TRUE(setting().m_CurSettingRuneSlot[1]->m_UnLockObj->activeSelf());
+    const std::string slots = std::to_string(rune->m_iIndex) + ",-2,-2,-2,-2";
+    client.server().Handle("settingrune", [slots](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", "4242", slots}});
+    });
+    setting().ClickRuneSettingBtn(rune);
+    setting().ClickRuneSettingBtn(rune);  // in flight: nothing more
+    ASSERT_TRUE(client.StepUntilIdle());
+    const auto sent = Sent("settingrune");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(KeysOf(sent[0]), (std::vector<std::string>{"select", "UserID", "TargetCharUniqueIndex", "SelectedRuneIndex",
+                                                         "CurOpenRuneSlotCnt", "UserIDLoginKey", "LoginKey"}));
+    EXPECT_EQ(sent[0].Value("TargetCharUniqueIndex"), "4242");
+    EXPECT_EQ(sent[0].Value("CurOpenRuneSlotCnt"), "1");
+    EXPECT_EQ(hero->m_RuneIndexes[0], rune->m_iIndex);
+    EXPECT_EQ(rune->m_CurCnt, 1);
+
+    // No free usable slot: message 206, nothing sent.
+    ClearQueued();
+    setting().ClickRuneSettingBtn(rune);
+    EXPECT_EQ(Queued(), std::vector<std::string>{Message(206)});
+    EXPECT_EQ(Sent("settingrune").size(), 1u);
+
+    // A damaged slot list changes nothing.
+    EXPECT_EQ(setting().RES_SettingRune("1", "0`4242`1,2&"), "0");
+    EXPECT_EQ(setting().RES_RemoveRune("1", "0`4242`-1,-1,-1,-1,-1`lots`3&"), "0");
+    EXPECT_EQ(hero->m_RuneIndexes[0], rune->m_iIndex);
+}
+
+TEST_F(RuneSettingWindowTest, APaidUnlockOpensTheSlotForRunes) {
+    hero->m_RuneIndexes = {-2, -2, -2, -2, -2};
+    SetGold(200000000);
+    setting().OpenWindow(hero);
+    EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, 0);
+    client.server().Handle("runeslotunlock", [](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", "4242", "-1,-2,-2,-2,-2", "100000000"}});
+    });
+    setting().ClickRuneSlotUnLockBtn(0);
+    ASSERT_TRUE(client.StepUntilIdle());
+    EXPECT_EQ(Sent("runeslotunlock")[0].Value("UnlockSlotIndex"), "0");
+    EXPECT_EQ(Gold(), 100000000);
+    EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, 1);
+    EXPECT_FALSE(setting().m_CurSettingRuneSlot[0]->m_UnLockObj->activeSelf());
+}
+
+TEST_F(RuneSettingWindowTest, TheUnlockAndRemovalBoxesNameTheirPrices) {
+    RuneExplainSlot& line = *setting().m_CurSettingRuneSlot[4];
+    setting().OpenWindow(hero);
+    EXPECT_EQ(line.m_iUpgradePrice, 1000000000);
+    SetGold(1000000000);
+    line.ClickUnLockBtn();
+    EXPECT_EQ(Queued().back(), "1000000000골드로 슬롯을 확장합니까?");
+    SetGold(999999999);
+    line.ClickUnLockBtn();
+    EXPECT_EQ(Queued().back(), Message(125));
+    RuneTable* middle = RuneOfGrade(2);
+    ASSERT_NE(middle, nullptr);
+    line.SetData(middle->m_iIndex);
+    line.ClickCommonBtn();
+    EXPECT_NE(Queued().back().find("루비 500개"), std::string::npos);
+}
+
+TEST_F(RuneSettingWindowTest, ExtractionCostAndYieldByGrade) {
+    struct Case {
+        int count, grade;
+        long long gold, pieces;
+    };
+    const Case cases[] = {{3, 2, 120000, 48}, {1, 2, 40000, 16}, {1, 1, 10000, 1}, {1, 3, 90000, 81}, {0, 3, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExtractRuneWindow::ExtractGold(c.count, c.grade), c.gold) << c.count << "/" << c.grade;
+        EXPECT_EQ(ExtractRuneWindow::ExtractPieces(c.count, c.grade), c.pieces) << c.count << "/" << c.grade;
+    }
+    ExtractRuneWindow& extract = *Main::m_ExtractRuneWindow;
+    RuneTable* high = RuneOfGrade(3);
+    ASSERT_NE(high, nullptr);
+    high->m_CurCnt = 1;
+    extract.OpenWindow(high);
+    SetGold(89999);
+    extract.ClickBtn();
+    EXPECT_EQ(Queued().back(), Message(125));
+    SetGold(90000);
+    client.server().Handle("extractrune", [high](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", std::to_string(high->m_iIndex), "0", "0", "81", "86"}});
+    });
+    extract.ClickBtn();
+    ASSERT_TRUE(client.StepUntilIdle());
+    const auto sent = Sent("extractrune");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(KeysOf(sent[0]), (std::vector<std::string>{"select", "UserID", "RuneIndex", "extractcnt", "runegrade",
+                                                         "UserIDLoginKey", "LoginKey"}));
+    EXPECT_EQ(high->m_CurCnt, 0);
+    EXPECT_EQ(Material(MaterialItemManager::kRunePieceIndex).m_CurCnt, 86);
+    EXPECT_FALSE(extract.m_isVisible);
+    EXPECT_TRUE(Main::m_RuneMakeWindow->m_isVisible);
+}
+
+TEST_F(RuneSettingWindowTest, MakingARuneNeedsFivePiecesAndTakesThemOnTheAnswer) {
+    RuneMakeWindow& making = *Main::m_RuneMakeWindow;
+    making.OpenWindow();
+    Material(MaterialItemManager::kRunePieceIndex).m_CurCnt = 4;
+    making.ClickRuneMakeBtn();
+    EXPECT_EQ(Queued().back(), Message(205));
+    EXPECT_TRUE(Sent("makerune").empty());
+    Material(MaterialItemManager::kRunePieceIndex).m_CurCnt = 12;
+    RuneTable* low = RuneOfGrade(1);
+    ASSERT_NE(low, nullptr);
+    client.server().Handle("makerune", [low](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", std::to_string(low->m_iIndex), "777"}});
+    });
+    making.ClickRuneMakeBtn();
+    making.ClickRuneMakeBtn();
+    ASSERT_TRUE(client.StepUntilIdle());
+    EXPECT_EQ(Sent("makerune").size(), 1u);
+    EXPECT_EQ(Material(MaterialItemManager::kRunePieceIndex).m_CurCnt, 7);
+    EXPECT_EQ(low->m_CurCnt, 1);
+    EXPECT_EQ(Gold(), 777);
+    // The premium rune asks 300 rubies.
+    SetJewels(299);
+    making.ClickPremiumRuneMakeBtn();
+    EXPECT_EQ(Queued().back(), Message(123));
+    EXPECT_EQ(making.RES_MakePremiumRune("1", "0`x&"), "0");
+    EXPECT_EQ(Jewels(), 299);
+}
+
+}  // namespace
+}  // namespace game
