@@ -22,8 +22,10 @@ void PooledRowList::Bind(const Vesk_IDManager& ids, int scrollViewId, int gridId
 
 void PooledRowList::End() {
     if (m_Grid != nullptr) m_Grid->Reposition();
-    m_relayout.Arm(0.1f);
+    ArmRelayout();
 }
+
+void PooledRowList::ArmRelayout() { m_relayout.Arm(0.1f); }
 
 void PooledRowList::Tick(float deltaTime) { m_relayout.Tick(deltaTime, m_UIScrollViewPanel, m_UIScrollView); }
 

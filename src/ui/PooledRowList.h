@@ -33,6 +33,8 @@ public:
     }
     // Lays the grid out again and arms the delayed re-lay.
     void End();
+    // Arms the delayed re-lay alone (0.1 s).
+    void ArmRelayout();
     // The window's frame step.
     void Tick(float deltaTime);
 
