@@ -1,6 +1,7 @@
 #include "server/game/HeroCommands.h"
 
 #include "server/game/DefaultGame.h"
+#include "server/game/ItemCommands.h"
 #include "text/ToText.h"
 
 namespace devserver {
@@ -32,7 +33,10 @@ void HeroCommands::GiveTutorialHeroes(DevPlayer& player) {
 
 Reply HeroCommands::GetCharInven(DevPlayer& player, const ServerRequest&) {
     std::vector<std::vector<std::string>> records;
-    for (const DevHero& hero : player.heroes) records.push_back(HeroRecord(hero));
+    for (const DevHero& hero : player.heroes) {
+        records.push_back(HeroRecord(hero));
+        records.back()[8] = ItemCommands::HeroRuneSlots(player, hero.uniqueIndex);
+    }
     return Reply::Records("1", records);
 }
 

@@ -147,6 +147,11 @@ void ItemCommands::FillLogin(const DevPlayer& player, std::vector<std::string>& 
     f[107] = S(items.princeHP);
 }
 
+std::string ItemCommands::HeroRuneSlots(const DevPlayer& player, int uniqueIndex) {
+    const auto found = player.items.heroRunes.find(uniqueIndex);
+    return found == player.items.heroRunes.end() ? "-1,-1,-1,-1,-1" : Join(found->second);
+}
+
 Reply ItemCommands::Refining(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
     const auto used = IntOf(r, "UseKryptoniteCnt");
     const auto material = IntOf(r, "MITIndex");

@@ -31,6 +31,8 @@ public:
     // The login answer's item fields (drop percentages, state strings, prices,
     // worn dress, buff end times, prince levels).
     static void FillLogin(const DevPlayer& player, std::vector<std::string>& fields);
+    // A hero's five rune slots as the hero inventory answer carries them.
+    static std::string HeroRuneSlots(const DevPlayer& player, int uniqueIndex);
 
     using Catalogue = std::shared_ptr<const ItemCatalogue>;
     static Reply Refining(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
