@@ -7,6 +7,10 @@
 #include "server/game/HeroCommands.h"
 #include "server/game/ItemCommands.h"
 #include "server/game/MailCommands.h"
+#include "server/game/UnionCommands.h"
+#include "server/game/RaidCommands.h"
+#include "server/game/PvpCommands.h"
+#include "server/game/LogbridgeCommands.h"
 
 namespace devserver {
 
@@ -16,7 +20,11 @@ DefaultGame::DefaultGame() {
     MailCommands::Register(*this);
     FarmCommands::Register(*this);
     ChatCommands::Register(*this);
+    UnionCommands::Register(*this);
     ItemCommands::Register(*this);
+    RaidCommands::Register(*this);
+    PvpCommands::Register(*this);
+    LogbridgeCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

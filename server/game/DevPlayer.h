@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "server/game/DevHero.h"
+#include "server/game/DevModes.h"
+#include "server/game/DevUnionWorld.h"
 #include "server/game/DevItems.h"
 
 namespace devserver {
@@ -29,6 +31,8 @@ struct DevPlayer {
     // Memberships (-1: none).
     int clanIndex = -1;
     int unionIndex = -1;
+    DevUnionWorld unionWorld;  // the player's clan and union, and the simulated ones
+    DevModes modes;            // raid, PvP and logbridge state
 
     // Heroes, in the order they were obtained, and the party: four unique
     // indexes in slot order, -1 for an empty slot.

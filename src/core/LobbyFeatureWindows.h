@@ -28,6 +28,7 @@
 #include "stage/Stage.h"
 #include "stage/WorldMapWindow.h"
 #include "ui/OptionWindow.h"
+#include "union/UnionWindow.h"
 
 #if __has_include("battle/BattleCameraManager.h")
 #include "battle/BattleCameraManager.h"
@@ -52,7 +53,4 @@
 #endif
 #if __has_include("stage/StoryQuestLobbyWindow.h")
 #include "stage/StoryQuestLobbyWindow.h"
-#endif
-#if __has_include("union/UnionWindow.h")
-#include "union/UnionWindow.h"
 #endif

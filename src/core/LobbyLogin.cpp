@@ -75,12 +75,10 @@ engine::Task Lobby::LoginSequence() {
     }
     user = Main::m_UserData;
     if (user != nullptr && user->m_MyClanData.m_UnionIndex != -1) {
-        engine::Task alliance = GC_TASK_IF_BUILT(Main::m_Union_MyUnionInfo_Window, REQ_myunioninfo());
-        if (!alliance.valid())
-            alliance = FeatureRequest("myunioninfo", [](RequestDictionary& keys) {
-                keys.Add("UnionIndex", Main::m_UserData != nullptr ? Main::m_UserData->m_MyClanData.m_UnionIndex : -1);
-            });
-        co_await std::move(alliance);
+        if (Union_MyUnionInfo_Window* myUnion = Main::m_Union_MyUnionInfo_Window) {
+            engine::Task alliance = myUnion->REQ_myunioninfo();
+            co_await std::move(alliance);
+        }
     }
 
     user = Main::m_UserData;

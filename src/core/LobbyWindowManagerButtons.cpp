@@ -126,7 +126,7 @@ void LobbyWindowManager::ClickMaterialInven() {
 
 void LobbyWindowManager::ClickLogbridge() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_LogbridgeWindow, OpenWindow());
+    if (Main::m_LogbridgeWindow != nullptr) Main::m_LogbridgeWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickPasswordChest() {
@@ -179,7 +179,7 @@ void LobbyWindowManager::ClickMakeRuneBtn() {
 
 void LobbyWindowManager::ClickUnion() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_UnionWindow, OpenWindow());
+    if (Main::m_UnionWindow != nullptr) Main::m_UnionWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickRandomRaid() { GC_CALL_IF_BUILT(*this, Main::m_RandomRaidMapWindow, OpenWindow()); }

@@ -79,6 +79,9 @@
 #include "raids/PVPManager.h"
 #include "raids/PvPWindow.h"
 #include "raids/RaidFriendListWindow.h"
+#include "raids/RaidResultWindow.h"
+#include "raids/PvPResultWindow.h"
+#include "raids/LogbridgeResultWindow.h"
 #include "raids/RandomRaidInfoWindow.h"
 #include "raids/RandomRaidMapWindow.h"
 #include "social/ChangeClanNoticeWindow.h"
@@ -124,6 +127,7 @@
 #include "ui/TipWindow.h"
 #include "ui/Vesk_IDManager.h"
 #include "union/UnionAzitInfoWindow.h"
+#include "union/UnionWindow.h"
 #include "union/UnionAzitMapWindow.h"
 #include "union/UnionRaidInfoWindow.h"
 #include "union/UnionRaidMapWindow.h"
@@ -166,10 +170,10 @@
     X(ChangeClanNoticeWindow) X(ChangeUnionNoticeWindow) X(UnionChatting_Window) \
     X(Union_UnionList_Window) X(Union_UnionMaster_Window) X(Union_Member_Window) \
     X(Union_MyUnionInfo_Window) X(Union_CreateUnion_Window) X(UnionAzitMapWindow) \
-    X(UnionAzitInfoWindow) X(UnionRaidMapWindow) X(UnionRaidInfoWindow) \
+    X(UnionAzitInfoWindow) X(UnionRaidMapWindow) X(UnionRaidInfoWindow) X(UnionWindow) \
     X(DefenseTownWindow) X(PVPManager) X(PvPWindow) X(AzitMapWindow) X(AzitInfoWindow) \
     X(LogbridgeWindow) X(LogBridgeManager) X(RaidFriendListWindow) X(LogbridgeSimpleRankingWindow) \
-    X(RandomRaidMapWindow) X(RandomRaidInfoWindow) \
+    X(RandomRaidMapWindow) X(RandomRaidInfoWindow) X(RaidResultWindow) X(PvPResultWindow) X(LogbridgeResultWindow) \
     X(ScoreWindow) X(AchievementListWindow) X(CommonRewardWindow) X(PasswordChestWindowManager) \
     X(PWChestPlayWindow) \
     X(KriptoniteMiningManager) X(TicketMiningManager) X(TicketMakerWindow) X(FarmWindow) \

@@ -1,4 +1,6 @@
 #include "core/ScenarioPlayer.h"
+#include "raids/RaidsScenario.h"
+#include "union/UnionScenario.h"
 #include "items/ItemsScenario.h"
 
 namespace game {
@@ -9,7 +11,11 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
     static const std::vector<Scenario> table = {
         {kNewUser, false, &ScenarioPlayer::PlayNewUser},
         {kReturning, true, &ScenarioPlayer::PlayReturning},
+        {UnionScenario::kName, true, &UnionScenario::Play},
         {ItemsScenario::kName, true, &ItemsScenario::Play},
+        {RaidsScenario::kRaid, true, &RaidsScenario::PlayRaid},
+        {RaidsScenario::kPvp, true, &RaidsScenario::PlayPvp},
+        {RaidsScenario::kLogbridge, true, &RaidsScenario::PlayLogbridge},
     };
     return table;
 }

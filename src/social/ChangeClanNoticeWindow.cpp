@@ -2,14 +2,13 @@
 
 #include "core/Main.h"
 #include "data/UserData.h"
-#include "social/NoticeRecordFields.h"
 
 namespace game {
 
 engine::Task ChangeClanNoticeWindow::REQ_changeclannotice(std::string _Message) {
     const ClanData clan = Main::m_UserData ? Main::m_UserData->m_MyClanData : ClanData();
     return SendNotice("changeclannotice", "ClanIndex", clan.m_ClanIndex, std::move(_Message), "ClanSecurityCode",
-                      NoticeRecordFields::ClanSecurityCode(clan));
+                      clan.m_ClanSecurityCode);
 }
 
 std::string ChangeClanNoticeWindow::RES_changeclannotice(const std::string& _Result, const std::string& _text) {
@@ -17,7 +16,7 @@ std::string ChangeClanNoticeWindow::RES_changeclannotice(const std::string& _Res
     return HandleNoticeAnswer(
         _Result, _text, kNoticeLabelId,
         [](const std::string& notice) {
-            if (Main::m_UserData) NoticeRecordFields::SetClanNotice(Main::m_UserData->m_MyClanData, notice);
+            if (Main::m_UserData) Main::m_UserData->m_MyClanData.m_ClanNotice = notice;
         },
         kSuccessNumber, "changeclannotice");
 }

@@ -28,7 +28,7 @@ std::string ChangePvPMessageWindow::RES_changepvpmessage(const std::string& _Res
     }
     // The seat list is fetched again, which brings the new greeting.
     return HandleAnswer(
-        _Result, _text, 0, [this](AnswerRecord&) { GC_CALL_IF_BUILT(*this, Main::m_PvPWindow, OpenWindow()); },
+        _Result, _text, 0, [this](AnswerRecord&) { if (Main::m_PvPWindow != nullptr) Main::m_PvPWindow->OpenWindow(); },
         kSuccessNumber, "changepvpmessage");
 }
 

@@ -2,14 +2,13 @@
 
 #include "core/Main.h"
 #include "data/UserData.h"
-#include "social/NoticeRecordFields.h"
 
 namespace game {
 
 engine::Task ChangeUnionNoticeWindow::REQ_changeunionnotice(std::string _Message) {
     const UnionData unionData = Main::m_UserData ? Main::m_UserData->m_MyUnionData : UnionData();
     return SendNotice("changeunionnotice", "UnionIndex", unionData.m_UnionIndex, std::move(_Message),
-                      "UnionSecurityCode", NoticeRecordFields::UnionSecurityCode(unionData));
+                      "UnionSecurityCode", unionData.m_UnionSecurityCode);
 }
 
 std::string ChangeUnionNoticeWindow::RES_changeunionnotice(const std::string& _Result, const std::string& _text) {
@@ -17,7 +16,7 @@ std::string ChangeUnionNoticeWindow::RES_changeunionnotice(const std::string& _R
     return HandleNoticeAnswer(
         _Result, _text, kNoticeLabelId,
         [](const std::string& notice) {
-            if (Main::m_UserData) NoticeRecordFields::SetUnionNotice(Main::m_UserData->m_MyUnionData, notice);
+            if (Main::m_UserData) Main::m_UserData->m_MyUnionData.m_UnionNotice = notice;
         },
         kSuccessNumber, "changeunionnotice");
 }

@@ -46,9 +46,8 @@ ClanData ClanData::FromMyClanInfoRecord(AnswerRecord& record) {
     return clan;
 }
 
-ClanData ClanData::FromClanListRecord(AnswerRecord& record) {
+ClanData ClanData::FromListedClanFields(AnswerRecord& record) {
     ClanData clan;
-    if (!record.Require(kClanListFieldCount)) return clan;
     clan.m_ClanIndex = record.Int(0);
     clan.m_ClanName = record.Text(1);
     clan.m_ClanCreateDay = record.Text(2);
@@ -58,9 +57,23 @@ ClanData ClanData::FromClanListRecord(AnswerRecord& record) {
     clan.m_iLastConnectTime = record.Int(6);
     clan.m_MasterUserNickName = record.Text(7);
     clan.m_HaveAzitIndex = record.Int(8);
+    return clan;
+}
+
+ClanData ClanData::FromClanListRecord(AnswerRecord& record) {
+    if (!record.Require(kClanListFieldCount)) return ClanData();
+    ClanData clan = FromListedClanFields(record);
     clan.m_UnionIndex = record.Int(9);
     clan.m_UnionLevel = record.Int(10);
     clan.m_UnionName = record.Text(11);
+    return clan;
+}
+
+ClanData ClanData::FromUnionClanRecord(AnswerRecord& record) {
+    if (!record.Require(kUnionClanFieldCount)) return ClanData();
+    ClanData clan = FromListedClanFields(record);
+    clan.m_UnionIndex = record.Int(9);
+    clan.m_UnionName = record.Text(10);
     return clan;
 }
 

@@ -16,6 +16,8 @@ public:
     // Fields of the "myclaninfo" record and of the clan list record.
     static constexpr std::size_t kMyClanInfoFieldCount = 22;
     static constexpr std::size_t kClanListFieldCount = 12;
+    // Fields of a row of the union's member clans and join requests.
+    static constexpr std::size_t kUnionClanFieldCount = 11;
     // The clan size the windows show as the maximum.
     static constexpr int kMaxMemberCnt = 5;
 
@@ -60,9 +62,16 @@ public:
     static ClanData FromMyClanInfoRecord(AnswerRecord& record);
     // A new record from one clan list record (12 fields); failures as above.
     static ClanData FromClanListRecord(AnswerRecord& record);
+    // A new record from one union member or join-request row (11 fields:
+    // the clan list's first nine, then the union index and name).
+    static ClanData FromUnionClanRecord(AnswerRecord& record);
 
     // Whether the player with that id is this clan's master.
     bool isMaster(const std::string& userId) const { return !m_MasterUserID.empty() && m_MasterUserID == userId; }
+
+private:
+    // Fields 0 to 8, which the clan list and the union clan rows share.
+    static ClanData FromListedClanFields(AnswerRecord& record);
 };
 
 }  // namespace game

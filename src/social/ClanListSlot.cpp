@@ -1,7 +1,6 @@
 #include "social/ClanListSlot.h"
 
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "core/TypedText.h"
 #include "data/GameTableManager.h"
 #include "data/LangTexts.h"
@@ -18,19 +17,6 @@
 #include "widgets/Label.h"
 
 namespace game {
-
-namespace {
-
-// The player masters the union (false while the union record has no master id).
-template <class Union>
-bool IsUnionMaster(const Union& record, const std::string& userId) {
-    if constexpr (requires { record.m_MasterUserID; })
-        return !record.m_MasterUserID.empty() && record.m_MasterUserID == userId;
-    else
-        return false;
-}
-
-}  // namespace
 
 void ClanListSlot::BuildRow(engine::SceneObject& row) {
     auto* slot = row.AddComponent<ClanListSlot>();
@@ -90,7 +76,7 @@ void ClanListSlot::SetData(const ClanData& _ClanData, int _Ranking, int _OwnerID
             break;
         case kUnionMemberOwner: {
             const UserData* user = Main::m_UserData;
-            const bool unionMaster = user != nullptr && IsUnionMaster(user->m_MyUnionData, user->m_UserInfo.m_ID);
+            const bool unionMaster = user != nullptr && user->m_MyUnionData.isMaster(user->m_UserInfo.m_ID);
             ClanRowParts::SetShown(m_JoinBtnRoot, false);
             ClanRowParts::SetShown(m_JoinUnionConfirmBtn, false);
             ClanRowParts::SetShown(m_BanUnionBtn, unionMaster && clan.m_ClanIndex != ClanWindowSupport::MyClanIndex());
@@ -107,15 +93,13 @@ void ClanListSlot::ClickRegClan() {
 }
 
 void ClanListSlot::ClickJoinUnionConfirm() {
-    Union_UnionMaster_Window* master = Main::m_Union_UnionMaster_Window;
-    engine::Task task = GC_TASK_IF_BUILT(master, REQ_addunionmember(m_pClanData.m_ClanIndex));
-    if (task.valid()) master->StartTask(std::move(task));
+    if (Union_UnionMaster_Window* master = Main::m_Union_UnionMaster_Window)
+        master->StartTask(master->REQ_addunionmember(m_pClanData.m_ClanIndex));
 }
 
 void ClanListSlot::ClickBanClan() {
-    Union_Member_Window* members = Main::m_Union_Member_Window;
-    engine::Task task = GC_TASK_IF_BUILT(members, REQ_removeunionmember(m_pClanData.m_ClanIndex));
-    if (task.valid()) members->StartTask(std::move(task));
+    if (Union_Member_Window* members = Main::m_Union_Member_Window)
+        members->StartTask(members->REQ_removeunionmember(m_pClanData.m_ClanIndex));
 }
 
 }  // namespace game

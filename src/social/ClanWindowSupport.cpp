@@ -1,5 +1,7 @@
 #include "social/ClanWindowSupport.h"
 
+#include <cmath>
+
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "data/UserData.h"
@@ -38,6 +40,10 @@ int ClanWindowSupport::MyClanIndex() {
 bool ClanWindowSupport::IsMyClanMaster() {
     const ClanData* clan = MyClan();
     return clan != nullptr && clan->isMaster(MyUserID());
+}
+
+bool ClanWindowSupport::SeenWithinADay(int lastConnectTime) {
+    return std::trunc(Main::m_ServerTime - static_cast<double>(lastConnectTime)) <= kMaxInactiveSeconds;
 }
 
 }  // namespace game

@@ -33,6 +33,12 @@ public:
     static int MyClanIndex();
     // The player is the master of the own clan.
     static bool IsMyClanMaster();
+
+    // The lists offer only groups whose master was seen within the last day:
+    // (server time - last connection), in real arithmetic cut toward zero, at
+    // most 86400 s.  A connection later than the server time counts as seen.
+    static constexpr double kMaxInactiveSeconds = 86400;
+    static bool SeenWithinADay(int lastConnectTime);
 };
 
 }  // namespace game

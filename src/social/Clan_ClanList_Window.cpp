@@ -92,9 +92,7 @@ std::string Clan_ClanList_Window::ApplyClanListAnswer(const char* command, const
         std::vector<ClanData> clans;
         for (AnswerRecord& record : records) {
             ClanData clan = ClanData::FromClanListRecord(record);
-            // Only clans whose master was seen within the last day are offered.
-            const double inactive = std::trunc(Main::m_ServerTime - static_cast<double>(clan.m_iLastConnectTime));
-            if (inactive <= kMaxInactiveSeconds) clans.push_back(std::move(clan));
+            if (ClanWindowSupport::SeenWithinADay(clan.m_iLastConnectTime)) clans.push_back(std::move(clan));
         }
         if (records.anyFailed()) {
             return SocialRequest::Damaged(*this, command, records.firstError());

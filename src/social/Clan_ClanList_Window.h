@@ -27,8 +27,6 @@ public:
     static constexpr int kScrollViewId = 5703;
     static constexpr int kGridId = 5704;
     static constexpr int kRowTemplateId = 5799;
-    // Clans whose master was last seen longer ago are not listed.
-    static constexpr double kMaxInactiveSeconds = 86400;
 
     engine::SceneObject* m_MainPanelObject = nullptr;  // plain object, no panel animation
     widgets::TextInput* m_SearchClanNameInput = nullptr;

@@ -22,6 +22,7 @@
 #include "social/ClanWindow.h"
 #include "social/ClanRowParts.h"
 #include "social/ClanWindowSupport.h"
+#include "social/GroupInfoDrawing.h"
 #include "social/SocialRequest.h"
 #include "social/Clan_CreateClan_Window.h"
 #include "text/Format.h"
@@ -140,19 +141,9 @@ void Clan_MyClanInfo_Window::DrawClanView() {
         m_ClanMasterNickNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(clan.m_MasterUserNickName == ClanWindowSupport::MyNickName()));
     widgets::Label::SetTextOf(m_ClanRankLabel, text::Format("{0}위", clan.m_ClanRanking));
-    // The remainder of a negative point total would draw a negative gauge: the
-    // gauge shows the progress within the current hundred, from 0.
-    int progress = clan.m_ClanPoint % 100;
-    if (progress < 0) progress += 100;
-    if (m_ClanPointGauge != nullptr) m_ClanPointGauge->SetValue(static_cast<float>(progress) / 100.0f);
-    widgets::Label::SetTextOf(m_ClanPointValueLabel, text::Format("{0}/100", progress));
+    GroupInfoDrawing::DrawPointGauge(m_ClanPointGauge, m_ClanPointValueLabel, clan.m_ClanPoint);
     widgets::Label::SetTextOf(m_DayRewardLabel, text::Format("{0}", static_cast<long long>(clan.m_ClanLevel) * kDayRewardPerLevel));
-    if (clan.m_HaveAzitIndex == -1) {
-        widgets::Label::SetTextOf(m_ClanHaveAzitNameLabel, "없음");
-    } else if (GameTableManager* tables = Main::m_GameTableManager) {
-        if (AzitTable* azit = tables->Find_AZT_Table(clan.m_HaveAzitIndex))
-            widgets::Label::SetTextOf(m_ClanHaveAzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
-    }
+    GroupInfoDrawing::DrawHeldAzitName(m_ClanHaveAzitNameLabel, clan.m_HaveAzitIndex);
     widgets::Label::SetTextOf(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
     ClanRowParts::SetShown(m_ClanShowHideObjs[0], true);
     ClanRowParts::SetShown(m_ClanShowHideObjs[1], false);
@@ -160,21 +151,8 @@ void Clan_MyClanInfo_Window::DrawClanView() {
 }
 
 void Clan_MyClanInfo_Window::DrawAzitBlock(int haveAzitIndex) {
-    GameTableManager* tables = Main::m_GameTableManager;
-    AzitTable* azit = haveAzitIndex != -1 && tables != nullptr ? tables->Find_AZT_Table(haveAzitIndex) : nullptr;
-    if (azit == nullptr) {
-        // No azit, or one the tables do not know: the empty block.
-        ClanRowParts::SetShown(m_AzitShowHideObjs[0], false);
-        ClanRowParts::SetShown(m_AzitShowHideObjs[1], true);
-        return;
-    }
-    widgets::Label::SetTextOf(m_AzitNameLabel, text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
-    widgets::Label::SetTextOf(m_AzitLevel, text::Format("Lv. {0}", azit->m_AzitMonsterLevel));
-    const CharLevelTable* level = tables->Find_LVT_Table(azit->m_AzitMonsterLevel);
-    const float gold = level != nullptr ? static_cast<float>(level->m_iMinExp) * 3.0f : 0.0f;
-    widgets::Label::SetTextOf(m_AzitGetRewardGoldLabel, text::Format("{0}", static_cast<long long>(gold)));
-    ClanRowParts::SetShown(m_AzitShowHideObjs[0], true);
-    ClanRowParts::SetShown(m_AzitShowHideObjs[1], false);
+    GroupInfoDrawing::DrawAzitBlock({m_AzitNameLabel, m_AzitLevel, m_AzitGetRewardGoldLabel, m_AzitShowHideObjs},
+                                    haveAzitIndex);
 }
 
 void Clan_MyClanInfo_Window::ClickOpenCreateClanWindowBtn() {

@@ -1,20 +1,58 @@
 #include "union/Union_Member_Window.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "core/RequestDictionary.h"
+#include "data/UserData.h"
+#include "social/SocialRequest.h"
 
 namespace game {
 
-std::string Union_Member_Window::RES_removeunionmember(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "Union_Member_Window::RES_removeunionmember");
+namespace {
+
+const UnionData* MyUnion() { return Main::m_UserData != nullptr ? &Main::m_UserData->m_MyUnionData : nullptr; }
+
+}  // namespace
+
+void Union_Member_Window::BuildWidgets(engine::SceneObject& windowObject) {
+    BuildTab(windowObject, "UnionMemberPanel", kIds);
 }
 
-std::string Union_Member_Window::RES_getunionmemberlist(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "Union_Member_Window::RES_getunionmemberlist");
+void Union_Member_Window::OpenWindow() {
+    ShowEmptied();
+    StartTask(REQ_getunionmemberlist());
 }
 
-engine::Task Union_Member_Window::REQ_removeunionmember(int) {
-    PendingFeature::Call(*this, "Union_Member_Window::REQ_removeunionmember");
-    co_return;
+engine::Task Union_Member_Window::REQ_getunionmemberlist() {
+    return SocialRequest::Send("getunionmemberlist", [](RequestDictionary& keys) {
+        keys.Add("UnionIndex", MyUnion() != nullptr ? MyUnion()->m_UnionIndex : -1);
+    });
+}
+
+engine::Task Union_Member_Window::REQ_removeunionmember(int _RemoveMemberID) {
+    SendGuard::Hold hold = m_Guard.TryHold();
+    if (!hold) co_return;
+    engine::Task send = SocialRequest::Send("removeunionmember", [_RemoveMemberID](RequestDictionary& keys) {
+        const UnionData* mine = MyUnion();
+        keys.Add("UnionIndex", mine != nullptr ? mine->m_UnionIndex : -1);
+        keys.Add("UnionSecurityCode", mine != nullptr ? mine->m_UnionSecurityCode : 0);
+        keys.Add("RemoveClanIndex", _RemoveMemberID);
+    });
+    co_await std::move(send);
+}
+
+std::string Union_Member_Window::RES_getunionmemberlist(const std::string& _Result, const std::string& _text) {
+    return ApplyListAnswer("getunionmemberlist", _Result, _text);
+}
+
+std::string Union_Member_Window::RES_removeunionmember(const std::string& _Result, const std::string& _text) {
+    if (_Result == "0") {
+        SocialRequest::PlainBox("");
+    } else if (_Result == "7") {
+        SocialRequest::PlainBox(kAlreadyLeftText);
+    } else if (_Result == "1") {
+        return RemoveAnsweredClans("removeunionmember", _text, 155);
+    }
+    return _Result;
 }
 
 }  // namespace game

@@ -52,6 +52,7 @@
 #include "raids/RandomRaidMapWindow.h"
 #include "social/ChatWindow.h"
 #include "social/ClanWindow.h"
+#include "union/UnionWindow.h"
 #include "social/FriendListWindow.h"
 #include "social/MailBoxWindow.h"
 #include "stage/DayDungeonWindow.h"
@@ -74,7 +75,7 @@ namespace game::lobbytest {
     X(MailBoxWindow) X(ChatWindow) X(QuestWindow) X(ScoreWindow) X(PasswordChestWindowManager)              \
     X(EventCodeWindow) X(FarmWindow) X(LevelBonusWindow) X(WorldMapWindow) X(InfinityDungeonWindow)          \
     X(DayDungeonWindow) X(LogbridgeWindow) X(RandomRaidMapWindow) X(CharCardWindow) X(ClanWindow)  \
-    X(StoryQuestLobbyWindow) X(MakingWindow) X(MaterialInvenWindow)
+    X(StoryQuestLobbyWindow) X(MakingWindow) X(MaterialInvenWindow) X(UnionWindow)
 
 class LobbyScene {
 public:

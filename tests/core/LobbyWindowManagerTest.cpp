@@ -16,6 +16,7 @@
 #include "text/Format.h"
 #include "data/ValueController.h"
 #include "ui/Vesk_MyPanelManager.h"
+#include "union/UnionWindow.h"
 #include "widgets/Label.h"
 #include "widgets/Slider.h"
 #include "widgets/Tweens.h"
@@ -249,7 +250,7 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         {6112, "EquipWindow", true, [] { return Main::m_EquipWindow->m_isVisible; }},
         {6114, "Main::m_MailBoxWindow->OpenWindow()", true, [] { return Main::m_MailBoxWindow->m_isVisible; }},
         {6115, "MaterialInvenWindow", true, [] { return Main::m_MaterialInvenWindow->m_isVisible; }},
-        {6117, "LogbridgeWindow::OpenWindow", true, never},
+        {6117, "Main::m_LogbridgeWindow->OpenWindow()", true, [] { return Main::m_LogbridgeWindow->m_isVisible; }},
         {6118, "Main::m_PasswordChestWindowManager->OpenWindow()", true, [] { return Main::m_PasswordChestWindowManager->m_isVisible; }},
         {6119, "Main::m_ClanWindow->OpenWindow()", true, [] { return Main::m_ClanWindow->m_isVisible; }},
         {6159, "Main::m_EventCodeWindow->OpenWindow()", false, [] { return Main::m_EventCodeWindow->m_isVisible; }},
@@ -260,7 +261,7 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         {6189, "InfinityDungeonWindow::OpenWindow", false, never},
         {6190, "DayDungeonWindow::OpenWindow", false, never},
         {6191, "RuneMakeWindow", false, [] { return Main::m_RuneMakeWindow->m_isVisible; }},
-        {6192, "Main::m_UnionWindow->OpenWindow()", true, never},
+        {6192, "Main::m_UnionWindow->OpenWindow()", true, [] { return Main::m_UnionWindow->m_isVisible; }},
         {6195, "RandomRaidMapWindow::OpenWindow", false, never},
     };
     lobby().OpenWindow();

@@ -111,7 +111,8 @@ std::vector<KindCase> KindCases() {
     return {
         {GameMessageType::NorMessage, true, [](auto&) { return std::string(); }},
         {GameMessageType::LogBridgeAttackCntReset, false,
-         [](auto& t) { t.SetJewels(100); return std::string("LogbridgeWindow::REQ_resetlogbridgeattackcnt"); }},
+         // Built: the reset request is covered by LogbridgeWindowTest.
+         [](auto& t) { t.SetJewels(100); return std::string(); }},
         {GameMessageType::DeleteFriend, false,
          // Built: the request is checked by ButtonsAreBoundOnceAlsoWhenInitGUIArrivesTwice.
          [](auto& t) { t.box().m_DeleteFriendUserID = "friend-7"; return std::string(); }},
@@ -126,12 +127,14 @@ std::vector<KindCase> KindCases() {
              t.raidRow.m_NeedCouponCnt = 4;
              t.SetRaidTickets(4);
              t.box().m_EnterRBT = &t.raidRow;
-             return std::string("DefenseTownWindow::ClickOpenFriendListWindow(1)");
+             // Built: the picker opens (DefenseTownWindowTest covers the ticket boundary).
+             return std::string();
          }},
         // Built: the request is covered by Clan_MyClanInfo_WindowTest.
         {GameMessageType::LeaveClan, false, [](auto&) { return std::string(); }},
         {GameMessageType::PvPAttackReset, false,
-         [](auto& t) { t.SetJewels(150); return std::string("PvPWindow::REQ_resetpvpattacktime"); }},
+         // Built: the reset request is covered by PvPWindowTest.
+         [](auto& t) { t.SetJewels(150); return std::string(); }},
         {GameMessageType::BanChat, false,
          // Built: the request itself is covered by ChatWindowTest.
          [](auto& t) { t.box().m_BanChatUserID = "chatter"; return std::string(); }},
@@ -155,7 +158,8 @@ std::vector<KindCase> KindCases() {
          }},
         {GameMessageType::UnlockRuneSlot, false,
          [](auto& t) { t.box().m_RuneSlotUnlockIndex = 3; return std::string(); }},  // built: RuneSettingWindowTest
-        {GameMessageType::LeaveUnion, false, [](auto&) { return std::string("Union_MyUnionInfo_Window::REQ_leaveunion"); }},
+        // Built: the leave request goes out (Union_MyUnionInfo_WindowTest covers its answer).
+        {GameMessageType::LeaveUnion, false, [](auto&) { return std::string(); }},
         {GameMessageType::EquipRebirth, false, [](auto&) { return std::string(); }},  // built: EquipWindowTest
     };
 }

@@ -1,0 +1,73 @@
+#include "server/game/PvpCommands.h"
+
+#include "server/game/DefaultGame.h"
+#include "text/Parse.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int kHolderHeroes[4] = {2, 3, 10, 7};
+
+std::string Int(long long value) { return std::to_string(value); }
+
+// The unique index of a holder's hero: seat and party position.
+int HolderUnique(int seat, int position) { return 9000 + seat * 10 + position; }
+
+}  // namespace
+
+std::string PvpCommands::HolderHeroes(int seat) {
+    std::string text;
+    for (int p = 0; p < 4; ++p) {
+        // unique, hero row, experience, grade, 4 option kinds, 4 values, 5 runes, 4 stat points, skill
+        text += Int(HolderUnique(seat, p)) + "," + Int(kHolderHeroes[p]) + "," + Int(2000 * (9 - seat)) +
+                ",3,-1,-1,-1,-1,0,0,0,0,-1,-1,-1,-1,-1,0,0,0,0,0|";
+    }
+    return text;
+}
+
+std::string PvpCommands::HolderParty(int seat) {
+    std::string text;
+    for (int p = 0; p < 4; ++p) text += (p == 0 ? "" : ",") + Int(HolderUnique(seat, p));
+    return text;
+}
+
+void PvpCommands::Register(DefaultGame& game) {
+    game.Register("getpvpchairlist", &PvpCommands::GetPvpChairList);
+    game.Register("resetpvpattacktime", &PvpCommands::ResetPvpAttackTime);
+    game.Register("startpvp", &PvpCommands::StartPvp);
+    game.Register("endpvp", &PvpCommands::EndPvp);
+}
+
+Reply PvpCommands::GetPvpChairList(DevPlayer&, const ServerRequest&) {
+    std::vector<std::vector<std::string>> seats;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        seats.push_back({Int(seat), "pvp-holder-" + Int(seat), "Champion" + Int(seat), Int(5000 - 400 * seat),
+                         HolderParty(seat), HolderHeroes(seat), "0", "", "Come and try", "2", "Arena",
+                         Int(2000 * (9 - seat)), Int(kHolderHeroes[0]), "3", "0", "", "1", "1"});
+    return Reply::Records("1", seats);
+}
+
+Reply PvpCommands::ResetPvpAttackTime(DevPlayer& player, const ServerRequest&) {
+    if (player.jewels < kResetJewels) return Reply::Answer("0");
+    player.jewels -= kResetJewels;
+    player.modes.pvpCoolingUntilStartCount = -1;
+    return Reply::Records("1", {{"0", Int(player.jewels)}});
+}
+
+Reply PvpCommands::StartPvp(DevPlayer& player, const ServerRequest&) {
+    ++player.stageStartCount;
+    player.modes.pvpCoolingUntilStartCount = player.stageStartCount;
+    return Reply::Records("1", {{"0", Int(player.stageStartCount)}});
+}
+
+Reply PvpCommands::EndPvp(DevPlayer& player, const ServerRequest& request) {
+    const int seat = text::Parse<int>(request.Value("iLevelIndex"), -1);
+    if (seat < 0 || seat >= kSeatCount || player.modes.pvpCoolingUntilStartCount != player.stageStartCount)
+        return Reply::Answer("0");
+    const bool won = request.Value("isWin") == "1";
+    if (won) player.gold += kWinGold;
+    return Reply::Records("1", {{"0", Int(player.stageStartCount), won ? "1" : "0", Int(player.gold)}});
+}
+
+}  // namespace devserver

@@ -1,0 +1,195 @@
+#include "raids/RaidsScenario.h"
+
+#include <string>
+
+#include "core/Main.h"
+#include "core/ScenarioPlayer.h"
+#include "data/GameTableManager.h"
+#include "data/LangTexts.h"
+#include "data/SiteRows.h"
+#include "data/StageRows.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "raids/DefenseTownWindow.h"
+#include "raids/LogBridgeCharSlot.h"
+#include "raids/LogbridgeResultWindow.h"
+#include "raids/LogbridgeWindow.h"
+#include "raids/NewPVPCharSlot.h"
+#include "raids/PvPResultWindow.h"
+#include "raids/PvPWindow.h"
+#include "raids/RaidFriendListWindow.h"
+#include "raids/RaidListSlot.h"
+#include "raids/RaidResultWindow.h"
+#include "stage/Stage.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/TalkWindowManager.h"
+#include "union/UnionScenario.h"
+#include "widgets/Label.h"
+
+namespace game {
+
+namespace {
+
+template <class Room>
+constexpr bool kOpensModeBattles = requires(Room& room, const StageStateTable& row) { room.OpenOwnStage(row); };
+
+}  // namespace
+
+const bool RaidsScenario::kRoomOpensModeBattles = kOpensModeBattles<Stage>;
+
+namespace {
+
+constexpr int kLobbyLogbridgeButtonId = 6117;
+
+bool TalkShown() { return Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible; }
+bool RaidResultShown() { return Main::m_RaidResultWindow != nullptr && Main::m_RaidResultWindow->m_isVisible; }
+bool PvPResultShown() { return Main::m_PvPResultWindow != nullptr && Main::m_PvPResultWindow->m_isVisible; }
+bool LogbridgeResultShown() {
+    return Main::m_LogbridgeResultWindow != nullptr && Main::m_LogbridgeResultWindow->m_isVisible;
+}
+
+const char* kNoRoom = "the battle room of this build does not open mode battles: the road ends at the battle's opening";
+
+}  // namespace
+
+engine::Task RaidsScenario::ReachLobby(ScenarioPlayer& player) {
+    engine::Task signIn = player.SignInAsGuest();
+    co_await std::move(signIn);
+    if (player.finished()) co_return;
+    engine::Task lobby = player.WaitFor("the lobby", [] { return ScenarioPlayer::InState(LOBBYSTATE::LOBBY); });
+    co_await std::move(lobby);
+    engine::Task settled = UnionScenario::SettleScreen(player);
+    co_await std::move(settled);
+}
+
+engine::Task RaidsScenario::PlayBattle(ScenarioPlayer& player, bool (*resultShown)()) {
+    engine::Task battle = player.WaitFor("the battle", [] { return ScenarioPlayer::InState(LOBBYSTATE::STAGE); });
+    co_await std::move(battle);
+    while (!player.finished() && !resultShown()) {
+        engine::Task next = player.WaitFor("the result page", [resultShown] { return TalkShown() || resultShown(); });
+        co_await std::move(next);
+        if (player.finished() || resultShown()) break;
+        engine::Task talk = player.TouchThroughTalk();
+        co_await std::move(talk);
+    }
+}
+
+engine::Task RaidsScenario::PlayRaid(ScenarioPlayer& player) {
+    engine::Task lobby = ReachLobby(player);
+    co_await std::move(lobby);
+    if (player.finished()) co_return;
+    // The raid boss window belongs to the world map's raid button.
+    player.Say("open the raid boss window");
+    Main::m_DefenseTownWindow->OpenWindow();
+    engine::Task rows = player.WaitFor("the raid bosses", [] {
+        return Main::m_DefenseTownWindow->m_Rows.pool().inUseCount() > 0;
+    });
+    co_await std::move(rows);
+    engine::Task talk = UnionScenario::SettleScreen(player);
+    co_await std::move(talk);
+    if (player.finished()) co_return;
+    RaidListSlot* first = Main::m_DefenseTownWindow->m_Rows.pool().row(0)->GetComponent<RaidListSlot>();
+    const long long ticketsBefore = Main::m_UserData->m_RaidTicketController->GetValue();
+    player.Say("attack " + InLanguage(first->m_pRBT->m_BossName, 1) + " with " + std::to_string(ticketsBefore) +
+               " raid tickets");
+    first->ClickAttackBtn();
+    engine::Task confirm = player.WaitFor("the raid confirmation", [] {
+        return Main::m_MessageBoxManager->isShow &&
+               Main::m_MessageBoxManager->m_CurWindowInfo.WindowType == GameMessageType::EnterRaid;
+    });
+    co_await std::move(confirm);
+    if (player.finished() || !player.Tap(MessageBoxManager::kYesButtonId, "yes")) co_return;
+    engine::Task picker = player.WaitFor("the friend picker", [] { return Main::m_RaidFriendListWindow->m_isVisible; });
+    co_await std::move(picker);
+    if (player.finished() || !player.Tap(RaidFriendListWindow::kStartButtonId, "start the raid")) co_return;
+    engine::Task started = player.WaitFor("the raid's start", [ticketsBefore] {
+        return Main::m_UserData->m_RaidTicketController->GetValue() < ticketsBefore;
+    });
+    co_await std::move(started);
+    if (player.finished()) co_return;
+    player.Say("raid tickets left: " + std::to_string(Main::m_UserData->m_RaidTicketController->GetValue()));
+    if (!kRoomOpensModeBattles) {
+        player.Finish(true, std::string("started a raid; ") + kNoRoom);
+        co_return;
+    }
+    engine::Task battle = PlayBattle(player, &RaidResultShown);
+    co_await std::move(battle);
+    if (player.finished()) co_return;
+    player.Say(std::string("result: ") + (Main::m_DefenseTownWindow->m_DefenseTowerBossData.m_isWin == 1 ? "victory" : "defeat"));
+    if (!player.Tap(RaidResultWindow::kLobbyButtonId, "lobby")) co_return;
+    engine::Task back = player.WaitFor("the raid boss window", [] { return Main::m_DefenseTownWindow->m_isVisible; });
+    co_await std::move(back);
+    if (!player.finished()) player.Finish(true, "played a raid to its result and returned to the raid bosses");
+}
+
+engine::Task RaidsScenario::PlayPvp(ScenarioPlayer& player) {
+    engine::Task lobby = ReachLobby(player);
+    co_await std::move(lobby);
+    if (player.finished()) co_return;
+    // The arena belongs to the world map's PvP button.
+    player.Say("open the PvP arena");
+    Main::m_PvPWindow->OpenWindow();
+    engine::Task seats = player.WaitFor("the seats", [] {
+        return !Main::m_PvPWindow->m_NewPVPCharSlot[0]->m_UserData.m_UserID.empty();
+    });
+    co_await std::move(seats);
+    engine::Task talk = UnionScenario::SettleScreen(player);
+    co_await std::move(talk);
+    if (player.finished()) co_return;
+    PvPWindow& arena = *Main::m_PvPWindow;
+    const int level = PvPWindow::PlayerLevel();
+    player.Say("cooldown: " + arena.m_LeftAttackCoolTimeLabel->text());
+    NewPVPCharSlot* target = nullptr;
+    for (NewPVPCharSlot* seat : arena.m_NewPVPCharSlot)
+        if (seat != nullptr && seat->m_Card.m_ChangeBtn->activeSelf()) target = seat;
+    if (target == nullptr) {
+        player.Finish(true, "saw the nine seats; level " + std::to_string(level) + " fits no seat band (26 and up)");
+        co_return;
+    }
+    player.Say("challenge seat " + std::to_string(target->m_iSlotIndex));
+    target->ClickBattleBtn();
+    if (!kRoomOpensModeBattles) {
+        player.Finish(true, std::string("challenged a seat; ") + kNoRoom);
+        co_return;
+    }
+    engine::Task battle = PlayBattle(player, &PvPResultShown);
+    co_await std::move(battle);
+    if (player.finished() || !player.Tap(PvPResultWindow::kLobbyButtonId, "lobby")) co_return;
+    engine::Task back = player.WaitFor("the arena", [] { return Main::m_PvPWindow->m_isVisible; });
+    co_await std::move(back);
+    if (!player.finished()) player.Finish(true, "fought a PvP seat to its result and returned to the arena");
+}
+
+engine::Task RaidsScenario::PlayLogbridge(ScenarioPlayer& player) {
+    engine::Task lobby = ReachLobby(player);
+    co_await std::move(lobby);
+    if (player.finished() || !player.Tap(kLobbyLogbridgeButtonId, "logbridge")) co_return;
+    engine::Task run = player.WaitFor("the logbridge run", [] {
+        return Main::m_LogbridgeWindow->m_LogBridgeEnemyCharSlot[0]->m_HasUserData &&
+               Main::m_LogbridgeWindow->m_LogBridgeEnemyCharSlot[0]->gameObject().activeSelf();
+    });
+    co_await std::move(run);
+    engine::Task talk = UnionScenario::SettleScreen(player);
+    co_await std::move(talk);
+    if (player.finished()) co_return;
+    LogbridgeWindow& board = *Main::m_LogbridgeWindow;
+    player.Say("attacks left: " + board.m_LeftAttackCntLabel->text());
+    LogBridgeCharSlot& first = *board.m_LogBridgeEnemyCharSlot[0];
+    player.Say("attack " + first.m_UserData.m_UserName);
+    first.ClickBattleBtn();
+    engine::Task opened = player.WaitFor("the battle's opening", [] { return !Main::m_LogbridgeWindow->m_isVisible; });
+    co_await std::move(opened);
+    if (player.finished()) co_return;
+    if (!kRoomOpensModeBattles) {
+        player.Finish(true, std::string("fetched the opponent's party; ") + kNoRoom);
+        co_return;
+    }
+    engine::Task battle = PlayBattle(player, &LogbridgeResultShown);
+    co_await std::move(battle);
+    if (player.finished() || !player.Tap(LogbridgeResultWindow::kLobbyButtonId, "lobby")) co_return;
+    engine::Task back = player.WaitFor("the board", [] { return Main::m_LogbridgeWindow->m_isVisible; });
+    co_await std::move(back);
+    if (!player.finished()) player.Finish(true, "fought a logbridge opponent to its result and returned to the board");
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The program's union scenario: a returning player founds a clan (a union is
+// a union of clans, and only a clan master founds one), founds a union, looks
+// at its member clans and leaves it again.
+
+#include "engine/Task.h"
+
+namespace game {
+
+class ScenarioPlayer;
+
+class UnionScenario {
+public:
+    static constexpr const char* kName = "union";
+    static constexpr const char* kClanName = "Wolfpack";
+    static constexpr const char* kUnionName = "Northmark";
+
+    static engine::Task Play(ScenarioPlayer& player);
+    // Passes a tutorial talk and answers the message boxes on show with OK
+    // until neither is left.
+    static engine::Task SettleScreen(ScenarioPlayer& player);
+};
+
+}  // namespace game

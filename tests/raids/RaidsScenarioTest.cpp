@@ -1,0 +1,70 @@
+#include "raids/RaidsScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Main.h"
+#include "core/MainScene.h"
+#include "core/ScenarioPlayer.h"
+#include "harness/ClientHarness.h"
+#include "platform/DeviceId.h"
+#include "server/game/DefaultGame.h"
+
+namespace game {
+namespace {
+
+// The raid, PvP and logbridge scenarios played against the default game over real HTTP, as CI plays them.
+class RaidsScenarioTest : public ::testing::Test {
+protected:
+    static harness::ClientHarnessOptions Options() {
+        harness::ClientHarnessOptions options;
+        options.deliverSignIns = true;
+        return options;
+    }
+    RaidsScenarioTest() {
+        game.Install(client.server());
+        devserver::DevPlayer known = game.player();
+        known.accountId = client.scene().deviceId().Get();
+        known.nickname = "Returning";
+        game.SetPlayer(known);
+    }
+
+    void PlayAndExpect(const char* name, const std::vector<std::string>& expected) {
+        auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+        std::vector<std::string> road;
+        ASSERT_TRUE(player->Play(name, [&road](const std::string& line) { road.push_back(line); }));
+        ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 20000));
+        EXPECT_TRUE(player->reachedGoal()) << player->outcome();
+        std::size_t at = 0;
+        for (const std::string& line : road)
+            if (at < expected.size() && line.rfind(expected[at], 0) == 0) ++at;
+        EXPECT_EQ(at, expected.size()) << name << " misses: " << (at < expected.size() ? expected[at] : "");
+    }
+
+    devserver::DefaultGame game;
+    harness::ClientHarness client{Options()};
+};
+
+TEST_F(RaidsScenarioTest, TheRaidScenarioStartsARaidWithItsTickets) {
+    PlayAndExpect(RaidsScenario::kRaid,
+                  {"request raidinfo", "answer raidinfo?1", "attack Red Dragon with 5 raid tickets", "tap 1301 (yes)",
+                   "tap 7703 (start the raid)", "request startraid", "answer startraid?1", "raid tickets left: 3",
+                   "goal reached"});
+    EXPECT_EQ(game.player().raidTickets, 3);
+}
+
+TEST_F(RaidsScenarioTest, ThePvpScenarioSeesTheSeatsAndTheReadyCooldown) {
+    PlayAndExpect(RaidsScenario::kPvp, {"request getpvpchairlist", "answer getpvpchairlist?1", "goal reached"});
+}
+
+TEST_F(RaidsScenarioTest, TheLogbridgeScenarioFetchesTheRunAndTheOpponentsParty) {
+    PlayAndExpect(RaidsScenario::kLogbridge,
+                  {"tap 6117 (logbridge)", "request getlogbridgeinfo", "answer getlogbridgeinfo?1", "attacks left: 7 / 7",
+                   "attack Rival1", "request getlogbridgeenemycharinfo", "answer getlogbridgeenemycharinfo?1",
+                   "goal reached"});
+}
+
+}  // namespace
+}  // namespace game
