@@ -3,6 +3,7 @@
 #include "server/DevServer.h"
 #include "server/game/AccountCommands.h"
 #include "server/game/ChatCommands.h"
+#include "server/game/ConquestCommands.h"
 #include "server/game/FarmCommands.h"
 #include "server/game/HeroCommands.h"
 #include "server/game/ItemCommands.h"
@@ -25,6 +26,7 @@ DefaultGame::DefaultGame() {
     RaidCommands::Register(*this);
     PvpCommands::Register(*this);
     LogbridgeCommands::Register(*this);
+    ConquestCommands::Register(*this);
 }
 
 void DefaultGame::Register(const std::string& command, Handler handler) {

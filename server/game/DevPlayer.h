@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "server/game/ConquestState.h"
 #include "server/game/DevHero.h"
 #include "server/game/DevModes.h"
 #include "server/game/DevUnionWorld.h"
@@ -24,7 +25,7 @@ struct DevPlayer {
     // Progress and currencies.
     int maxClearStage = 0;
     int jewels = 100;
-    std::int64_t gold = 10000;
+    std::int64_t gold = 2000000;  // enough for a conquest war registration and a few attacks
     int raidTickets = 5;
     int stageStartCount = 0;
 
@@ -42,6 +43,8 @@ struct DevPlayer {
 
     // Materials, equipment, runes and buffs (ItemCommands).
     DevItems items;
+
+    ConquestState conquest;
 };
 
 }  // namespace devserver

@@ -182,7 +182,9 @@ void LobbyWindowManager::ClickUnion() {
     if (Main::m_UnionWindow != nullptr) Main::m_UnionWindow->OpenWindow();
 }
 
-void LobbyWindowManager::ClickRandomRaid() { GC_CALL_IF_BUILT(*this, Main::m_RandomRaidMapWindow, OpenWindow()); }
+void LobbyWindowManager::ClickRandomRaid() {
+    if (Main::m_RandomRaidMapWindow) Main::m_RandomRaidMapWindow->OpenWindow();
+}
 
 void LobbyWindowManager::AddRubyBtn() { if (Main::m_ShopWindow) Main::m_ShopWindow->OpenWindow(); }
 

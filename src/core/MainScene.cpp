@@ -82,6 +82,7 @@
 #include "raids/RaidResultWindow.h"
 #include "raids/PvPResultWindow.h"
 #include "raids/LogbridgeResultWindow.h"
+#include "raids/RaidTypeRankingWindow.h"
 #include "raids/RandomRaidInfoWindow.h"
 #include "raids/RandomRaidMapWindow.h"
 #include "social/ChangeClanNoticeWindow.h"
@@ -174,6 +175,7 @@
     X(DefenseTownWindow) X(PVPManager) X(PvPWindow) X(AzitMapWindow) X(AzitInfoWindow) \
     X(LogbridgeWindow) X(LogBridgeManager) X(RaidFriendListWindow) X(LogbridgeSimpleRankingWindow) \
     X(RandomRaidMapWindow) X(RandomRaidInfoWindow) X(RaidResultWindow) X(PvPResultWindow) X(LogbridgeResultWindow) \
+    X(RaidTypeRankingWindow) \
     X(ScoreWindow) X(AchievementListWindow) X(CommonRewardWindow) X(PasswordChestWindowManager) \
     X(PWChestPlayWindow) \
     X(KriptoniteMiningManager) X(TicketMiningManager) X(TicketMakerWindow) X(FarmWindow) \

@@ -2,6 +2,7 @@
 #include "raids/RaidsScenario.h"
 #include "union/UnionScenario.h"
 #include "items/ItemsScenario.h"
+#include "raids/ConquestScenario.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ const std::vector<ScenarioPlayer::Scenario>& ScenarioPlayer::Scenarios() {
         {RaidsScenario::kRaid, true, &RaidsScenario::PlayRaid},
         {RaidsScenario::kPvp, true, &RaidsScenario::PlayPvp},
         {RaidsScenario::kLogbridge, true, &RaidsScenario::PlayLogbridge},
+        {ConquestScenario::kName, true, &ConquestScenario::Play},
     };
     return table;
 }

@@ -1,27 +1,13 @@
 #include "raids/AzitInfoWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "data/SiteRows.h"
+#include "raids/AzitMapWindow.h"
 
 namespace game {
 
-std::string AzitInfoWindow::RES_getazitinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "AzitInfoWindow::RES_getazitinfo");
-}
+ConquestMapWindow* AzitInfoWindow::MapWindow() const { return Main::m_AzitMapWindow; }
 
-std::string AzitInfoWindow::RES_startazit(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "AzitInfoWindow::RES_startazit");
-}
-
-std::string AzitInfoWindow::RES_regazitattack(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "AzitInfoWindow::RES_regazitattack");
-}
-
-std::string AzitInfoWindow::RES_reportreducehp(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "AzitInfoWindow::RES_reportreducehp");
-}
-
-std::string AzitInfoWindow::RES_azitattackerinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "AzitInfoWindow::RES_azitattackerinfo");
-}
+void AzitInfoWindow::KeepSite(const ConquestSite& site) { m_pCurAZT = static_cast<AzitTable*>(site.row); }
 
 }  // namespace game

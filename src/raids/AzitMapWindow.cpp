@@ -1,11 +1,10 @@
 #include "raids/AzitMapWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "raids/AzitInfoWindow.h"
 
 namespace game {
 
-std::string AzitMapWindow::RES_getazittableinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "AzitMapWindow::RES_getazittableinfo");
-}
+ConquestSiteWindow* AzitMapWindow::SiteWindow() const { return Main::m_AzitInfoWindow; }
 
 }  // namespace game

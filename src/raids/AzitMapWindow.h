@@ -1,23 +1,29 @@
 #pragma once
-// Placeholder of AzitMapWindow until the raids, azit battles, PvP and logbridge feature is built:
-// it answers the commands routed to it, each handler writing one debug line and reporting failure
-// ("0").
+// The clan azit battle map: the conquest war map with the clan azit battle's configuration.
 
 #include <string>
 
-#include "engine/Component.h"
+#include "raids/ConquestMapWindow.h"
 
 namespace game {
 
-class AzitMapWindow : public engine::Component {
+class AzitMapWindow : public ConquestMapWindow {
 public:
-    std::string RES_getazittableinfo(const std::string& _Result, const std::string& _text);
+    AzitMapWindow() : ConquestMapWindow(ConquestWarConfig::ClanAzit()) {}
+    static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject) {
+        return Build(windowObject, ConquestWarConfig::ClanAzit());
+    }
 
-    // Set by the login answer; the times are seconds since 1970-01-01 09:00.
-    int m_AzitBattleState = 0;
-    int m_AzitBattleUniqueIndex = 0;
-    int m_NextAzitBattleTime = 0;
-    int m_NextAzitBattleEndTime = 0;
+    ConquestSiteWindow* SiteWindow() const override;
+    std::string RES_getazittableinfo(const std::string& _Result, const std::string& _text) {
+        return RES_TableInfo(_Result, _text);
+    }
+
+    // The war schedule under its own names (the sign-in answer writes some of them).
+    int& m_AzitBattleState = m_Schedule.state;
+    int& m_AzitBattleUniqueIndex = m_Schedule.uniqueIndex;
+    int& m_NextAzitBattleTime = m_Schedule.startTime;
+    int& m_NextAzitBattleEndTime = m_Schedule.endTime;
 };
 
 }  // namespace game

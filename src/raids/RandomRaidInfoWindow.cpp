@@ -1,27 +1,13 @@
 #include "raids/RandomRaidInfoWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "data/SiteRows.h"
+#include "raids/RandomRaidMapWindow.h"
 
 namespace game {
 
-std::string RandomRaidInfoWindow::RES_reportreducehp_RandomRaid(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "RandomRaidInfoWindow::RES_reportreducehp_RandomRaid");
-}
+ConquestMapWindow* RandomRaidInfoWindow::MapWindow() const { return Main::m_RandomRaidMapWindow; }
 
-std::string RandomRaidInfoWindow::RES_getrandomraidinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "RandomRaidInfoWindow::RES_getrandomraidinfo");
-}
-
-std::string RandomRaidInfoWindow::RES_startrandomraid(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "RandomRaidInfoWindow::RES_startrandomraid");
-}
-
-std::string RandomRaidInfoWindow::RES_regrandomraidattack(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "RandomRaidInfoWindow::RES_regrandomraidattack");
-}
-
-std::string RandomRaidInfoWindow::RES_randomraidattackerinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "RandomRaidInfoWindow::RES_randomraidattackerinfo");
-}
+void RandomRaidInfoWindow::KeepSite(const ConquestSite& site) { m_pCurRRD = static_cast<RandomRaidTable*>(site.row); }
 
 }  // namespace game

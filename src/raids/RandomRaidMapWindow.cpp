@@ -1,13 +1,10 @@
 #include "raids/RandomRaidMapWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "raids/RandomRaidInfoWindow.h"
 
 namespace game {
 
-std::string RandomRaidMapWindow::RES_getrandomraidtableinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "RandomRaidMapWindow::RES_getrandomraidtableinfo");
-}
-
-void RandomRaidMapWindow::OpenWindow() { PendingFeature::Call(*this, "RandomRaidMapWindow::OpenWindow"); }
+ConquestSiteWindow* RandomRaidMapWindow::SiteWindow() const { return Main::m_RandomRaidInfoWindow; }
 
 }  // namespace game

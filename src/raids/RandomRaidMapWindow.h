@@ -1,20 +1,29 @@
 #pragma once
-// Placeholder of RandomRaidMapWindow until the raids, azit battles, PvP and logbridge feature is
-// built: it answers the commands routed to it, each handler writing one debug line and reporting
-// failure ("0").
+// The random raid map: the conquest war map with the random raid's configuration.
 
 #include <string>
 
-#include "engine/Component.h"
+#include "raids/ConquestMapWindow.h"
 
 namespace game {
 
-class RandomRaidMapWindow : public engine::Component {
+class RandomRaidMapWindow : public ConquestMapWindow {
 public:
-    std::string RES_getrandomraidtableinfo(const std::string& _Result, const std::string& _text);
+    RandomRaidMapWindow() : ConquestMapWindow(ConquestWarConfig::RandomRaid()) {}
+    static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject) {
+        return Build(windowObject, ConquestWarConfig::RandomRaid());
+    }
 
-    // Not built yet: each of these only writes its debug line.
-    void OpenWindow();
+    ConquestSiteWindow* SiteWindow() const override;
+    std::string RES_getrandomraidtableinfo(const std::string& _Result, const std::string& _text) {
+        return RES_TableInfo(_Result, _text);
+    }
+
+    // The war schedule under its own names (the sign-in answer writes some of them).
+    int& m_RandomRaidBattleState = m_Schedule.state;
+    int& m_RandomRaidBattleUniqueIndex = m_Schedule.uniqueIndex;
+    int& m_NextRandomRaidBattleTime = m_Schedule.startTime;
+    int& m_NextRandomRaidBattleEndTime = m_Schedule.endTime;
 };
 
 }  // namespace game

@@ -1,27 +1,13 @@
 #include "union/UnionAzitInfoWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "data/SiteRows.h"
+#include "union/UnionAzitMapWindow.h"
 
 namespace game {
 
-std::string UnionAzitInfoWindow::RES_reportreducehp_UnionAzit(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionAzitInfoWindow::RES_reportreducehp_UnionAzit");
-}
+ConquestMapWindow* UnionAzitInfoWindow::MapWindow() const { return Main::m_UnionAzitMapWindow; }
 
-std::string UnionAzitInfoWindow::RES_getunionazitinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionAzitInfoWindow::RES_getunionazitinfo");
-}
-
-std::string UnionAzitInfoWindow::RES_startunionazit(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionAzitInfoWindow::RES_startunionazit");
-}
-
-std::string UnionAzitInfoWindow::RES_regunionazitattack(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionAzitInfoWindow::RES_regunionazitattack");
-}
-
-std::string UnionAzitInfoWindow::RES_unionazitattackerinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionAzitInfoWindow::RES_unionazitattackerinfo");
-}
+void UnionAzitInfoWindow::KeepSite(const ConquestSite& site) { m_pCurUAZ = static_cast<UnionAzitTable*>(site.row); }
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #include "union/UnionAzitMapWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "union/UnionAzitInfoWindow.h"
 
 namespace game {
 
-std::string UnionAzitMapWindow::RES_getunionazittableinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionAzitMapWindow::RES_getunionazittableinfo");
-}
+ConquestSiteWindow* UnionAzitMapWindow::SiteWindow() const { return Main::m_UnionAzitInfoWindow; }
 
 }  // namespace game

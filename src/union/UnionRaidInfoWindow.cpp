@@ -1,27 +1,13 @@
 #include "union/UnionRaidInfoWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "data/SiteRows.h"
+#include "union/UnionRaidMapWindow.h"
 
 namespace game {
 
-std::string UnionRaidInfoWindow::RES_reportreducehp_UnionRaid(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionRaidInfoWindow::RES_reportreducehp_UnionRaid");
-}
+ConquestMapWindow* UnionRaidInfoWindow::MapWindow() const { return Main::m_UnionRaidMapWindow; }
 
-std::string UnionRaidInfoWindow::RES_getunionraidinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionRaidInfoWindow::RES_getunionraidinfo");
-}
-
-std::string UnionRaidInfoWindow::RES_startunionraid(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionRaidInfoWindow::RES_startunionraid");
-}
-
-std::string UnionRaidInfoWindow::RES_regunionraidattack(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionRaidInfoWindow::RES_regunionraidattack");
-}
-
-std::string UnionRaidInfoWindow::RES_unionraidattackerinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionRaidInfoWindow::RES_unionraidattackerinfo");
-}
+void UnionRaidInfoWindow::KeepSite(const ConquestSite& site) { m_pCurURT = static_cast<UnionRaidTable*>(site.row); }
 
 }  // namespace game

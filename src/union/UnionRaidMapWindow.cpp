@@ -1,11 +1,10 @@
 #include "union/UnionRaidMapWindow.h"
 
-#include "core/PendingFeature.h"
+#include "core/Main.h"
+#include "union/UnionRaidInfoWindow.h"
 
 namespace game {
 
-std::string UnionRaidMapWindow::RES_getunionraidtableinfo(const std::string&, const std::string&) {
-    return PendingFeature::Answer(*this, "UnionRaidMapWindow::RES_getunionraidtableinfo");
-}
+ConquestSiteWindow* UnionRaidMapWindow::SiteWindow() const { return Main::m_UnionRaidInfoWindow; }
 
 }  // namespace game

@@ -43,6 +43,33 @@ engine::Task UnionScenario::SettleScreen(ScenarioPlayer& player) {
     }
 }
 
+engine::Task UnionScenario::FoundClan(ScenarioPlayer& player, const char* clanName) {
+    const bool clanMaster = Main::m_UserData != nullptr && Main::m_UserData->m_MyClanData.isMaster(Main::m_UserData->m_UserInfo.m_ID);
+    if (clanMaster) co_return;
+    if (player.finished() || !player.Tap(kLobbyClanButtonId, "clan")) co_return;
+    engine::Task clanTab = player.WaitFor("the my-clan tab", [] {
+        return Main::m_Clan_MyClanInfo_Window != nullptr && Main::m_Clan_MyClanInfo_Window->m_isVisible;
+    });
+    co_await std::move(clanTab);
+    engine::Task talk = SettleScreen(player);
+    co_await std::move(talk);
+    if (player.finished() || !player.Tap(Clan_MyClanInfo_Window::kOpenCreateButtonId, "found a clan")) co_return;
+    engine::Task popup = player.WaitFor("the clan creation popup", [] {
+        return Main::m_Clan_CreateClan_Window != nullptr && Main::m_Clan_CreateClan_Window->m_isVisible;
+    });
+    co_await std::move(popup);
+    if (player.finished() || !player.Type(Clan_CreateClan_Window::kClanNameInputId, clanName) ||
+        !player.Tap(Clan_CreateClan_Window::kCreateButtonId, "create the clan"))
+        co_return;
+    engine::Task founded = player.WaitFor("the player's clan", [] {
+        return Main::m_UserData != nullptr && Main::m_UserData->m_MyClanData.isMaster(Main::m_UserData->m_UserInfo.m_ID);
+    });
+    co_await std::move(founded);
+    engine::Task boxes = SettleScreen(player);
+    co_await std::move(boxes);
+    if (player.finished() || !player.Tap(ClanWindow::kCloseButtonId, "close the clan screen")) co_return;
+}
+
 engine::Task UnionScenario::Play(ScenarioPlayer& player) {
     engine::Task signIn = player.SignInAsGuest();
     co_await std::move(signIn);
@@ -53,31 +80,8 @@ engine::Task UnionScenario::Play(ScenarioPlayer& player) {
     co_await std::move(settled);
 
     // A clan first, unless the player masters one already.
-    const bool clanMaster = Main::m_UserData != nullptr && Main::m_UserData->m_MyClanData.isMaster(Main::m_UserData->m_UserInfo.m_ID);
-    if (!clanMaster) {
-        if (player.finished() || !player.Tap(kLobbyClanButtonId, "clan")) co_return;
-        engine::Task clanTab = player.WaitFor("the my-clan tab", [] {
-            return Main::m_Clan_MyClanInfo_Window != nullptr && Main::m_Clan_MyClanInfo_Window->m_isVisible;
-        });
-        co_await std::move(clanTab);
-        engine::Task talk = SettleScreen(player);
-        co_await std::move(talk);
-        if (player.finished() || !player.Tap(Clan_MyClanInfo_Window::kOpenCreateButtonId, "found a clan")) co_return;
-        engine::Task popup = player.WaitFor("the clan creation popup", [] {
-            return Main::m_Clan_CreateClan_Window != nullptr && Main::m_Clan_CreateClan_Window->m_isVisible;
-        });
-        co_await std::move(popup);
-        if (player.finished() || !player.Type(Clan_CreateClan_Window::kClanNameInputId, kClanName) ||
-            !player.Tap(Clan_CreateClan_Window::kCreateButtonId, "create the clan"))
-            co_return;
-        engine::Task founded = player.WaitFor("the player's clan", [] {
-            return Main::m_UserData != nullptr && Main::m_UserData->m_MyClanData.isMaster(Main::m_UserData->m_UserInfo.m_ID);
-        });
-        co_await std::move(founded);
-        engine::Task boxes = SettleScreen(player);
-        co_await std::move(boxes);
-        if (player.finished() || !player.Tap(ClanWindow::kCloseButtonId, "close the clan screen")) co_return;
-    }
+    engine::Task clan = FoundClan(player, kClanName);
+    co_await std::move(clan);
 
     if (player.finished() || !player.Tap(kLobbyUnionButtonId, "union")) co_return;
     engine::Task tab = player.WaitFor("the my-union tab", [] {

@@ -19,6 +19,9 @@ public:
     // Passes a tutorial talk and answers the message boxes on show with OK
     // until neither is left.
     static engine::Task SettleScreen(ScenarioPlayer& player);
+    // Founds a clan through the lobby's clan screen, unless the player masters
+    // one already, and closes the screen again.
+    static engine::Task FoundClan(ScenarioPlayer& player, const char* clanName);
 };
 
 }  // namespace game

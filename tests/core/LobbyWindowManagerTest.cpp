@@ -13,6 +13,7 @@
 
 #include "LobbyScene.h"
 #include "engine/Audio.h"
+#include "raids/RandomRaidMapWindow.h"
 #include "text/Format.h"
 #include "data/ValueController.h"
 #include "ui/Vesk_MyPanelManager.h"
@@ -262,7 +263,7 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         {6190, "DayDungeonWindow::OpenWindow", false, never},
         {6191, "RuneMakeWindow", false, [] { return Main::m_RuneMakeWindow->m_isVisible; }},
         {6192, "Main::m_UnionWindow->OpenWindow()", true, [] { return Main::m_UnionWindow->m_isVisible; }},
-        {6195, "RandomRaidMapWindow::OpenWindow", false, never},
+        {6195, "Main::m_RandomRaidMapWindow->OpenWindow()", false, [] { return Main::m_RandomRaidMapWindow->m_isVisible; }},
     };
     lobby().OpenWindow();
     scene.ids().FindObjectInID(6111)->SetActive(true);  // the arrive button shows while a summon can be collected

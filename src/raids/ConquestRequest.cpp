@@ -1,0 +1,18 @@
+#include "raids/ConquestRequest.h"
+
+#include <utility>
+
+#include "core/Main.h"
+
+namespace game {
+
+engine::Task ConquestRequest::Send(SendGuard& guard, PHPServerLayer::Request request) {
+    SendGuard::Hold hold = guard.TryHold();
+    if (!hold) co_return;
+    PHPServerLayer* server = Main::m_PHPServerLayer;
+    if (server == nullptr) co_return;
+    engine::Task send = server->SendRequest(std::move(request));
+    co_await std::move(send);
+}
+
+}  // namespace game

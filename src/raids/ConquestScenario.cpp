@@ -1,0 +1,87 @@
+#include "raids/ConquestScenario.h"
+
+#include "core/LOBBYSTATE.h"
+#include "core/LobbyWindowManager.h"
+#include "core/Main.h"
+#include "core/PHPServerLayer.h"
+#include "core/ScenarioPlayer.h"
+#include "raids/AzitInfoWindow.h"
+#include "raids/AzitMapWindow.h"
+#include "stage/Stage.h"
+#include "text/Format.h"
+#include "ui/MessageBoxManager.h"
+#include "union/UnionScenario.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstSiteIcon = 9520;
+constexpr int kRegisterButton = 6416;
+constexpr int kAttackButton = 6414;
+
+bool Idle() { return Main::m_PHPServerLayer != nullptr && !Main::m_PHPServerLayer->isSending(); }
+
+bool BoxShown() { return Main::m_MessageBoxManager != nullptr && Main::m_MessageBoxManager->isShow; }
+
+engine::Task Road(ScenarioPlayer& player) {
+    engine::Task signIn = player.SignInAsGuest();
+    co_await std::move(signIn);
+    if (player.finished()) co_return;
+    engine::Task lobby = player.WaitFor("the lobby screen", [] {
+        return ScenarioPlayer::InState(LOBBYSTATE::LOBBY) && Main::m_LobbyWindowManager != nullptr &&
+               Main::m_LobbyWindowManager->m_isVisible && Idle();
+    });
+    co_await std::move(lobby);
+    engine::Task settled = UnionScenario::SettleScreen(player);
+    co_await std::move(settled);
+    // Only a clan master registers the clan for a site.
+    engine::Task clan = UnionScenario::FoundClan(player, ConquestScenario::kClanName);
+    co_await std::move(clan);
+    if (player.finished()) co_return;
+
+    AzitMapWindow* map = Main::m_AzitMapWindow;
+    AzitInfoWindow* site = Main::m_AzitInfoWindow;
+    if (map == nullptr || site == nullptr) {
+        player.Fail("the clan azit windows are missing");
+        co_return;
+    }
+    // The world map's azit button belongs to the world map, which opens the map the same way.
+    player.Say("open the clan azit map");
+    map->OpenWindow();
+    engine::Task mapShown = player.WaitFor("the clan azit map", [map] { return map->m_isVisible && Idle(); });
+    co_await std::move(mapShown);
+    if (player.finished() || !player.Tap(kFirstSiteIcon, "first site")) co_return;
+    engine::Task siteShown = player.WaitFor("the site window", [site] { return site->m_isVisible && Idle(); });
+    co_await std::move(siteShown);
+    if (player.finished() || !player.Tap(kRegisterButton, "register the clan")) co_return;
+    engine::Task registered = player.WaitFor("the registration", [] { return BoxShown() && Idle(); });
+    co_await std::move(registered);
+    if (player.finished() || !player.Tap(MessageBoxManager::kOKButtonId, "OK")) co_return;
+    if (!player.Tap(kAttackButton, "attack")) co_return;
+    engine::Task opened = player.WaitFor("the battle", [] {
+        return Main::m_Stage != nullptr && Main::m_Stage->m_StageType == StageType::Azit &&
+               Main::m_Stage->m_CurStageTable != nullptr;
+    });
+    co_await std::move(opened);
+    if (player.finished()) co_return;
+    player.Say(text::Format("battle on map {0} against monster group {1}", Main::m_Stage->m_CurStageTable->m_UseMapIndex,
+                            Main::m_Stage->m_CurStageTable->m_iMGT_Index));
+    if constexpr (!Stage::kRunsBattles) {
+        // The battle room is not built yet: the road ends where the stage opens.
+        player.Finish(true, "the clan azit battle opened (the battle room is not built yet)");
+        co_return;
+    } else {
+        engine::Task fought = player.WaitFor("a co-attacker beside the player", [site] {
+            return !site->m_Battle.m_AttackerList.empty() && site->m_Battle.field() != nullptr &&
+                   site->m_Battle.field()->Boss() != nullptr;
+        });
+        co_await std::move(fought);
+        if (!player.finished()) player.Finish(true, "fought the clan azit boss beside a co-attacker");
+    }
+}
+
+}  // namespace
+
+engine::Task ConquestScenario::Play(ScenarioPlayer& player) { return Road(player); }
+
+}  // namespace game

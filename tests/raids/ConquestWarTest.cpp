@@ -1,0 +1,496 @@
+// The four conquest wars run through the same cases: map and site answers in
+// each war's field order, the registered list order, the requests' keys, the
+// start answer opening the stage, and the battle synchronisation.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "core/Main.h"
+#include "core/NumberedMessage.h"
+#include "core/PHPServerLayer.h"
+#include "data/GameTableManager.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "harness/ClientHarness.h"
+#include "raids/AzitInfoWindow.h"
+#include "raids/AzitMapWindow.h"
+#include "raids/ConquestRegListSlot.h"
+#include "raids/ConquestSiteIcon.h"
+#include "raids/ConquestWarRoom.h"
+#include "raids/RaidTypeRankingWindow.h"
+#include "raids/RandomRaidBattleRegUserListSlot.h"
+#include "raids/RandomRaidInfoWindow.h"
+#include "raids/RandomRaidMapWindow.h"
+#include "raids/FakeConquestField.h"
+#include "server/Reply.h"
+#include "stage/Stage.h"
+#include "text/Format.h"
+#include "ui/MessageBoxManager.h"
+#include "union/UnionAzitInfoWindow.h"
+#include "union/UnionAzitMapWindow.h"
+#include "union/UnionRaidInfoWindow.h"
+#include "union/UnionRaidMapWindow.h"
+#include "widgets/Label.h"
+
+namespace game {
+namespace {
+
+using conquesttest::FakeField;
+using conquesttest::FakeUnit;
+
+constexpr const char* kPlayerId = "player-1";
+constexpr const char* kPlayerNick = "Hero";
+
+// One war and what its answers and requests look like.
+struct WarCase {
+    const char* name;
+    const ConquestWarConfig& (*config)();
+    // The map answer: schedule with registration war 5 on site 2, site 2 with
+    // level 77 and owner 900 "Rivals" (union "Allies" or 4 registered where
+    // the war has them), and a record for a site the table lacks.
+    const char* mapBody;
+    // The site answer's record 0 for site 2: 3 registered, owner 900 "Rivals", former owner "Old".
+    const char* siteHead;
+    // A registered entry (index or id, name, boss HP left of 1000).
+    std::string (*entry)(int index, const char* name, int left);
+    bool sortedByLeftHP;
+    std::vector<std::string> tableKeys;
+    std::vector<std::string> registerKeys;
+    std::vector<std::string> startKeys;
+    std::vector<std::string> reportKeys;
+    std::vector<std::string> pollKeys;
+    int monsterGroup;
+    int coAttackerLimit;
+    bool cards;
+};
+
+std::string ClanEntry(int index, const char* name, int left) {
+    return text::Format("{0}`{1}`Boss`3`120`4`{2}`1000`2`-1`0`&", index, name, left);
+}
+std::string UserEntry(int index, const char* name, int left) {
+    return text::Format("user-{0}`{1}`Clan`Union`0`0`1`0`1000`{2}``&", index, name, left);
+}
+std::string UnionEntry(int index, const char* name, int left) {
+    return text::Format("{0}`Boss`300`3`{2}`1000`2`4`{1}&", index, name, left);
+}
+
+const std::vector<WarCase>& Wars() {
+    static const std::vector<WarCase> wars = {
+        {"ClanAzit", &ConquestWarConfig::ClanAzit,
+         "0`5`2026-12-29 12:00:00`2026-12-29 13:00:00`5`2&2`77`900`Rivals`3`Allies&99`1`1`x`1`y&",
+         "2`1`2026-12-29 12:00:00`2026-12-29 13:00:00`900`Rivals`3`Old`5`Allies`OldUnion&", &ClanEntry, true,
+         {"ClanIndex"}, {"AttackAzitIndex", "ClanIndex", "ClanSecurityCode"},
+         {"StageStartCnt", "AttackAzitIndex", "ClanIndex"},
+         {"ClanIndex", "LastMessageTime", "AttackPoint", "reportAttackPoint"}, {"ClanIndex", "CurHPState"}, 1000, 3,
+         true},
+        {"RandomRaid", &ConquestWarConfig::RandomRaid,
+         "0`5`2026-12-29 12:00:00`2026-12-29 13:00:00`5`2&2`77`900`Rivals`4&99`1`1`x`1&",
+         "2`1`2026-12-29 12:00:00`2026-12-29 13:00:00`3`900`Rivals`Old&", &UserEntry, false, {},
+         {"AttackRandomRaidIndex", "ClanIndex", "ClanSecurityCode"}, {"StageStartCnt", "AttackRandomRaidIndex"},
+         {"LastMessageTime", "AttackPoint", "reportAttackPoint"},
+         {"AttackRandomRaidIndex", "RandomRaidIndex", "CurHPState"}, 1009, 3, true},
+        {"UnionAzit", &ConquestWarConfig::UnionAzit,
+         "0`5`2026-12-29 12:00:00`2026-12-29 13:00:00`5`2&2`77`900`Rivals`3`Allies&99`1`1`x`1`y&",
+         "2`1`2026-12-29 12:00:00`2026-12-29 13:00:00`3`900`Rivals`Old`5`Allies`OldUnion&", &ClanEntry, true,
+         {"ClanIndex"}, {"AttackUnionAzitIndex", "ClanIndex", "ClanSecurityCode"},
+         {"StageStartCnt", "AttackUnionAzitIndex", "ClanIndex"},
+         {"ClanIndex", "LastMessageTime", "AttackPoint", "reportAttackPoint"}, {"ClanIndex", "CurHPState"}, 1000, 3,
+         true},
+        {"UnionRaid", &ConquestWarConfig::UnionRaid,
+         "0`5`2026-12-29 12:00:00`2026-12-29 13:00:00`5`2&2`77`900`Rivals&99`1`1`x&",
+         "2`1`2026-12-29 12:00:00`2026-12-29 13:00:00`3`900`Rivals`Old&", &UnionEntry, true, {"UnionIndex"},
+         {"AttackUnionRaidIndex", "UnionIndex", "UnionSecurityCode"},
+         {"StageStartCnt", "AttackUnionRaidIndex", "UnionIndex"},
+         {"UnionIndex", "LastMessageTime", "AttackPoint", "reportAttackPoint"}, {"UnionIndex", "CurHPState"}, 1009,
+         24, false},
+    };
+    return wars;
+}
+
+// A poll record of another attacker: online, two heroes of the sample table, HP state text.
+std::string Attacker(const ConquestWarConfig& config, const std::string& id, std::int64_t points, int war,
+                     const std::string& hp, int online) {
+    std::string record = text::Format(
+        "{0}`{0}-name`{1}`{2}`{3}`{4}`11,12`11,0,0,1,-1,-1,-1,-1,0,0,0,0,-1,-1,-1,-1,-1,0,0,0,0,0|"
+        "12,1,0,1,-1,-1,-1,-1,0,0,0,0,-1,-1,-1,-1,-1,0,0,0,0,0|`-1`",
+        id, points, war, hp, online);
+    if (config.pollPrinceLevels) record += "`1`1";
+    return record + "&";
+}
+
+class ConquestWarTest : public ::testing::TestWithParam<WarCase> {
+protected:
+    ConquestWarTest() {
+        client.Step();  // start-up: widgets bound, counters made
+        Main::m_GameTableManager->LoadGameTable(0);
+        UserData& user = client.userData();
+        user.m_UserInfo.m_ID = kPlayerId;
+        user.m_UserInfo.m_NickName = kPlayerNick;
+        user.m_GoldController->SetValue(5000000);
+        ClanData& clan = user.m_MyClanData;
+        clan.m_ClanIndex = 77;
+        clan.m_ClanName = "Wolves";
+        clan.m_ClanSecurityCode = 4242;
+        clan.m_MasterUserID = kPlayerId;
+        UnionData& own = user.m_MyUnionData;
+        own.m_UnionIndex = 55;
+        own.m_UnionName = "Pack";
+        own.m_UnionSecurityCode = 99;
+        own.m_MasterUserID = kPlayerId;
+        for (const char* command : {config().siteCommand, config().regCommand, config().startCommand,
+                                    config().reportCommand, config().pollCommand, config().tableCommand})
+            client.server().Handle(command, [](const devserver::ServerRequest&) { return devserver::Reply::Answer("2"); });
+    }
+
+    const ConquestWarConfig& config() const { return GetParam().config(); }
+    ConquestSiteWindow& site() { return *ConquestWarRoom::SiteWindowFor(config().stageType); }
+    ConquestMapWindow& map() { return *site().MapWindow(); }
+    ConquestSite Site(int index) { return config().FindSite(*Main::m_GameTableManager, index); }
+    int Registered() { return *config().Registration(client.userData()).war; }
+
+    // The keys a request carried after "select" and "UserID".
+    std::vector<std::string> KeysOf(const char* command) {
+        const std::vector<devserver::ServerRequest> sent = client.server().RequestsFor(command);
+        if (sent.empty()) return {"(not sent)"};
+        std::vector<std::string> keys;
+        for (const std::string& key : sent.back().keys())
+            if (key != "select" && key != "UserID" && key != "LoginKey" && key != "UserIDLoginKey") keys.push_back(key);
+        return keys;
+    }
+
+    // Steps until the server has answered that many requests of the command.
+    bool Answered(const char* command, std::size_t count) {
+        return client.StepUntil([this, command, count]() -> bool {
+            return client.server().RequestsFor(command).size() >= count && !client.serverLayer().isSending();
+        });
+    }
+
+    void OpenOnSite2() {
+        map().RES_TableInfo("1", GetParam().mapBody);
+        site().OpenSite(Site(2));
+        ASSERT_TRUE(Answered(config().siteCommand, 1));
+    }
+
+    // Starts a battle of the war against the fake field, boss at 1,000,000.
+    FakeField& StartBattle() {
+        site().RES_Start("1", "0`7`123456`5000000&");
+        site().m_Battle.SetField(&field);
+        for (int position = 0; position < 5; ++position) site().m_Battle.SetPlayerUnit(position, &mine[position]);
+        ConquestWarRoom::OnBossRegistered(config().stageType);
+        return field;
+    }
+
+    harness::ClientHarness client;
+    FakeField field;
+    FakeUnit mine[5]{FakeUnit(900.7), FakeUnit(800), FakeUnit(700), FakeUnit(600), FakeUnit(500)};
+};
+
+TEST_P(ConquestWarTest, TheMapAnswerFillsTheScheduleTheRegistrationAndTheSitesInTheWarsFieldOrder) {
+    EXPECT_EQ(map().RES_TableInfo("1", GetParam().mapBody), "1");
+    EXPECT_EQ(map().m_Schedule.state, 0);
+    EXPECT_EQ(map().m_Schedule.uniqueIndex, 5);
+    EXPECT_EQ(map().m_Schedule.endTime - map().m_Schedule.startTime, 3600);
+    EXPECT_EQ(Registered(), 5);
+    EXPECT_EQ(*config().Registration(client.userData()).site, 2);
+    ConquestSite two = Site(2);
+    EXPECT_EQ(*two.level, 77);
+    EXPECT_EQ(*two.ownerIndex, 900);
+    EXPECT_EQ(*two.ownerName, "Rivals");
+    if (two.ownerUnionName) {
+        EXPECT_EQ(*two.ownerUnionName, "Allies");
+    }
+    if (config().entrant == ConquestEntrant::Player) {
+        EXPECT_EQ(*two.regCount, 4);
+    }
+
+    // The balloon stands over the registered site only, "등록됨" in the registration period.
+    ASSERT_GT(map().m_MapIcons.size(), 2u);
+    EXPECT_TRUE(map().m_MapIcons[2]->m_BallonTipRoot->activeSelf());
+    EXPECT_EQ(map().m_MapIcons[2]->m_ClanStateLabel->text(), ConquestMapWindow::kRegisteredText);
+    EXPECT_FALSE(map().m_MapIcons[1]->m_BallonTipRoot->activeSelf());
+
+    // A damaged record applies nothing of the answer.
+    const std::string damaged = std::string("1`6`x`y`1`1&2`notanumber&");
+    EXPECT_EQ(map().RES_TableInfo("1", damaged), "0");
+    EXPECT_EQ(map().m_Schedule.uniqueIndex, 5);
+    EXPECT_EQ(*Site(2).level, 77);
+}
+
+TEST_P(ConquestWarTest, WithoutItsClanOrUnionThePlayersRegistrationIsNotStored) {
+    client.userData().m_MyClanData.m_ClanIndex = -1;
+    client.userData().m_MyUnionData.m_UnionIndex = -1;
+    map().RES_TableInfo("1", GetParam().mapBody);
+    // The random raid's registration is the player's own and always stored.
+    EXPECT_EQ(Registered(), config().entrant == ConquestEntrant::Player ? 5 : 0);
+}
+
+TEST_P(ConquestWarTest, TheSiteAnswerFillsTheSiteAndListsTheRegisteredInTheWarsOrder) {
+    OpenOnSite2();
+    const auto entry = GetParam().entry;
+    const std::string body = std::string(GetParam().siteHead) + entry(10, "Low", 100) + entry(77, "Mine", 300) +
+                             entry(12, "High", 900) + entry(13, "Mid", 500);
+    EXPECT_EQ(site().RES_SiteInfo("1", body), "1");
+    ConquestSite two = Site(2);
+    EXPECT_EQ(*two.regCount, 3);
+    EXPECT_EQ(*two.ownerIndex, 900);
+    EXPECT_EQ(*two.ownerName, "Rivals");
+    EXPECT_EQ(*two.oldOwnerName, "Old");
+    EXPECT_EQ(map().m_Schedule.state, 1);
+    EXPECT_EQ(site().m_StateLabel->text(), ConquestSiteWindow::kConqueredText);
+
+    std::vector<std::string> order;
+    std::vector<std::string> rowNames;
+    for (std::size_t i = 0; i < site().m_SlotList.size(); ++i) {
+        if (!site().m_SlotList.isInUse(i)) continue;
+        engine::SceneObject* row = site().m_SlotList.row(i);
+        if (auto* clanRow = row->GetComponent<ConquestRegListSlot>()) {
+            order.push_back(clanRow->m_Entry.m_Name);
+            rowNames.push_back(row->name());
+        } else if (auto* userRow = row->GetComponent<RandomRaidBattleRegUserListSlot>()) {
+            order.push_back(userRow->m_User.m_UserName);
+        }
+    }
+    if (GetParam().sortedByLeftHP) {
+        EXPECT_EQ(order, (std::vector<std::string>{"High", "Mid", "Mine", "Low"}));
+        // The player's own clan or union is named to sort first; the others by the share beaten.
+        const bool ownIsUnion = config().entrant == ConquestEntrant::Union;
+        EXPECT_EQ(rowNames[2], ownIsUnion ? "09930" : "00000");  // the union raid's own union is 55
+        EXPECT_EQ(rowNames[0], "09990");
+        EXPECT_EQ(rowNames[3], "09910");
+    } else {
+        EXPECT_EQ(order, (std::vector<std::string>{"Low", "Mine", "High", "Mid"}));
+    }
+}
+
+TEST_P(ConquestWarTest, ASiteTheTableLacksUpdatesOnlyTheSchedule) {
+    OpenOnSite2();
+    std::string head = GetParam().siteHead;
+    head.replace(0, 1, "99");
+    EXPECT_EQ(site().RES_SiteInfo("1", head + GetParam().entry(1, "Ghost", 10)), "1");
+    EXPECT_EQ(map().m_Schedule.state, 1);
+    EXPECT_EQ(*Site(2).ownerIndex, 900);  // from the map answer, untouched
+    EXPECT_EQ(site().m_SlotList.inUseCount(), 0u);
+}
+
+TEST_P(ConquestWarTest, EveryRequestCarriesTheWarsKeysInOrder) {
+    OpenOnSite2();
+    site().m_BattleRow = {};
+    map().OpenWindow();
+    site().OpenSite(Site(2));
+    site().UpdateWindow();  // the prices are known
+    site().ClickRegBtn();
+    site().ClickAttackBtn();
+    ASSERT_TRUE(Answered(config().regCommand, 1));
+    ASSERT_TRUE(Answered(config().startCommand, 1));
+    StartBattle();
+    site().BattleFrame(0.1f, GAMEROOMSTATE::PLAYING, config().stageType);
+    ASSERT_TRUE(Answered(config().reportCommand, 1));
+    ASSERT_TRUE(Answered(config().pollCommand, 1));
+    EXPECT_EQ(KeysOf(config().tableCommand), GetParam().tableKeys);
+    EXPECT_EQ(KeysOf(config().siteCommand), std::vector<std::string>{config().siteKey});
+    EXPECT_EQ(KeysOf(config().regCommand), GetParam().registerKeys);
+    EXPECT_EQ(KeysOf(config().startCommand), GetParam().startKeys);
+    EXPECT_EQ(KeysOf(config().reportCommand), GetParam().reportKeys);
+    EXPECT_EQ(KeysOf(config().pollCommand), GetParam().pollKeys);
+    const auto polls = client.server().RequestsFor(config().pollCommand);
+    ASSERT_FALSE(polls.empty());
+    EXPECT_EQ(polls.back().Value("CurHPState"), "900,800,700,600,500");
+}
+
+TEST_P(ConquestWarTest, TheStartAnswerPreparesTheBattleAndOpensTheStage) {
+    OpenOnSite2();
+    Main::m_RaidTypeRankingWindow->AddUserData("stale", 1);
+    EXPECT_EQ(site().RES_Start("1", "0`7`123456`5000000&"), "1");
+    EXPECT_EQ(Main::m_Stage->m_StageType, config().stageType);
+    EXPECT_EQ(client.userData().m_UserInfo.m_StageStartCnt, 7);
+    EXPECT_EQ(client.userData().m_GoldController->GetValue(), 123456);
+    ASSERT_TRUE(Main::m_BattleManager->m_ServerStageStartInfo);
+    EXPECT_EQ(Main::m_BattleManager->m_ServerStageStartInfo->m_RaidBossMaxHP, 5000000);
+    EXPECT_EQ(Main::m_BattleManager->m_ServerStageStartInfo->m_ItemDropCnt[0], -1);
+    ASSERT_EQ(Main::m_Stage->m_CurStageTable, &site().m_BattleRow);
+    EXPECT_EQ(site().m_BattleRow.m_iMGT_Index, GetParam().monsterGroup);
+    EXPECT_GE(site().m_BattleRow.m_UseMapIndex, 1);
+    EXPECT_LE(site().m_BattleRow.m_UseMapIndex, 11);
+    EXPECT_TRUE(Main::m_RaidTypeRankingWindow->m_RankingList.empty());
+    EXPECT_FALSE(site().m_isVisible);
+    EXPECT_FALSE(map().m_isVisible);
+
+    // A refusal opens nothing.
+    Main::m_Stage->m_StageType = StageType::Normal;
+    EXPECT_EQ(site().RES_Start("5", ""), "5");
+    EXPECT_EQ(Main::m_Stage->m_StageType, StageType::Normal);
+}
+
+TEST_P(ConquestWarTest, TheFirstReportLeavesInTheFirstPlayingFrameThenEveryTwoSecondsAndPollsEveryThree) {
+    OpenOnSite2();
+    StartBattle();
+    ConquestBattleSync& sync = site().m_Battle;
+    const float frame = 1.0f / 30.0f;
+    // Not before play begins, not in the test battle, not in another mode.
+    EXPECT_FALSE(sync.Frame(frame, GAMEROOMSTATE::READY, config().stageType).report);
+    EXPECT_FALSE(sync.Frame(frame, GAMEROOMSTATE::PLAYING, StageType::Normal).report);
+    if (config().hasTestBattle()) {
+        EXPECT_FALSE(sync.Frame(frame, GAMEROOMSTATE::PLAYING, config().testStageType).poll);
+    }
+
+    std::vector<int> reports, polls;
+    for (int i = 0; i < 30 * 12; ++i) {
+        const GAMEROOMSTATE state = i < 30 * 9 ? GAMEROOMSTATE::PLAYING : GAMEROOMSTATE::GAMEOVER;
+        const ConquestBattleSync::Due due = sync.Frame(frame, state, config().stageType);
+        if (due.report) reports.push_back(i);
+        if (due.poll) polls.push_back(i);
+    }
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), 0);
+    EXPECT_EQ(polls.front(), 0);
+    for (std::size_t k = 1; k < reports.size(); ++k) {
+        EXPECT_GE(reports[k] - reports[k - 1], 60);
+        EXPECT_LE(reports[k] - reports[k - 1], 61);
+    }
+    for (std::size_t k = 1; k < polls.size(); ++k) {
+        EXPECT_GE(polls[k] - polls[k - 1], 90);
+        EXPECT_LE(polls[k] - polls[k - 1], 91);
+    }
+    // Reports stop with play; polls go on while the end shows.
+    EXPECT_LT(reports.back(), 30 * 9);
+    EXPECT_GE(polls.back(), 30 * 9);
+}
+
+TEST_P(ConquestWarTest, TheServersBossHPOnlyEverLowersTheBoss) {
+    OpenOnSite2();
+    FakeField& battle = StartBattle();
+    battle.boss.hp = 600000;
+    EXPECT_EQ(site().RES_Report("1", "0`800000`0&"), "1");
+    EXPECT_EQ(battle.boss.hp, 600000);
+    EXPECT_EQ(site().RES_Report("1", "0`450000`0&"), "1");
+    EXPECT_EQ(battle.boss.hp, 450000);
+    EXPECT_EQ(battle.boss.redraws, 1);
+    // A record that does not read changes nothing.
+    EXPECT_EQ(site().RES_Report("1", "0`x`0&"), "0");
+    EXPECT_EQ(battle.boss.hp, 450000);
+}
+
+TEST_P(ConquestWarTest, ReportedDamageComesOffOnlyOnceTheServerAcceptedIt) {
+    OpenOnSite2();
+    StartBattle();
+    ServerStageStartInfo& counted = Main::m_BattleManager->m_ClientStageStartInfo;
+    counted.m_TotalAttackValue = 700;
+    counted.m_ReportAttackValue = 500;
+    client.server().Handle(config().reportCommand,
+                           [](const devserver::ServerRequest&) { return devserver::Reply::Answer("0"); });
+    ConquestWarRoom::Frame(config().stageType, GAMEROOMSTATE::PLAYING, 0.1f);
+    ASSERT_TRUE(Answered(config().reportCommand, 1));
+    EXPECT_EQ(counted.m_ReportAttackValue, 500);  // refused: nothing lost
+
+    client.server().Handle(config().reportCommand,
+                           [](const devserver::ServerRequest&) { return devserver::Reply::Answer("1", "0`1`0&"); });
+    site().BattleFrame(2.5f, GAMEROOMSTATE::PLAYING, config().stageType);
+    counted.m_ReportAttackValue += 40;  // dealt while the report is out
+    ASSERT_TRUE(Answered(config().reportCommand, 2));
+    const auto sent = client.server().RequestsFor(config().reportCommand);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("reportAttackPoint"), "500");
+    EXPECT_EQ(sent[1].Value("reportAttackPoint"), "500");
+    EXPECT_EQ(sent[1].Value("AttackPoint"), "700");
+    EXPECT_EQ(sent[1].Value("LastMessageTime"), "0");
+    EXPECT_EQ(counted.m_ReportAttackValue, 40);
+}
+
+TEST_P(ConquestWarTest, CoAttackersJoinUpToTheWarsLimitFollowTheirHPDieAndGoOffline) {
+    OpenOnSite2();
+    FakeField& battle = StartBattle();
+    const ConquestWarConfig& war = config();
+    const int registered = Registered();
+    std::string body = text::Format("{0}`{1}`999`{2}&", kPlayerId, kPlayerNick, registered);
+    for (int i = 0; i < 5; ++i)
+        body += Attacker(war, text::Format("a{0}", i), 100 * (i + 1), registered, "4000,3000,-1,-1,-1", 1);
+    body += Attacker(war, "stranger", 5000, registered + 1, "1,1,1,1,1", 1);  // another war: not ranked
+    ASSERT_EQ(site().RES_Poll("1", body), "1");
+
+    const std::size_t joined = std::min<std::size_t>(6, static_cast<std::size_t>(GetParam().coAttackerLimit));
+    ASSERT_EQ(site().m_Battle.m_AttackerList.size(), joined);
+    EXPECT_EQ(site().m_Battle.m_AttackerList[0].m_RaidGroupIndex, 1);
+    EXPECT_EQ(battle.units.size(), joined * 2);  // two heroes each, no princess costume
+    // Ranked: the player and the five of this war, not the stranger, most points first.
+    const auto& ranking = Main::m_RaidTypeRankingWindow->m_RankingList;
+    ASSERT_EQ(ranking.size(), 6u);
+    EXPECT_EQ(ranking[0].m_UserNickName, kPlayerNick);
+    EXPECT_EQ(ranking[1].m_UserNickName, "a4-name");
+    // Cards, names and princess skills only where the war has them.
+    EXPECT_EQ(battle.linkedCells.empty(), !GetParam().cards);
+    if (GetParam().cards) {
+        ASSERT_FALSE(battle.linkedCells.empty());
+        EXPECT_EQ(battle.linkedCells.front(), 5);
+    }
+
+    // HP follows the owner's reports; "-1" or 0 kills; offline kills the rest once.
+    std::string update = Attacker(war, "a0", 100, registered, "2500,-1,-1,-1,-1", 1) +
+                         Attacker(war, "a1", 100, registered, "", 0);
+    ASSERT_EQ(site().RES_Poll("1", update), "1");
+    FakeUnit& first = battle.units[0];
+    FakeUnit& second = battle.units[1];
+    EXPECT_EQ(first.hp, 2500);
+    EXPECT_TRUE(second.dead);
+    EXPECT_TRUE(battle.units[2].dead);
+    EXPECT_TRUE(battle.units[3].dead);
+    EXPECT_TRUE(site().m_Battle.m_AttackerList[1].m_RaidDisable);
+    ASSERT_EQ(site().RES_Poll("1", update), "1");
+    EXPECT_EQ(battle.units[2].deaths, 1);  // a second offline answer does nothing more
+
+    // A poll record too short for a co-attacker applies nothing.
+    EXPECT_EQ(site().RES_Poll("1", "a0`a0-name`100`5`1,1&"), "0");
+    EXPECT_EQ(first.hp, 2500);
+}
+
+TEST_P(ConquestWarTest, WhoMayRegisterAndAttackIsCheckedBeforeAnythingIsSent) {
+    OpenOnSite2();
+    site().UpdateWindow();
+    UserData& user = client.userData();
+    auto shown = [this]() -> std::string {
+        MessageBoxManager& box = client.messageBox();
+        std::string text = box.isShow ? box.m_CurWindowInfo.exp : box.m_YesNoWindows.empty() ? "(none)" : box.m_YesNoWindows.back().exp;
+        box.m_YesNoWindows.clear();
+        if (box.isShow) box.ClickNo();
+        return text;
+    };
+    // Not the master: the clan wars refuse with 168, the union raid with its own text, the random raid sends.
+    user.m_MyClanData.m_MasterUserID = "someone-else";
+    user.m_MyUnionData.m_MasterUserID = "someone-else";
+    site().ClickRegBtn();
+    const std::string refusal = shown();
+    switch (config().entrant) {
+        case ConquestEntrant::Clan: EXPECT_EQ(refusal, NumberedMessage::Text(168)); break;
+        case ConquestEntrant::Union: EXPECT_EQ(refusal, ConquestSiteWindow::kUnionMasterOnlyText); break;
+        case ConquestEntrant::Player: EXPECT_TRUE(Answered(config().regCommand, 1)); break;
+    }
+    // Without the clan or union: attack refused with 169 (the random raid needs neither).
+    user.m_MyClanData.m_ClanIndex = -1;
+    user.m_MyUnionData.m_UnionIndex = -1;
+    site().ClickAttackBtn();
+    if (config().entrant == ConquestEntrant::Player) {
+        EXPECT_TRUE(Answered(config().startCommand, 1));
+        shown();
+    } else {
+        EXPECT_EQ(shown(), NumberedMessage::Text(169));
+    }
+    // Short of gold: 125, nothing sent.
+    user.m_MyClanData.m_ClanIndex = 77;
+    user.m_MyUnionData.m_UnionIndex = 55;
+    user.m_GoldController->SetValue(99999);
+    const std::size_t starts = client.server().RequestsFor(config().startCommand).size();
+    site().ClickAttackBtn();
+    EXPECT_EQ(shown(), NumberedMessage::Text(125));
+    client.Step(10);
+    EXPECT_EQ(client.server().RequestsFor(config().startCommand).size(), starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourWars, ConquestWarTest, ::testing::ValuesIn(Wars()),
+                         [](const ::testing::TestParamInfo<WarCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game
