@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/AchievementListSlot.h"
+#include "activities/ActivityAnswer.h"
 #include "activities/FailAnswer.h"
 #include "activities/PositionalStateText.h"
 #include "core/AnswerRecords.h"
@@ -180,24 +181,23 @@ std::string AchievementListWindow::RES_GetAchievementReward(const std::string& _
 
     // Every record is read before anything is applied: a damaged answer
     // credits nothing, as a refusal does.
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    records.RequireAll(3);
-    std::vector<std::pair<std::int64_t, int>> credits;
-    for (AnswerRecord& record : records) {
-        const std::int64_t gold = record.Long(1);
-        const int paid = record.IntInRange(2, 0, std::numeric_limits<int>::max());
-        credits.emplace_back(gold, paid);
-    }
+    std::string reason;
+    const auto credits = ActivityAnswer::ReadRecords<std::pair<std::int64_t, int>>(
+        _text,
+        [](AnswerRecord& record, std::pair<std::int64_t, int>& credit) {
+            credit = {record.Long(1), record.IntInRange(2, 0, std::numeric_limits<int>::max())};
+            return true;
+        },
+        &reason);
     // The row named in the request, whichever row is selected by now.
     GameTableManager* tables = Main::m_GameTableManager;
     AchievementTable* row = tables != nullptr && m_SentACVIndex != -1 ? tables->Find_ACV_Table(m_SentACVIndex) : nullptr;
     std::int64_t paidTotal = row ? row->m_CurGetRewardCnt : 0;
-    for (const auto& credit : credits) paidTotal += credit.second;
-    if (records.anyFailed() || paidTotal > std::numeric_limits<int>::max()) {
-        return FailAnswer::Damaged(*this, "getachievementreward",
-                                   records.anyFailed() ? records.firstError() : "paid count too large");
-    }
-    for (const auto& [gold, paid] : credits) {
+    if (!credits) return FailAnswer::Damaged(*this, "getachievementreward", reason);
+    for (const auto& credit : *credits) paidTotal += credit.second;
+    if (paidTotal > std::numeric_limits<int>::max())
+        return FailAnswer::Damaged(*this, "getachievementreward", "paid count too large");
+    for (const auto& [gold, paid] : *credits) {
         if (Main::m_UserData && Main::m_UserData->m_GoldController) Main::m_UserData->m_GoldController->SetValue(gold);
         if (row != nullptr) row->m_CurGetRewardCnt += paid;
     }
@@ -207,9 +207,10 @@ std::string AchievementListWindow::RES_GetAchievementReward(const std::string& _
 
 void AchievementListWindow::RefreshSlotsOf(const AchievementTable* row) {
     if (row == nullptr) return;
-    for (std::size_t i = 0; i < m_SlotList.size(); ++i) {
-        if (!m_SlotList.isInUse(i)) continue;
-        engine::SceneObject* object = m_SlotList.row(i);
+    const widgets::PooledList& pool = m_List.pool();
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        if (!pool.isInUse(i)) continue;
+        engine::SceneObject* object = pool.row(i);
         AchievementListSlot* slot = object != nullptr ? object->GetComponent<AchievementListSlot>() : nullptr;
         if (slot != nullptr && slot->m_pACV == row) slot->UpdateWindow();
     }

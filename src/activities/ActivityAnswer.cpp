@@ -15,8 +15,6 @@ std::string ActivityAnswer::Damaged() {
     return "0";
 }
 
-void ActivityAnswer::ShowPlain(const std::string& text) {
-    if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, text);
-}
+void ActivityAnswer::ShowPlain(const std::string& text) { MessageBoxManager::QueuePlain(text); }
 
 }  // namespace game

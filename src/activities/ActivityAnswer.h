@@ -26,15 +26,19 @@ public:
     // Reads every record of a "1" body into an entry before anything is
     // applied: read(record, entry) fills the entry and returns whether its
     // values are usable.  std::nullopt when a record lacks a field, holds a
-    // non-number where a number belongs or fails the check.
+    // non-number where a number belongs or fails the check; the reason is then
+    // written to *reason when one is given.
     template <class Entry, class Read>
-    static std::optional<std::vector<Entry>> ReadRecords(std::string_view body, Read read) {
+    static std::optional<std::vector<Entry>> ReadRecords(std::string_view body, Read read, std::string* reason = nullptr) {
         std::vector<Entry> entries;
         AnswerRecords records = AnswerRecords::Parse(body);
         for (AnswerRecord& record : records) {
             Entry entry{};
             const bool usable = read(record, entry);
-            if (!usable || record.failed()) return std::nullopt;
+            if (!usable || record.failed()) {
+                if (reason != nullptr) *reason = record.failed() ? std::string(record.error()) : "a value is out of range";
+                return std::nullopt;
+            }
             entries.push_back(std::move(entry));
         }
         return entries;

@@ -80,13 +80,12 @@ std::string EventCodeWindow::RES_geteventruby(const std::string& _Result, const 
     if (!FailAnswer::Accepted(_Result)) return _Result;
 
     // Field 1 of every record is the new ruby total; all are read before any is applied.
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    records.RequireAll(2);
-    std::vector<std::int32_t> totals;
-    for (AnswerRecord& record : records) totals.push_back(record.Int(1));
-    if (records.anyFailed()) return FailAnswer::Damaged(*this, "geteventruby", records.firstError());
+    std::string reason;
+    const auto totals = ActivityAnswer::ReadRecords<std::int32_t>(
+        _text, [](AnswerRecord& record, std::int32_t& total) { total = record.Int(1); return true; }, &reason);
+    if (!totals) return FailAnswer::Damaged(*this, "geteventruby", reason);
     UserData* user = Main::m_UserData;
-    for (std::int32_t total : totals) {
+    for (std::int32_t total : *totals) {
         if (user && user->m_JewelController) user->m_JewelController->SetValue(total);
         if (user) user->m_FaceBookRubyEventState = 1;
         if (Main::m_LobbyWindowManager) {

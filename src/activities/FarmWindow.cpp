@@ -6,6 +6,7 @@
 
 #include "activities/ActivityAnswer.h"
 #include "activities/FarmSlot.h"
+#include "activities/PlayerProgress.h"
 #include "activities/SeedListRow.h"
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
@@ -21,6 +22,7 @@
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
 #include "text/Format.h"
+#include "ui/LobbyBadge.h"
 #include "ui/Vesk_IDManager.h"
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/Button.h"
@@ -120,7 +122,7 @@ void FarmWindow::OpenWindow() {
 }
 
 void FarmWindow::FarmLockProcess() {
-    const int cleared = Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0;
+    const int cleared = PlayerProgress::MaxClearStageIndex();
     for (FarmSlot* plot : m_FarmSlots)
         if (plot) plot->m_isLock = cleared < plot->FarmUnLockStageIndex;
 }
@@ -139,12 +141,7 @@ void FarmWindow::Update() {
 }
 
 void FarmWindow::UpdateLobbyNoticeCnt() {
-    if (m_LobbyNoticeCnt <= 0) {
-        if (m_LobbyNoticeCntLabelRoot) m_LobbyNoticeCntLabelRoot->SetActive(false);
-        return;
-    }
-    if (m_LobbyNoticeCntLabel) m_LobbyNoticeCntLabel->SetText(text::Format("{0}", m_LobbyNoticeCnt));
-    if (m_LobbyNoticeCntLabelRoot) m_LobbyNoticeCntLabelRoot->SetActive(true);
+    LobbyBadge::Show(m_LobbyNoticeCntLabelRoot, m_LobbyNoticeCntLabel, m_LobbyNoticeCnt);
 }
 
 void FarmWindow::DrawCurSeedSlot() {

@@ -111,12 +111,9 @@ engine::Task LevelBonusWindow::REQ_GetLevelBonus(int _LVBIndex) {
 std::string LevelBonusWindow::RES_GetLevelBonus(const std::string& _Result, const std::string& _text) {
     if (!ActivityAnswer::Accepted(_Result)) return _Result;
 
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    records.RequireAll(8);
-    std::vector<LevelBonusGrant> grants;
-    bool optionsRead = true;
-    for (AnswerRecord& record : records) {
-        LevelBonusGrant& grant = grants.emplace_back();
+    std::string reason;
+    // A grant reads only when its option list (field 6) is a number list too.
+    const auto readGrant = [](AnswerRecord& record, LevelBonusGrant& grant) {
         grant.hero = std::make_shared<CharInvenData>();
         CharInvenData& hero = *grant.hero;
         hero.m_CharIndex = record.Int(1);
@@ -124,21 +121,23 @@ std::string LevelBonusWindow::RES_GetLevelBonus(const std::string& _Result, cons
         hero.m_CurGrade = record.Int(3);
         hero.m_CurExp = 0;
         grant.jewelTotal = record.Long(4);
-        grant.stateText = record.Text(5);
+        grant.stateText = std::string(record.Text(5));
         std::vector<int> options;
-        if (!CellParsers::DotSplit(options, record.Text(6))) optionsRead = false;
+        const bool optionsRead = CellParsers::DotSplit(options, std::string(record.Text(6)));
         for (std::size_t k = 0; k < options.size() && k < hero.m_BuffValue.size(); ++k) hero.m_BuffValue[k] = options[k];
         hero.m_SkillIndexi = record.Int(7);
-    }
-    if (records.anyFailed() || !optionsRead) {
-        runtime().log().Warning("answer getlevelbonus refused: " +
-                                (records.anyFailed() ? records.firstError() : std::string("field 6 is not a number list")));
+        return optionsRead;
+    };
+    auto grants = ActivityAnswer::ReadRecords<LevelBonusGrant>(_text, readGrant, &reason);
+    if (!grants) {
+        if (reason == "a value is out of range") reason = "field 6 is not a number list";
+        runtime().log().Warning("answer getlevelbonus refused: " + reason);
         return ActivityAnswer::Damaged();
     }
 
     UserData* user = Main::m_UserData;
     CharacterManager* heroes = Main::m_CharacterManager;
-    for (LevelBonusGrant& grant : grants) {
+    for (LevelBonusGrant& grant : *grants) {
         if (user && user->m_JewelController) user->m_JewelController->SetValue(grant.jewelTotal);
         GetLevelBonusStateString(grant.stateText);
         if (grant.hero->m_CharIndex == -1) continue;

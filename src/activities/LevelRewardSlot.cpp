@@ -2,6 +2,7 @@
 
 #include "activities/ActivityAnswer.h"
 #include "activities/LevelBonusWindow.h"
+#include "activities/PlayerProgress.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "data/ActivityRows.h"
@@ -13,12 +14,6 @@
 #include "widgets/Sprite.h"
 
 namespace game {
-
-namespace {
-
-int MaxClearStageIndex() { return Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0; }
-
-}  // namespace
 
 LevelRewardSlot* LevelRewardSlot::Build(engine::SceneObject& slotObject) {
     LevelRewardSlot* slot = slotObject.AddComponent<LevelRewardSlot>();
@@ -47,7 +42,7 @@ void LevelRewardSlot::SetData(LevelBonusTable* _pLVB) {
         if (m_ItemNameLabel) m_ItemNameLabel->SetText(name);
     }
     gameObject().SetActive(!row.m_AlreadyGet);
-    if (MaxClearStageIndex() >= row.m_GetStageIndex) m_pLVB->m_isGetAble = true;
+    if (PlayerProgress::MaxClearStageIndex() >= row.m_GetStageIndex) m_pLVB->m_isGetAble = true;
     if (m_LevelLabel) m_LevelLabel->SetText("");
 }
 

@@ -32,7 +32,7 @@ constexpr char kAnalyticsCategory[] = "비번상자";
 void PWChestPlayWindow::BuildWidgets(engine::SceneObject& windowObject) {
     PasswordChestPalySlot::RegisterPrefab(windowObject.runtime().resources());
     engine::SceneObject& panel = *WindowWidgets::AnimatedPanel(windowObject, "PWChestPlayPanel", kPanelId);
-    SocialRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, PasswordChestPalySlot::kRowPrefab);
+    PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, PasswordChestPalySlot::kRowPrefab);
     for (int i = 0; i < kWheels; ++i) {
         PasswardChestPlayingbtn* wheel =
             WindowWidgets::Widget<PasswardChestPlayingbtn>(panel, "PasswardChestPlayingbtn", kFirstWheelId + i);

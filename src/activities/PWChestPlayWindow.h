@@ -14,7 +14,7 @@
 
 #include "core/SendGuard.h"
 #include "engine/Task.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace widgets {
@@ -51,7 +51,7 @@ public:
     widgets::Button* m_TryBtn = nullptr;
     widgets::Label* m_LeftTryCntLabel = nullptr;
     widgets::Button* m_CloseBtn = nullptr;
-    SocialRowList m_List;
+    PooledRowList m_List;
 
     // Set by the login answer.
     std::string m_ServerTryString;

@@ -1,9 +1,13 @@
 #include "activities/PasswordChestPalySlot.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "activities/PWChestPlayWindow.h"
 #include "activities/PasswardChestPlayingbtn.h"
 #include "activities/PasswordChestPalySlotNumber.h"
 #include "core/Main.h"
+#include "data/CellParsers.h"
 #include "engine/Resources.h"
 #include "text/Format.h"
 #include "text/Parse.h"
@@ -34,12 +38,9 @@ void PasswordChestPalySlot::Awake() {
 }
 
 bool PasswordChestPalySlot::ReadResultLine(const std::string& line, std::array<int, 2 * kDigits>& values) {
-    const std::vector<std::string_view> pieces = text::SplitViews(line, ',');
-    if (pieces.size() != values.size()) return false;
-    std::array<int, 2 * kDigits> read{};
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (!text::TryParse(pieces[i], read[i])) return false;
-    values = read;
+    std::vector<int> read;
+    if (!CellParsers::DotSplit(read, line) || read.size() != values.size()) return false;
+    std::copy(read.begin(), read.end(), values.begin());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "text/Format.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Grid.h"
+#include "ui/LobbyBadge.h"
 #include "widgets/Label.h"
 #include "widgets/Panel.h"
 #include "widgets/ScrollBar.h"
@@ -39,13 +40,7 @@ void PooledListWindow::BuildLobbyNotice(engine::SceneObject& windowObject, int r
 }
 
 void PooledListWindow::BindList(const Vesk_IDManager& ids, const ListIds& listIds) {
-    m_UIScrollViewPanel = ids.FindInID<widgets::Panel>(listIds.scrollView);
-    m_UIScrollView = ids.FindInID<widgets::ScrollView>(listIds.scrollView);
-    m_Grid = ids.FindInID<widgets::Grid>(listIds.grid);
-    m_SlotPrefab = ids.FindObjectInID(listIds.slotPrefab);
-    if (m_SlotPrefab != nullptr) m_SlotPrefab->SetActive(false);
-    m_SlotList.SetTemplate(m_SlotPrefab);
-    m_SlotList.SetParent(m_Grid ? &m_Grid->gameObject() : nullptr);
+    m_List.Bind(ids, listIds.scrollView, listIds.grid, listIds.slotPrefab);
 }
 
 void PooledListWindow::BindLobbyNotice(const Vesk_IDManager& ids, int rootId, int labelId) {
@@ -53,22 +48,12 @@ void PooledListWindow::BindLobbyNotice(const Vesk_IDManager& ids, int rootId, in
     m_LobbyNoticeCntLabel = ids.FindInID<widgets::Label>(labelId);
 }
 
-void PooledListWindow::FinishRebuild() {
-    if (m_Grid) m_Grid->Reposition();
-    m_UpdateInvenLefeTime.Arm(0.1f);
-}
+void PooledListWindow::FinishRebuild() { m_List.End(); }
 
 void PooledListWindow::ShowLobbyNotice(int count) {
-    if (count <= 0) {
-        if (m_LobbyNoticeCntLabelRoot) m_LobbyNoticeCntLabelRoot->SetActive(false);
-        return;
-    }
-    if (m_LobbyNoticeCntLabel) m_LobbyNoticeCntLabel->SetText(text::Format("{0}", count));
-    if (m_LobbyNoticeCntLabelRoot) m_LobbyNoticeCntLabelRoot->SetActive(true);
+    LobbyBadge::Show(m_LobbyNoticeCntLabelRoot, m_LobbyNoticeCntLabel, count);
 }
 
-void PooledListWindow::Update() {
-    m_UpdateInvenLefeTime.Tick(runtime().time().deltaTime, m_UIScrollViewPanel, m_UIScrollView);
-}
+void PooledListWindow::Update() { m_List.Tick(runtime().time().deltaTime); }
 
 }  // namespace game

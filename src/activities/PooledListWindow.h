@@ -1,13 +1,13 @@
 #pragma once
-// A window whose content is one scrolling list of pooled rows, with a count
-// badge on the lobby.  Rows are cloned from a hidden template row (prefab
-// built) under the list's grid; a rebuild hides every row, draws the ones it
-// needs again in order, lays the grid out and, 0.1 s later, re-lays the view
-// from its top.  Row classes carry a bool m_isUse (row in use).
+// A window whose content is one scrolling list of pooled rows (PooledRowList),
+// with a count badge on the lobby.  Rows are cloned from a hidden template row
+// (prefab built) under the list's grid; a rebuild hides every row, draws the
+// ones it needs again in order, lays the grid out and, 0.1 s later, re-lays
+// the view from its top.  Row classes carry a bool m_isUse (row in use).
 
 #include "engine/Resources.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
-#include "widgets/ListRelayout.h"
 #include "widgets/PooledList.h"
 
 namespace engine {
@@ -42,12 +42,8 @@ public:
 
     void Update() override;
 
-    widgets::Panel* m_UIScrollViewPanel = nullptr;
-    widgets::ScrollView* m_UIScrollView = nullptr;
-    widgets::Grid* m_Grid = nullptr;
-    engine::SceneObject* m_SlotPrefab = nullptr;
-    widgets::PooledList m_SlotList;
-    widgets::ListRelayout m_UpdateInvenLefeTime;
+    // The list: scroll view, grid, hidden row template and the pool of rows.
+    PooledRowList m_List;
     engine::SceneObject* m_LobbyNoticeCntLabelRoot = nullptr;
     widgets::Label* m_LobbyNoticeCntLabel = nullptr;
 
@@ -58,9 +54,10 @@ protected:
     // Hides every pooled row and marks it unused.
     template <class Row>
     void ClearList() {
-        m_SlotList.FreeAll();
-        for (std::size_t i = 0; i < m_SlotList.size(); ++i) {
-            if (engine::SceneObject* object = m_SlotList.row(i)) {
+        m_List.Begin();
+        const widgets::PooledList& pool = m_List.pool();
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            if (engine::SceneObject* object = pool.row(i)) {
                 if (Row* row = object->GetComponent<Row>()) row->m_isUse = false;
             }
         }
@@ -68,7 +65,7 @@ protected:
     // The first unused row, or a new clone of the template; null without a template.
     template <class Row>
     Row* GetEmptySlot() {
-        Row* row = m_SlotList.TakeRow<Row>();
+        Row* row = m_List.Take<Row>();
         if (row != nullptr) row->m_isUse = true;
         return row;
     }

@@ -1,6 +1,7 @@
 #include "activities/QuestListSlot.h"
 
 #include "activities/QuestWindow.h"
+#include "activities/PlayerProgress.h"
 #include "core/Main.h"
 #include "data/ActivityRows.h"
 #include "data/GameTableManager.h"
@@ -41,7 +42,7 @@ void QuestListSlot::UpdateWindow() {
     GameTableManager* tables = Main::m_GameTableManager;
     const UserData* user = Main::m_UserData;
     const int language = user ? user->m_SelectedLanguageIndex : 0;
-    const int maxClear = user ? user->m_UserInfo.m_iMaxClearStageIndex : 0;
+    const int maxClear = PlayerProgress::MaxClearStageIndex();
 
     MaterialItemTable* material = tables ? tables->Find_MIT_Table(quest.m_NeedMITIndex) : nullptr;
     if (material && m_MITSlot) {

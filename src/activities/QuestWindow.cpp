@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/ActivityAnswer.h"
+#include "activities/PlayerProgress.h"
 #include "activities/PositionalStateText.h"
 #include "activities/QuestListSlot.h"
 #include "core/AnswerRecords.h"
@@ -29,10 +30,8 @@ namespace {
 
 TableSlots<QuestTable>* QuestRows() { return Main::m_GameTableManager ? &Main::m_GameTableManager->m_QST : nullptr; }
 
-int MaxClearStageIndex() { return Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0; }
-
 bool IsListed(const QuestTable& quest) {
-    return MaxClearStageIndex() >= quest.m_OpenMaxClearStageIndex && quest.m_CurQuestState <= 1;
+    return PlayerProgress::MaxClearStageIndex() >= quest.m_OpenMaxClearStageIndex && quest.m_CurQuestState <= 1;
 }
 
 QuestTable* FindQuest(int index) { return Main::m_GameTableManager ? Main::m_GameTableManager->Find_QST_Table(index) : nullptr; }
@@ -119,15 +118,19 @@ engine::Task QuestWindow::REQ_GetQuestReward(QuestTable* _pQST) {
 
 std::string QuestWindow::RES_GetQuest(const std::string& _Result, const std::string& _text) {
     if (!ActivityAnswer::Accepted(_Result)) return _Result;
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    records.RequireAll(3);
-    std::vector<std::pair<int, int>> states;
-    for (AnswerRecord& record : records) states.emplace_back(record.Int(1), record.Int(2));
-    if (records.anyFailed()) {
-        runtime().log().Warning("answer getquest refused: " + records.firstError());
+    std::string reason;
+    const auto states = ActivityAnswer::ReadRecords<std::pair<int, int>>(
+        _text,
+        [](AnswerRecord& record, std::pair<int, int>& state) {
+            state = {record.Int(1), record.Int(2)};
+            return true;
+        },
+        &reason);
+    if (!states) {
+        runtime().log().Warning("answer getquest refused: " + reason);
         return ActivityAnswer::Damaged();
     }
-    for (const auto& [index, state] : states) {
+    for (const auto& [index, state] : *states) {
         QuestTable* quest = FindQuest(index);
         if (quest == nullptr) continue;
         quest->m_CurQuestState = state;
@@ -144,18 +147,20 @@ std::string QuestWindow::RES_GetMailBoxReward(const std::string& _Result, const 
         std::int32_t jewelTotal = 0;
         std::string materialState;
     };
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    records.RequireAll(5);
-    std::vector<Claim> claims;
-    for (AnswerRecord& record : records) {
-        claims.push_back({record.Int(1), record.Int(2), record.Int(3), record.Text(4)});
-    }
-    if (records.anyFailed()) {
-        runtime().log().Warning("answer getquestreward refused: " + records.firstError());
+    std::string reason;
+    const auto claims = ActivityAnswer::ReadRecords<Claim>(
+        _text,
+        [](AnswerRecord& record, Claim& claim) {
+            claim = {record.Int(1), record.Int(2), record.Int(3), std::string(record.Text(4))};
+            return true;
+        },
+        &reason);
+    if (!claims) {
+        runtime().log().Warning("answer getquestreward refused: " + reason);
         return ActivityAnswer::Damaged();
     }
     UserData* user = Main::m_UserData;
-    for (const Claim& claim : claims) {
+    for (const Claim& claim : *claims) {
         if (user && user->m_JewelController) user->m_JewelController->SetValue(claim.jewelTotal);
         if (Main::m_MaterialItemManager) Main::m_MaterialItemManager->LoadMaterialItemStateString(claim.materialState);
         if (QuestTable* quest = FindQuest(claim.index)) quest->m_CurQuestState = claim.state;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/ActivityAnswer.h"
 #include "activities/FailAnswer.h"
 #include "activities/ScoreSlot.h"
 #include "core/AnswerRecords.h"
@@ -90,17 +91,18 @@ engine::Task ScoreWindow::SendAndReceive_ScorePacket() {
 std::string ScoreWindow::RES_Score(const std::string& _Result, const std::string& _text) {
     if (!FailAnswer::Accepted(_Result)) return _Result;
 
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    records.RequireAll(3);
-    std::vector<ScoreData> entries;
-    for (AnswerRecord& record : records) {
-        ScoreData& entry = entries.emplace_back();
-        entry.m_UserID = record.Text(0);
-        entry.m_FloorNum = record.Int(1);
-        entry.m_PlayTime = record.Int(2);
-    }
-    if (records.anyFailed()) return FailAnswer::Damaged(*this, "score", records.firstError());
-    m_ScoreData = std::move(entries);
+    std::string reason;
+    auto entries = ActivityAnswer::ReadRecords<ScoreData>(
+        _text,
+        [](AnswerRecord& record, ScoreData& entry) {
+            entry.m_UserID = std::string(record.Text(0));
+            entry.m_FloorNum = record.Int(1);
+            entry.m_PlayTime = record.Int(2);
+            return true;
+        },
+        &reason);
+    if (!entries) return FailAnswer::Damaged(*this, "score", reason);
+    m_ScoreData = std::move(*entries);
     UpdateWindow();
     return _Result;
 }

@@ -14,7 +14,7 @@ namespace game {
 void SeedListWindow::BuildWidgets(engine::SceneObject& windowObject) {
     SeedListRow::RegisterPrefab(windowObject.runtime().resources());
     engine::SceneObject& panel = *WindowWidgets::PlainPanel(windowObject, "SeedListPanel", kPanelId);
-    SocialRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, SeedListRow::kRowPrefab);
+    PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, SeedListRow::kRowPrefab);
     WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId);
 }
 

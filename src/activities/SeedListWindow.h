@@ -6,7 +6,7 @@
 // UI ids: 3400 panel object, 3405 scroll view (with its panel), 3406 grid,
 // 3407 close button, 3499 row template.
 
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace game {
@@ -21,7 +21,7 @@ public:
     static constexpr int kSeedItemType = 1;
 
     engine::SceneObject* m_MainPanelObj = nullptr;
-    SocialRowList m_List;
+    PooledRowList m_List;
 
     void OpenWindow() override;
     void CloseWindow() override;

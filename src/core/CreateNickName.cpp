@@ -22,14 +22,6 @@
 
 namespace game {
 
-namespace {
-
-void QueuePlain(std::string text) {
-    if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
-}
-
-}  // namespace
-
 engine::SceneObject* CreateNickName::BuildWidgets(engine::SceneObject& windowObject) {
     engine::SceneObject* panel = WindowWidgets::AnimatedPanel(windowObject, "CreateNickNamePanel", kPanelId);
     WindowWidgets::Widget<widgets::TextInput>(*panel, "NameInput", kNameInputId)
@@ -54,7 +46,7 @@ void CreateNickName::ClickOK() {
     const std::string& name = m_NameInput->value();
     if (name.empty()) return;
     if (CommonFuctions::isContainBadMent(name) || !TypedText::IsSendable(name)) {
-        QueuePlain(NumberedMessage::Text(kBadWordNumber));
+        MessageBoxManager::QueuePlain(NumberedMessage::Text(kBadWordNumber));
         return;
     }
     StartTask(m_SendGuard.Guard(
@@ -75,15 +67,15 @@ engine::Task CreateNickName::courtnCreateNickName() {
 
 std::string CreateNickName::RES_CreateName(const std::string& _Result, const std::string& _text) {
     if (_Result == "0") {
-        QueuePlain("fail");
+        MessageBoxManager::QueuePlain("fail");
         return _Result;
     }
     if (_Result == "2") {
-        QueuePlain(NumberedMessage::Text(kTakenNumber));
+        MessageBoxManager::QueuePlain(NumberedMessage::Text(kTakenNumber));
         return _Result;
     }
     if (_Result == "6") {
-        QueuePlain(NumberedMessage::Text(kRefusedNumber));
+        MessageBoxManager::QueuePlain(NumberedMessage::Text(kRefusedNumber));
         return _Result;
     }
     if (_Result != "1") return _Result;
@@ -93,7 +85,7 @@ std::string CreateNickName::RES_CreateName(const std::string& _Result, const std
     AnswerRecords records = AnswerRecords::Parse(_text);
     if (!records.RequireAll(2)) {
         runtime().log().Warning("answer createnickname refused: " + records.firstError());
-        QueuePlain("fail");
+        MessageBoxManager::QueuePlain("fail");
         return "0";
     }
     for (AnswerRecord& record : records) UserData::SetUserNickName(record.Text(1));

@@ -171,10 +171,7 @@ void Lobby::EnterStage() {
 std::vector<std::string> Lobby::TalkLines(int floor) {
     const StageStateTable* row =
         Main::m_GameTableManager != nullptr ? Main::m_GameTableManager->Find_SST_Table(floor) : nullptr;
-    if (row == nullptr) return {};
-    const int language = CommonFuctions::SelectedLanguageIndex();
-    if (language < 0 || language >= static_cast<int>(row->StageIntroTalk.size())) return {};
-    return row->StageIntroTalk[static_cast<std::size_t>(language)];
+    return row != nullptr ? row->IntroTalkIn(CommonFuctions::SelectedLanguageIndex()) : std::vector<std::string>{};
 }
 
 void Lobby::CloseSignInScreens() {

@@ -175,9 +175,6 @@ void LoginWindow::SetShown(int id, bool shown) {
     if (engine::SceneObject* object = Main::m_Vesk_IDManager->FindObjectInID(id)) object->SetActive(shown);
 }
 
-void LoginWindow::QueueMessage(std::string text) {
-    if (Main::m_MessageBoxManager)
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
-}
+void LoginWindow::QueueMessage(std::string text) { MessageBoxManager::QueuePlain(std::move(text)); }
 
 }  // namespace game

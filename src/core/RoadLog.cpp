@@ -1,5 +1,7 @@
 #include "core/RoadLog.h"
 
+#include <algorithm>
+
 #include "core/Main.h"
 #include "engine/Runtime.h"
 #include "text/Split.h"
@@ -35,29 +37,42 @@ void RoadLog::Emit(std::string line) {
     m_lines.push_back(std::move(line));
 }
 
-std::set<std::string> RoadLog::OpenWindows(engine::Runtime& runtime) {
-    std::set<std::string> open;
-    runtime.sceneRoot().Walk([&](engine::SceneObject& object) {
+void RoadLog::FindOpenWindows(engine::Runtime& runtime) {
+    static const std::string kTalkWindow = "TalkWindowManager";
+    m_nowOpen.clear();
+    runtime.sceneRoot().Walk([this](engine::SceneObject& object) {
         for (const auto& component : object.components()) {
             const auto* window = dynamic_cast<const WindowBase*>(component.get());
             // The message box is reported by its boxes.
             if (window != nullptr && window->m_isVisible && dynamic_cast<const MessageBoxManager*>(window) == nullptr)
-                open.insert(object.name());
+                m_nowOpen.push_back(&object.name());
         }
     });
     // The talk window shows and hides its panel directly.
-    if (Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible)
-        open.insert("TalkWindowManager");
-    return open;
+    if (Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible) m_nowOpen.push_back(&kTalkWindow);
+    const auto byName = [](const std::string* a, const std::string* b) { return *a < *b; };
+    std::sort(m_nowOpen.begin(), m_nowOpen.end(), byName);
+    m_nowOpen.erase(std::unique(m_nowOpen.begin(), m_nowOpen.end(),
+                                [](const std::string* a, const std::string* b) { return *a == *b; }),
+                    m_nowOpen.end());
 }
 
 void RoadLog::Observe(engine::Runtime& runtime) {
-    const std::set<std::string> open = OpenWindows(runtime);
-    for (const std::string& name : m_open)
-        if (!open.contains(name)) Emit("window " + name + " closed");
-    for (const std::string& name : open)
-        if (!m_open.contains(name)) Emit("window " + name + " opened");
-    m_open = open;
+    FindOpenWindows(runtime);
+    const bool same = std::equal(m_open.begin(), m_open.end(), m_nowOpen.begin(), m_nowOpen.end(),
+                                 [](const std::string& a, const std::string* b) { return a == *b; });
+    if (!same) {
+        const auto isOpenNow = [this](const std::string& name) {
+            return std::binary_search(m_nowOpen.begin(), m_nowOpen.end(), &name,
+                                      [](const std::string* a, const std::string* b) { return *a < *b; });
+        };
+        for (const std::string& name : m_open)
+            if (!isOpenNow(name)) Emit("window " + name + " closed");
+        for (const std::string* name : m_nowOpen)
+            if (!std::binary_search(m_open.begin(), m_open.end(), *name)) Emit("window " + *name + " opened");
+        m_open.clear();
+        for (const std::string* name : m_nowOpen) m_open.push_back(*name);
+    }
 
     const MessageBoxManager* box = Main::m_MessageBoxManager;
     const bool shown = box != nullptr && box->isShow;

@@ -7,7 +7,6 @@
 // sink) and looks at the windows once a frame (Observe).
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,12 +34,14 @@ public:
 
 private:
     void Emit(std::string line);
-    // The names of the objects of the open windows.
-    static std::set<std::string> OpenWindows(engine::Runtime& runtime);
+    // The names of the objects of the open windows, sorted, without repeats,
+    // into m_nowOpen (a list kept from frame to frame).
+    void FindOpenWindows(engine::Runtime& runtime);
 
     Output m_output;
     std::vector<std::string> m_lines;
-    std::set<std::string> m_open;
+    std::vector<std::string> m_open;           // sorted
+    std::vector<const std::string*> m_nowOpen;  // this frame's, sorted
     bool m_boxShown = false;
     std::string m_boxText;
 };

@@ -63,8 +63,7 @@ engine::Task SelectLanguage::courtnSelectLanguage() {
 }
 
 std::string SelectLanguage::RES_ChangeLanguage(const std::string& _Result, const std::string&) {
-    if (_Result == "0" && Main::m_MessageBoxManager)
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "fail");
+    if (_Result == "0") MessageBoxManager::QueuePlain("fail");
     return _Result;
 }
 

@@ -63,8 +63,7 @@ void CharacterManager::RemoveChar(int uniqueIndex) {
 bool CharacterManager::RemoveResourceChar(std::string_view text) {
     if (text.empty()) return true;
     std::vector<int> uniqueIndexes;
-    const std::vector<std::string> pieces = text::Split(text, ',');
-    if (!ParseIntPieces(pieces, pieces.size(), uniqueIndexes)) return false;
+    if (!CellParsers::DotSplit(uniqueIndexes, text)) return false;
     for (int uniqueIndex : uniqueIndexes) RemoveChar(uniqueIndex);
     return true;
 }

@@ -50,7 +50,7 @@ engine::Task CharacterManager::REQ_GetCharInven() {
 
 std::string CharacterManager::RES_GetCharInven(const std::string& _Result, const std::string& _text) {
     if (_Result == "0") {
-        if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "");
+        MessageBoxManager::QueuePlain("");
         return _Result;
     }
     if (_Result != "1") return _Result;
@@ -58,7 +58,7 @@ std::string CharacterManager::RES_GetCharInven(const std::string& _Result, const
     std::vector<Record> fresh;
     if (!ReadCharInvenAnswer(_text, fresh)) {
         // A damaged answer changes nothing and fails like a refused one.
-        if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "");
+        MessageBoxManager::QueuePlain("");
         return "0";
     }
     ReplaceInventory(std::move(fresh));

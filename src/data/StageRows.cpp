@@ -18,6 +18,11 @@ void WorldMapTable::Read(TableCells& c) {
     m_UseMapIndex = c.Int(9);
 }
 
+std::vector<std::string> StageStateTable::IntroTalkIn(int language) const {
+    if (language < 0 || language >= static_cast<int>(StageIntroTalk.size())) return {};
+    return StageIntroTalk[static_cast<std::size_t>(language)];
+}
+
 void StageStateTable::Read(TableCells& c) {
     m_Floor = c.Int(0);
     m_SecurityCode = c.Int(1);

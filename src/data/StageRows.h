@@ -35,6 +35,9 @@ struct StageStateTable {
     void Read(TableCells& cells);
     // Fills the values that come from the stage's area row (none: they stay unset).
     void DeriveFromArea(const WorldMapTable* area);
+    // The intro talk's lines in a language (0 Korean, 1 English, 2 Japanese, ...);
+    // none for a language the row does not carry.
+    std::vector<std::string> IntroTalkIn(int language) const;
 
     int m_Floor = 0;
     int m_SecurityCode = 0;

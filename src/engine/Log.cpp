@@ -6,18 +6,35 @@ namespace engine {
 
 void Log::AddSink(LogSink* sink) {
     if (sink && std::find(m_sinks.begin(), m_sinks.end(), sink) == m_sinks.end()) m_sinks.push_back(sink);
+    RecomputeLowest();
 }
 
 void Log::RemoveSink(LogSink* sink) {
-    m_sinks.erase(std::remove(m_sinks.begin(), m_sinks.end(), sink), m_sinks.end());
+    if (m_writing > 0) {
+        // The list is being walked: the entry is emptied and dropped afterwards.
+        std::replace(m_sinks.begin(), m_sinks.end(), sink, static_cast<LogSink*>(nullptr));
+    } else {
+        m_sinks.erase(std::remove(m_sinks.begin(), m_sinks.end(), sink), m_sinks.end());
+    }
+    RecomputeLowest();
+}
+
+void Log::RecomputeLowest() {
+    m_lowest = LogLevel::Error;
+    for (const LogSink* sink : m_sinks)
+        if (sink != nullptr && sink->minimumLevel() < m_lowest) m_lowest = sink->minimumLevel();
 }
 
 void Log::Write(LogLevel level, std::string text) {
-    if (m_sinks.empty()) return;
-    LogLine line{level, std::move(text)};
-    // A sink may remove itself while writing; iterate over a stable copy of the list.
-    auto sinks = m_sinks;
-    for (LogSink* sink : sinks) sink->Write(line);
+    if (!Takes(level)) return;
+    const LogLine line{level, std::move(text)};
+    // A sink may add or remove sinks while writing: the list is walked by index
+    // (a sink added meanwhile gets the line too) and emptied entries are
+    // dropped once the outermost write is done.
+    ++m_writing;
+    for (std::size_t i = 0; i < m_sinks.size(); ++i)
+        if (LogSink* sink = m_sinks[i]; sink != nullptr && level >= sink->minimumLevel()) sink->Write(line);
+    if (--m_writing == 0) m_sinks.erase(std::remove(m_sinks.begin(), m_sinks.end(), nullptr), m_sinks.end());
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void Write(const LogLine& line) = 0;
+    // The lowest level the sink takes; lines below it are not even built.
+    virtual LogLevel minimumLevel() const { return LogLevel::Debug; }
 };
 
 // Keeps every line; tests inspect it.
@@ -37,6 +39,7 @@ class ConsoleLogSink : public LogSink {
 public:
     explicit ConsoleLogSink(LogLevel minimum = LogLevel::Info) : m_minimum(minimum) {}
     void Write(const LogLine& line) override;
+    LogLevel minimumLevel() const override { return m_minimum; }
 
 private:
     LogLevel m_minimum;
@@ -47,6 +50,10 @@ public:
     void AddSink(LogSink* sink);
     void RemoveSink(LogSink* sink);
 
+    // Whether some sink takes lines of the level.  Text that costs something to
+    // build (debug lines above all) is built only when this is true.
+    bool Takes(LogLevel level) const { return !m_sinks.empty() && level >= m_lowest; }
+
     void Write(LogLevel level, std::string text);
     void Debug(std::string text) { Write(LogLevel::Debug, std::move(text)); }
     void Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
@@ -54,7 +61,11 @@ public:
     void Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
 
 private:
-    std::vector<LogSink*> m_sinks;
+    void RecomputeLowest();
+
+    std::vector<LogSink*> m_sinks;  // null: removed while lines were being written
+    LogLevel m_lowest = LogLevel::Error;
+    int m_writing = 0;
 };
 
 }  // namespace engine

@@ -415,4 +415,11 @@ void Runtime::TearDownScene() {
     }
 }
 
+std::vector<SceneObject*>& Runtime::LeaseWalkList() {
+    if (m_walkListsInUse == m_walkLists.size()) m_walkLists.push_back(std::make_unique<std::vector<SceneObject*>>());
+    std::vector<SceneObject*>& list = *m_walkLists[m_walkListsInUse++];
+    list.clear();
+    return list;
+}
+
 }  // namespace engine

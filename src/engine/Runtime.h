@@ -166,6 +166,10 @@ private:
     void RunNetworkPhase();
     void RebuildUpdateList();
     void MarkTreeChanged() { m_updateListDirty = true; }
+    // A cleared list for a tree walk, reused from an earlier walk when one is
+    // free (walks nest when callbacks change the tree), and its return.
+    std::vector<SceneObject*>& LeaseWalkList();
+    void ReturnWalkList() { --m_walkListsInUse; }
 
     // Delivers OnEnable or OnDisable when a component's active-and-enabled state changed.
     void SyncComponent(Component& component);
@@ -179,6 +183,8 @@ private:
     void DestroyObjectNow(SceneObject& object);
     void TearDownScene();
 
+    std::vector<std::unique_ptr<std::vector<SceneObject*>>> m_walkLists;
+    std::size_t m_walkListsInUse = 0;
     Clock* m_clock;
     RuntimeConfig m_config;
     FrameTime m_time;

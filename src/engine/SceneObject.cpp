@@ -32,7 +32,18 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActivation() {
     Runtime::CallbackScope scope(*m_runtime);
-    std::vector<SceneObject*> changed, stack;
+    // Lists kept by the runtime: an activation change allocates nothing once warm.
+    struct Leased {
+        Runtime& runtime;
+        std::vector<SceneObject*>& changed = runtime.LeaseWalkList();
+        std::vector<SceneObject*>& stack = runtime.LeaseWalkList();
+        ~Leased() {
+            runtime.ReturnWalkList();
+            runtime.ReturnWalkList();
+        }
+    } lists{*m_runtime};
+    std::vector<SceneObject*>& changed = lists.changed;
+    std::vector<SceneObject*>& stack = lists.stack;
     // Flags first, for the whole subtree, so that every callback sees the final state.
     VisitSubtree(stack, [&changed](SceneObject& o) {
         bool now = o.m_activeSelf && (!o.m_parent || o.m_parent->m_activeInHierarchy);

@@ -54,6 +54,8 @@ public:
     SceneObject* Find(std::string_view path) const;
     // Depth first, this object before its children, in child order.
     void Walk(const std::function<void(SceneObject&)>& visit, bool includeInactive = true);
+    // Whether the object lies somewhere below this one.
+    bool IsAncestorOf(const SceneObject& other) const;
 
     // Transform; the world position composes the parents' position, rotation and scale.
     Transform& transform() { return m_transform; }
@@ -133,7 +135,6 @@ private:
     // Recomputes activeInHierarchy below this object and delivers OnEnable/OnDisable.
     void RefreshActivation();
     void MarkDestroyPending();
-    bool IsAncestorOf(const SceneObject& other) const;
     // Depth first, parents before children, in child order; `visit` returns whether
     // to go below the object.  `stack` is scratch space (kept to spare allocations).
     template <class Visit>

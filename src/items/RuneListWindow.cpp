@@ -46,8 +46,8 @@ void RuneListWindow::UpdateRuneList() {
     m_SortingSource = SortedRunes(m_CurFilterType, m_CurSortType);
     for (RuneTable* rune : m_SortingSource)
         if (RuneExplainSlot* line = GetEmptySlot<RuneExplainSlot>()) line->SetData(rune->m_iIndex);
-    if (m_Grid) m_Grid->Reposition();
-    if (!m_isVisible) m_UpdateInvenLefeTime.Arm(0.1f);
+    if (m_List.m_Grid) m_List.m_Grid->Reposition();
+    if (!m_isVisible) m_List.ArmRelayout();
 }
 
 void RuneListWindow::SetFilter(RuneFilterType filter) {

@@ -178,8 +178,9 @@ void ShopWindow::UpdateItemList() {
 }
 
 void ShopWindow::UnSelectAllSlot() {
-    for (std::size_t i = 0; i < m_SlotList.size(); ++i)
-        if (engine::SceneObject* row = m_SlotList.row(i))
+    const widgets::PooledList& pool = m_List.pool();
+    for (std::size_t i = 0; i < pool.size(); ++i)
+        if (engine::SceneObject* row = pool.row(i))
             if (BuyGoldSlot* slot = row->GetComponent<BuyGoldSlot>(); slot && slot->m_FocusFrameObj) slot->m_FocusFrameObj->SetActive(false);
 }
 

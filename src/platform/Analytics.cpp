@@ -22,15 +22,25 @@ void Analytics::StopSession() {
     Write("analytics: session stop");
 }
 
+template <class T>
+void Analytics::Keep(std::vector<T>& records, T record) {
+    if (records.size() >= kKept) {
+        records.erase(records.begin());
+        ++m_dropped;
+    }
+    records.push_back(std::move(record));
+}
+
 void Analytics::LogScreen(const std::string& screenName) {
-    m_screens.push_back(screenName);
-    Write("analytics: screen " + screenName);
+    Keep(m_screens, screenName);
+    if (Writes()) Write("analytics: screen " + screenName);
 }
 
 void Analytics::LogEvent(const std::string& category, const std::string& action, const std::string& label,
                          std::int64_t value) {
-    m_events.push_back({category, action, label, value});
-    Write("analytics: event " + category + " / " + action + " / " + label + " / " + text::ToString(value));
+    Keep(m_events, AnalyticsEvent{category, action, label, value});
+    if (Writes())
+        Write("analytics: event " + category + " / " + action + " / " + label + " / " + text::ToString(value));
 }
 
 std::vector<AnalyticsEvent> Analytics::EventsOf(const std::string& category) const {
@@ -41,6 +51,8 @@ std::vector<AnalyticsEvent> Analytics::EventsOf(const std::string& category) con
     return found;
 }
 
+bool Analytics::Writes() const { return m_log != nullptr && m_log->Takes(engine::LogLevel::Debug); }
+
 void Analytics::Write(const std::string& line) const {
     if (m_log) m_log->Debug(line);
 }
@@ -50,6 +62,7 @@ void Analytics::Clear() {
     m_sessionsStarted = m_sessionsStopped = m_dispatches = 0;
     m_screens.clear();
     m_events.clear();
+    m_dropped = 0;
 }
 
 }  // namespace platform

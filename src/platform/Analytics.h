@@ -1,6 +1,8 @@
 #pragma once
-// The analytics service as this build has it: a local recorder.  Every call is
-// kept (tests read it back) and written to the log at debug level.
+// The analytics service as this build has it: a local recorder.  The latest
+// screens and events are kept (tests read them back; older ones are dropped so
+// a long run does not grow without end) and each call is written to the log
+// at debug level when a sink takes that level.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +24,9 @@ struct AnalyticsEvent {
 
 class Analytics {
 public:
+    // How many screens and how many events are kept.
+    static constexpr std::size_t kKept = 512;
+
     explicit Analytics(engine::Log* log = nullptr) : m_log(log) {}
 
     void StartSession();
@@ -40,10 +45,15 @@ public:
     const std::vector<AnalyticsEvent>& events() const { return m_events; }
     // Events of one category, in order ("Packet" for server answers).
     std::vector<AnalyticsEvent> EventsOf(const std::string& category) const;
+    // Screens and events dropped because more than kKept were recorded.
+    std::size_t droppedRecords() const { return m_dropped; }
     void Clear();
 
 private:
+    bool Writes() const;
     void Write(const std::string& line) const;
+    template <class T>
+    void Keep(std::vector<T>& records, T record);
 
     engine::Log* m_log;
     bool m_sessionActive = false;
@@ -52,6 +62,7 @@ private:
     int m_dispatches = 0;
     std::vector<std::string> m_screens;
     std::vector<AnalyticsEvent> m_events;
+    std::size_t m_dropped = 0;
 };
 
 }  // namespace platform

@@ -49,7 +49,9 @@ bool LocalFileFolder::Write(std::string_view name, std::string_view content) con
     // when it is whole: a write cut short leaves the earlier content.  The
     // temporary name starts with '.', which no valid name does.
     const std::filesystem::path target = m_folder / name;
-    std::filesystem::path partial = m_folder / ("." + std::string(name) + ".partial");
+    std::string partialName(1, '.');
+    partialName.append(name).append(".partial");
+    const std::filesystem::path partial = m_folder / partialName;
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         if (!out) return false;

@@ -29,13 +29,13 @@ void ArenaCardView::Build(engine::SceneObject& card, const char* attackHandler) 
 }
 
 void ArenaCardView::Draw(const engine::Component& owner, const FriendData& user, const CharInvenData& master) {
-    ClanRowParts::SetLabel(m_LevelLabel, text::Format("Lv.{0}", CharacterManager::GetLevel(master.m_CurExp)));
-    ClanRowParts::SetLabel(m_BattleRatingLabel, text::Format("BP.{0}", user.m_MaxBattleRating));
-    ClanRowParts::SetLabel(m_CharNameLabel, text::Format("{0}", user.m_UserName));
+    widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv.{0}", CharacterManager::GetLevel(master.m_CurExp)));
+    widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("BP.{0}", user.m_MaxBattleRating));
+    widgets::Label::SetTextOf(m_CharNameLabel, text::Format("{0}", user.m_UserName));
     GC_CALL_IF_BUILT(owner, m_CharStarController, SetStar(master.m_CurGrade));
     ClanRowParts::SetShown(m_ShowRoot, true);
     ClanRowParts::SetShown(m_HideRoot, false);
-    ClanRowParts::SetLabel(m_UpgradeCntLabel, "");
+    widgets::Label::SetTextOf(m_UpgradeCntLabel, "");
 }
 
 void ArenaCardView::ShowModel(const std::string& modelName) {

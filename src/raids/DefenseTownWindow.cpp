@@ -46,7 +46,7 @@ void DefenseTownWindow::BuildWidgets(engine::SceneObject& windowObject) {
     engine::SceneObject* panel = WindowWidgets::AnimatedPanel(windowObject, "DefenseTownPanel", kMainPanelId);
     WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
     panel->runtime().resources().RegisterPrefab("RaidListRow", &RaidListSlot::BuildRow);
-    SocialRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "RaidListRow");
+    PooledRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "RaidListRow");
 }
 
 void DefenseTownWindow::OnInitGUI() {

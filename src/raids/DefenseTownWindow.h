@@ -10,7 +10,7 @@
 
 #include "core/SendGuard.h"
 #include "engine/Task.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace game {
@@ -33,7 +33,7 @@ public:
     static constexpr int kRaidAchievement = 14;
     static constexpr int kRaidWinAchievement = 15;
 
-    SocialRowList m_Rows;
+    PooledRowList m_Rows;
     // The boss being entered or fought (a row of the table, not owned): set
     // when the friend picker opens, read by the start and end requests and by
     // the room's boss spawning.

@@ -33,8 +33,8 @@ void LogbridgeResultWindow::OnInitGUI() {
 
 void LogbridgeResultWindow::OpenWindow(const LogbridgeWindowData& _Result) {
     ResultPage::Show(*this, _Result.m_isWin == 1, m_SuccessRoot, m_FailRoot);
-    ClanRowParts::SetLabel(m_RankingLabel, text::Format("{0}", _Result.m_CurRanking));
-    ClanRowParts::SetLabel(m_PointLabel, text::Format("{0}", _Result.m_CurPoint));
+    widgets::Label::SetTextOf(m_RankingLabel, text::Format("{0}", _Result.m_CurRanking));
+    widgets::Label::SetTextOf(m_PointLabel, text::Format("{0}", _Result.m_CurPoint));
 }
 
 void LogbridgeResultWindow::ClickLobbyBtn() {

@@ -16,7 +16,7 @@ void LogbridgeSimpleRankingWindow::BuildWidgets(engine::SceneObject& windowObjec
     engine::SceneObject* panel = WindowWidgets::AnimatedPanel(windowObject, "LogbridgeRankingPanel", kMainPanelId);
     WindowWidgets::Widget<widgets::Button>(*panel, "ListReflashBtn", kRefreshButtonId);
     panel->runtime().resources().RegisterPrefab("SimpleRankingRow", &SimpleRankingSlot::BuildRow);
-    SocialRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "SimpleRankingRow");
+    PooledRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "SimpleRankingRow");
 }
 
 void LogbridgeSimpleRankingWindow::OnInitGUI() {

@@ -9,7 +9,7 @@
 #include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "raids/SimpleRankingData.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace game {
@@ -25,7 +25,7 @@ public:
     static constexpr int kRowTemplateId = 8399;
     static constexpr float kRefreshSeconds = 2.0f;
 
-    SocialRowList m_Rows;
+    PooledRowList m_Rows;
     std::vector<SimpleRankingData> m_RankingList;  // answer order, best first
     // Game time of the last accepted refresh press.
     float fLastReflashTime = 0;

@@ -168,15 +168,15 @@ void LogbridgeWindow::SetElapsedTime(double _Seconds) {
 void LogbridgeWindow::UpdateWindow() {
     ShowMyMasterChar();
     SetCurDieState(m_LogBridgeEnemyisDie);
-    ClanRowParts::SetLabel(m_LeftAttackCntLabel, text::Format("{0} / {1}", m_LeftAttackCnt, kMaxAttackCnt));
+    widgets::Label::SetTextOf(m_LeftAttackCntLabel, text::Format("{0} / {1}", m_LeftAttackCnt, kMaxAttackCnt));
     if (m_ResetAttackCntBtn != nullptr) m_ResetAttackCntBtn->gameObject().SetActive(m_LeftAttackCnt <= 0);
     if (m_RewardBtn != nullptr) m_RewardBtn->SetIsEnabled(isClear());
     CommonFuctions::ActiveSubBtnState(m_RewardBtn);
     for (LogBridgeCharSlot* card : m_LogBridgeEnemyCharSlot)
         if (card != nullptr) card->UpdateWindow();
-    ClanRowParts::SetLabel(m_iCurGoldRewardLabel, text::Format("{0}", m_iCurGoldReward));
-    ClanRowParts::SetLabel(m_RankingLabel, m_CurRanking == 0 ? std::string("-") : text::Format("{0}", m_CurRanking));
-    ClanRowParts::SetLabel(m_PointLabel, m_CurPoint == 0 ? std::string("-") : text::Format("{0}", m_CurPoint));
+    widgets::Label::SetTextOf(m_iCurGoldRewardLabel, text::Format("{0}", m_iCurGoldReward));
+    widgets::Label::SetTextOf(m_RankingLabel, m_CurRanking == 0 ? std::string("-") : text::Format("{0}", m_CurRanking));
+    widgets::Label::SetTextOf(m_PointLabel, m_CurPoint == 0 ? std::string("-") : text::Format("{0}", m_CurPoint));
 }
 
 void LogbridgeWindow::Update() {
@@ -184,7 +184,7 @@ void LogbridgeWindow::Update() {
     DeviceClockCounter::Advance(m_BridgeElapsedTime, m_LastCheckTime, runtime().clock().LocalNow());
     if (!DeviceClockCounter::RedrawDue(m_fUpdateTime, runtime().time().deltaTime, 1.0f)) return;
     if (m_BridgeElapsedTime >= kRunSeconds) {
-        ClanRowParts::SetLabel(m_LeftBattleTimeLabel, "시간초과");
+        widgets::Label::SetTextOf(m_LeftBattleTimeLabel, "시간초과");
     } else {
         UpdateLeftBattleTimeLabel();
     }
@@ -192,7 +192,7 @@ void LogbridgeWindow::Update() {
 
 void LogbridgeWindow::UpdateLeftBattleTimeLabel() {
     const int left = static_cast<int>(kRunSeconds - m_BridgeElapsedTime);
-    ClanRowParts::SetLabel(m_LeftBattleTimeLabel,
+    widgets::Label::SetTextOf(m_LeftBattleTimeLabel,
                            text::Format("{0:00}:{1:00}", left / 60 - (left / 3600) * 60, left % 60));
 }
 

@@ -9,6 +9,7 @@
 #include "social/ClanWindowSupport.h"
 #include "text/Format.h"
 #include "ui/Vesk_IDManager.h"
+#include "widgets/Label.h"
 
 namespace game {
 
@@ -31,11 +32,11 @@ void NewPVPCharSlot::UpdateWindow() {
     const std::string myId = ClanWindowSupport::MyUserID();
     const bool own = m_UserData.m_UserID == myId;
     ClanRowParts::SetShown(m_EditBtnObj, own);
-    ClanRowParts::SetLabel(m_MessageLabel, text::Format("{0}", m_UserData.m_FriendMessage));
+    widgets::Label::SetTextOf(m_MessageLabel, text::Format("{0}", m_UserData.m_FriendMessage));
     m_Card.Draw(*this, m_UserData, m_pCharInvenData);
     const int low = LowLevelOf(m_iSlotIndex);
     const int high = HighLevelOf(m_iSlotIndex);
-    ClanRowParts::SetLabel(m_LevelRange, text::Format("Lv.{0}~{1}", low, high));
+    widgets::Label::SetTextOf(m_LevelRange, text::Format("Lv.{0}~{1}", low, high));
     const int level = PvPWindow::PlayerLevel();
     ClanRowParts::SetShown(m_Card.m_ChangeBtn, low <= level && level <= high && !own);
     SetCharImage();

@@ -28,9 +28,9 @@ void RaidFriendListSlot::BuildRow(engine::SceneObject& row) {
 void RaidFriendListSlot::SetData(const FriendData& _Data, bool _Checked) {
     m_pFriendData = _Data;
     const FriendData& f = m_pFriendData;
-    ClanRowParts::SetLabel(m_FriendNameLabel, text::Format("{0}", f.m_UserName));
-    ClanRowParts::SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(f.m_UnionName, f.m_ClanName));
-    ClanRowParts::SetLabel(m_BattleRatingLabel, text::Format("전투력 {0}", f.m_CurBattleRating));
+    widgets::Label::SetTextOf(m_FriendNameLabel, text::Format("{0}", f.m_UserName));
+    widgets::Label::SetTextOf(m_ClanNameLabel, CommonFuctions::GetUnionClanName(f.m_UnionName, f.m_ClanName));
+    widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("전투력 {0}", f.m_CurBattleRating));
     ClanPartyHeroes::ShowCards(ClanPartyHeroes::Read(f.m_strChar4Infos, f.m_CurSelectedChar), m_FriendMasterCharSlot);
     // Two empty clan names are no match.
     const ClanData* mine = ClanWindowSupport::MyClan();

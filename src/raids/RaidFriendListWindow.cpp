@@ -23,7 +23,7 @@ void RaidFriendListWindow::BuildWidgets(engine::SceneObject& windowObject) {
     WindowWidgets::Widget<widgets::Button>(*panel, "StartRaidBtn", kStartButtonId);
     WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
     panel->runtime().resources().RegisterPrefab("RaidFriendRow", &RaidFriendListSlot::BuildRow);
-    SocialRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "RaidFriendRow");
+    PooledRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "RaidFriendRow");
 }
 
 void RaidFriendListWindow::OnInitGUI() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "social/FriendData.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace game {
@@ -25,7 +25,7 @@ public:
     static constexpr int kRowTemplateId = 7799;
     static constexpr std::size_t kMaxSelectedFriends = 3;
 
-    SocialRowList m_Rows;
+    PooledRowList m_Rows;
     // The friends already used for raids, as the server last sent them.
     std::vector<std::string> m_RaidUsedFriendList;
     // The chosen friends, in the order of choosing.

@@ -32,11 +32,11 @@ void RaidListSlot::SetData(RaidBossTable* _RBT) {
 void RaidListSlot::UpdateWindow() {
     if (m_pRBT == nullptr) return;
     const RaidBossTable& boss = *m_pRBT;
-    ClanRowParts::SetLabel(m_RaidBossNameLabel,
+    widgets::Label::SetTextOf(m_RaidBossNameLabel,
                            text::Format("{0}", InLanguage(boss.m_BossName, CommonFuctions::SelectedLanguageIndex())));
     if (m_BossImage != nullptr) m_BossImage->SetSpriteName(boss.m_BossImageFileName);
-    ClanRowParts::SetLabel(m_GetRewardGoldLabel, text::Format("{0:N0}", boss.m_RewardJewel));
-    ClanRowParts::SetLabel(m_LevelLabel, text::Format("Lv. {0}", boss.m_BossLevel));
+    widgets::Label::SetTextOf(m_GetRewardGoldLabel, text::Format("{0:N0}", boss.m_RewardJewel));
+    widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv. {0}", boss.m_BossLevel));
     ClanRowParts::SetShown(m_XmarkObj, boss.m_isClear == 1);
 }
 

@@ -25,8 +25,8 @@ void RandomRaidBattleRegUserListSlot::BuildRow(engine::SceneObject& row) {
 void RandomRaidBattleRegUserListSlot::SetData(const FriendData& user) {
     m_User = user;
     const bool self = user.m_UserID == ConquestPlayer::MyId();
-    ClanRowParts::SetLabel(m_LastConnectDayLabel, self ? std::string() : FriendManager::GetLastConnectTimeString(user.m_iLastConnectTime));
-    ClanRowParts::SetLabel(m_FriendNameLabel, TypedText::EscapeMarkup(user.m_UserName));
+    widgets::Label::SetTextOf(m_LastConnectDayLabel, self ? std::string() : FriendManager::GetLastConnectTimeString(user.m_iLastConnectTime));
+    widgets::Label::SetTextOf(m_FriendNameLabel, TypedText::EscapeMarkup(user.m_UserName));
     if (m_ClanNameLabel) {
         m_ClanNameLabel->SetText(CommonFuctions::GetUnionClanName(TypedText::EscapeMarkup(user.m_UnionName),
                                                                   TypedText::EscapeMarkup(user.m_ClanName)));
@@ -34,7 +34,7 @@ void RandomRaidBattleRegUserListSlot::SetData(const FriendData& user) {
         m_ClanNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(clan && ConquestPlayer::IsOwn(user.m_ClanName, clan->m_ClanName)));
     }
-    ClanRowParts::SetLabel(m_BattleRatingLabel, text::Format("전투력 {0}", user.m_CurBattleRating));
+    widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("전투력 {0}", user.m_CurBattleRating));
     // Every card is set again, so a reused row never keeps an earlier player's heroes.
     ClanPartyHeroes::ShowCards(ClanPartyHeroes::Read(user.m_strChar4Infos, user.m_CurSelectedChar), m_FriendMasterCharSlot);
 }

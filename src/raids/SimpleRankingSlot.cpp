@@ -25,10 +25,10 @@ void SimpleRankingSlot::BuildRow(engine::SceneObject& row) {
 
 void SimpleRankingSlot::SetData(const SimpleRankingData& _Data) {
     m_SimpleRankingData = _Data;
-    ClanRowParts::SetLabel(m_RankingLabel, text::Format("{0}", _Data.m_Ranking));
-    ClanRowParts::SetLabel(m_NameLabel, text::Format("{0}", _Data.m_UserNickName));
-    ClanRowParts::SetLabel(m_PointLabel, text::Format("{0:N0}", _Data.m_Point));
-    ClanRowParts::SetLabel(m_RewardJewelCntLabel, text::Format("{0:N0}", RewardJewelOf(_Data.m_Ranking)));
+    widgets::Label::SetTextOf(m_RankingLabel, text::Format("{0}", _Data.m_Ranking));
+    widgets::Label::SetTextOf(m_NameLabel, text::Format("{0}", _Data.m_UserNickName));
+    widgets::Label::SetTextOf(m_PointLabel, text::Format("{0:N0}", _Data.m_Point));
+    widgets::Label::SetTextOf(m_RewardJewelCntLabel, text::Format("{0:N0}", RewardJewelOf(_Data.m_Ranking)));
 }
 
 }  // namespace game

@@ -36,32 +36,32 @@ void ClanListSlot::BuildRow(engine::SceneObject& row) {
 void ClanListSlot::SetData(const ClanData& _ClanData, int _Ranking, int _OwnerID) {
     m_pClanData = _ClanData;
     const ClanData& clan = m_pClanData;
-    ClanRowParts::SetLabel(m_RankingLabel, text::Format("{0}", _Ranking + 1));
+    widgets::Label::SetTextOf(m_RankingLabel, text::Format("{0}", _Ranking + 1));
 
     const bool ownClan = ClanWindowSupport::IsMyClanName(clan.m_ClanName);
-    ClanRowParts::SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
+    widgets::Label::SetTextOf(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
     if (m_ClanNameLabel != nullptr) m_ClanNameLabel->SetColor(ClanWindowSupport::HighlightColor(ownClan));
 
-    ClanRowParts::SetLabel(m_ClanLevel, text::Format("Lv.{0}", clan.m_ClanLevel));
+    widgets::Label::SetTextOf(m_ClanLevel, text::Format("Lv.{0}", clan.m_ClanLevel));
     if (clan.m_HaveAzitIndex == -1) {
-        ClanRowParts::SetLabel(m_HaveCastleNameLabel, "");
+        widgets::Label::SetTextOf(m_HaveCastleNameLabel, "");
     } else if (GameTableManager* tables = Main::m_GameTableManager) {
         if (AzitTable* azit = tables->Find_AZT_Table(clan.m_HaveAzitIndex)) {
             const int language = CommonFuctions::SelectedLanguageIndex();
-            ClanRowParts::SetLabel(m_HaveCastleNameLabel,
+            widgets::Label::SetTextOf(m_HaveCastleNameLabel,
                      text::Format("Lv.{0} {1}", azit->m_AzitMonsterLevel, InLanguage(azit->m_Name, language)));
         }
     }
-    ClanRowParts::SetLabel(m_MemberCntLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
+    widgets::Label::SetTextOf(m_MemberCntLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
 
     const std::string myNickName = ClanWindowSupport::MyNickName();
-    ClanRowParts::SetLabel(m_ClanMasterNameLabel,
+    widgets::Label::SetTextOf(m_ClanMasterNameLabel,
              text::Format("{0} ({1})", TypedText::EscapeMarkup(clan.m_MasterUserNickName),
                           FriendManager::GetLastConnectTimeString(clan.m_iLastConnectTime)));
     if (m_ClanMasterNameLabel != nullptr)
         m_ClanMasterNameLabel->SetColor(ClanWindowSupport::HighlightColor(
             !myNickName.empty() && clan.m_MasterUserNickName == myNickName));
-    ClanRowParts::SetLabel(m_ClanCreateDayLevel, text::Format("{0}", clan.m_ClanCreateDay));
+    widgets::Label::SetTextOf(m_ClanCreateDayLevel, text::Format("{0}", clan.m_ClanCreateDay));
 
     switch (_OwnerID) {
         case kClanListOwner:

@@ -33,21 +33,21 @@ void ClanMemberListSlot::SetData(const FriendData& _Member, int _Index) {
     m_pFriendData = _Member;
     const FriendData& member = m_pFriendData;
     const std::string myId = ClanWindowSupport::MyUserID();
-    ClanRowParts::SetLabel(m_RankingLabel, text::Format("{0}", _Index + 1));
-    ClanRowParts::SetLabel(m_MemberNameLabel, TypedText::EscapeMarkup(member.m_UserName));
+    widgets::Label::SetTextOf(m_RankingLabel, text::Format("{0}", _Index + 1));
+    widgets::Label::SetTextOf(m_MemberNameLabel, TypedText::EscapeMarkup(member.m_UserName));
     if (m_MemberNameLabel != nullptr)
         m_MemberNameLabel->SetColor(ClanWindowSupport::HighlightColor(member.m_UserID == myId));
-    ClanRowParts::SetLabel(m_MemberAzitBattleCntLabel, text::Format("{0:N0}", member.m_AzitBattleEnterCnt));
+    widgets::Label::SetTextOf(m_MemberAzitBattleCntLabel, text::Format("{0:N0}", member.m_AzitBattleEnterCnt));
     if (OutMemberBtn != nullptr) OutMemberBtn->SetActive(ClanWindowSupport::IsMyClanMaster() && member.m_UserID != myId);
 
     const ClanData* clan = ClanWindowSupport::MyClan();
     const bool thisWar =
         clan != nullptr && member.m_LastEnterAzitBattleUniqueIndex == clan->m_CurRegAzitBattleUniqueIndex;
-    ClanRowParts::SetLabel(m_MemberAzitBattlePointLabel,
+    widgets::Label::SetTextOf(m_MemberAzitBattlePointLabel,
                            thisWar ? text::Format("{0:N0}", member.m_AzitBattleAttackPoint) : std::string("0"));
-    ClanRowParts::SetLabel(m_ClanJoinDayLabel, member.m_ClanJoinDay);
-    ClanRowParts::SetLabel(m_LastConnectDayLabel, FriendManager::GetLastConnectTimeString(member.m_iLastConnectTime));
-    ClanRowParts::SetLabel(m_BattleRatingLabel, text::Format("전투력 {0}", member.m_CurBattleRating));
+    widgets::Label::SetTextOf(m_ClanJoinDayLabel, member.m_ClanJoinDay);
+    widgets::Label::SetTextOf(m_LastConnectDayLabel, FriendManager::GetLastConnectTimeString(member.m_iLastConnectTime));
+    widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("전투력 {0}", member.m_CurBattleRating));
 
     m_PartyHeroes = ClanPartyHeroes::Read(member.m_strChar4Infos, member.m_CurSelectedChar);
     ClanPartyHeroes::ShowCards(m_PartyHeroes, m_FriendMasterCharSlot);

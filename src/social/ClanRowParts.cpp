@@ -29,10 +29,6 @@ std::array<engine::SceneObject*, ClanPartyHeroes::kCardCount> ClanRowParts::Hero
     return cards;
 }
 
-void ClanRowParts::SetLabel(widgets::Label* label, std::string text) {
-    if (label != nullptr) label->SetText(std::move(text));
-}
-
 void ClanRowParts::SetShown(engine::SceneObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }

@@ -26,7 +26,6 @@ public:
     // the hero slot class exists).
     static std::array<engine::SceneObject*, ClanPartyHeroes::kCardCount> HeroCards(engine::SceneObject& row);
 
-    static void SetLabel(widgets::Label* label, std::string text);
     static void SetShown(engine::SceneObject* object, bool shown);
 };
 

@@ -28,12 +28,12 @@ void ClanWantMemberListSlot::SetData(const FriendData& _Requester) {
     m_pFriendData = _Requester;
     const FriendData& requester = m_pFriendData;
     const bool ownClan = ClanWindowSupport::IsMyClanName(requester.m_ClanName);
-    ClanRowParts::SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(requester.m_UnionName, requester.m_ClanName));
+    widgets::Label::SetTextOf(m_ClanNameLabel, CommonFuctions::GetUnionClanName(requester.m_UnionName, requester.m_ClanName));
     if (m_ClanNameLabel != nullptr) m_ClanNameLabel->SetColor(ClanWindowSupport::HighlightColor(ownClan));
-    ClanRowParts::SetLabel(m_WantMemberNameLabel, TypedText::EscapeMarkup(requester.m_UserName));
-    ClanRowParts::SetLabel(m_LastConnectDayLabel,
+    widgets::Label::SetTextOf(m_WantMemberNameLabel, TypedText::EscapeMarkup(requester.m_UserName));
+    widgets::Label::SetTextOf(m_LastConnectDayLabel,
                            FriendManager::GetLastConnectTimeString(requester.m_iLastConnectTime));
-    ClanRowParts::SetLabel(m_BattleRatingLabel, text::Format("전투력 {0}", requester.m_CurBattleRating));
+    widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("전투력 {0}", requester.m_CurBattleRating));
     m_PartyHeroes = ClanPartyHeroes::Read(requester.m_strChar4Infos, requester.m_CurSelectedChar);
     ClanPartyHeroes::ShowCards(m_PartyHeroes, m_FriendMasterCharSlot);
 }

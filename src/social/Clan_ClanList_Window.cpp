@@ -24,7 +24,7 @@ void Clan_ClanList_Window::BuildWidgets(engine::SceneObject& windowObject) {
     WindowWidgets::Widget<widgets::TextInput>(*panel, "SearchClanNameInput", kSearchInputId);
     WindowWidgets::Widget<widgets::Button>(*panel, "SearchClanBtn", kSearchButtonId);
     panel->runtime().resources().RegisterPrefab("ClanListRow", &ClanListSlot::BuildRow);
-    SocialRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "ClanListRow");
+    PooledRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "ClanListRow");
 }
 
 void Clan_ClanList_Window::OnInitGUI() {

@@ -9,7 +9,7 @@
 #include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/ClanData.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace widgets {
@@ -31,7 +31,7 @@ public:
 
     engine::SceneObject* m_MainPanelObject = nullptr;  // plain object, no panel animation
     widgets::TextInput* m_SearchClanNameInput = nullptr;
-    SocialRowList m_Rows;
+    PooledRowList m_Rows;
     std::vector<ClanData> m_ClanList;  // server order; the position is the rank shown
 
     void OpenWindow() override;

@@ -16,6 +16,7 @@
 #include "social/ClanWindowSupport.h"
 #include "social/SocialRequest.h"
 #include "widgets/Button.h"
+#include "social/FriendListById.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void Clan_ClanMaster_Window::BuildWidgets(engine::SceneObject& windowObject) {
     engine::SceneObject* panel = WindowWidgets::PlainPanel(windowObject, "ClanMasterPanel", kMainPanelId);
     WindowWidgets::Widget<widgets::Button>(*panel, "RemoveAllBtn", kRemoveAllButtonId);
     panel->runtime().resources().RegisterPrefab("ClanWantMemberRow", &ClanWantMemberListSlot::BuildRow);
-    SocialRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "ClanWantMemberRow");
+    PooledRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "ClanWantMemberRow");
 }
 
 void Clan_ClanMaster_Window::OnInitGUI() {
@@ -68,14 +69,11 @@ void Clan_ClanMaster_Window::CloseWindow() {
 void Clan_ClanMaster_Window::Update() { m_Rows.Tick(runtime().time().deltaTime); }
 
 void Clan_ClanMaster_Window::AddWantJoinUserInfo(FriendData _Data) {
-    RemoveWantJoinUserList(_Data.m_UserID);
-    m_WantJoinUserList.push_back(std::move(_Data));
+    FriendListById::Replace(m_WantJoinUserList, std::move(_Data));
 }
 
 void Clan_ClanMaster_Window::RemoveWantJoinUserList(const std::string& _UserID) {
-    auto it = std::find_if(m_WantJoinUserList.begin(), m_WantJoinUserList.end(),
-                           [&](const FriendData& user) { return user.m_UserID == _UserID; });
-    if (it != m_WantJoinUserList.end()) m_WantJoinUserList.erase(it);
+    FriendListById::Remove(m_WantJoinUserList, _UserID);
 }
 
 void Clan_ClanMaster_Window::UpdateWindow() {

@@ -9,7 +9,7 @@
 
 #include "core/SendGuard.h"
 #include "engine/Task.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "social/FriendData.h"
 #include "ui/WindowBase.h"
 
@@ -24,7 +24,7 @@ public:
     static constexpr int kRowTemplateId = 6299;
 
     engine::SceneObject* m_MainPanelObject = nullptr;  // plain object, no panel animation
-    SocialRowList m_Rows;
+    PooledRowList m_Rows;
     std::vector<FriendData> m_WantJoinUserList;  // one entry per user id
 
     void OpenWindow() override;

@@ -15,13 +15,14 @@
 #include "social/ClanMemberListSlot.h"
 #include "social/ClanWindowSupport.h"
 #include "social/SocialRequest.h"
+#include "social/FriendListById.h"
 
 namespace game {
 
 void Clan_Member_Window::BuildWidgets(engine::SceneObject& windowObject) {
     engine::SceneObject* panel = WindowWidgets::PlainPanel(windowObject, "ClanMemberPanel", kMainPanelId);
     panel->runtime().resources().RegisterPrefab("ClanMemberRow", &ClanMemberListSlot::BuildRow);
-    SocialRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "ClanMemberRow");
+    PooledRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "ClanMemberRow");
 }
 
 void Clan_Member_Window::OnInitGUI() {
@@ -47,14 +48,11 @@ void Clan_Member_Window::CloseWindow() {
 void Clan_Member_Window::Update() { m_Rows.Tick(runtime().time().deltaTime); }
 
 void Clan_Member_Window::AddMemberInfo(FriendData _Data) {
-    RemoveMemberList(_Data.m_UserID);
-    m_MemberList.push_back(std::move(_Data));
+    FriendListById::Replace(m_MemberList, std::move(_Data));
 }
 
 void Clan_Member_Window::RemoveMemberList(const std::string& _UserID) {
-    auto it = std::find_if(m_MemberList.begin(), m_MemberList.end(),
-                           [&](const FriendData& member) { return member.m_UserID == _UserID; });
-    if (it != m_MemberList.end()) m_MemberList.erase(it);
+    FriendListById::Remove(m_MemberList, _UserID);
 }
 
 void Clan_Member_Window::ClearList() { m_Rows.Begin(); }

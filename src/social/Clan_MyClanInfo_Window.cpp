@@ -21,6 +21,7 @@
 #include "social/ChangeClanNoticeWindow.h"
 #include "social/ClanData.h"
 #include "social/ClanWindow.h"
+#include "social/ClanRowParts.h"
 #include "social/ClanWindowSupport.h"
 #include "social/GroupInfoDrawing.h"
 #include "social/SocialRequest.h"
@@ -36,14 +37,6 @@
 namespace game {
 
 namespace {
-
-void SetLabel(widgets::Label* label, std::string text) {
-    if (label != nullptr) label->SetText(std::move(text));
-}
-
-void SetShown(engine::SceneObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
 
 void SetGold(std::int64_t total) {
     if (Main::m_UserData != nullptr && Main::m_UserData->m_GoldController != nullptr)
@@ -96,8 +89,8 @@ void Clan_MyClanInfo_Window::OnInitGUI() {
     m_AzitGetRewardGoldLabel = ids->FindInID<widgets::Label>(kAzitRewardGoldLabelId);
     m_ClanShowHideObjs = {ids->FindObjectInID(kClanViewId), ids->FindObjectInID(kCreateViewId)};
     m_AzitShowHideObjs = {ids->FindObjectInID(kAzitBlockId), ids->FindObjectInID(kNoAzitBlockId)};
-    for (engine::SceneObject* object : m_ClanShowHideObjs) SetShown(object, false);
-    for (engine::SceneObject* object : m_AzitShowHideObjs) SetShown(object, false);
+    for (engine::SceneObject* object : m_ClanShowHideObjs) ClanRowParts::SetShown(object, false);
+    for (engine::SceneObject* object : m_AzitShowHideObjs) ClanRowParts::SetShown(object, false);
     m_ClanCreatePriceLabel = ids->FindInID<widgets::Label>(kCreatePriceLabelId);
     m_ClanPointGauge = ids->FindInID<widgets::Slider>(kPointGaugeId);
     m_ClanPointValueLabel = ids->FindInID<widgets::Label>(kPointValueLabelId);
@@ -116,12 +109,12 @@ void Clan_MyClanInfo_Window::OpenWindow() {
     InitGUI();
     StartTask(REQ_myclaninfo());
     UpdateWindow();
-    SetShown(m_MainPanelObject, true);
+    ClanRowParts::SetShown(m_MainPanelObject, true);
     m_isVisible = true;
 }
 
 void Clan_MyClanInfo_Window::CloseWindow() {
-    SetShown(m_MainPanelObject, false);
+    ClanRowParts::SetShown(m_MainPanelObject, false);
     m_isVisible = false;
 }
 
@@ -130,32 +123,32 @@ void Clan_MyClanInfo_Window::UpdateWindow() {
     const ClanData* clan = ClanWindowSupport::MyClan();
     const int haveAzit = clan != nullptr ? clan->m_HaveAzitIndex : -1;
     if (clan == nullptr || clan->m_ClanIndex == -1) {
-        SetLabel(m_ClanCreatePriceLabel, text::Format("{0:N0}", kClanCreatePrice));
-        SetShown(m_ClanShowHideObjs[0], false);
-        SetShown(m_ClanShowHideObjs[1], true);
+        widgets::Label::SetTextOf(m_ClanCreatePriceLabel, text::Format("{0:N0}", kClanCreatePrice));
+        ClanRowParts::SetShown(m_ClanShowHideObjs[0], false);
+        ClanRowParts::SetShown(m_ClanShowHideObjs[1], true);
     } else {
         DrawClanView();
     }
     DrawAzitBlock(haveAzit);
-    SetShown(m_ExistDayClanRewardObj, m_isExistClanReward == 1);
+    ClanRowParts::SetShown(m_ExistDayClanRewardObj, m_isExistClanReward == 1);
 }
 
 void Clan_MyClanInfo_Window::DrawClanView() {
     const ClanData& clan = *ClanWindowSupport::MyClan();
-    SetLabel(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
-    SetLabel(m_ClanLevelLabel, text::Format("Lv.{0}", clan.m_ClanLevel));
-    SetLabel(m_ClanMasterNickNameLabel, TypedText::EscapeMarkup(clan.m_MasterUserNickName));
+    widgets::Label::SetTextOf(m_ClanNameLabel, CommonFuctions::GetUnionClanName(clan.m_UnionName, clan.m_ClanName));
+    widgets::Label::SetTextOf(m_ClanLevelLabel, text::Format("Lv.{0}", clan.m_ClanLevel));
+    widgets::Label::SetTextOf(m_ClanMasterNickNameLabel, TypedText::EscapeMarkup(clan.m_MasterUserNickName));
     if (m_ClanMasterNickNameLabel != nullptr)
         m_ClanMasterNickNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(clan.m_MasterUserNickName == ClanWindowSupport::MyNickName()));
-    SetLabel(m_ClanRankLabel, text::Format("{0}위", clan.m_ClanRanking));
+    widgets::Label::SetTextOf(m_ClanRankLabel, text::Format("{0}위", clan.m_ClanRanking));
     GroupInfoDrawing::DrawPointGauge(m_ClanPointGauge, m_ClanPointValueLabel, clan.m_ClanPoint);
-    SetLabel(m_DayRewardLabel, text::Format("{0}", static_cast<long long>(clan.m_ClanLevel) * kDayRewardPerLevel));
+    widgets::Label::SetTextOf(m_DayRewardLabel, text::Format("{0}", static_cast<long long>(clan.m_ClanLevel) * kDayRewardPerLevel));
     GroupInfoDrawing::DrawHeldAzitName(m_ClanHaveAzitNameLabel, clan.m_HaveAzitIndex);
-    SetLabel(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
-    SetShown(m_ClanShowHideObjs[0], true);
-    SetShown(m_ClanShowHideObjs[1], false);
-    SetLabel(m_ClanNoticeLabel, TypedText::EscapeMarkup(clan.m_ClanNotice));
+    widgets::Label::SetTextOf(m_ClanMemberLabel, text::Format("{0} / {1}", clan.m_MemberCnt, ClanData::kMaxMemberCnt));
+    ClanRowParts::SetShown(m_ClanShowHideObjs[0], true);
+    ClanRowParts::SetShown(m_ClanShowHideObjs[1], false);
+    widgets::Label::SetTextOf(m_ClanNoticeLabel, TypedText::EscapeMarkup(clan.m_ClanNotice));
 }
 
 void Clan_MyClanInfo_Window::DrawAzitBlock(int haveAzitIndex) {

@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "social/ChangeFriendMessageWindow.h"
 #include "social/ClanMessageWindow.h"
+#include "social/ClanPartyHeroes.h"
 #include "social/ClanWindowSupport.h"
 #include "social/FriendManager.h"
 #include "text/Format.h"
@@ -112,41 +113,13 @@ void FriendListSlot::SetData(FriendData _Data) {
     ShowHeroes();
 }
 
-bool FriendListSlot::ReadHeroPiece(const std::string& piece, CharInvenData& hero) {
-    const std::vector<std::string_view> fields = text::SplitViews(piece, ',');
-    std::vector<int> values(fields.size());
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (!text::TryParse(fields[i], values[i])) return false;
-    const std::size_t n = values.size();
-    if (n < 4) return false;
-    hero.m_UniqueIndex = values[0];
-    hero.m_CharIndex = values[1];
-    hero.m_CurExp = values[2];
-    hero.m_CurGrade = values[3];
-    if (n >= 5)
-        for (int i = 0; i < 4 && 4 + i < static_cast<int>(n); ++i) hero.m_BuffIndex[i] = values[4 + i];
-    if (n >= 9)
-        for (int i = 0; i < 4 && 8 + i < static_cast<int>(n); ++i) hero.m_BuffValue[i] = values[8 + i];
-    if (n >= 13)
-        for (int i = 0; i < 5 && 12 + i < static_cast<int>(n); ++i) hero.m_RuneIndexes[i] = values[12 + i];
-    if (n >= 18)
-        for (int i = 0; i < 4 && 17 + i < static_cast<int>(n); ++i) hero.m_EquipState[i] = values[17 + i];
-    if (n >= 22) hero.m_SkillIndexi = values[21];
-    return true;
-}
-
 void FriendListSlot::ShowHeroes() {
-    m_ShownHeroes.fill(nullptr);
-    GameTableManager* tables = Main::m_GameTableManager;
-    for (const std::string_view piece : text::SplitViews(m_pFriendData.m_strChar4Infos, '|')) {
-        if (piece.size() < 2) continue;
-        auto hero = std::make_shared<CharInvenData>();
-        if (!ReadHeroPiece(std::string(piece), *hero)) continue;  // a damaged piece shows no hero
-        hero->pCHT = tables != nullptr ? tables->Find_CHT_Table(hero->m_CharIndex) : nullptr;
-        const int position = BattleManager::GetSelectCurCharSortIndex(hero->m_UniqueIndex, m_pFriendData.m_CurSelectedChar);
-        if (position < 0 || position >= kHeroSlots) continue;
-        m_ShownHeroes[position] = hero;
-        GC_CALL_IF_BUILT(*this, m_FriendMasterCharSlot[position], SetData(hero));
+    // The one reader of other players' hero summaries: a summary with a field
+    // that is not a number shows no hero at all.
+    m_ShownHeroes = ClanPartyHeroes::Read(m_pFriendData.m_strChar4Infos, m_pFriendData.m_CurSelectedChar);
+    for (std::size_t position = 0; position < m_ShownHeroes.size(); ++position) {
+        const std::shared_ptr<CharInvenData>& hero = m_ShownHeroes[position];
+        if (hero != nullptr) GC_CALL_IF_BUILT(*this, m_FriendMasterCharSlot[position], SetData(hero));
     }
 }
 

@@ -47,9 +47,6 @@ public:
     void ClickVisitBtn() {}
     void ClickGiftBtn() {}
 
-    // One piece of a hero summary ("unique,row,exp,grade,..."): false when it
-    // has fewer than 4 fields or a field is not a number.
-    static bool ReadHeroPiece(const std::string& piece, CharInvenData& hero);
 
     bool m_isUse = false;
     FriendData m_pFriendData;

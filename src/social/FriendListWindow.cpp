@@ -30,7 +30,7 @@ void FriendListWindow::BuildWidgets(engine::SceneObject& windowObject) {
     WindowWidgets::Widget<widgets::Button>(panel, "InviteBtn", kInviteButtonId);
     WindowWidgets::Widget<widgets::Button>(panel, "RefreshBtn", kRefreshButtonId);
     WindowWidgets::Widget<widgets::Label>(panel, "CountLabel", kCountLabelId);
-    SocialRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, FriendListSlot::kFriendRowPrefab);
+    PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, FriendListSlot::kFriendRowPrefab);
 }
 
 void FriendListWindow::OnInitGUI() {

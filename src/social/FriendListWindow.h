@@ -8,7 +8,7 @@
 
 #include "engine/Task.h"
 #include "platform/ShareSheet.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace widgets {
@@ -50,7 +50,7 @@ public:
     // The invitation text handed to the share sheet.
     std::string InviteText() const;
 
-    SocialRowList m_List;
+    PooledRowList m_List;
     widgets::Label* m_MaxFriendCntLabel = nullptr;
     double fLastReflashTime = 0;
     // The game's invitation link, a configuration value set with the scene.

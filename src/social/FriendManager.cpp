@@ -17,6 +17,7 @@
 #include "social/SearchFriendListWindow.h"
 #include "social/SocialRequest.h"
 #include "text/Format.h"
+#include "social/FriendListById.h"
 
 namespace game {
 
@@ -35,19 +36,15 @@ void RedrawFriendList() {
 }  // namespace
 
 void FriendManager::AddFriend(FriendData _Data) {
-    RemoveFriend(_Data.m_UserID);
-    m_FriendList.push_back(std::move(_Data));
+    FriendListById::Replace(m_FriendList, std::move(_Data));
 }
 
 void FriendManager::RemoveFriend(const std::string& _UserID) {
-    auto found = std::find_if(m_FriendList.begin(), m_FriendList.end(),
-                              [&](const FriendData& f) { return f.m_UserID == _UserID; });
-    if (found != m_FriendList.end()) m_FriendList.erase(found);
+    FriendListById::Remove(m_FriendList, _UserID);
 }
 
 bool FriendManager::isFriend(const std::string& _UserID) const {
-    return std::any_of(m_FriendList.begin(), m_FriendList.end(),
-                       [&](const FriendData& f) { return f.m_UserID == _UserID; });
+    return FriendListById::Contains(m_FriendList, _UserID);
 }
 
 int FriendManager::ListSort(const FriendData& a, const FriendData& b) {

@@ -8,6 +8,7 @@
 #include "social/ClanRowParts.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
+#include "widgets/Label.h"
 #include "widgets/Slider.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void GroupInfoDrawing::DrawPointGauge(widgets::Slider* gauge, widgets::Label* la
     int progress = points % 100;
     if (progress < 0) progress += 100;
     if (gauge != nullptr) gauge->SetValue(static_cast<float>(progress) / 100.0f);
-    ClanRowParts::SetLabel(label, text::Format("{0}/100", progress));
+    widgets::Label::SetTextOf(label, text::Format("{0}/100", progress));
 }
 
 void GroupInfoDrawing::DrawAzitBlock(const AzitBlock& block, int haveAzitIndex) {
@@ -27,22 +28,22 @@ void GroupInfoDrawing::DrawAzitBlock(const AzitBlock& block, int haveAzitIndex) 
         ClanRowParts::SetShown(block.groups[1], true);
         return;
     }
-    ClanRowParts::SetLabel(block.name,
+    widgets::Label::SetTextOf(block.name,
                            text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
-    ClanRowParts::SetLabel(block.level, text::Format("Lv. {0}", azit->m_AzitMonsterLevel));
+    widgets::Label::SetTextOf(block.level, text::Format("Lv. {0}", azit->m_AzitMonsterLevel));
     const CharLevelTable* level = tables->Find_LVT_Table(azit->m_AzitMonsterLevel);
     const float gold = level != nullptr ? static_cast<float>(level->m_iMinExp) * 3.0f : 0.0f;
-    ClanRowParts::SetLabel(block.rewardGold, text::Format("{0}", static_cast<long long>(gold)));
+    widgets::Label::SetTextOf(block.rewardGold, text::Format("{0}", static_cast<long long>(gold)));
     ClanRowParts::SetShown(block.groups[0], true);
     ClanRowParts::SetShown(block.groups[1], false);
 }
 
 void GroupInfoDrawing::DrawHeldAzitName(widgets::Label* label, int haveAzitIndex) {
     if (haveAzitIndex == -1) {
-        ClanRowParts::SetLabel(label, "없음");
+        widgets::Label::SetTextOf(label, "없음");
     } else if (GameTableManager* tables = Main::m_GameTableManager) {
         if (AzitTable* azit = tables->Find_AZT_Table(haveAzitIndex))
-            ClanRowParts::SetLabel(label,
+            widgets::Label::SetTextOf(label,
                                    text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
     }
 }

@@ -22,6 +22,7 @@
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "ui/LobbyBadge.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void MailBoxWindow::BuildWidgets(engine::SceneObject& windowObject) {
     engine::SceneObject& panel = *WindowWidgets::AnimatedPanel(windowObject, "MailBoxPanel", kPanelId);
     WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId);
     WindowWidgets::Widget<widgets::Button>(panel, "AllGetBtn", kAllGetButtonId);
-    SocialRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, MailBoxListSlot::kRowPrefab);
+    PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, MailBoxListSlot::kRowPrefab);
     // The badge sits on the lobby screen, outside the window's panel.
     engine::SceneObject* badge = WindowWidgets::Element(windowObject, "LobbyMailBadge", kBadgeRootId);
     WindowWidgets::Widget<widgets::Label>(*badge, "Count", kBadgeLabelId);
@@ -86,12 +87,7 @@ void MailBoxWindow::Update() { m_List.Tick(runtime().time().deltaTime); }
 
 void MailBoxWindow::UpdateLobbyNoticeCnt() {
     InitGUI();
-    if (m_MailList.empty()) {
-        if (m_LobbyNoticeCntLabelRoot != nullptr) m_LobbyNoticeCntLabelRoot->SetActive(false);
-        return;
-    }
-    if (m_LobbyNoticeCntLabel != nullptr) m_LobbyNoticeCntLabel->SetText(text::Format("{0}", m_MailList.size()));
-    if (m_LobbyNoticeCntLabelRoot != nullptr) m_LobbyNoticeCntLabelRoot->SetActive(true);
+    LobbyBadge::Show(m_LobbyNoticeCntLabelRoot, m_LobbyNoticeCntLabel, static_cast<std::int64_t>(m_MailList.size()));
 }
 
 void MailBoxWindow::RaiseAchievement(const MailBoxData& mail) {

@@ -11,7 +11,7 @@
 #include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/MailBoxData.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace widgets {
@@ -52,7 +52,7 @@ public:
     std::string RES_GetMailBoxReward(const std::string& _Result, const std::string& _text);
 
     std::vector<MailBoxDataPtr> m_MailList;
-    SocialRowList m_List;
+    PooledRowList m_List;
     widgets::Label* m_LobbyNoticeCntLabel = nullptr;
     engine::SceneObject* m_LobbyNoticeCntLabelRoot = nullptr;
 

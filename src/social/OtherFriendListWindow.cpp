@@ -23,7 +23,7 @@ void OtherFriendListWindow::BuildWidgets(engine::SceneObject& windowObject) {
     WindowWidgets::Widget<widgets::Button>(panel, "DeleteAllBtn", kDeleteAllButtonId);
     WindowWidgets::Widget<widgets::Button>(panel, "RefreshBtn", kRefreshButtonId);
     WindowWidgets::Widget<widgets::Label>(panel, "CountLabel", kCountLabelId);
-    SocialRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, FriendListSlot::kRequestRowPrefab);
+    PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, FriendListSlot::kRequestRowPrefab);
 }
 
 void OtherFriendListWindow::OnInitGUI() {

@@ -4,7 +4,7 @@
 // button; a button drops every request, another fetches them again.
 
 #include "engine/Task.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace widgets {
@@ -37,7 +37,7 @@ public:
 
     widgets::Label* m_CurCntLabel = nullptr;
     double fLastReflashTime = 0;
-    SocialRowList m_List;
+    PooledRowList m_List;
 
     GC_MESSAGES(WindowBase, engine::Method("ClickDeleteAllBtn", &OtherFriendListWindow::ClickDeleteAllBtn),
                 engine::Method("ClickFriendListReflash", &OtherFriendListWindow::ClickFriendListReflash))

@@ -9,18 +9,16 @@
 #include "social/FriendManager.h"
 #include "social/OtherFriendListWindow.h"
 #include "social/SocialRequest.h"
+#include "social/FriendListById.h"
 
 namespace game {
 
 void OtherFriendManager::AddOtherFriend(FriendData _Data) {
-    RemoveOtherFriend(_Data.m_UserID);
-    m_OtherFriendList.push_back(std::move(_Data));
+    FriendListById::Replace(m_OtherFriendList, std::move(_Data));
 }
 
 void OtherFriendManager::RemoveOtherFriend(const std::string& _UserID) {
-    auto found = std::find_if(m_OtherFriendList.begin(), m_OtherFriendList.end(),
-                              [&](const FriendData& f) { return f.m_UserID == _UserID; });
-    if (found != m_OtherFriendList.end()) m_OtherFriendList.erase(found);
+    FriendListById::Remove(m_OtherFriendList, _UserID);
 }
 
 int OtherFriendManager::ListSort(const FriendData& a, const FriendData& b) { return FriendManager::ListSort(a, b); }

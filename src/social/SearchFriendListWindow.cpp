@@ -18,6 +18,7 @@
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/Button.h"
 #include "widgets/TextInput.h"
+#include "social/FriendListById.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void SearchFriendListWindow::BuildWidgets(engine::SceneObject& windowObject) {
     WindowWidgets::Widget<widgets::TextInput>(panel, "NameInput", kNameInputId);
     WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId);
     WindowWidgets::Widget<widgets::Button>(panel, "SearchBtn", kSearchButtonId);
-    SocialRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, FriendListSlot::kSearchRowPrefab);
+    PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, FriendListSlot::kSearchRowPrefab);
 }
 
 void SearchFriendListWindow::OnInitGUI() {
@@ -65,9 +66,7 @@ void SearchFriendListWindow::ClickSearchFriendBtn() {
 }
 
 void SearchFriendListWindow::RemoveList(const std::string& _UserID) {
-    auto found = std::find_if(m_SearchedFriendList.begin(), m_SearchedFriendList.end(),
-                              [&](const FriendData& f) { return f.m_UserID == _UserID; });
-    if (found != m_SearchedFriendList.end()) m_SearchedFriendList.erase(found);
+    FriendListById::Remove(m_SearchedFriendList, _UserID);
 }
 
 void SearchFriendListWindow::UpdateWindow() {

@@ -9,7 +9,7 @@
 #include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "social/FriendData.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace widgets {
@@ -46,7 +46,7 @@ public:
 
     widgets::TextInput* m_SearchFriendNameInput = nullptr;
     std::vector<FriendData> m_SearchedFriendList;
-    SocialRowList m_List;
+    PooledRowList m_List;
 
     GC_MESSAGES(WindowBase, engine::Method("ClickSearchFriendBtn", &SearchFriendListWindow::ClickSearchFriendBtn))
 

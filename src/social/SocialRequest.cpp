@@ -17,10 +17,7 @@ engine::Task SocialRequest::SendKeys(std::string command, Keys keys) {
     co_await server->SendRequest(std::move(request));
 }
 
-void SocialRequest::PlainBox(std::string text) {
-    if (Main::m_MessageBoxManager != nullptr)
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
-}
+void SocialRequest::PlainBox(std::string text) { MessageBoxManager::QueuePlain(std::move(text)); }
 
 std::string SocialRequest::Damaged(const engine::Component& owner, std::string_view command, std::string_view reason) {
     std::string line = "answer ";

@@ -23,10 +23,6 @@ namespace {
 const engine::Color kNormalTint = engine::Color::White();
 const engine::Color kNoneGainedTint{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1};
 
-void SetLabel(widgets::Label* label, std::string text) {
-    if (label != nullptr) label->SetText(std::move(text));
-}
-
 }  // namespace
 
 ItemSlot* ItemSlot::BuildWidgets(engine::SceneObject& slotObject, bool withName, bool withShortCut) {
@@ -56,9 +52,9 @@ void ItemSlot::SetData(MaterialItemTable* _pMIT, ItemSlotOpenType _Type, int _Va
 
 void ItemSlot::ShowEmpty() {
     SetShown(m_ItemImageSprite, false);
-    SetLabel(m_ItemCntLabel, "");
+    widgets::Label::SetTextOf(m_ItemCntLabel, "");
     if (m_GradeBG != nullptr) m_GradeBG->SetSpriteName(kEmptyGradeFrame);
-    SetLabel(m_ItemNameLabel, "");
+    widgets::Label::SetTextOf(m_ItemNameLabel, "");
     SetShown(m_MITShorCutBtn, false);
 }
 
@@ -70,7 +66,7 @@ void ItemSlot::UpdateWindow() {
     const MaterialItemTable& item = *m_pMIT;
     SetShown(m_MITShorCutBtn, true);
     if (m_GradeBG != nullptr) m_GradeBG->SetSpriteName(text::Format(kGradeFrameFormat, item.m_Grade));
-    SetLabel(m_ItemNameLabel, text::Format("{0}", InLanguage(item.m_ItemName, CommonFuctions::SelectedLanguageIndex())));
+    widgets::Label::SetTextOf(m_ItemNameLabel, text::Format("{0}", InLanguage(item.m_ItemName, CommonFuctions::SelectedLanguageIndex())));
     if (m_ItemImageSprite != nullptr) {
         m_ItemImageSprite->SetSpriteName(text::Format("{0}", item.m_ItemImageFileName));
         m_ItemImageSprite->SetColor(kNormalTint);
@@ -78,18 +74,18 @@ void ItemSlot::UpdateWindow() {
     switch (m_ItemSlotOpenType) {
         case ItemSlotOpenType::StageList:
         case ItemSlotOpenType::ShowNameOnly:
-            SetLabel(m_ItemCntLabel, "");
+            widgets::Label::SetTextOf(m_ItemCntLabel, "");
             break;
         case ItemSlotOpenType::MakingPopUp:
-            SetLabel(m_ItemCntLabel, text::Format(item.m_CurCnt < m_TempValue ? kShortCountFormat : kEnoughCountFormat,
+            widgets::Label::SetTextOf(m_ItemCntLabel, text::Format(item.m_CurCnt < m_TempValue ? kShortCountFormat : kEnoughCountFormat,
                                                   item.m_CurCnt, m_TempValue));
             break;
         case ItemSlotOpenType::StageResult:
-            SetLabel(m_ItemCntLabel, text::Format("{0}", m_TempValue));
+            widgets::Label::SetTextOf(m_ItemCntLabel, text::Format("{0}", m_TempValue));
             if (m_TempValue == 0 && m_ItemImageSprite != nullptr) m_ItemImageSprite->SetColor(kNoneGainedTint);
             break;
         case ItemSlotOpenType::ShowCurCntOnly:
-            SetLabel(m_ItemCntLabel, text::Format("{0}", item.m_CurCnt));
+            widgets::Label::SetTextOf(m_ItemCntLabel, text::Format("{0}", item.m_CurCnt));
             break;
     }
     SetShown(m_ItemImageSprite, true);

@@ -160,6 +160,10 @@ void MessageBoxManager::QuitApplication() {
     runtime().log().Info("application end");
 }
 
+void MessageBoxManager::QueuePlain(std::string text) {
+    if (Main::m_MessageBoxManager != nullptr) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
+}
+
 void MessageBoxManager::QueueShortage(int messageNumber) {
     Add_Message(GameMessageType::NorMessage, NumberedMessage::Text(messageNumber));
 }

@@ -92,6 +92,9 @@ public:
 
     // Appends a message to the queue; shows nothing itself.
     void Add_Message(GameMessageType _WindowType, std::string _Exp);
+    // Queues a plain (OK) box with the text on the scene's box manager; nothing
+    // without one.  Every feature's plain box goes through here.
+    static void QueuePlain(std::string text);
     // true: shows the current message; false: hides the box.
     void ShowMessage(bool _isShow);
     // Yes and OK: the action of the current message, then the box hides.

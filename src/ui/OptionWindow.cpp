@@ -211,11 +211,7 @@ void OptionWindow::ShowTutorialTalk(TutorialType type, bool force) {
         runtime().log().Error(text::Format("tutorial talk {0}: no talk window", index));
         return;
     }
-    const int language = CommonFuctions::SelectedLanguageIndex();
-    const bool knownLanguage = language >= 0 && language < static_cast<int>(row->StageIntroTalk.size());
-    std::vector<std::string> script =
-        knownLanguage ? row->StageIntroTalk[static_cast<std::size_t>(language)] : std::vector<std::string>{};
-    Main::m_TalkWindowManager->OpenWindow(TalkType::TutorialTalk, std::move(script));
+    Main::m_TalkWindowManager->OpenWindow(TalkType::TutorialTalk, row->IntroTalkIn(CommonFuctions::SelectedLanguageIndex()));
 
     m_ShowedTutorial[static_cast<std::size_t>(index)] = true;
     WriteFile(kTutorialFileName, GetTutorialString());

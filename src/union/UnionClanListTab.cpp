@@ -17,7 +17,7 @@ namespace game {
 engine::SceneObject* UnionClanListTab::BuildTab(engine::SceneObject& windowObject, const char* name, Ids ids) {
     engine::SceneObject* panel = WindowWidgets::PlainPanel(windowObject, name, ids.root);
     panel->runtime().resources().RegisterPrefab("UnionClanRow", &ClanListSlot::BuildRow);
-    SocialRowList::BuildWidgets(*panel, ids.scrollView, ids.grid, ids.rowTemplate, "UnionClanRow");
+    PooledRowList::BuildWidgets(*panel, ids.scrollView, ids.grid, ids.rowTemplate, "UnionClanRow");
     return panel;
 }
 

@@ -9,7 +9,7 @@
 
 #include "core/SendGuard.h"
 #include "social/ClanData.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
 namespace game {
@@ -26,7 +26,7 @@ public:
     };
 
     engine::SceneObject* m_MainPanelObject = nullptr;  // plain object, no panel animation
-    SocialRowList m_Rows;
+    PooledRowList m_Rows;
     std::vector<ClanData> m_ClanList;  // server order after the one-day filter
 
     void CloseWindow() override;

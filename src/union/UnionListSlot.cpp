@@ -32,29 +32,29 @@ void UnionListSlot::SetData(const UnionData& _pUnionData, int _Ranking) {
     m_pUnionData = _pUnionData;
     const UnionData& u = m_pUnionData;
     const ClanData* clan = ClanWindowSupport::MyClan();
-    ClanRowParts::SetLabel(m_RankingLabel, text::Format("{0}", _Ranking + 1));
-    ClanRowParts::SetLabel(m_UnionNameLabel, CommonFuctions::GetUnionName(u.m_UnionName));
+    widgets::Label::SetTextOf(m_RankingLabel, text::Format("{0}", _Ranking + 1));
+    widgets::Label::SetTextOf(m_UnionNameLabel, CommonFuctions::GetUnionName(u.m_UnionName));
     // Two empty names are no match: a player without a union sees no row highlighted.
     const bool ownUnion = clan != nullptr && !u.m_UnionName.empty() && u.m_UnionName == clan->m_UnionName;
     if (m_UnionNameLabel != nullptr) m_UnionNameLabel->SetColor(ClanWindowSupport::HighlightColor(ownUnion));
-    ClanRowParts::SetLabel(m_UnionLevel, text::Format("Lv.{0}", u.m_UnionLevel));
+    widgets::Label::SetTextOf(m_UnionLevel, text::Format("Lv.{0}", u.m_UnionLevel));
     if (u.m_HaveAzitIndex == -1) {
-        ClanRowParts::SetLabel(m_HaveCastleNameLabel, "");
+        widgets::Label::SetTextOf(m_HaveCastleNameLabel, "");
     } else if (GameTableManager* tables = Main::m_GameTableManager) {
         if (AzitTable* azit = tables->Find_AZT_Table(u.m_HaveAzitIndex))
-            ClanRowParts::SetLabel(m_HaveCastleNameLabel,
+            widgets::Label::SetTextOf(m_HaveCastleNameLabel,
                                    text::Format("Lv.{0} {1}", azit->m_AzitMonsterLevel,
                                                 InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
     }
-    ClanRowParts::SetLabel(m_MemberCntLabel, text::Format("{0} / {1}", u.m_MemberCnt, UnionData::kMaxMemberCnt));
-    ClanRowParts::SetLabel(m_UnionMasterNameLabel,
+    widgets::Label::SetTextOf(m_MemberCntLabel, text::Format("{0} / {1}", u.m_MemberCnt, UnionData::kMaxMemberCnt));
+    widgets::Label::SetTextOf(m_UnionMasterNameLabel,
                            text::Format("{0} ({1})", u.m_MasterUserNickName,
                                         FriendManager::GetLastConnectTimeString(u.m_iLastConnectTime)));
     const std::string myNickName = ClanWindowSupport::MyNickName();
     if (m_UnionMasterNameLabel != nullptr)
         m_UnionMasterNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(!myNickName.empty() && u.m_MasterUserNickName == myNickName));
-    ClanRowParts::SetLabel(m_UnionCreateDayLevel, text::Format("{0}", u.m_UnionCreateDay));
+    widgets::Label::SetTextOf(m_UnionCreateDayLevel, text::Format("{0}", u.m_UnionCreateDay));
     ClanRowParts::SetShown(m_JoinBtnRoot, clan == nullptr || clan->m_UnionIndex == -1);
 }
 

@@ -115,7 +115,7 @@ void Union_MyUnionInfo_Window::UpdateWindow() {
     if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->UpdateUserInfo();
     const UnionData* mine = MyUnion();
     if (mine == nullptr || mine->m_UnionIndex == -1) {
-        ClanRowParts::SetLabel(m_UnionCreatePriceLabel, text::Format("{0:N0}", kUnionCreatePrice));
+        widgets::Label::SetTextOf(m_UnionCreatePriceLabel, text::Format("{0:N0}", kUnionCreatePrice));
         ClanRowParts::SetShown(m_UnionShowHideObjs[0], false);
         ClanRowParts::SetShown(m_UnionShowHideObjs[1], true);
     } else {
@@ -128,21 +128,21 @@ void Union_MyUnionInfo_Window::UpdateWindow() {
 
 void Union_MyUnionInfo_Window::DrawUnionView() {
     const UnionData& mine = *MyUnion();
-    ClanRowParts::SetLabel(m_UnionNameLabel, CommonFuctions::GetUnionName(mine.m_UnionName));
-    ClanRowParts::SetLabel(m_UnionLevelLabel, text::Format("Lv.{0}", mine.m_UnionLevel));
-    ClanRowParts::SetLabel(m_UnionMasterNickNameLabel, text::Format("{0}", mine.m_MasterUserNickName));
+    widgets::Label::SetTextOf(m_UnionNameLabel, CommonFuctions::GetUnionName(mine.m_UnionName));
+    widgets::Label::SetTextOf(m_UnionLevelLabel, text::Format("Lv.{0}", mine.m_UnionLevel));
+    widgets::Label::SetTextOf(m_UnionMasterNickNameLabel, text::Format("{0}", mine.m_MasterUserNickName));
     const std::string myNickName = ClanWindowSupport::MyNickName();
     if (m_UnionMasterNickNameLabel != nullptr)
         m_UnionMasterNickNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(!myNickName.empty() && mine.m_MasterUserNickName == myNickName));
     GroupInfoDrawing::DrawPointGauge(m_UnionPointGauge, m_UnionPointValueLabel, mine.m_UnionPoint);
-    ClanRowParts::SetLabel(m_DayRewardLabel, text::Format("{0}", static_cast<long long>(mine.m_UnionLevel) * kDayRewardPerLevel));
+    widgets::Label::SetTextOf(m_DayRewardLabel, text::Format("{0}", static_cast<long long>(mine.m_UnionLevel) * kDayRewardPerLevel));
     GroupInfoDrawing::DrawHeldAzitName(m_UnionHaveAzitNameLabel, mine.m_HaveAzitIndex);
-    ClanRowParts::SetLabel(m_UnionRankLabel, text::Format("{0}위", mine.m_UnionRanking));
-    ClanRowParts::SetLabel(m_UnionMemberLabel, text::Format("{0} / {1}", mine.m_MemberCnt, UnionData::kMaxMemberCnt));
+    widgets::Label::SetTextOf(m_UnionRankLabel, text::Format("{0}위", mine.m_UnionRanking));
+    widgets::Label::SetTextOf(m_UnionMemberLabel, text::Format("{0} / {1}", mine.m_MemberCnt, UnionData::kMaxMemberCnt));
     ClanRowParts::SetShown(m_UnionShowHideObjs[0], true);
     ClanRowParts::SetShown(m_UnionShowHideObjs[1], false);
-    ClanRowParts::SetLabel(m_UnionNoticeLabel, text::Format("{0}", mine.m_UnionNotice));
+    widgets::Label::SetTextOf(m_UnionNoticeLabel, text::Format("{0}", mine.m_UnionNotice));
 }
 
 void Union_MyUnionInfo_Window::ClickOpenCreateUnionWindowBtn() {

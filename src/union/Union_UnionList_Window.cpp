@@ -23,7 +23,7 @@ void Union_UnionList_Window::BuildWidgets(engine::SceneObject& windowObject) {
     WindowWidgets::Widget<widgets::TextInput>(*panel, "SearchUnionNameInput", kSearchInputId);
     WindowWidgets::Widget<widgets::Button>(*panel, "SearchUnionBtn", kSearchButtonId);
     panel->runtime().resources().RegisterPrefab("UnionListRow", &UnionListSlot::BuildRow);
-    SocialRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "UnionListRow");
+    PooledRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, "UnionListRow");
 }
 
 void Union_UnionList_Window::OnInitGUI() {

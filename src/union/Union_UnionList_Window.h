@@ -9,7 +9,7 @@
 
 #include "core/SendGuard.h"
 #include "engine/Task.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 #include "union/UnionData.h"
 
@@ -32,7 +32,7 @@ public:
 
     engine::SceneObject* m_MainPanelObject = nullptr;  // plain object, no panel animation
     widgets::TextInput* m_SearchUnionNameInput = nullptr;
-    SocialRowList m_Rows;
+    PooledRowList m_Rows;
     std::vector<UnionData> m_UnionList;  // server order after the one-day filter; the position is the rank
 
     void OpenWindow() override;

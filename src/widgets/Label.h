@@ -16,6 +16,10 @@ namespace widgets {
 class Label : public Widget {
 public:
     const std::string& text() const { return m_text; }
+    // Sets the text of a label that may be missing (nothing without one).
+    static void SetTextOf(Label* label, std::string text) {
+        if (label != nullptr) label->SetText(std::move(text));
+    }
     void SetText(std::string text) { m_text = std::move(text); }
 
     static constexpr std::string_view kEscapedBracket = "[[]";

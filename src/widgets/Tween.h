@@ -25,6 +25,7 @@
 //     or the eased progress (the others) after every applied step.
 //   - The callbacks' target object defaults to the tweened object.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -65,6 +66,9 @@ public:
     std::function<void()> onComplete;
     std::string onCompleteMethod;
     engine::MessageArg onCompleteArg;
+    // Raised each time the tween object is reused for a new tween; a handle
+    // made for an earlier use no longer reaches it.
+    std::uint64_t generation = 0;
 
     // Advances the clock by dt seconds and applies the new state.
     void Step(double dt);

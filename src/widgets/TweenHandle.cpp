@@ -2,9 +2,18 @@
 
 namespace widgets {
 
+TweenHandle::TweenHandle(std::weak_ptr<Tween> tween) : m_tween(std::move(tween)) {
+    if (auto live = m_tween.lock()) m_generation = live->generation;
+}
+
+std::shared_ptr<Tween> TweenHandle::Live() const {
+    std::shared_ptr<Tween> tween = m_tween.lock();
+    return tween != nullptr && tween->generation == m_generation ? tween : nullptr;
+}
+
 template <class F>
 TweenHandle& TweenHandle::Edit(F&& edit) {
-    if (auto tween = m_tween.lock()) edit(*tween);
+    if (auto tween = Live()) edit(*tween);
     return *this;
 }
 
@@ -81,12 +90,12 @@ TweenHandle& TweenHandle::SetCallbackTarget(engine::SceneObject* target) {
 }
 
 bool TweenHandle::IsRunning() const {
-    auto tween = m_tween.lock();
+    auto tween = Live();
     return tween && tween->isRunning() && tween->object.get() != nullptr;
 }
 
 void TweenHandle::Stop() {
-    if (auto tween = m_tween.lock()) tween->Stop();
+    if (auto tween = Live()) tween->Stop();
 }
 
 }  // namespace widgets

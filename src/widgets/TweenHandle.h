@@ -3,6 +3,7 @@
 // before its first step) and asks whether it still runs.  A handle outliving
 // its tween is harmless: its setters then do nothing.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ namespace widgets {
 class TweenHandle {
 public:
     TweenHandle() = default;
-    explicit TweenHandle(std::weak_ptr<Tween> tween) : m_tween(std::move(tween)) {}
+    explicit TweenHandle(std::weak_ptr<Tween> tween);
 
     TweenHandle& SetDelay(float seconds);
     TweenHandle& SetEase(Ease ease);
@@ -47,7 +48,11 @@ private:
     template <class F>
     TweenHandle& Edit(F&& edit);
 
+    // The tween while it is still the one this handle was made for.
+    std::shared_ptr<Tween> Live() const;
+
     std::weak_ptr<Tween> m_tween;
+    std::uint64_t m_generation = 0;
 };
 
 }  // namespace widgets

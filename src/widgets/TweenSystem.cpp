@@ -1,7 +1,6 @@
 #include "widgets/TweenSystem.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -27,6 +26,18 @@ void TweenSystem::OnDestroy() {
     m_systemId = 0;
     m_tweens.clear();
     m_added.clear();
+    m_spare.clear();
+}
+
+std::shared_ptr<Tween> TweenSystem::Make(Tween::Kind kind, engine::SceneObject& object) {
+    if (m_spare.empty()) return std::make_shared<Tween>(kind, object);
+    std::shared_ptr<Tween> tween = std::move(m_spare.back());
+    m_spare.pop_back();
+    // A handle kept from the tween's last run must not reach the new one.
+    const std::uint64_t generation = tween->generation + 1;
+    *tween = Tween(kind, object);
+    tween->generation = generation;
+    return tween;
 }
 
 std::weak_ptr<Tween> TweenSystem::Add(std::shared_ptr<Tween> tween) {
@@ -35,14 +46,10 @@ std::weak_ptr<Tween> TweenSystem::Add(std::shared_ptr<Tween> tween) {
 }
 
 void TweenSystem::Stop(engine::SceneObject& object, bool includeChildren, std::string_view name) {
-    std::unordered_set<const engine::SceneObject*> targets;
-    if (includeChildren)
-        object.Walk([&](engine::SceneObject& o) { targets.insert(&o); }, true);
-    else
-        targets.insert(&object);
     auto stop = [&](const std::shared_ptr<Tween>& t) {
         engine::SceneObject* o = t->object.get();
-        if (o != nullptr && targets.count(o) != 0 && (name.empty() || t->name == name)) t->Stop();
+        if (o == nullptr || (o != &object && !(includeChildren && object.IsAncestorOf(*o)))) return;
+        if (name.empty() || t->name == name) t->Stop();
     };
     std::for_each(m_tweens.begin(), m_tweens.end(), stop);
     std::for_each(m_added.begin(), m_added.end(), stop);
@@ -73,6 +80,15 @@ void TweenSystem::Step(float scaledDelta, float unscaledDelta) {
         }
         if (!obj->activeInHierarchy()) continue;
         tween->Step(tween->ignoreTimeScale ? unscaledDelta : scaledDelta);
+    }
+    // Ended tweens leave; the ones nothing else holds are kept to be made again.
+    constexpr std::size_t kMaxSpare = 64;
+    for (const std::shared_ptr<Tween>& t : m_tweens) {
+        if (t->isRunning() || t.use_count() != 1 || m_spare.size() >= kMaxSpare) continue;
+        // Callbacks may hold captured objects: they go now, not at reuse.
+        t->onUpdate = nullptr;
+        t->onComplete = nullptr;
+        m_spare.push_back(t);
     }
     std::erase_if(m_tweens, [](const std::shared_ptr<Tween>& t) { return !t->isRunning(); });
 }

@@ -31,6 +31,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // A fresh tween of the kind on the object: a finished one no handle holds
+    // any more when there is one (so starting tweens allocates nothing once
+    // the system is warm), else a new one.
+    std::shared_ptr<Tween> Make(Tween::Kind kind, engine::SceneObject& object);
     // Adds a tween; it first advances in the next tween step.
     std::weak_ptr<Tween> Add(std::shared_ptr<Tween> tween);
 
@@ -46,6 +50,7 @@ public:
 private:
     std::vector<std::shared_ptr<Tween>> m_tweens;
     std::vector<std::shared_ptr<Tween>> m_added;
+    std::vector<std::shared_ptr<Tween>> m_spare;  // finished, ready to be made again
     int m_systemId = 0;
 };
 

@@ -10,7 +10,7 @@ namespace widgets {
 namespace {
 
 std::shared_ptr<Tween> Make(Tween::Kind kind, engine::SceneObject& object, float duration) {
-    auto tween = std::make_shared<Tween>(kind, object);
+    auto tween = TweenSystem::Of(object.runtime()).Make(kind, object);
     tween->duration = duration;
     return tween;
 }

@@ -38,9 +38,9 @@ protected:
     // The rows in use, in the grid's order (ascending names).
     std::vector<AchievementListSlot*> ListedInOrder() {
         std::vector<AchievementListSlot*> listed;
-        for (std::size_t i = 0; i < window().m_SlotList.size(); ++i) {
-            if (!window().m_SlotList.isInUse(i)) continue;
-            listed.push_back(window().m_SlotList.row(i)->GetComponent<AchievementListSlot>());
+        for (std::size_t i = 0; i < window().m_List.pool().size(); ++i) {
+            if (!window().m_List.pool().isInUse(i)) continue;
+            listed.push_back(window().m_List.pool().row(i)->GetComponent<AchievementListSlot>());
         }
         std::sort(listed.begin(), listed.end(), [](auto* a, auto* b) { return a->gameObject().name() < b->gameObject().name(); });
         return listed;
@@ -127,9 +127,9 @@ TEST_F(AchievementListWindowTest, TheListPutsClaimableRowsFirstThenProgressThenH
     EXPECT_EQ(order, (std::vector<int>{3, 4, 2, 1}));
 
     // Rebuilding reuses the pooled rows.
-    const std::size_t pooled = window().m_SlotList.size();
+    const std::size_t pooled = window().m_List.pool().size();
     window().UpdateList();
-    EXPECT_EQ(window().m_SlotList.size(), pooled);
+    EXPECT_EQ(window().m_List.pool().size(), pooled);
 }
 
 TEST_F(AchievementListWindowTest, TheBadgeCountsClaimableRewards) {

@@ -53,8 +53,8 @@ protected:
     QuestTable& quest(std::size_t position) { return *tables().m_QST[position]; }
     std::vector<QuestListSlot*> Listed() {
         std::vector<QuestListSlot*> listed;
-        for (std::size_t i = 0; i < window().m_SlotList.size(); ++i)
-            if (window().m_SlotList.isInUse(i)) listed.push_back(window().m_SlotList.row(i)->GetComponent<QuestListSlot>());
+        for (std::size_t i = 0; i < window().m_List.pool().size(); ++i)
+            if (window().m_List.pool().isInUse(i)) listed.push_back(window().m_List.pool().row(i)->GetComponent<QuestListSlot>());
         return listed;
     }
     std::vector<int> ListedIndexes() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Log.h"
 
 namespace platform {
@@ -48,6 +50,38 @@ TEST(AnalyticsTest, WritesEachCallToTheLogAtDebugLevel) {
     EXPECT_TRUE(sink.Contains("Lobby"));
     EXPECT_TRUE(sink.Contains("Packet / login"));
     log.RemoveSink(&sink);
+}
+
+TEST(AnalyticsTest, KeepsOnlyTheLatestRecordsSoALongRunDoesNotGrow) {
+    Analytics analytics;
+    const std::size_t extra = 10;
+    for (std::size_t i = 0; i < Analytics::kKept + extra; ++i) {
+        analytics.LogEvent("Packet", "c" + std::to_string(i), "", static_cast<std::int64_t>(i));
+        analytics.LogScreen("s" + std::to_string(i));
+    }
+    ASSERT_EQ(analytics.events().size(), Analytics::kKept);
+    ASSERT_EQ(analytics.screens().size(), Analytics::kKept);
+    EXPECT_EQ(analytics.droppedRecords(), 2 * extra);
+    EXPECT_EQ(analytics.events().front().value, static_cast<std::int64_t>(extra));  // the oldest went first
+    EXPECT_EQ(analytics.events().back().value, static_cast<std::int64_t>(Analytics::kKept + extra - 1));
+    EXPECT_EQ(analytics.screens().back(), "s" + std::to_string(Analytics::kKept + extra - 1));
+}
+
+TEST(AnalyticsTest, WritesNothingWhenNoSinkTakesDebugLines) {
+    engine::Log log;
+    engine::ConsoleLogSink console(engine::LogLevel::Warning);
+    log.AddSink(&console);
+    EXPECT_FALSE(log.Takes(engine::LogLevel::Debug));
+    EXPECT_TRUE(log.Takes(engine::LogLevel::Error));
+    engine::MemoryLogSink memory;
+    log.AddSink(&memory);
+    EXPECT_TRUE(log.Takes(engine::LogLevel::Debug));
+    Analytics analytics(&log);
+    analytics.LogScreen("Lobby");
+    EXPECT_TRUE(memory.Contains("screen Lobby"));
+    log.RemoveSink(&memory);
+    EXPECT_FALSE(log.Takes(engine::LogLevel::Debug));
+    log.RemoveSink(&console);
 }
 
 }  // namespace

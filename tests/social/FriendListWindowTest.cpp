@@ -150,10 +150,10 @@ TEST_F(FriendListWindowTest, HeroesArePlacedByTheirPositionInTheSelectedList) {
     EXPECT_EQ(card.m_ShownHeroes[3], nullptr);  // hero 5 sits at position 4: not shown
 }
 
-TEST_F(FriendListWindowTest, HeroPiecesFillOnlyTheFieldsTheyHave) {
+TEST_F(FriendListWindowTest, HeroPiecesFillOnlyTheFieldsTheyHaveAndADamagedSummaryShowsNoHero) {
     const struct {
         std::string piece;
-        bool read;
+        bool shown;
         std::array<int, 4> buffIndex;
         std::array<int, 5> runes;
         int skill;
@@ -162,18 +162,24 @@ TEST_F(FriendListWindowTest, HeroPiecesFillOnlyTheFieldsTheyHave) {
         {"1,2,3,4,7,8", true, {7, 8, -1, -1}, {-1, -1, -1, -1, -1}, 0},
         {"1,2,3,4,7,8,9,10,0,0,0,0,20,21,22,23,24", true, {7, 8, 9, 10}, {20, 21, 22, 23, 24}, 0},
         {"1,2,3,4,7,8,9,10,0,0,0,0,20,21,22,23,24,1,1,1,1,6", true, {7, 8, 9, 10}, {20, 21, 22, 23, 24}, 6},
-        {"1,2,3", false, {-1, -1, -1, -1}, {-1, -1, -1, -1, -1}, 0},
+        {"1,2,3", true, {-1, -1, -1, -1}, {-1, -1, -1, -1, -1}, 0},  // read as far as it goes
         {"1,2,x,4", false, {-1, -1, -1, -1}, {-1, -1, -1, -1, -1}, 0},
     };
+    FriendListSlot& card = *client.runtime().CreateObject("Card")->AddComponent<FriendListSlot>();
     for (const auto& c : cases) {
-        CharInvenData hero;
-        EXPECT_EQ(FriendListSlot::ReadHeroPiece(c.piece, hero), c.read) << c.piece;
-        if (!c.read) continue;
-        EXPECT_EQ(hero.m_UniqueIndex, 1);
-        EXPECT_EQ(hero.m_CharIndex, 2);
-        EXPECT_EQ(hero.m_BuffIndex, c.buffIndex) << c.piece;
-        EXPECT_EQ(hero.m_RuneIndexes, c.runes) << c.piece;
-        EXPECT_EQ(hero.m_SkillIndexi, c.skill) << c.piece;
+        FriendData f = Friend("a", c.piece + "|9,100,0,1|");
+        f.m_CurSelectedChar = "1,9";
+        card.SetData(f);
+        const std::shared_ptr<CharInvenData>& hero = card.m_ShownHeroes[0];
+        // A damaged piece refuses the whole summary: the sound hero 9 goes too.
+        EXPECT_EQ(card.m_ShownHeroes[1] != nullptr, c.shown) << c.piece;
+        ASSERT_EQ(hero != nullptr, c.shown) << c.piece;
+        if (!c.shown) continue;
+        EXPECT_EQ(hero->m_UniqueIndex, 1);
+        EXPECT_EQ(hero->m_CharIndex, 2);
+        EXPECT_EQ(hero->m_BuffIndex, c.buffIndex) << c.piece;
+        EXPECT_EQ(hero->m_RuneIndexes, c.runes) << c.piece;
+        EXPECT_EQ(hero->m_SkillIndexi, c.skill) << c.piece;
     }
 }
 

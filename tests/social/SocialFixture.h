@@ -15,7 +15,7 @@
 #include "data/UserData.h"
 #include "harness/ClientHarness.h"
 #include "server/Reply.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "ui/MessageBoxManager.h"
 
 namespace game {
@@ -80,7 +80,7 @@ protected:
 
     // The rows of a list that are in use, in pool order, as their component T.
     template <class T>
-    static std::vector<T*> Rows(const SocialRowList& list) {
+    static std::vector<T*> Rows(const PooledRowList& list) {
         std::vector<T*> rows;
         for (std::size_t i = 0; i < list.pool().size(); ++i)
             if (list.pool().isInUse(i))

@@ -300,5 +300,34 @@ TEST_F(TweensTest, OneSystemServesTheRuntimeAndSurvivesSceneLoads) {
     EXPECT_TRUE(first.gameObject().survivesLoad());
 }
 
+TEST_F(TweensTest, AHandleKeptFromAFinishedTweenDoesNotReachTheTweenThatReusesIt) {
+    TweenHandle old = Tweens::MoveLocal(*object, engine::Vector3(1, 0, 0), 0.1f);
+    scene.Frames(5, 0.05);
+    ASSERT_FALSE(old.IsRunning());
+    engine::SceneObject* other = scene.runtime.CreateObject("Other");
+    TweenHandle fresh = Tweens::MoveLocal(*other, engine::Vector3(0, 2, 0), 1.0f);
+    EXPECT_TRUE(fresh.IsRunning());
+    EXPECT_FALSE(old.IsRunning());
+    old.Stop();
+    old.SetDelay(5);
+    scene.Frames(10, 0.05);  // half the second
+    EXPECT_TRUE(fresh.IsRunning());
+    EXPECT_NEAR(other->transform().localPosition.y, 1.0f, 1e-3f);
+}
+
+TEST_F(TweensTest, StoppingAnObjectsTweensReachesItsChildrenOnlyWhenAsked) {
+    engine::SceneObject* child = object->CreateChild("Child");
+    engine::SceneObject* stranger = scene.runtime.CreateObject("Stranger");
+    TweenHandle own = Tweens::MoveLocal(*object, engine::Vector3(1, 0, 0), 1.0f);
+    TweenHandle below = Tweens::MoveLocal(*child, engine::Vector3(1, 0, 0), 1.0f);
+    TweenHandle apart = Tweens::MoveLocal(*stranger, engine::Vector3(1, 0, 0), 1.0f);
+    TweenSystem::Of(scene.runtime).Stop(*object, false);
+    EXPECT_FALSE(own.IsRunning());
+    EXPECT_TRUE(below.IsRunning());
+    TweenSystem::Of(scene.runtime).Stop(*object, true);
+    EXPECT_FALSE(below.IsRunning());
+    EXPECT_TRUE(apart.IsRunning());
+}
+
 }  // namespace
 }  // namespace widgets

@@ -1,5 +1,5 @@
 #pragma once
-// The scrolling row list of the friend and mail windows: the scroll view (its
+// A scrolling list of pooled rows, as the list windows use it: the scroll view (its
 // object also carries the clipping panel), the grid, the hidden row template
 // and the pool of rows cloned from it.  A rebuild frees every row, takes one
 // per item, repositions the grid and arms the delayed re-lay (0.1 s), which the
@@ -19,7 +19,7 @@ namespace game {
 
 class Vesk_IDManager;
 
-class SocialRowList {
+class PooledRowList {
 public:
     // Binds the widgets by UI id and hides the row template.
     void Bind(const Vesk_IDManager& ids, int scrollViewId, int gridId, int templateId);
@@ -33,6 +33,8 @@ public:
     }
     // Lays the grid out again and arms the delayed re-lay.
     void End();
+    // Arms the delayed re-lay alone (0.1 s).
+    void ArmRelayout();
     // The window's frame step.
     void Tick(float deltaTime);
 

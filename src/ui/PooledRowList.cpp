@@ -1,4 +1,4 @@
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 
 #include "core/WindowWidgets.h"
 #include "engine/Resources.h"
@@ -11,7 +11,7 @@
 
 namespace game {
 
-void SocialRowList::Bind(const Vesk_IDManager& ids, int scrollViewId, int gridId, int templateId) {
+void PooledRowList::Bind(const Vesk_IDManager& ids, int scrollViewId, int gridId, int templateId) {
     m_UIScrollView = ids.FindInID<widgets::ScrollView>(scrollViewId);
     m_UIScrollViewPanel = ids.FindInID<widgets::Panel>(scrollViewId);
     m_Grid = ids.FindInID<widgets::Grid>(gridId);
@@ -20,14 +20,16 @@ void SocialRowList::Bind(const Vesk_IDManager& ids, int scrollViewId, int gridId
     m_pool = widgets::PooledList(m_SlotPrefab, m_Grid != nullptr ? &m_Grid->gameObject() : nullptr);
 }
 
-void SocialRowList::End() {
+void PooledRowList::End() {
     if (m_Grid != nullptr) m_Grid->Reposition();
-    m_relayout.Arm(0.1f);
+    ArmRelayout();
 }
 
-void SocialRowList::Tick(float deltaTime) { m_relayout.Tick(deltaTime, m_UIScrollViewPanel, m_UIScrollView); }
+void PooledRowList::ArmRelayout() { m_relayout.Arm(0.1f); }
 
-void SocialRowList::BuildWidgets(engine::SceneObject& panel, int scrollViewId, int gridId, int templateId,
+void PooledRowList::Tick(float deltaTime) { m_relayout.Tick(deltaTime, m_UIScrollViewPanel, m_UIScrollView); }
+
+void PooledRowList::BuildWidgets(engine::SceneObject& panel, int scrollViewId, int gridId, int templateId,
                                  const char* rowPrefab) {
     engine::SceneObject* scroll = WindowWidgets::Element(panel, "ScrollView", scrollViewId);
     scroll->AddComponent<widgets::Panel>();

@@ -1,0 +1,25 @@
+#pragma once
+// Lists of other players' summaries keyed by user id: the friend list, the
+// friend requests, the search results, the clan's members and join requests.
+// A player is listed at most once; adding one already listed replaces them
+// and moves them to the end.
+
+#include <string>
+#include <vector>
+
+#include "social/FriendData.h"
+
+namespace game {
+
+class FriendListById {
+public:
+    FriendListById() = delete;
+
+    // Removes the first entry of that user id (nothing when absent).
+    static void Remove(std::vector<FriendData>& list, const std::string& userId);
+    // Removes the user's entry, then appends the new one.
+    static void Replace(std::vector<FriendData>& list, FriendData data);
+    static bool Contains(const std::vector<FriendData>& list, const std::string& userId);
+};
+
+}  // namespace game
