@@ -26,7 +26,7 @@ struct DevPlayer {
     int maxClearStage = 0;
     int jewels = 100;
     std::int64_t gold = 10000;
-    int raidTickets = 30;  // a few stages and one endless-dungeon entry (10)
+    int raidTickets = 5;
     int stageStartCount = 0;
 
     // Memberships (-1: none).
