@@ -245,9 +245,9 @@ TEST_P(ConquestWarTest, TheSiteAnswerFillsTheSiteAndListsTheRegisteredInTheWarsO
 
     std::vector<std::string> order;
     std::vector<std::string> rowNames;
-    for (std::size_t i = 0; i < site().m_SlotList.size(); ++i) {
-        if (!site().m_SlotList.isInUse(i)) continue;
-        engine::SceneObject* row = site().m_SlotList.row(i);
+    for (std::size_t i = 0; i < site().m_List.pool().size(); ++i) {
+        if (!site().m_List.pool().isInUse(i)) continue;
+        engine::SceneObject* row = site().m_List.pool().row(i);
         if (auto* clanRow = row->GetComponent<ConquestRegListSlot>()) {
             order.push_back(clanRow->m_Entry.m_Name);
             rowNames.push_back(row->name());
@@ -274,7 +274,7 @@ TEST_P(ConquestWarTest, ASiteTheTableLacksUpdatesOnlyTheSchedule) {
     EXPECT_EQ(site().RES_SiteInfo("1", head + GetParam().entry(1, "Ghost", 10)), "1");
     EXPECT_EQ(map().m_Schedule.state, 1);
     EXPECT_EQ(*Site(2).ownerIndex, 900);  // from the map answer, untouched
-    EXPECT_EQ(site().m_SlotList.inUseCount(), 0u);
+    EXPECT_EQ(site().m_List.pool().inUseCount(), 0u);
 }
 
 TEST_P(ConquestWarTest, EveryRequestCarriesTheWarsKeysInOrder) {

@@ -20,9 +20,9 @@ protected:
     // The rows shown, top to bottom: "place name points".
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
-        for (std::size_t i = 0; i < window().m_SlotList.size(); ++i) {
-            if (!window().m_SlotList.isInUse(i)) continue;
-            auto* slot = window().m_SlotList.row(i)->GetComponent<RaidTypeRankingSlot>();
+        for (std::size_t i = 0; i < window().m_List.pool().size(); ++i) {
+            if (!window().m_List.pool().isInUse(i)) continue;
+            auto* slot = window().m_List.pool().row(i)->GetComponent<RaidTypeRankingSlot>();
             rows.push_back(slot->m_RankingLabel->text() + " " + slot->m_NameLabel->text() + " " +
                            slot->m_PointLabel->text());
         }
