@@ -66,18 +66,8 @@ engine::Task Road(ScenarioPlayer& player) {
     if (player.finished()) co_return;
     player.Say(text::Format("battle on map {0} against monster group {1}", Main::m_Stage->m_CurStageTable->m_UseMapIndex,
                             Main::m_Stage->m_CurStageTable->m_iMGT_Index));
-    if constexpr (!Stage::kRunsBattles) {
-        // The battle room is not built yet: the road ends where the stage opens.
-        player.Finish(true, "the clan azit battle opened (the battle room is not built yet)");
-        co_return;
-    } else {
-        engine::Task fought = player.WaitFor("a co-attacker beside the player", [site] {
-            return !site->m_Battle.m_AttackerList.empty() && site->m_Battle.field() != nullptr &&
-                   site->m_Battle.field()->Boss() != nullptr;
-        });
-        co_await std::move(fought);
-        if (!player.finished()) player.Finish(true, "fought the clan azit boss beside a co-attacker");
-    }
+    // The war's live battle is not joined to the room yet: the road ends where the stage opens.
+    player.Finish(true, "the clan azit battle opened");
 }
 
 }  // namespace

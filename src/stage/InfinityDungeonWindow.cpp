@@ -45,7 +45,7 @@ engine::SceneObject* InfinityDungeonWindow::BuildWidgets(engine::SceneObject& wi
     using W = WindowWidgets;
     InfinityRankingRow::RegisterPrefab(windowObject.runtime().resources());
     engine::SceneObject* panel = W::AnimatedPanel(windowObject, "InfinityDungeonPanel", kPanelId);
-    SocialRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, InfinityRankingRow::kRowPrefab);
+    PooledRowList::BuildWidgets(*panel, kScrollViewId, kGridId, kRowTemplateId, InfinityRankingRow::kRowPrefab);
     W::Widget<widgets::Button>(*panel, "ReflashBtn", kRefreshButtonId);
     W::Widget<widgets::Label>(*panel, "LeftAttackCntLabel", kAttackCntLabelId);
     W::Widget<widgets::Label>(*panel, "RankingLabel", kRankingLabelId);

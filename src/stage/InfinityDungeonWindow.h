@@ -10,7 +10,7 @@
 
 #include "core/SendGuard.h"
 #include "engine/Task.h"
-#include "social/SocialRowList.h"
+#include "ui/PooledRowList.h"
 #include "stage/InfinityDungeonBossData.h"
 #include "ui/WindowBase.h"
 
@@ -72,7 +72,7 @@ public:
     widgets::Label* m_RankingLabel = nullptr;
     widgets::Label* m_PointLabel = nullptr;
     float fLastReflashTime = -1e9f;
-    SocialRowList m_List;
+    PooledRowList m_List;
 
     GC_MESSAGES(WindowBase, engine::Method("ClickListReflash", &InfinityDungeonWindow::ClickListReflash),
                 engine::Method("ClickStartInfinityDungeon", &InfinityDungeonWindow::ClickStartInfinityDungeon),
