@@ -125,27 +125,6 @@ inline constexpr bool kNotBuiltYet = false;
 #define GC_BACK_KEY_NOT_BUILT_YET(Window) \
     template <>                           \
     inline constexpr bool kNotBuiltYet<Window> = true;
-GC_BACK_KEY_NOT_BUILT_YET(AzitInfoWindow)
-GC_BACK_KEY_NOT_BUILT_YET(AzitMapWindow)
-GC_BACK_KEY_NOT_BUILT_YET(CharCardWindow)
-GC_BACK_KEY_NOT_BUILT_YET(CharEnchantWindow)
-GC_BACK_KEY_NOT_BUILT_YET(CharPointSettingWindow)
-GC_BACK_KEY_NOT_BUILT_YET(CharUpGradeWindow)
-GC_BACK_KEY_NOT_BUILT_YET(DayDungeonResultWindow)
-GC_BACK_KEY_NOT_BUILT_YET(DayDungeonWindow)
-GC_BACK_KEY_NOT_BUILT_YET(EnchantOptionWindow)
-GC_BACK_KEY_NOT_BUILT_YET(EquipEnchantWindow)
-GC_BACK_KEY_NOT_BUILT_YET(INNWindowManager)
-GC_BACK_KEY_NOT_BUILT_YET(InfinityDungeonWindow)
-GC_BACK_KEY_NOT_BUILT_YET(RandomRaidInfoWindow)
-GC_BACK_KEY_NOT_BUILT_YET(RandomRaidMapWindow)
-GC_BACK_KEY_NOT_BUILT_YET(SellCharWindow)
-GC_BACK_KEY_NOT_BUILT_YET(StageResultWindow)
-GC_BACK_KEY_NOT_BUILT_YET(UnionAzitInfoWindow)
-GC_BACK_KEY_NOT_BUILT_YET(UnionAzitMapWindow)
-GC_BACK_KEY_NOT_BUILT_YET(UnionRaidInfoWindow)
-GC_BACK_KEY_NOT_BUILT_YET(UnionRaidMapWindow)
-GC_BACK_KEY_NOT_BUILT_YET(WorldMapWindow)
 #undef GC_BACK_KEY_NOT_BUILT_YET
 
 // A pop-up of a built window that is still to come (none at present).

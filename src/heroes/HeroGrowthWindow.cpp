@@ -122,8 +122,7 @@ void HeroGrowthWindow::UpdateCharList() {
         scale.y = m_Shape.rowScale;
         row->SetData(hero);
     }
-    if (m_Grid) m_Grid->Reposition();
-    if (!m_isVisible) m_UpdateInvenLefeTime.Arm(0.1f);
+    FinishRebuild();
 }
 
 void HeroGrowthWindow::UpdateResourceCharList() {

@@ -100,8 +100,8 @@ engine::Task Feed(ScenarioPlayer& player, const Cast& cast) {
     engine::Task open = player.WaitFor("the level-up window", [feeding] { return feeding->m_isVisible; });
     co_await std::move(open);
     if (player.finished()) co_return;
-    if (!TapControl(player, RowOf(feeding->m_SlotList, cast.foodA->m_UniqueIndex), "a material")) co_return;
-    if (!TapControl(player, RowOf(feeding->m_SlotList, cast.foodB->m_UniqueIndex), "another material")) co_return;
+    if (!TapControl(player, RowOf(feeding->m_List.pool(), cast.foodA->m_UniqueIndex), "a material")) co_return;
+    if (!TapControl(player, RowOf(feeding->m_List.pool(), cast.foodB->m_UniqueIndex), "another material")) co_return;
     const int before = cast.target->m_CurExp;
     if (!player.Tap(2934, "level up")) co_return;
     engine::Task grown = player.WaitFor("the fed hero", [&cast, before] { return cast.target->m_CurExp > before; });
@@ -115,12 +115,12 @@ engine::Task Feed(ScenarioPlayer& player, const Cast& cast) {
 engine::Task UpgradeStar(ScenarioPlayer& player, const Cast& cast) {
     INNWindowManager* inn = Main::m_INNWindowManager;
     CharUpGradeWindow* upgrade = Main::m_CharUpGradeWindow;
-    if (!TapControl(player, RowOf(inn->m_SlotList, cast.capped->m_UniqueIndex), "the capped hero")) co_return;
+    if (!TapControl(player, RowOf(inn->m_List.pool(), cast.capped->m_UniqueIndex), "the capped hero")) co_return;
     if (!TapControl(player, inn->m_CharCardInfoSlot->m_UpGradeBtn, "star upgrade")) co_return;
     engine::Task open = player.WaitFor("the star-upgrade window", [upgrade] { return upgrade->m_isVisible; });
     co_await std::move(open);
     if (player.finished()) co_return;
-    if (!TapControl(player, RowOf(upgrade->m_SlotList, cast.copy->m_UniqueIndex), "the copy")) co_return;
+    if (!TapControl(player, RowOf(upgrade->m_List.pool(), cast.copy->m_UniqueIndex), "the copy")) co_return;
     if (!player.Tap(3034, "upgrade")) co_return;
     engine::Task grown = player.WaitFor("the upgraded hero", [&cast] { return cast.capped->m_CurGrade == 2; });
     co_await std::move(grown);
@@ -132,7 +132,7 @@ engine::Task UpgradeStar(ScenarioPlayer& player, const Cast& cast) {
 engine::Task SetStatPoints(ScenarioPlayer& player, const Cast& cast) {
     INNWindowManager* inn = Main::m_INNWindowManager;
     CharPointSettingWindow* points = Main::m_CharPointSettingWindow;
-    if (!TapControl(player, RowOf(inn->m_SlotList, cast.capped->m_UniqueIndex), "the upgraded hero")) co_return;
+    if (!TapControl(player, RowOf(inn->m_List.pool(), cast.capped->m_UniqueIndex), "the upgraded hero")) co_return;
     if (!TapControl(player, inn->m_CharCardInfoSlot->m_CharPointSettingBtn, "stat points")) co_return;
     engine::Task open = player.WaitFor("the stat-point window", [points] { return points->m_isVisible; });
     co_await std::move(open);
@@ -152,17 +152,17 @@ engine::Task SetStatPoints(ScenarioPlayer& player, const Cast& cast) {
 engine::Task LockAndSell(ScenarioPlayer& player, const Cast& cast) {
     INNWindowManager* inn = Main::m_INNWindowManager;
     SellCharWindow* sell = Main::m_SellCharWindow;
-    if (!TapControl(player, RowOf(inn->m_SlotList, cast.capped->m_UniqueIndex), "the upgraded hero")) co_return;
+    if (!TapControl(player, RowOf(inn->m_List.pool(), cast.capped->m_UniqueIndex), "the upgraded hero")) co_return;
     widgets::Toggle* lock = inn->m_CharCardInfoSlot->m_LockToggle;
     if (!TapControl(player, lock ? lock->gameObject().GetComponent<widgets::Button>() : nullptr, "lock")) co_return;
     engine::Task locked = player.WaitFor("the locked hero", [&cast] { return cast.capped->m_isLock == 1; });
     co_await std::move(locked);
     if (player.finished() || !player.Tap(INNWindowManager::kSellButtonId, "sell heroes")) co_return;
-    if (RowOf(sell->m_SlotList, cast.capped->m_UniqueIndex) != nullptr) {
+    if (RowOf(sell->m_List.pool(), cast.capped->m_UniqueIndex) != nullptr) {
         player.Fail("a locked hero is offered for sale");
         co_return;
     }
-    if (!TapControl(player, RowOf(sell->m_SlotList, cast.sold->m_UniqueIndex), "the hero to sell")) co_return;
+    if (!TapControl(player, RowOf(sell->m_List.pool(), cast.sold->m_UniqueIndex), "the hero to sell")) co_return;
     if (!player.Tap(1534, "sell")) co_return;
     engine::Task gone = player.WaitFor("the sold hero gone", [&cast] {
         return Main::m_CharacterManager->FindInvenChar(cast.sold->m_UniqueIndex) == nullptr;
@@ -174,7 +174,7 @@ engine::Task LockAndSell(ScenarioPlayer& player, const Cast& cast) {
 engine::Task ChangePartyAndDeck(ScenarioPlayer& player, const Cast& cast) {
     INNWindowManager* inn = Main::m_INNWindowManager;
     CharacterManager* heroes = Main::m_CharacterManager;
-    if (!TapControl(player, RowOf(inn->m_SlotList, cast.joiner->m_UniqueIndex), "a hero for the party")) co_return;
+    if (!TapControl(player, RowOf(inn->m_List.pool(), cast.joiner->m_UniqueIndex), "a hero for the party")) co_return;
     LobbyCharSlot* card = inn->m_CurCharSlot[0];
     if (!TapControl(player, card ? card->m_ChangeBtn : nullptr, "party card 1's change button")) co_return;
     if (heroes->GetCharacter(0) != cast.joiner) {

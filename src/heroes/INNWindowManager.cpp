@@ -170,10 +170,11 @@ void INNWindowManager::UpdateCharList() {
             row->ClickChar();
         }
     }
-    if (m_Grid) m_Grid->Reposition();
     if (m_FirstScroll) {
         m_FirstScroll = false;
-        m_UpdateInvenLefeTime.Arm(0.1f);
+        FinishRebuild();
+    } else if (m_List.m_Grid != nullptr) {
+        m_List.m_Grid->Reposition();
     }
 }
 
@@ -222,9 +223,9 @@ void INNWindowManager::UpdateCharInfo(Record hero) {
 }
 
 void INNWindowManager::UnFocusAllSlot() {
-    for (std::size_t i = 0; i < m_SlotList.size(); ++i) {
-        if (!m_SlotList.isInUse(i)) continue;
-        if (engine::SceneObject* object = m_SlotList.row(i)) {
+    for (std::size_t i = 0; i < m_List.pool().size(); ++i) {
+        if (!m_List.pool().isInUse(i)) continue;
+        if (engine::SceneObject* object = m_List.pool().row(i)) {
             if (InnCharListSlot* row = object->GetComponent<InnCharListSlot>(); row && row->m_FocusObj)
                 row->m_FocusObj->SetActive(false);
         }

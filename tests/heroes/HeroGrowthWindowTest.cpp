@@ -105,9 +105,9 @@ TEST(HeroGrowthWindowTest, TheCollectionCountsSeenHeroRowsWithoutMonsters) {
     album.OpenWindow();
     const int seen = (heroes + 2) / 3;
     EXPECT_EQ(album.m_CurHeroCntLabel->text(), std::to_string(seen) + " / " + std::to_string(heroes));
-    EXPECT_EQ(album.m_SlotList.inUseCount(), static_cast<std::size_t>(heroes));
+    EXPECT_EQ(album.m_List.pool().inUseCount(), static_cast<std::size_t>(heroes));
     album.OpenWindow();  // a rebuild reuses the slots
-    EXPECT_EQ(album.m_SlotList.size(), static_cast<std::size_t>(heroes));
+    EXPECT_EQ(album.m_List.pool().size(), static_cast<std::size_t>(heroes));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
     // The unique indexes of the list rows in use, in order.
     static std::vector<int> ListOrder() {
         std::vector<int> order;
-        const widgets::PooledList& list = inn().m_SlotList;
+        const widgets::PooledList& list = inn().m_List.pool();
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list.isInUse(i)) order.push_back(list.row(i)->GetComponent<InnCharListSlot>()->m_pCharInvenData->m_UniqueIndex);
         return order;
