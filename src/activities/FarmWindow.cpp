@@ -162,7 +162,7 @@ void FarmWindow::SetCurSeed(MaterialItemTable* _CurSeed) {
         if (plot) plot->UpdateSetSeed(_CurSeed);
 }
 
-void FarmWindow::ClickSelectSeed() { GC_CALL_IF_BUILT(*this, Main::m_SeedListWindow, OpenWindow()); }
+void FarmWindow::ClickSelectSeed() { if (Main::m_SeedListWindow != nullptr) Main::m_SeedListWindow->OpenWindow(); }
 
 void FarmWindow::ClickFarmInfoBtn(FarmSlot* _Slot) {
     if (_Slot == nullptr) return;

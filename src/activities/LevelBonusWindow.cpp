@@ -145,7 +145,7 @@ std::string LevelBonusWindow::RES_GetLevelBonus(const std::string& _Result, cons
             heroes->UpdateCharAlbum(grant.hero->m_CharIndex);
             heroes->AddInvenChar(grant.hero);
         }
-        GC_CALL_IF_BUILT(*this, Main::m_CharCardWindow, OpenWindow(grant.hero, true, false));
+        if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenWindow(grant.hero, true, false);
     }
     UpdateList();
     return _Result;

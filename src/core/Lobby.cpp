@@ -92,7 +92,7 @@ engine::Task Lobby::RunEntryActions() {
 }
 
 void Lobby::EnterNone() {
-    GC_CALL_IF_BUILT(*this, Main::m_LobbyBGWindow, SetLoadingText(""));
+    if (Main::m_LobbyBGWindow != nullptr) Main::m_LobbyBGWindow->SetLoadingText("");
     // LOGIN without the scene load of SetState.
     m_StateLoop = false;
     m_CurState = LOBBYSTATE::LOGIN;
@@ -100,7 +100,7 @@ void Lobby::EnterNone() {
 
 void Lobby::EnterLogin() {
     PlayMusic("Battle04");
-    GC_CALL_IF_BUILT(*this, Main::m_LobbyBGWindow, OpenWindow());
+    if (Main::m_LobbyBGWindow != nullptr) Main::m_LobbyBGWindow->OpenWindow();
     m_EventState.m_ClickLoginBtn = false;
     LogScreen("Login");
 }
@@ -129,12 +129,12 @@ engine::Task Lobby::EnterCreateNickName() {
 
 engine::Task Lobby::EnterLobby() {
     if (Main::m_StageWindowManager != nullptr) Main::m_StageWindowManager->m_LobbyMode = false;
-    GC_CALL_IF_BUILT(*this, Main::m_RealtimeChatting_Window, ShowStart());
+    if (Main::m_RealtimeChatting_Window != nullptr) Main::m_RealtimeChatting_Window->ShowStart();
     // What a battle held is released: nothing outlives its owner here, so
     // only the loaded assets are left to drop.
     runtime().resources().UnloadUnusedAssets();
     if (Main::m_AchievementListWindow != nullptr) Main::m_AchievementListWindow->UpdateNoticeOnly();
-    GC_CALL_IF_BUILT(*this, Main::m_QuestWindow, UpdateLobbyNoticeCnt());
+    if (Main::m_QuestWindow != nullptr) Main::m_QuestWindow->UpdateLobbyNoticeCnt();
     if (Stage* stage = Main::m_Stage) stage->m_StageType = StageType::Normal;
     if (Main::m_BattleManager) Main::m_BattleManager->Reset();
     LogScreen("Lobby");
@@ -175,7 +175,7 @@ std::vector<std::string> Lobby::TalkLines(int floor) {
 }
 
 void Lobby::CloseSignInScreens() {
-    GC_CALL_IF_BUILT(*this, Main::m_LobbyBGWindow, CloseWindow());
+    if (Main::m_LobbyBGWindow != nullptr) Main::m_LobbyBGWindow->CloseWindow();
     if (Main::m_LoginWindow != nullptr) Main::m_LoginWindow->CloseWindow();
 }
 

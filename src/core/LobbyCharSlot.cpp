@@ -61,7 +61,7 @@ void LobbyCharSlot::UpdateWindow() {
     if (m_CharSprite != nullptr) m_CharSprite->SetSpriteName(row.m_FaceSpriteName);
     const int language = CommonFuctions::SelectedLanguageIndex();
     if (m_CharNameLabel != nullptr) m_CharNameLabel->SetText(InLanguage(row.m_CharName, language));
-    if (m_CharStarController != nullptr) GC_CALL_IF_BUILT(*this, m_CharStarController, SetStar(hero->m_CurGrade));
+    if (m_CharStarController != nullptr) m_CharStarController->SetStar(hero->m_CurGrade);
     if (m_ShowRoot != nullptr) m_ShowRoot->SetActive(true);
     if (m_HideRoot != nullptr) m_HideRoot->SetActive(false);
     if (m_InnCharListSlotOpenType == InnCharListSlotOpenType::Inven && m_UseMarkObj != nullptr) {
@@ -97,14 +97,14 @@ void LobbyCharSlot::SetCharImage() {
 void LobbyCharSlot::ClickChar() {
     switch (m_InnCharListSlotOpenType) {
         case InnCharListSlotOpenType::Lobby:
-            GC_CALL_IF_BUILT(*this, Main::m_CharCardWindow, OpenWindow(m_pCharInvenData, false, false));
+            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenWindow(m_pCharInvenData, false, false);
             return;
         case InnCharListSlotOpenType::SelectedCharSlot:
-            GC_CALL_IF_BUILT(*this, Main::m_INNWindowManager, UnFocusAllSlot());
+            if (Main::m_INNWindowManager != nullptr) Main::m_INNWindowManager->UnFocusAllSlot();
             if (m_pCharInvenData == nullptr) return;
-            GC_CALL_IF_BUILT(*this, Main::m_INNWindowManager,
-                             SetCurSelectedCharUniqueIndex(m_pCharInvenData->m_UniqueIndex));
-            GC_CALL_IF_BUILT(*this, Main::m_INNWindowManager, UpdateCharInfo(m_pCharInvenData));
+            if (Main::m_INNWindowManager != nullptr)
+                Main::m_INNWindowManager->SetCurSelectedCharUniqueIndex(m_pCharInvenData->m_UniqueIndex);
+            if (Main::m_INNWindowManager != nullptr) Main::m_INNWindowManager->UpdateCharInfo(m_pCharInvenData);
             if (m_FocusObj != nullptr) m_FocusObj->SetActive(true);
             return;
         default:
@@ -112,7 +112,7 @@ void LobbyCharSlot::ClickChar() {
     }
 }
 
-void LobbyCharSlot::ClickChangeBtn() { GC_CALL_IF_BUILT(*this, Main::m_INNWindowManager, ClickChangeCharBtn(this)); }
+void LobbyCharSlot::ClickChangeBtn() { if (Main::m_INNWindowManager != nullptr) Main::m_INNWindowManager->ClickChangeCharBtn(this); }
 
 LobbyCharSlot* LobbyCharSlot::BuildWidgets(engine::SceneObject& cardObject, bool lobbyCard) {
     auto* card = cardObject.AddComponent<LobbyCharSlot>();

@@ -26,7 +26,7 @@ namespace game {
 
 engine::Task Lobby::LoginOnClick() {
     if (Main::m_LoginWindow != nullptr) Main::m_LoginWindow->CloseWindow();
-    GC_CALL_IF_BUILT(*this, Main::m_LobbyBGWindow, SetLoadingText(kLoginText));
+    if (Main::m_LobbyBGWindow != nullptr) Main::m_LobbyBGWindow->SetLoadingText(kLoginText);
 
     std::string result = "0";
     if (PHPServerLayer* layer = Main::m_PHPServerLayer) {

@@ -21,7 +21,7 @@ void LobbyPrincessCostumInfo::SetData(MaterialMixTable* dress) {
     HideTalk();
     m_pDressItem = dress;
     if (dress == nullptr) return;
-    if (m_StarController != nullptr) GC_CALL_IF_BUILT(*this, m_StarController, SetStar(dress->m_Grade));
+    if (m_StarController != nullptr) m_StarController->SetStar(dress->m_Grade);
     const int language = CommonFuctions::SelectedLanguageIndex();
     if (m_NameLabel != nullptr) m_NameLabel->SetText(InLanguage(dress->m_ItemName, language));
 

@@ -68,10 +68,10 @@ void LobbyWindowManager::OnInitGUI() {
 void LobbyWindowManager::OpenWindow() {
     UpdateUserInfo();
     UpdateHeroCntLabel();
-    GC_CALL_IF_BUILT(*this, Main::m_LevelBonusWindow, UpdateList());
+    if (Main::m_LevelBonusWindow != nullptr) Main::m_LevelBonusWindow->UpdateList();
     m_isVisible = true;
     if (m_MainPanel != nullptr) m_MainPanel->BringIn();
-    GC_CALL_IF_BUILT(*this, Main::m_SummonManager, SummonEffectOn());
+    if (Main::m_SummonManager != nullptr) Main::m_SummonManager->SummonEffectOn();
     UpdateCharStateWindow();
     UpdatePrincessDress();
     if (Main::m_StoryQuestLobbyWindow != nullptr) Main::m_StoryQuestLobbyWindow->UpdateWindow();
@@ -128,12 +128,12 @@ void LobbyWindowManager::UpdateUserInfo() {
         record->m_UniqueIndex = -1;
         record->pCHT = row;
         m_ExpCharInvenData = record;
-        GC_CALL_IF_BUILT(*this, m_ExpCharSlot, SetOpenType(InnCharListSlotOpenType::Lobby));
-        GC_CALL_IF_BUILT(*this, m_ExpCharSlot, SetData(record));
+        if (m_ExpCharSlot != nullptr) m_ExpCharSlot->SetOpenType(InnCharListSlotOpenType::Lobby);
+        if (m_ExpCharSlot != nullptr) m_ExpCharSlot->SetData(record);
         if (m_UserExpGauge != nullptr) m_UserExpGauge->SetValue(CharacterManager::GetExpGauge(exp));
     } else {
         m_ExpCharInvenData = nullptr;
-        GC_CALL_IF_BUILT(*this, m_ExpCharSlot, SetData(nullptr));
+        if (m_ExpCharSlot != nullptr) m_ExpCharSlot->SetData(nullptr);
         if (m_UserExpGauge != nullptr) m_UserExpGauge->SetValue(0);
     }
     if (m_UserNickNameLabel != nullptr) m_UserNickNameLabel->SetText(text::Format("{0}", info.m_NickName));

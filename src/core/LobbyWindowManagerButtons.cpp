@@ -59,17 +59,17 @@ void LobbyWindowManager::PlayMenuSound() {
 
 void LobbyWindowManager::ClickPortal() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_SummonManager, OpenWindow());
+    if (Main::m_SummonManager != nullptr) Main::m_SummonManager->OpenWindow();
 }
 
 void LobbyWindowManager::ClickLibrary() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_CharListWindow, OpenWindow());
+    if (Main::m_CharListWindow != nullptr) Main::m_CharListWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickINN() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_INNWindowManager, OpenWindow());
+    if (Main::m_INNWindowManager != nullptr) Main::m_INNWindowManager->OpenWindow();
 }
 
 void LobbyWindowManager::ClickMakingRoom() {
@@ -79,15 +79,15 @@ void LobbyWindowManager::ClickMakingRoom() {
 
 void LobbyWindowManager::ClickOption() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_OptionWindow, OpenWindow());
+    if (Main::m_OptionWindow != nullptr) Main::m_OptionWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickFriend() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_FriendListWindow, OpenWindow());
+    if (Main::m_FriendListWindow != nullptr) Main::m_FriendListWindow->OpenWindow();
 }
 
-void LobbyWindowManager::ClickQuest() { GC_CALL_IF_BUILT(*this, Main::m_QuestWindow, OpenWindow()); }
+void LobbyWindowManager::ClickQuest() { if (Main::m_QuestWindow != nullptr) Main::m_QuestWindow->OpenWindow(); }
 
 void LobbyWindowManager::ClickShop() {
     PlayMenuSound();
@@ -101,12 +101,12 @@ void LobbyWindowManager::ClickDungeon() {
 
 void LobbyWindowManager::ClickRanking() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_ScoreWindow, OpenWindow());
+    if (Main::m_ScoreWindow != nullptr) Main::m_ScoreWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickArrive() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_SummonManager, ClickArriveBtn());
+    if (Main::m_SummonManager != nullptr) Main::m_SummonManager->ClickArriveBtn();
 }
 
 void LobbyWindowManager::ClickEqip() {
@@ -116,7 +116,7 @@ void LobbyWindowManager::ClickEqip() {
 
 void LobbyWindowManager::ClickMail() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_MailBoxWindow, OpenWindow());
+    if (Main::m_MailBoxWindow != nullptr) Main::m_MailBoxWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickMaterialInven() {
@@ -131,12 +131,12 @@ void LobbyWindowManager::ClickLogbridge() {
 
 void LobbyWindowManager::ClickPasswordChest() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_PasswordChestWindowManager, OpenWindow());
+    if (Main::m_PasswordChestWindowManager != nullptr) Main::m_PasswordChestWindowManager->OpenWindow();
 }
 
 void LobbyWindowManager::ClickClan() {
     PlayMenuSound();
-    GC_CALL_IF_BUILT(*this, Main::m_ClanWindow, OpenWindow());
+    if (Main::m_ClanWindow != nullptr) Main::m_ClanWindow->OpenWindow();
 }
 
 void LobbyWindowManager::ClickBoxBtn() {
@@ -145,11 +145,11 @@ void LobbyWindowManager::ClickBoxBtn() {
     box->Add_Message(GameMessageType::NorMessage, Main::m_GameTableManager->m_ErrorList.GetErrorText(kBoxMessageNumber));
 }
 
-void LobbyWindowManager::ClickEventBtn() { GC_CALL_IF_BUILT(*this, Main::m_EventCodeWindow, OpenWindow()); }
+void LobbyWindowManager::ClickEventBtn() { if (Main::m_EventCodeWindow != nullptr) Main::m_EventCodeWindow->OpenWindow(); }
 
-void LobbyWindowManager::ClickLobbyChatBtn() { GC_CALL_IF_BUILT(*this, Main::m_ChatWindow, OpenWindow()); }
+void LobbyWindowManager::ClickLobbyChatBtn() { if (Main::m_ChatWindow != nullptr) Main::m_ChatWindow->OpenWindow(); }
 
-void LobbyWindowManager::ClickFarmBtn() { GC_CALL_IF_BUILT(*this, Main::m_FarmWindow, OpenWindow()); }
+void LobbyWindowManager::ClickFarmBtn() { if (Main::m_FarmWindow != nullptr) Main::m_FarmWindow->OpenWindow(); }
 
 void LobbyWindowManager::ClickDungeonShortcut() {
     PlayMenuSound();
@@ -165,7 +165,7 @@ void LobbyWindowManager::ClickDungeonShortcut() {
     if (Main::m_Stage != nullptr) Main::m_Stage->m_isMineUpdateStageIndex = -1;
 }
 
-void LobbyWindowManager::ClickSpecialSummon() { GC_CALL_IF_BUILT(*this, Main::m_SpecialSummonWindow, OpenWindow()); }
+void LobbyWindowManager::ClickSpecialSummon() { if (Main::m_SpecialSummonWindow != nullptr) Main::m_SpecialSummonWindow->OpenWindow(); }
 
 void LobbyWindowManager::ClickInfinityDungeonBtn() {
     if (Main::m_InfinityDungeonWindow != nullptr) Main::m_InfinityDungeonWindow->OpenWindow();

@@ -32,7 +32,7 @@ void ArenaCardView::Draw(const engine::Component& owner, const FriendData& user,
     widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv.{0}", CharacterManager::GetLevel(master.m_CurExp)));
     widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("BP.{0}", user.m_MaxBattleRating));
     widgets::Label::SetTextOf(m_CharNameLabel, text::Format("{0}", user.m_UserName));
-    GC_CALL_IF_BUILT(owner, m_CharStarController, SetStar(master.m_CurGrade));
+    if (m_CharStarController != nullptr) m_CharStarController->SetStar(master.m_CurGrade);
     ClanRowParts::SetShown(m_ShowRoot, true);
     ClanRowParts::SetShown(m_HideRoot, false);
     widgets::Label::SetTextOf(m_UpgradeCntLabel, "");

@@ -19,7 +19,7 @@ std::string ChangeFriendMessageWindow::RES_changefriendmessage(const std::string
         _Result, _text, 2,
         [this](AnswerRecord& record) {
             if (Main::m_UserData) Main::m_UserData->m_UserInfo.m_FriendMessage = record.Text(1);
-            GC_CALL_IF_BUILT(*this, Main::m_FriendListWindow, UpdateWindow());
+            if (Main::m_FriendListWindow != nullptr) Main::m_FriendListWindow->UpdateWindow();
         },
         kSuccessNumber, "changefriendmessage");
 }

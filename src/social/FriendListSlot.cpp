@@ -124,7 +124,7 @@ void FriendListSlot::ShowHeroes() {
 }
 
 void FriendListSlot::ClickMessageEdit() {
-    GC_CALL_IF_BUILT(*this, Main::m_ChangeFriendMessageWindow, OpenWindow());
+    if (Main::m_ChangeFriendMessageWindow != nullptr) Main::m_ChangeFriendMessageWindow->OpenWindow();
 }
 
 void FriendListSlot::ClickMessageBtn() {
