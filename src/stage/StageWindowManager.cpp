@@ -10,6 +10,7 @@
 #include "data/UserData.h"
 #include "engine/Runtime.h"
 #include "items/UsePotionWindow.h"
+#include "raids/RaidTypeRankingWindow.h"
 #include "social/ChatWindow.h"
 #include "stage/PauseWindow.h"
 #include "stage/Stage.h"
@@ -175,7 +176,7 @@ void StageWindowManager::SetLayout(StageLayout _Layout) {
     SetActive(m_NormalRoot, _Layout == StageLayout::Normal);
     SetActive(m_AzitRoot, azit);
     SetActive(m_PrincessSkillroot, !versus);
-    PendingFeature::Call(*this, azit ? "RaidTypeRankingWindow::OpenWindow" : "RaidTypeRankingWindow::CloseWindow");
+    if (RaidTypeRankingWindow* ranking = Main::m_RaidTypeRankingWindow) azit ? ranking->OpenWindow() : ranking->CloseWindow();
     if (_Layout == StageLayout::Normal) SetNormalLayoutDetails();
 }
 
