@@ -6,30 +6,46 @@
 #include "data/ArmyType.h"
 #include "data/GameTableManager.h"
 #include "raids/ConquestWarConfig.h"
+#include "stage/Stage.h"
 #include "stage/StageWindowManager.h"
 
 namespace game {
 
 // ---- One unit ----
 
-double HeronConquestUnit::CurHP() const { return m_Unit != nullptr ? m_Unit->m_CharStateValue.m_CurHP : 0; }
-
-void HeronConquestUnit::SetCurHP(double hp) {
-    if (m_Unit != nullptr) m_Unit->m_CharStateValue.m_CurHP = hp;
+Heron* HeronConquestUnit::unit() const {
+    const Stage* room = Main::m_Stage;
+    if (m_Unit == nullptr || m_War == nullptr || room == nullptr || !m_Unit->m_isUse) return nullptr;
+    const StageType type = room->m_StageType;
+    return type == m_War->stageType || (m_War->hasTestBattle() && type == m_War->testStageType) ? m_Unit : nullptr;
 }
 
-bool HeronConquestUnit::isDie() const { return m_Unit == nullptr || m_Unit->isDie(); }
+double HeronConquestUnit::CurHP() const {
+    const Heron* live = unit();
+    return live != nullptr ? live->m_CharStateValue.m_CurHP : 0;
+}
+
+void HeronConquestUnit::SetCurHP(double hp) {
+    if (Heron* live = unit()) live->m_CharStateValue.m_CurHP = hp;
+}
+
+bool HeronConquestUnit::isDie() const {
+    const Heron* live = unit();
+    return live == nullptr || live->isDie();
+}
 
 void HeronConquestUnit::SetDie() {
-    if (m_Unit == nullptr) return;
-    m_Unit->m_isDie = true;
-    m_Unit->SetState(HeronState::Die);
+    Heron* live = unit();
+    if (live == nullptr) return;
+    live->m_isDie = true;
+    live->SetState(HeronState::Die);
 }
 
 void HeronConquestUnit::ShowHP() {
-    if (m_Unit == nullptr) return;
-    const double full = m_Unit->m_CharStateValue.m_BuffDefaultHP;
-    m_Unit->m_HPBarValue = full > 0 ? static_cast<float>(m_Unit->m_CharStateValue.m_CurHP / full) : 0.0f;
+    Heron* live = unit();
+    if (live == nullptr) return;
+    const double full = live->m_CharStateValue.m_BuffDefaultHP;
+    live->m_HPBarValue = full > 0 ? static_cast<float>(live->m_CharStateValue.m_CurHP / full) : 0.0f;
 }
 
 // ---- The field ----
@@ -40,14 +56,14 @@ HeronConquestField::HeronConquestField(const ConquestWarConfig& config)
       m_Records(static_cast<std::size_t>(config.cellCount)) {}
 
 void HeronConquestField::Reset() {
-    for (HeronConquestUnit& cell : m_Cells) cell.Bind(nullptr);
-    m_Boss.Bind(nullptr);
+    for (HeronConquestUnit& cell : m_Cells) cell.Bind(nullptr, nullptr);
+    m_Boss.Bind(nullptr, nullptr);
 }
 
 HeronConquestUnit* HeronConquestField::Wrap(int cell, Heron* unit) {
     if (unit == nullptr || cell < 0 || cell >= static_cast<int>(m_Cells.size())) return nullptr;
     HeronConquestUnit& wrapper = m_Cells[static_cast<std::size_t>(cell)];
-    wrapper.Bind(unit);
+    wrapper.Bind(unit, &m_config);
     return &wrapper;
 }
 
@@ -70,8 +86,8 @@ ConquestBattleUnit* HeronConquestField::Boss() {
     // The manager keeps the last boss it saw; a pooled unit that has since
     // become something else is not this battle's boss.
     if (boss == nullptr || !boss->m_isUse || boss->m_isAlly || !boss->m_CharStateValue.m_isEndLineBoss) return nullptr;
-    m_Boss.Bind(boss);
-    return &m_Boss;
+    m_Boss.Bind(boss, &m_config);
+    return m_Boss.unit() != nullptr ? &m_Boss : nullptr;
 }
 
 ConquestBattleUnit* HeronConquestField::AddAllyUnit(int group, int position, const CharInvenData& hero,

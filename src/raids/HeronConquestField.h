@@ -18,11 +18,17 @@ namespace game {
 class Heron;
 struct ConquestWarConfig;
 
-// One battle unit as the synchronisation sees it.
+// One battle unit as the synchronisation sees it.  An answer that arrives
+// after the player left the war's battle finds no unit: the pooled unit may
+// serve another battle by then.
 class HeronConquestUnit : public ConquestBattleUnit {
 public:
-    void Bind(Heron* unit) { m_Unit = unit; }
-    Heron* unit() const { return m_Unit; }
+    void Bind(Heron* unit, const ConquestWarConfig* war) {
+        m_Unit = unit;
+        m_War = war;
+    }
+    // The bound unit while the room still plays the war's battle, else null.
+    Heron* unit() const;
 
     double CurHP() const override;
     void SetCurHP(double hp) override;
@@ -32,6 +38,7 @@ public:
 
 private:
     Heron* m_Unit = nullptr;
+    const ConquestWarConfig* m_War = nullptr;
 };
 
 class HeronConquestField : public ConquestBattleField {

@@ -97,6 +97,27 @@ TEST_F(HeronConquestFieldTest, ACoAttackersHeroesJoinAsAllyUnitsAndFollowTheirOw
     EXPECT_TRUE(hurt->isDie());
 }
 
+TEST_F(HeronConquestFieldTest, AnswersThatArriveAfterTheBattleWasLeftTouchNoUnit) {
+    Heron* boss = battle().AddChar(bossRecord.get(), false, 0, 0, true);
+    ASSERT_NE(boss, nullptr);
+    boss->m_CharStateValue.m_CurHP = 600000;
+    ASSERT_EQ(site().RES_Poll("1", std::string("me`Me`10`0&") + kCoAttacker), "1");
+    Heron* ally = nullptr;
+    for (Heron* unit : battle().m_UnitList)
+        if (unit->m_isUse && unit->m_isAlly && unit->m_iGroup == 1) ally = unit;
+    ASSERT_NE(ally, nullptr);
+    const double allyHP = ally->m_CharStateValue.m_CurHP;
+
+    // The player went back to the lobby and a normal stage uses the pooled units now.
+    Main::m_Stage->m_StageType = StageType::Normal;
+    EXPECT_EQ(site().RES_Report("1", "0`1`0&"), "1");
+    EXPECT_EQ(boss->m_CharStateValue.m_CurHP, 600000);
+    const std::string late = "rival`Rival`60`0`1,0,-1,-1,-1`1`11,12``-1`&";
+    EXPECT_EQ(site().RES_Poll("1", std::string("me`Me`10`0&") + late), "1");
+    EXPECT_EQ(ally->m_CharStateValue.m_CurHP, allyHP);
+    EXPECT_FALSE(ally->isDie());
+}
+
 TEST_F(HeronConquestFieldTest, TheRoomsUnitsOfThePlayerFillTheFirstFiveCellsOfThePollsHPState) {
     Heron* hero = battle().AddChar(bossRecord.get(), true, 0, 1, false);
     ASSERT_NE(hero, nullptr);
