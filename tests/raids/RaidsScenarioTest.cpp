@@ -52,14 +52,14 @@ protected:
 
 TEST_F(RaidsScenarioTest, TheRaidScenarioPlaysARaidWithItsTicketsToTheResult) {
     PlayAndExpect(RaidsScenario::kRaid,
-                  {"request raidinfo", "answer raidinfo?1", "attack Red Dragon with 5 raid tickets", "tap 1301 (yes)",
+                  {"tap 6109 (world map)", "tap 9204 (raid)", "request raidinfo", "answer raidinfo?1", "attack Red Dragon with 5 raid tickets", "tap 1301 (yes)",
                    "tap 7703 (start the raid)", "request startraid", "answer startraid?1", "raid tickets left: 3",
                    "request endraid", "answer endraid?1", "result: ", "tap 3109 (lobby)", "goal reached"});
     EXPECT_EQ(game.player().raidTickets, 3);
 }
 
 TEST_F(RaidsScenarioTest, ThePvpScenarioChallengesTheSeatOfItsBandAndFightsToTheResult) {
-    PlayAndExpect(RaidsScenario::kPvp, {"request getpvpchairlist", "answer getpvpchairlist?1", "challenge seat 4",
+    PlayAndExpect(RaidsScenario::kPvp, {"tap 6109 (world map)", "tap 9205 (PvP)", "request getpvpchairlist", "answer getpvpchairlist?1", "challenge seat 4",
                                         "request startpvp", "answer startpvp?1", "request endpvp", "answer endpvp?1",
                                         "tap 3909 (lobby)", "goal reached"});
 }
