@@ -59,7 +59,7 @@ namespace {
 
 constexpr int kCoAttackers = 24;
 constexpr int kRaidBossRow = 129;
-constexpr int kWarmUpFrames = 300;  // ten seconds of battle: every pool has grown
+constexpr int kWarmUpFrames = 1800;  // a minute of battle: the battle's pools have grown to their usual size
 
 std::string Hero(int unique, int row) {
     return text::Format("{0},{1},0,1,-1,-1,-1,-1,0,0,0,0,-1,-1,-1,-1,-1,0,0,0,0,0|", unique, row);
@@ -95,17 +95,23 @@ public:
         sync.SetField(&field);
         for (int i = 0; i < 4; ++i) sync.SetPlayerUnit(i, field.PlayerUnit(i, kernel.AddAlly(battle.party[i].get(), 0, i)));
         Heron* boss = kernel.AddEnemy(kRaidBossRow, 0, 0, true);
-        if (boss != nullptr) boss->m_CharStateValue.m_CurHP = 2e9;
+        if (boss != nullptr) {
+            // A boss the party cannot beat within the measured frames.
+            boss->m_CharStateValue.m_BuffDefaultHP = boss->m_CharStateValue.m_DefaultHP = 2e9;
+            boss->m_CharStateValue.m_CurHP = 2e9;
+        }
         kernel.SetMonsterGroup(nullptr);
         kernel.StartPlay();
         context.myUserId = "me";
         context.registeredWar = 1;
     }
 
+    bool Playing() const { return battle.kernel->m_Outcome == BattleKernel::Outcome::Playing; }
+
     // One frame with both requests due: the battle steps, the poll's HP text
     // and the report's values are made, and both answers are applied.
-    void DueFrame(const std::string& poll) {
-        battle.Frame();
+    void DueFrame(const std::string& poll, bool stepBattle = true) {
+        if (stepBattle) battle.Frame();
         const ConquestBattleSync::Due due = sync.Frame(3.5f, GAMEROOMSTATE::PLAYING, StageType::UnionRaid);
         benchmark::DoNotOptimize(due);
         counted.m_ReportAttackValue += 1234;
@@ -127,7 +133,10 @@ public:
     bool notice = false;
 };
 
+// The frame as the room plays it (state.range(0) 1), or the synchronisation's
+// share of it alone, on the same field, with the battle held still (0).
 void BM_UnionRaidFrameWithReportAndPollDue(benchmark::State& state) {
+    const bool stepBattle = state.range(0) != 0;
     UnionRaidScene scene;
     // The first poll brings the 24 groups onto the field.
     const std::string polls[2] = {PollAnswer(10), PollAnswer(20)};
@@ -136,12 +145,19 @@ void BM_UnionRaidFrameWithReportAndPollDue(benchmark::State& state) {
 
     const long long before = g_Allocations.load();
     long frames = 0;
-    for (auto _ : state) scene.DueFrame(polls[frames++ % 2]);
+    for (auto _ : state) scene.DueFrame(polls[frames++ % 2], stepBattle);
     state.counters["allocs_per_frame"] =
         frames > 0 ? static_cast<double>(g_Allocations.load() - before) / static_cast<double>(frames) : 0;
     state.counters["co_attackers"] = static_cast<double>(scene.sync.m_AttackerList.size());
+    int allies = 0;
+    int bosses = 0;
+    for (const Heron* unit : scene.battle.kernel->m_BattleManager->m_UnitList)
+        if (unit->m_isUse && !unit->isDie()) ++(unit->m_isAlly ? allies : bosses);
+    state.counters["allies_alive"] = allies;
+    state.counters["boss_alive"] = bosses;
+    if (!scene.Playing()) state.SkipWithError("the battle ended within the measured frames");
 }
-BENCHMARK(BM_UnionRaidFrameWithReportAndPollDue)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnionRaidFrameWithReportAndPollDue)->ArgName("battle")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace game
