@@ -8,7 +8,6 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
-#include "core/PendingFeature.h"
 #include "core/WindowWidgets.h"
 #include "data/CharInvenData.h"
 #include "data/CharacterManager.h"
@@ -18,8 +17,10 @@
 #include "engine/Runtime.h"
 #include "heroes/CharCardWindow.h"
 #include "heroes/SummonStoneManager.h"
+#include "heroes/SummonStoneSlot.h"
 #include "items/MaterialItemManager.h"
 #include "stage/DayDungeonEnterBtn.h"
+#include "stage/InGameCharStat.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
@@ -59,6 +60,7 @@ engine::SceneObject* DayDungeonResultWindow::BuildWidgets(engine::SceneObject& w
     engine::SceneObject* panel = W::AnimatedPanel(windowObject, "DayDungeonResultPanel", kPanelId);
     W::Element(*panel, "SuccessRoot", kSuccessRootId);
     W::Element(*panel, "FailRoot", kFailRootId);
+    for (int i = 0; i < 4; ++i) InGameCharStat::Build(*W::Element(*panel, "InGameCharStat", kFirstCharStatId + i), false);
     W::Widget<widgets::Label>(*panel, "StageName_VicLabel", kStageNameVicLabelId);
     W::Widget<widgets::Label>(*panel, "StageName_LoseLabel", kStageNameLoseLabelId);
     for (int k = 0; k < 4; ++k)
@@ -67,7 +69,7 @@ engine::SceneObject* DayDungeonResultWindow::BuildWidgets(engine::SceneObject& w
     W::Widget<widgets::Button>(*panel, "RetryBtn", kRetryButtonId);
     W::Widget<widgets::Button>(*panel, "StageListBtn", kStageListButtonId);
     W::Widget<widgets::Button>(*panel, "LobbyBtn", kLobbyButtonId);
-    W::Element(*panel, "DropSummonStoneSlot", kDropSummonStoneSlotId);
+    SummonStoneSlot::Build(*W::Element(*panel, "DropSummonStoneSlot", kDropSummonStoneSlotId));
     W::Widget<widgets::Sprite>(*panel, "ObtainGoldBG", kObtainGoldBGId);
     return panel;
 }
@@ -82,6 +84,8 @@ void DayDungeonResultWindow::OnInitGUI() {
     m_StageName_LoseLabel = ids->FindInID<widgets::Label>(kStageNameLoseLabelId);
     for (int k = 0; k < 4; ++k) m_ResultObtainItemSlots[static_cast<std::size_t>(k)] = ids->FindInID<ItemSlot>(kFirstObtainItemSlotId + k);
     m_ObtainedCoinLabel = ids->FindInID<widgets::Label>(kObtainedCoinLabelId);
+    for (int i = 0; i < 4; ++i) m_InGameCharStatSlots[static_cast<std::size_t>(i)] = ids->FindInID<InGameCharStat>(kFirstCharStatId + i);
+    m_DropSummonStoneSlot = ids->FindInID<SummonStoneSlot>(kDropSummonStoneSlotId);
     ids->SetButtonEvent(kRetryButtonId, &gameObject(), "ClickRetryBtn");
     ids->SetButtonEvent(kStageListButtonId, &gameObject(), "ClickStageListBtn");
     ids->SetButtonEvent(kLobbyButtonId, &gameObject(), "ClickLobbyBtn");
@@ -131,7 +135,8 @@ std::string DayDungeonResultWindow::RES_DayDungeonClear(const std::string& _Resu
         StageRunResult::ShowDrops(m_ResultObtainItemSlots, Stage::GetCurStageTable(), true);
         if (clear.hero != nullptr) {
             if (Main::m_CharacterManager != nullptr) Main::m_CharacterManager->AddInvenChar(clear.hero);
-            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenWindow(clear.hero, true, false);
+            // The result follows the card when it closes, as after a normal stage.
+            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenForResult(clear.hero, *this);
         } else {
             OpenWindow();
         }
@@ -158,12 +163,11 @@ void DayDungeonResultWindow::OpenWindow() {
     if (Main::m_SFXManager != nullptr) Main::m_SFXManager->PlaySound(won ? "victory_2" : "stagefail_2", false, 1);
     if (m_SuccessRoot) m_SuccessRoot->SetActive(won);
     if (m_FailRoot) m_FailRoot->SetActive(!won);
-    for (Heron* unit : m_LinkedUnits)
-        if (unit != nullptr) PendingFeature::Call(*this, "InGameCharStat::ShowGetExp");
+    StageRunResult::ShowGetExp(m_InGameCharStatSlots);
     Invoke("ProgressAuto", 0);
     StageRunResult::SetAutoProgress(0, 0);
     StageRunResult::SetAutoProgress(1, 0);
-    PendingFeature::Call(*this, "SummonStoneSlot::SetData");
+    StageRunResult::ShowSummonStone(m_DropSummonStoneSlot, row.m_iMonsterLevel);
     if (Vesk_IDManager* ids = Main::m_Vesk_IDManager)
         if (auto* gold = ids->FindInID<widgets::Sprite>(kObtainGoldBGId))
             gold->SetSpriteName(text::Format("box_{0}grade", StageRunResult::GoldFrameGrade(row.m_iMonsterLevel)));
@@ -176,7 +180,7 @@ void DayDungeonResultWindow::CloseWindow() {
 }
 
 void DayDungeonResultWindow::LinkStateWindow(Heron* _Unit, int _Index) {
-    if (_Index >= 0 && _Index < static_cast<int>(m_LinkedUnits.size())) m_LinkedUnits[static_cast<std::size_t>(_Index)] = _Unit;
+    StageRunResult::LinkStateWindow(m_InGameCharStatSlots, _Unit, _Index);
 }
 
 void DayDungeonResultWindow::ProgressAuto() {

@@ -15,13 +15,16 @@ class Label;
 namespace game {
 
 class Heron;
+class InGameCharStat;
 class ItemSlot;
+class SummonStoneSlot;
 
 class DayDungeonResultWindow : public WindowBase {
 public:
     static constexpr int kPanelId = 9000;
     static constexpr int kSuccessRootId = 9001;
     static constexpr int kFailRootId = 9002;
+    static constexpr int kFirstCharStatId = 9010;
     static constexpr int kStageNameVicLabelId = 9015;
     static constexpr int kStageNameLoseLabelId = 9098;
     static constexpr int kFirstObtainItemSlotId = 9020;
@@ -52,7 +55,8 @@ public:
     widgets::Label* m_StageName_LoseLabel = nullptr;
     std::array<ItemSlot*, 4> m_ResultObtainItemSlots{};
     widgets::Label* m_ObtainedCoinLabel = nullptr;
-    std::array<Heron*, 4> m_LinkedUnits{};
+    std::array<InGameCharStat*, 4> m_InGameCharStatSlots{};
+    SummonStoneSlot* m_DropSummonStoneSlot = nullptr;
 
     GC_MESSAGES(WindowBase, engine::Method("ClickRetryBtn", &DayDungeonResultWindow::ClickRetryBtn),
                 engine::Method("ClickStageListBtn", &DayDungeonResultWindow::ClickStageListBtn),

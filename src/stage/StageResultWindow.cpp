@@ -13,7 +13,6 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/PendingCall.h"
-#include "core/PendingFeature.h"
 #include "core/WindowWidgets.h"
 #include "data/CharInvenData.h"
 #include "data/CharacterManager.h"
@@ -23,8 +22,10 @@
 #include "engine/Runtime.h"
 #include "heroes/CharCardWindow.h"
 #include "heroes/INNWindowManager.h"
+#include "heroes/SummonStoneSlot.h"
 #include "heroes/SummonStoneManager.h"
 #include "items/MaterialItemManager.h"
+#include "stage/InGameCharStat.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
@@ -92,7 +93,7 @@ engine::SceneObject* StageResultWindow::BuildWidgets(engine::SceneObject& window
     engine::SceneObject* panel = W::AnimatedPanel(windowObject, "StageResultPanel", kPanelId);
     W::Element(*panel, "SuccessRoot", kSuccessRootId);
     W::Element(*panel, "FailRoot", kFailRootId);
-    for (int i = 0; i < 4; ++i) W::Element(*panel, "InGameCharStat", kFirstCharStatId + i);
+    for (int i = 0; i < 4; ++i) InGameCharStat::Build(*W::Element(*panel, "InGameCharStat", kFirstCharStatId + i), false);
     W::Widget<widgets::Label>(*panel, "StageName_VicLabel", kStageNameVicLabelId);
     W::Widget<widgets::Label>(*panel, "StageName_LoseLabel", kStageNameLoseLabelId);
     for (int k = 0; k < 4; ++k) ItemSlot::BuildWidgets(*W::Element(*panel, "ResultObtainItemSlot", kFirstObtainItemSlotId + k), false, false);
@@ -102,7 +103,7 @@ engine::SceneObject* StageResultWindow::BuildWidgets(engine::SceneObject& window
     engine::SceneObject* next = W::Element(*panel, "NextBtn", kNextButtonId);
     next->AddComponent<widgets::Button>();
     W::Element(*next, "NextBtnNewMark", kNextNewMarkId);
-    W::Element(*panel, "DropSummonStoneSlot", kDropSummonStoneSlotId);
+    SummonStoneSlot::Build(*W::Element(*panel, "DropSummonStoneSlot", kDropSummonStoneSlotId));
     W::Widget<widgets::Sprite>(*panel, "ObtainGoldBG", kObtainGoldBGId);
     W::Widget<widgets::Button>(*panel, "LobbyBtn", kLobbyButtonId);
     W::Widget<widgets::Label>(*panel, "GetRubyCntLabel", kRubyLabelId);
@@ -127,6 +128,8 @@ void StageResultWindow::OnInitGUI() {
     m_CardGameRootObj = ids->FindObjectInID(kCardGameRootId);
     m_ExitGameRootObj = ids->FindObjectInID(kExitGameId);
     m_GetRutyCntLabel = ids->FindInID<widgets::Label>(kRubyLabelId);
+    for (int i = 0; i < 4; ++i) m_InGameCharStatSlots[static_cast<std::size_t>(i)] = ids->FindInID<InGameCharStat>(kFirstCharStatId + i);
+    m_DropSummonStoneSlot = ids->FindInID<SummonStoneSlot>(kDropSummonStoneSlotId);
     engine::SceneObject* self = &gameObject();
     ids->SetButtonEvent(kRetryButtonId, self, "ClickRetryBtn");
     ids->SetButtonEvent(kStageListButtonId, self, "ClickStageListBtn");
@@ -169,8 +172,7 @@ std::string StageResultWindow::RES_StageClear(const std::string& _Result, const 
         const int floor = Stage::GetCurStageTable().m_Floor;
         if (clear.heroGranted && clear.hero != nullptr) {
             if (Main::m_CharacterManager != nullptr) Main::m_CharacterManager->AddInvenChar(clear.hero);
-            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenWindow(clear.hero, true, false);
-            PendingFeature::Call(*this, "CharCardWindow result flag and close timer");
+            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenForResult(clear.hero, *this);
             if (GameTableManager* tables = Main::m_GameTableManager) {
                 for (const auto& mine : tables->m_MIE)
                     if (mine && mine->m_iOpenStageIndex == floor && Main::m_WorldMapWindow != nullptr)
@@ -247,15 +249,14 @@ void StageResultWindow::OpenWindow() {
         if (m_SuccessRoot) m_SuccessRoot->SetActive(false);
         if (m_NextBtn != nullptr) m_NextBtn->SetIsEnabled(false);
     }
-    for (Heron* unit : m_LinkedUnits)
-        if (unit != nullptr) PendingFeature::Call(*this, "InGameCharStat::ShowGetExp");
+    StageRunResult::ShowGetExp(m_InGameCharStatSlots);
     CommonFuctions::ActiveSubBtnState(m_NextBtn);
 
     Invoke("ProgressAuto", 0);
     StageRunResult::SetAutoProgress(0, 0);
     StageRunResult::SetAutoProgress(1, 0);
 
-    PendingFeature::Call(*this, "SummonStoneSlot::SetData");
+    StageRunResult::ShowSummonStone(m_DropSummonStoneSlot, row.m_iMonsterLevel);
     if (Vesk_IDManager* ids = Main::m_Vesk_IDManager) {
         if (auto* gold = ids->FindInID<widgets::Sprite>(kObtainGoldBGId)) {
             gold->SetSpriteName(text::Format("box_{0}grade", StageRunResult::GoldFrameGrade(row.m_iMonsterLevel)));
@@ -270,7 +271,7 @@ void StageResultWindow::CloseWindow() {
 }
 
 void StageResultWindow::LinkStateWindow(Heron* _Unit, int _Index) {
-    if (_Index >= 0 && _Index < static_cast<int>(m_LinkedUnits.size())) m_LinkedUnits[static_cast<std::size_t>(_Index)] = _Unit;
+    StageRunResult::LinkStateWindow(m_InGameCharStatSlots, _Unit, _Index);
 }
 
 void StageResultWindow::ProgressAuto() { StageRunResult::StartCountdown(gameObject(), [this] { AutoDone(); }); }

@@ -19,7 +19,9 @@ class Label;
 namespace game {
 
 class Heron;
+class InGameCharStat;
 class ItemSlot;
+class SummonStoneSlot;
 
 class StageResultWindow : public WindowBase {
 public:
@@ -74,7 +76,8 @@ public:
     engine::SceneObject* m_ExitGameRootObj = nullptr;
     widgets::Label* m_GetRutyCntLabel = nullptr;
     // The heroes of the player's group, linked by the ally spawner.
-    std::array<Heron*, 4> m_LinkedUnits{};
+    std::array<InGameCharStat*, 4> m_InGameCharStatSlots{};
+    SummonStoneSlot* m_DropSummonStoneSlot = nullptr;
 
     GC_MESSAGES(WindowBase, engine::Method("ClickRetryBtn", &StageResultWindow::ClickRetryBtn),
                 engine::Method("ClickNextStageBtn", &StageResultWindow::ClickNextStageBtn),

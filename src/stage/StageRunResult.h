@@ -13,8 +13,11 @@ class SceneObject;
 
 namespace game {
 
+class Heron;
+class InGameCharStat;
 class ItemSlot;
 class ServerStageStartInfo;
+class SummonStoneSlot;
 struct StageStateTable;
 
 class StageRunResult {
@@ -34,12 +37,20 @@ public:
     static void GiveExperience();
     // "box_{n}grade" of the gold line for a monster level: min(level / 10 + 1, 7).
     static int GoldFrameGrade(int monsterLevel);
+    // The summon-stone row a stage of that monster level can drop: level / 10 below 40, else 4.
+    static int SummonStoneGrade(int monsterLevel);
+    // The summon-stone slot of a result shows that row with count 1.
+    static void ShowSummonStone(SummonStoneSlot* slot, int monsterLevel);
     // Auto-repeat switch `line` of the auto-play window is on; its bar takes a value.
     static bool AutoSwitchOn(int line);
     static void SetAutoProgress(int line, float value);
     // The stage-list button of a result: the lobby, the world map and the list of the area shown last.
     static void GoToStageList();
     static void GoToLobby();
+    // Hero card i of a result shows the unit (or none) with the result-window kind.
+    static void LinkStateWindow(const std::array<InGameCharStat*, 4>& cards, Heron* unit, int index);
+    // Every hero card that shows a unit pops up the run's experience.
+    static void ShowGetExp(const std::array<InGameCharStat*, 4>& cards);
     // The 3 s countdown on the object: each step fills the bar of switch 1, else of
     // switch 0; at its end `done` runs.
     static void StartCountdown(engine::SceneObject& object, std::function<void()> done);
