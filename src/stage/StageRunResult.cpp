@@ -14,7 +14,6 @@
 #include "heroes/INNWindowManager.h"
 #include "heroes/SummonStoneSlot.h"
 #include "items/MakingWindow.h"
-#include "stage/InGameCharStat.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/StageListWindow.h"
 #include "stage/WorldMapWindow.h"
@@ -85,18 +84,6 @@ void StageRunResult::SetAutoProgress(int line, float value) {
     if (window == nullptr) return;
     const StageAutoRepeatSlot* slot = window->m_StageAutoRepeatSlot[static_cast<std::size_t>(line)];
     if (slot != nullptr && slot->m_AutoRepeatProgress != nullptr) slot->m_AutoRepeatProgress->SetValue(value);
-}
-
-void StageRunResult::LinkStateWindow(const std::array<InGameCharStat*, 4>& cards, Heron* unit, int index) {
-    if (index < 0 || index >= static_cast<int>(cards.size())) return;
-    if (InGameCharStat* card = cards[static_cast<std::size_t>(index)]) card->Init(unit, InGameCharStatOpenType::ResultWindow);
-}
-
-void StageRunResult::ShowGetExp(const std::array<InGameCharStat*, 4>& cards) {
-    const ServerStageStartInfo* counted = Counted();
-    if (counted == nullptr) return;
-    for (InGameCharStat* card : cards)
-        if (card != nullptr && card->m_pMasterHeron != nullptr) card->ShowGetExp(counted->m_ExpValue);
 }
 
 void StageRunResult::StartCountdown(engine::SceneObject& object, std::function<void()> done) {

@@ -13,8 +13,6 @@ class SceneObject;
 
 namespace game {
 
-class Heron;
-class InGameCharStat;
 class ItemSlot;
 class ServerStageStartInfo;
 class SummonStoneSlot;
@@ -47,10 +45,6 @@ public:
     // The stage-list button of a result: the lobby, the world map and the list of the area shown last.
     static void GoToStageList();
     static void GoToLobby();
-    // Hero card i of a result shows the unit (or none) with the result-window kind.
-    static void LinkStateWindow(const std::array<InGameCharStat*, 4>& cards, Heron* unit, int index);
-    // Every hero card that shows a unit pops up the run's experience.
-    static void ShowGetExp(const std::array<InGameCharStat*, 4>& cards);
     // The 3 s countdown on the object: each step fills the bar of switch 1, else of
     // switch 0; at its end `done` runs.
     static void StartCountdown(engine::SceneObject& object, std::function<void()> done);
