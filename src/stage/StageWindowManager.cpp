@@ -44,6 +44,7 @@ namespace game {
 namespace {
 
 constexpr float kWaveShowSeconds = 1.0f;
+constexpr float kWavePopSeconds = 0.25f;
 constexpr float kIntroBannerSeconds = 3.0f;
 constexpr int kDayDungeonGaugeArea = 93;
 constexpr int kTenthStageSubIndex = 9;
@@ -505,11 +506,18 @@ void StageWindowManager::ShowStageIntro() {
 
 void StageWindowManager::HideStageIntro() {
     CancelInvoke();
+    widgets::Tweens::StopAll(gameObject());
     if (m_StageIntroPanel == nullptr) return;
     m_StageIntroPanel->SetActive(true);
-    if (auto* panel = m_StageIntroPanel->GetComponent<widgets::Panel>()) panel->SetAlpha(1);
+    widgets::Panel* banner = m_StageIntroPanel->GetComponent<widgets::Panel>();
+    if (banner != nullptr) banner->SetAlpha(1);
     // The banner fades out over its time, then switches off.
-    Invoke("HideStageIntroBanner", kIntroBannerSeconds);
+    widgets::Tweens::Value(gameObject(), 1, 0, kIntroBannerSeconds)
+        .SetEase("easeInSine")
+        .OnUpdate([banner](float alpha) {
+            if (banner != nullptr) banner->SetAlpha(alpha);
+        })
+        .OnComplete("HideStageIntroBanner");
 }
 
 void StageWindowManager::HideStageIntroBanner() {
@@ -533,13 +541,18 @@ void StageWindowManager::ShowWave(int _Wave) {
     if (m_WaveLabel == nullptr) return;
     GameTableManager* tables = Main::m_GameTableManager;
     const MonsterGroupTable* group = tables ? tables->Find_MGT_Table(Stage::GetCurStageTable().m_iMGT_Index) : nullptr;
-    m_WaveLabel->gameObject().SetActive(true);
+    engine::SceneObject& banner = m_WaveLabel->gameObject();
+    banner.transform().localScale = {1, 0, 1};
+    banner.SetActive(true);
     m_WaveLabel->SetText(text::Format("{0} / {1} WAVE", _Wave, group ? group->m_ActiveLineCnt : 0));
+    widgets::Tweens::ScaleTo(banner, {1, 1, 1}, kWavePopSeconds).SetEase("easeInQuart");
     Invoke("Wavedisapear", kWaveShowSeconds);
 }
 
 void StageWindowManager::Wavedisapear() {
-    // The banner keeps its object until the next opening switches it off.
+    // The banner folds to zero height and keeps its object until the next opening switches it off.
+    if (m_WaveLabel != nullptr)
+        widgets::Tweens::ScaleTo(m_WaveLabel->gameObject(), {1, 0, 1}, kWavePopSeconds).SetEase("easeInQuart");
 }
 
 void StageWindowManager::OpenBossWarning() {

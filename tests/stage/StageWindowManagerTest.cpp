@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "data/FileIO.h"
 #include "data/ItemRows.h"
 #include "data/StageRows.h"
 #include "heroes/SummonStoneSlot.h"
 #include "stage/BattleScreenFixture.h"
 #include "ui/ItemSlot.h"
+#include "ui/OptionWindow.h"
+#include "widgets/Panel.h"
+#include "widgets/Toggle.h"
 #include "text/Format.h"
 #include "widgets/Label.h"
 #include "widgets/Slider.h"
@@ -130,6 +134,39 @@ TEST_F(StageWindowManagerTest, TheMPRecoveryEffectStartsAtTheTipOfTheGauge) {
     // Opening the screen fills every group's MP.
     screen().OpenWindow();
     EXPECT_FLOAT_EQ(mp().m_CurMP[0], mp().m_MaxMP[0]);
+}
+
+TEST_F(StageWindowManagerTest, TheWaveBannerPopsAndFoldsAndTheIntroBannerFadesOut) {
+    Play();
+    UseRow(1);
+    screen().ShowWave(2);
+    engine::SceneObject& wave = screen().m_WaveLabel->gameObject();
+    EXPECT_TRUE(wave.activeSelf());
+    EXPECT_FLOAT_EQ(wave.transform().localScale.y, 0.0f);
+    client.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(wave.transform().localScale.y, 1.0f);
+    client.StepSeconds(1);
+    EXPECT_FLOAT_EQ(wave.transform().localScale.y, 0.0f);
+    EXPECT_TRUE(wave.activeSelf());
+
+    screen().ShowStageIntro();
+    screen().HideStageIntro();
+    auto* banner = screen().m_StageIntroPanel->GetComponent<widgets::Panel>();
+    client.StepSeconds(1.5);
+    EXPECT_GT(banner->alpha(), 0.0f);
+    EXPECT_LT(banner->alpha(), 1.0f);
+    client.StepSeconds(1.6);
+    EXPECT_FALSE(screen().m_StageIntroPanel->activeSelf());
+}
+
+TEST_F(StageWindowManagerTest, TheSkillAutoTogglesAreKeptInTheLocalFile) {
+    ASSERT_TRUE(Main::m_FileIO->writeStringToFile("1,0,1,0", OptionWindow::kAutoToggleFileName));
+    Main::m_OptionWindow->LoadAuttoToggleFile();
+    EXPECT_TRUE(screen().m_SkillAutoToggle[0]->value());
+    EXPECT_FALSE(screen().m_SkillAutoToggle[1]->value());
+    EXPECT_TRUE(screen().m_SkillAutoToggle[2]->value());
+    screen().m_SkillAutoToggle[3]->SetValue(true);
+    EXPECT_EQ(Main::m_OptionWindow->GetAutoToggleString(), "1,0,1,1");
 }
 
 }  // namespace
