@@ -27,6 +27,7 @@
 #include "stage/Stage.h"
 #include "stage/StageRunResult.h"
 #include "text/Format.h"
+#include "text/Parse.h"
 #include "ui/CommonFuctions.h"
 #include "ui/ItemSlot.h"
 #include "ui/Vesk_IDManager.h"
@@ -52,6 +53,10 @@ constexpr float kWarningAlpha = 0.5f;
 constexpr float kWarningFlashSeconds = 0.5f;
 constexpr int kWarningFlashPasses = 3;
 constexpr float kTrailingBarFall = 0.1f;
+constexpr float kBuffTextPopSeconds = 0.25f;
+constexpr float kBuffTextSeconds = 5.0f;
+constexpr float kBuffTextOpenLines = 20;
+constexpr int kBuffTextLines = 30;
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
@@ -154,6 +159,7 @@ void StageWindowManager::BuildCards(engine::SceneObject& panel) {
     ItemSlot::BuildWidgets(*W::Element(panel, "ResultObtainItemSlot", kResultObtainItemSlotId), false, false);
     W::Widget<widgets::Sprite>(panel, "GoldBg", kGoldBgId);
     SummonStoneSlot::Build(*W::Element(panel, "SummonStoneSlot", kSummonStoneSlotId));
+    for (int i = 0; i < 2; ++i) W::Widget<widgets::Label>(panel, "BuffInfoLabel", kFirstBuffInfoLabelId + i);
     W::Widget<widgets::Sprite>(panel, "WarningTexture", kWarningTextureId)->SetAlpha(0);
     engine::SceneObject* warning = panel.Find("WarningRoot");
     for (int i = 0; i < 2; ++i) {
@@ -199,6 +205,8 @@ void StageWindowManager::BindCards() {
     m_ResultObtainItemSlots = ids->FindInID<ItemSlot>(kResultObtainItemSlotId);
     m_GoldBg = ids->FindInID<widgets::Sprite>(kGoldBgId);
     m_SummonStoneSlot = ids->FindInID<SummonStoneSlot>(kSummonStoneSlotId);
+    for (int i = 0; i < 2; ++i)
+        m_BuffInfoLabels[static_cast<std::size_t>(i)] = ids->FindInID<widgets::Label>(kFirstBuffInfoLabelId + i);
     m_WarningTexture = ids->FindInID<widgets::Sprite>(kWarningTextureId);
     for (int i = 0; i < 2; ++i)
         m_BossWarningPanels[static_cast<std::size_t>(i)] = ids->FindInID<Vesk_MyPanelManager>(kFirstBossWarningPanelId + i);
@@ -424,6 +432,30 @@ void StageWindowManager::ShowPrincessMPRecoveryEffect() {
     // Off and on again, so that its effect starts over.
     effect->SetActive(false);
     effect->SetActive(true);
+}
+
+void StageWindowManager::ShowBuffEffectString(bool _isAlly) {
+    const int slot = _isAlly ? 0 : 1;
+    widgets::Label* label = m_BuffInfoLabels[static_cast<std::size_t>(slot)];
+    const BattleManager* battle = Main::m_BattleManager;
+    if (label == nullptr || battle == nullptr) return;
+    label->SetMaxLineCount(1);
+    const ArtifactState& side = battle->m_CharBuffState[_isAlly ? 0 : static_cast<std::size_t>(kEnemyGroupSlotOffset)];
+    label->SetText(text::Format("{0}", side.m_CurBuffEffectString));
+    widgets::Tweens::ScaleTo(label->gameObject(), {1, 1, 1}, kBuffTextPopSeconds).SetEase("easeInQuart");
+    buffeffectstringdisapear(std::to_string(slot));
+    label->gameObject().SetActive(true);
+}
+
+void StageWindowManager::buffeffectstringdisapear(std::string _Slot) {
+    int slot = 0;
+    if (!text::TryParse(_Slot, slot) || slot < 0 || slot > 1) return;
+    widgets::Label* label = m_BuffInfoLabels[static_cast<std::size_t>(slot)];
+    if (label == nullptr) return;
+    widgets::Tweens::Value(label->gameObject(), 1, kBuffTextOpenLines, kBuffTextSeconds)
+        .SetEase("easeInSine")
+        .OnUpdate([label](float) { label->SetMaxLineCount(kBuffTextLines); })
+        .OnComplete([label] { label->gameObject().SetActive(false); });
 }
 
 void StageWindowManager::Update() {

@@ -84,6 +84,7 @@ public:
     static constexpr int kResultObtainItemSlotId = 8535;
     static constexpr int kGoldBgId = 8536;
     static constexpr int kSummonStoneSlotId = 8537;
+    static constexpr int kFirstBuffInfoLabelId = 8538;
     static constexpr int kWarningTextureId = 8544;
     static constexpr int kFirstBossWarningPanelId = 8545;
     static constexpr int kPrincessMPRecoveryEffectId = 8554;
@@ -131,6 +132,11 @@ public:
     void InitAllyPrincessSkill(MaterialMixTable* _Dress, int _Group);
     void InitEnemyPrincessSkill(MaterialMixTable* _Dress, int _Group);
     void ShowPrincessMPRecoveryEffect();
+    // The buff text of a side (nothing in the game calls it): one line that
+    // grows in, then opens to 30 lines over 5 s and switches off.
+    void ShowBuffEffectString(bool _isAlly);
+    void buffeffectstringdisapear(std::string _Slot);
+    void ResetMPRecoverySkill() { m_MPRecoveryValue = 0; }
     // Every frame, open or not: the once-a-second low-health check and the
     // health bar of the princess's last target.
     void Update() override;
@@ -208,6 +214,7 @@ public:
     ItemSlot* m_ResultObtainItemSlots = nullptr;
     widgets::Sprite* m_GoldBg = nullptr;
     SummonStoneSlot* m_SummonStoneSlot = nullptr;
+    std::array<widgets::Label*, 2> m_BuffInfoLabels{};
     widgets::Sprite* m_WarningTexture = nullptr;
     std::array<Vesk_MyPanelManager*, 2> m_BossWarningPanels{};
     engine::SceneObject* m_PrincessMPRecoveryEffectRoot = nullptr;
@@ -230,6 +237,7 @@ public:
                 engine::Method("ClickLobbyMode", &StageWindowManager::ClickLobbyMode),
                 engine::Method("ClickIntroTip", &StageWindowManager::ClickIntroTip),
                 engine::Method("Wavedisapear", &StageWindowManager::Wavedisapear),
+                engine::Method("buffeffectstringdisapear", &StageWindowManager::buffeffectstringdisapear),
                 engine::Method("HideStageIntroBanner", &StageWindowManager::HideStageIntroBanner))
 
 protected:

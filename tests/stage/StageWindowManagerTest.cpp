@@ -159,6 +159,20 @@ TEST_F(StageWindowManagerTest, TheWaveBannerPopsAndFoldsAndTheIntroBannerFadesOu
     EXPECT_FALSE(screen().m_StageIntroPanel->activeSelf());
 }
 
+TEST_F(StageWindowManagerTest, TheBuffTextOfASideShowsForFiveSeconds) {
+    Play();
+    battle().m_CharBuffState[25].m_CurBuffEffectString = "ATK +10%";
+    screen().ShowBuffEffectString(false);
+    widgets::Label& label = *screen().m_BuffInfoLabels[1];
+    EXPECT_EQ(label.text(), "ATK +10%");
+    EXPECT_EQ(label.maxLineCount(), 1);
+    EXPECT_TRUE(label.gameObject().activeSelf());
+    client.StepSeconds(1);
+    EXPECT_EQ(label.maxLineCount(), 30);
+    client.StepSeconds(4.5);
+    EXPECT_FALSE(label.gameObject().activeSelf());
+}
+
 TEST_F(StageWindowManagerTest, TheSkillAutoTogglesAreKeptInTheLocalFile) {
     ASSERT_TRUE(Main::m_FileIO->writeStringToFile("1,0,1,0", OptionWindow::kAutoToggleFileName));
     Main::m_OptionWindow->LoadAuttoToggleFile();
