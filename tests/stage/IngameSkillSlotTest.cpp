@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/AchievementListWindow.h"
+#include "battle/BattleEnums.h"
 #include "data/HeroRows.h"
 #include "stage/BattleScreenFixture.h"
 #include "widgets/Button.h"
@@ -156,6 +157,28 @@ TEST_F(IngameSkillSlotTest, AutomaticUseFollowsTheGroupSwitchAndTheCardsToggle) 
     screen().ClickAuto();
     EXPECT_EQ(screen().m_AutoStateLabel->text(), "Auto\nOFF");
     EXPECT_FALSE(battle().m_AutoSkill[0]);
+}
+
+TEST_F(IngameSkillSlotTest, AHealWhoseTwoAutomaticChecksPassIsOrderedOnce) {
+    // Sample hero row 8 is a healer whose chosen skill heals the weakest ally.
+    Heron* healer = AddUnit(8, true, 0, 1, 0);
+    ASSERT_NE(healer, nullptr);
+    healer->m_CharStateValue.m_CurAttackRange = 100;
+    screen().LinkAlly(1, healer);
+    IngameSkillSlot* healCard = screen().m_IngameAllySkillSlots[1];
+    ASSERT_NE(healCard->m_pSKT, nullptr);
+    ASSERT_EQ(healCard->m_pSKT->m_SearchTargetType, static_cast<int>(SearchTargetType::WeekAlly));
+    knight->m_CharStateValue.m_CurHP = knight->m_CharStateValue.m_BuffDefaultHP * 0.1;
+    battle().m_fCurAllyFrontLine = 0;
+    screen().ClickAuto();
+    screen().m_SkillAutoToggle[1]->SetValue(true);
+    KnightMP() = 100;
+    const float cost = healCard->GetNeedMP();
+    const int usedBefore = AchievementCount(5);
+    client.StepSeconds(0.2);
+    EXPECT_TRUE(healer->m_UseSkillOn);
+    EXPECT_FLOAT_EQ(KnightMP(), 100 - cost);
+    EXPECT_EQ(AchievementCount(5), usedBefore + 1);
 }
 
 TEST_F(IngameSkillSlotTest, ADeadUnitDisablesItsCardAndLetsGo) {
