@@ -4,6 +4,7 @@
 
 #include "server/game/DefaultGame.h"
 #include "server/game/HeroCommands.h"
+#include "server/game/HeroGrowthCommands.h"
 #include "server/game/ItemCommands.h"
 #include "server/game/SampleTableSizes.h"
 #include "text/Split.h"
@@ -88,6 +89,9 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[33] = text::ToString(static_cast<std::int64_t>(player.growth.summonStart));
     f[34] = text::ToString(player.growth.summonStone);  // -1: no summon running
     f[35] = ServerSeconds();
+    int accountGrade = 0;
+    f[36] = text::ToString(HeroGrowthCommands::AccountExp(player, accountGrade));
+    f[38] = text::ToString(accountGrade);
     f[41] = text::ToString(player.stageStartCount);
     f[45] = Zeros(Sizes::kTicketMiningRewards);
     f[47] = text::ToString(player.raidTickets);

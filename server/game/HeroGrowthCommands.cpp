@@ -28,8 +28,9 @@ std::vector<int> UniqueIndexes(const std::vector<DevHero*>& heroes) {
     return indexes;
 }
 
-// The account experience: that of its most experienced hero.
-int AccountExp(const DevPlayer& player, int& grade) {
+}  // namespace
+
+int HeroGrowthCommands::AccountExp(const DevPlayer& player, int& grade) {
     int best = 0;
     grade = 0;
     for (const DevHero& hero : player.heroes) {
@@ -40,6 +41,8 @@ int AccountExp(const DevPlayer& player, int& grade) {
     }
     return best;
 }
+
+namespace {
 
 bool IsEvolvingRow(int heroIndex) { return (heroIndex >= 168 && heroIndex <= 173) || (heroIndex >= 214 && heroIndex <= 217); }
 

@@ -38,6 +38,8 @@ public:
     // owns two grade-1 heroes at their level cap, three fresh heroes and
     // savings enough for a star upgrade and a summon.
     static void GiveReturningBench(DevPlayer& player);
+    // The account experience: that of its most experienced hero, with that hero's grade.
+    static int AccountExp(const DevPlayer& player, int& grade);
 
     static Reply SetMasterChar(DevPlayer& player, const ServerRequest& request);
     static Reply EnchantChar(DevPlayer& player, const ServerRequest& request);

@@ -18,6 +18,7 @@
 #include "engine/Runtime.h"
 #include "heroes/SummonStoneSlot.h"
 #include "items/UsePotionWindow.h"
+#include "raids/RaidTypeRankingWindow.h"
 #include "social/ChatWindow.h"
 #include "stage/HealthShare.h"
 #include "stage/InGameCharStat.h"
@@ -300,7 +301,7 @@ void StageWindowManager::SetLayout(StageLayout _Layout) {
     SetActive(m_NormalRoot, _Layout == StageLayout::Normal);
     SetActive(m_AzitRoot, azit);
     SetActive(m_PrincessSkillroot, !versus);
-    PendingFeature::Call(*this, azit ? "RaidTypeRankingWindow::OpenWindow" : "RaidTypeRankingWindow::CloseWindow");
+    if (RaidTypeRankingWindow* ranking = Main::m_RaidTypeRankingWindow) azit ? ranking->OpenWindow() : ranking->CloseWindow();
     if (_Layout == StageLayout::Normal) SetNormalLayoutDetails();
 }
 

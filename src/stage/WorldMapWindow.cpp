@@ -17,6 +17,8 @@
 #include "data/UserData.h"
 #include "engine/Runtime.h"
 #include "platform/Analytics.h"
+#include "raids/AzitMapWindow.h"
+#include "raids/DefenseTownWindow.h"
 #include "raids/PvPWindow.h"
 #include "stage/MapIcon.h"
 #include "stage/MineSlot.h"
@@ -30,6 +32,8 @@
 #include "ui/OptionWindow.h"
 #include "ui/Vesk_IDManager.h"
 #include "ui/Vesk_MyPanelManager.h"
+#include "union/UnionAzitMapWindow.h"
+#include "union/UnionRaidMapWindow.h"
 #include "widgets/Button.h"
 #include "widgets/Toggle.h"
 
@@ -207,17 +211,25 @@ void WorldMapWindow::ClickDiff(int _Diff) {
     if (widgets::Toggle* toggle = m_DiffBtnsToggle[static_cast<std::size_t>(_Diff)]) toggle->SetValue(true);
 }
 
-void WorldMapWindow::ClickRaidBtn() { PendingFeature::Call(*this, "DefenseTownWindow::OpenWindow"); }
+void WorldMapWindow::ClickRaidBtn() {
+    if (Main::m_DefenseTownWindow != nullptr) Main::m_DefenseTownWindow->OpenWindow();
+}
 
 void WorldMapWindow::ClickPvPBtn() {
     if (Main::m_PvPWindow != nullptr) Main::m_PvPWindow->OpenWindow();
 }
 
-void WorldMapWindow::ClickAzitBtn() { PendingFeature::Call(*this, "AzitMapWindow::OpenWindow"); }
+void WorldMapWindow::ClickAzitBtn() {
+    if (Main::m_AzitMapWindow != nullptr) Main::m_AzitMapWindow->OpenWindow();
+}
 
-void WorldMapWindow::ClickUnionAzitBtn() { PendingFeature::Call(*this, "UnionAzitMapWindow::OpenWindow"); }
+void WorldMapWindow::ClickUnionAzitBtn() {
+    if (Main::m_UnionAzitMapWindow != nullptr) Main::m_UnionAzitMapWindow->OpenWindow();
+}
 
-void WorldMapWindow::ClickUnionRaidBtn() { PendingFeature::Call(*this, "UnionRaidMapWindow::OpenWindow"); }
+void WorldMapWindow::ClickUnionRaidBtn() {
+    if (Main::m_UnionRaidMapWindow != nullptr) Main::m_UnionRaidMapWindow->OpenWindow();
+}
 
 void WorldMapWindow::LoadServerMineAddLevels(const std::string& _strLevels) {
     if (!LoadMineList<int>(_strLevels, [](MineTable& row, int value) { row.m_iAddLevel = value; }))
