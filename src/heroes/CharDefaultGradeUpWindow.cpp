@@ -103,14 +103,12 @@ std::string CharDefaultGradeUpWindow::RES_chardefaultgradeup(const std::string& 
     if (!answers) return Refused("chardefaultgradeup", "a record does not read or names no hero row");
     CharacterManager* heroes = Main::m_CharacterManager;
     for (const EvolutionAnswer& answer : *answers) {
+        ConsumeMaterials(false);
         if (heroes) {
-            heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
             heroes->UpdateCharAlbum(answer.heroIndex);
+            heroes->UpdateCharIndexInvenChar(answer.target, answer.heroIndex);
         }
-        SetGold(answer.gold);
-        if (heroes) heroes->UpdateCharIndexInvenChar(answer.target, answer.heroIndex);
-        ShowGrownHero(answer.target);
-        RedrawInnAndLobby();
+        ShowGrowth(answer.target, answer.gold, false);
         CloseWindow();
     }
     return _Result;

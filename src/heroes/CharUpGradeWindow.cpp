@@ -121,12 +121,9 @@ std::string CharUpGradeWindow::ApplyAnswer(const std::string& _Result, const std
     if (!answers) return Refused(paidInJewels ? "rubyupgradechar" : "upgradechar", "a record does not read");
     CharacterManager* heroes = Main::m_CharacterManager;
     for (const UpgradeAnswer& answer : *answers) {
-        if (!paidInJewels && heroes) heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
-        if (paidInJewels) SetJewels(answer.total);
-        else SetGold(answer.total);
+        ConsumeMaterials(paidInJewels);
         if (heroes) heroes->UpdateGradeInvenChar(answer.target, answer.grade);
-        ShowGrownHero(answer.target);
-        RedrawInnAndLobby();
+        ShowGrowth(answer.target, answer.total, paidInJewels);
         CloseWindow();
     }
     return _Result;

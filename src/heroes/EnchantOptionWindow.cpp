@@ -116,12 +116,9 @@ std::string EnchantOptionWindow::ApplyAnswer(const std::string& _Result, const s
     if (!answers) return Refused(paidInJewels ? "rubyenchantoptionchar" : "enchantoptionchar", "a record does not read");
     CharacterManager* heroes = Main::m_CharacterManager;
     for (const RerollAnswer& answer : *answers) {
-        if (!paidInJewels && heroes) heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
+        ConsumeMaterials(paidInJewels);
         if (heroes) heroes->UpdateSkillIndexChar(answer.target, answer.skillSlot);
-        if (paidInJewels) SetJewels(answer.total);
-        else SetGold(answer.total);
-        ShowGrownHero(answer.target);
-        RedrawInnAndLobby();
+        ShowGrowth(answer.target, answer.total, paidInJewels);
         CloseWindow();
     }
     return _Result;

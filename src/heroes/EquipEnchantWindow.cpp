@@ -121,16 +121,13 @@ std::string EquipEnchantWindow::ApplyAnswer(const std::string& _Result, const st
     if (!answers) return Refused(command, "a record does not read");
     CharacterManager* heroes = Main::m_CharacterManager;
     for (const EquipEnchantAnswer& answer : *answers) {
-        if (!paidInJewels && heroes) heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
+        ConsumeMaterials(paidInJewels);
         Record hero = heroes ? heroes->FindInvenChar(answer.target) : nullptr;
         if (!hero) continue;
         hero->m_BuffValue.fill(0);
         for (std::size_t i = 0; i < answer.values.size() && i < hero->m_BuffValue.size(); ++i)
             hero->m_BuffValue[i] = answer.values[i];
-        if (paidInJewels) SetJewels(answer.total);
-        else SetGold(answer.total);
-        ShowGrownHero(answer.target);
-        RedrawInnAndLobby();
+        ShowGrowth(answer.target, answer.total, paidInJewels);
         CloseWindow();
     }
     return _Result;

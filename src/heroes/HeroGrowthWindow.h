@@ -110,6 +110,12 @@ protected:
     // hero is owned), the inn's list, party cards and panel when it is open,
     // and the lobby party cards.
     static void ShowGrownHero(int uniqueIndex);
+    // The start of an applied answer: a growth paid in gold took the chosen
+    // materials, which leave the inventory (a jewel growth names none).
+    void ConsumeMaterials(bool paidInJewels);
+    // The tail of an applied answer: the currency's new total, the grown hero
+    // on the card, the inn and the lobby redrawn.
+    static void ShowGrowth(int uniqueIndex, std::int64_t total, bool paidInJewels);
     // The gold and jewel counters.
     static bool HasGold(std::int64_t amount);
     static bool HasJewels(std::int64_t amount);
