@@ -367,6 +367,9 @@ MaterialMixTable* GameTableManager::Find_PartMaxMIX_Table(bool isAlly, int group
     if (owner < 0 || owner >= MaterialMixTable::kOwnerSlots || position < 0 || position >= kArmorPositions)
         return nullptr;
     const auto ownerSlot = static_cast<std::size_t>(owner);
+    const std::size_t memoKey = (ownerSlot * kArmorPositions + static_cast<std::size_t>(position)) * 2 +
+                                (resultType == kResultTypeDress ? 1 : 0);
+    if (const std::optional<MaterialMixTable*> kept = m_TopEquipmentMemo.Find(memoKey)) return *kept;
 
     // The base row of a position (offset 1) sets the level a later row of the
     // position must reach; the walk is in table order, so order decides.
@@ -386,6 +389,7 @@ MaterialMixTable* GameTableManager::Find_PartMaxMIX_Table(bool isAlly, int group
             bestStep = row.m_ArrayIndex;
         }
     }
+    m_TopEquipmentMemo.Keep(memoKey, best);
     return best;
 }
 
