@@ -150,6 +150,7 @@ LobbyCharSlot* LobbyCharSlot::BuildWidgets(engine::SceneObject& cardObject, bool
     card->TalkObj = cardObject.CreateChild("Talk");
     card->TalkBalloonSprite = card->TalkObj->AddComponent<widgets::Sprite>();
     card->TalkLabel = card->TalkObj->CreateChild("TalkLabel")->AddComponent<widgets::Label>();
+    card->TalkLabel->Reserve(LobbyTalkingModel::kTalkTextRoom);
     card->TalkObj->SetActive(false);
     return card;
 }

@@ -57,6 +57,7 @@ LobbyPrincessCostumInfo* LobbyPrincessCostumInfo::BuildWidgets(engine::SceneObje
     princess->TalkObj = object.CreateChild("Talk");
     princess->TalkBalloonSprite = princess->TalkObj->AddComponent<widgets::Sprite>();
     princess->TalkLabel = princess->TalkObj->CreateChild("TalkLabel")->AddComponent<widgets::Label>();
+    princess->TalkLabel->Reserve(LobbyTalkingModel::kTalkTextRoom);
     princess->TalkObj->SetActive(false);
     return princess;
 }

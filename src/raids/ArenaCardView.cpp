@@ -26,7 +26,7 @@ void ArenaCardView::Build(engine::SceneObject& card, const char* attackHandler) 
     m_ModelHolder = card.CreateChild("ModelHolder");
 }
 
-void ArenaCardView::Draw(const engine::Component& owner, const FriendData& user, const CharInvenData& master) {
+void ArenaCardView::Draw(const engine::Component&, const FriendData& user, const CharInvenData& master) {
     widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv.{0}", CharacterManager::GetLevel(master.m_CurExp)));
     widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("BP.{0}", user.m_MaxBattleRating));
     widgets::Label::SetTextOf(m_CharNameLabel, text::Format("{0}", user.m_UserName));
