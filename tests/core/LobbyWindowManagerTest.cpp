@@ -189,7 +189,6 @@ TEST_F(LobbyWindowManagerTest, OpeningShowsThePanelTheGoldPanelThePartyAndThePri
     EXPECT_EQ(scene.card(1).m_pCharInvenData, nullptr);
     EXPECT_EQ(scene.princess().m_pDressItem, scene.tables().Find_MIX_Table(CharacterManager::kDefaultPrincessCostumIndex));
     ASSERT_EQ(scene.princess().m_CharImageRoot->children().size(), 1u);
-    // Features that are not built yet are reported, not skipped silently.
     // The story badge shows the first chapter not yet collected.
     ASSERT_NE(Main::m_StoryQuestLobbyWindow->m_pCurSQT, nullptr);
     EXPECT_EQ(Main::m_StoryQuestLobbyWindow->m_pCurSQT->m_Index, 0);
