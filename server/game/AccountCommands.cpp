@@ -98,6 +98,7 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     ItemCommands::FillLogin(player, f);
     return f;
 }
+
 bool AccountCommands::IsSessionValid(const DevPlayer& player, const ServerRequest& request) {
     return player.loginKey >= 0 && request.Get("UserID") == player.userId &&
            request.Get("LoginKey") == text::ToString(player.loginKey);
@@ -108,7 +109,6 @@ struct AccountCommands::Handlers {
     // starts a fresh player, who gets the tutorial heroes), hands out a new
     // login key and answers the player's 108-field record.  An empty
     // "GoogleID" is refused with "0".
-
     static Reply Login(DevPlayer& player, const ServerRequest& request) {
         const std::string accountId = request.Value("GoogleID");
         if (accountId.empty()) return Reply::Answer("0");
@@ -124,7 +124,6 @@ struct AccountCommands::Handlers {
     // that is too long or holds characters the answer format reserves
     // (control characters, '`', '&', '?') with "2"; a player who has a
     // nickname already gets "0".
-
     static Reply CreateNickName(DevPlayer& player, const ServerRequest& request) {
         const std::string name = request.Value("NickName");
         if (!player.nickname.empty() || text::Trim(name).empty()) return Reply::Answer("0");

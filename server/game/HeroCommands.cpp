@@ -35,6 +35,7 @@ void HeroCommands::GiveTutorialHeroes(DevPlayer& player) {
     }
     if (!player.nickname.empty()) HeroGrowthCommands::GiveReturningBench(player);
 }
+
 std::vector<std::string> HeroCommands::HeroRecord(const DevHero& hero) {
     return {"0",
             text::ToString(hero.heroIndex),
@@ -51,7 +52,6 @@ std::vector<std::string> HeroCommands::HeroRecord(const DevHero& hero) {
 
 struct HeroCommands::Handlers {
     // "getcharinven": one record of 11 fields per owned hero.
-
     static Reply GetCharInven(DevPlayer& player, const ServerRequest&) {
         std::vector<std::vector<std::string>> records;
         for (const DevHero& hero : player.heroes) {
