@@ -425,15 +425,14 @@ WeaponTable* GameTableManager::GetRandomItem_Grade(int minGrade, int maxGrade) {
 // ---- server strings ----
 
 bool GameTableManager::LoadServerStageMineState(std::string_view text) {
-    const std::vector<std::string> pieces = text::Split(text, ',');
-    std::array<int, kStageMineStateCount> states{};
-    const std::size_t used = std::min(pieces.size(), states.size());
-    for (std::size_t k = 0; k < used; ++k) {
-        if (!CellParsers::ParseInt(pieces[k], states[k])) {
-            Warn("stage-mine states: piece " + std::to_string(k) + " \"" + pieces[k] + "\" is not an integer");
-            return false;
-        }
+    std::vector<int> values;
+    if (!CellParsers::DotSplit(values, text, kStageMineStateCount)) {
+        Warn("stage-mine states refused: a piece is not an integer");
+        return false;
     }
+    std::array<int, kStageMineStateCount> states{};
+    std::copy(values.begin(), values.end(), states.begin());
+    const std::size_t used = values.size();
     if (used < states.size())
         Warn("stage-mine states: " + std::to_string(used) + " values for " + std::to_string(states.size()) +
              " areas; the rest are 0");
