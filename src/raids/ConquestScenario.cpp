@@ -7,7 +7,9 @@
 #include "core/ScenarioPlayer.h"
 #include "raids/AzitInfoWindow.h"
 #include "raids/AzitMapWindow.h"
+#include "raids/RaidsScenario.h"
 #include "stage/Stage.h"
+#include "stage/WorldMapWindow.h"
 #include "text/Format.h"
 #include "ui/MessageBoxManager.h"
 #include "union/UnionScenario.h"
@@ -45,9 +47,9 @@ engine::Task Road(ScenarioPlayer& player) {
         player.Fail("the clan azit windows are missing");
         co_return;
     }
-    // The world map's azit button belongs to the world map, which opens the map the same way.
-    player.Say("open the clan azit map");
-    map->OpenWindow();
+    engine::Task open = RaidsScenario::OpenFromWorldMap(player, WorldMapWindow::kAzitButtonId, "clan azit");
+    co_await std::move(open);
+    if (player.finished()) co_return;
     engine::Task mapShown = player.WaitFor("the clan azit map", [map] { return map->m_isVisible && Idle(); });
     co_await std::move(mapShown);
     if (player.finished() || !player.Tap(kFirstSiteIcon, "first site")) co_return;

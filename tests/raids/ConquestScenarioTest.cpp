@@ -36,7 +36,7 @@ TEST(ConquestScenarioTest, AClanMasterRegistersAttacksAndOpensTheClanAzitBattle)
     EXPECT_TRUE(player->reachedGoal()) << player->outcome();
 
     const std::vector<std::string> expected = {
-        "state LOBBY", "request createclan", "answer createclan?1", "open the clan azit map",
+        "state LOBBY", "request createclan", "answer createclan?1", "tap 6109 (world map)", "tap 9206 (clan azit)",
         "request getazittableinfo", "answer getazittableinfo?1", "tap 9520", "request getazitinfo",
         "answer getazitinfo?1", "tap 6416", "request regazitattack", "answer regazitattack?1", "tap 1303",
         "tap 6414", "request startazit", "answer startazit?1", "battle on map", "goal reached"};
