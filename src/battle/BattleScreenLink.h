@@ -1,9 +1,8 @@
 #pragma once
 // What the battle shows on the battle screen (StageWindowManager, built by the
 // stages feature): the raid damage total, the intro tip, the obtained-item
-// slot, the MP gauge and its visibility.  Each call reaches the screen when it
-// exists; while its class is not built in this program, a call with a screen
-// set writes one debug line instead.
+// slot, the MP gauge and its visibility.  Each call reaches the screen when
+// the hub has one and does nothing otherwise.
 
 #include <string>
 

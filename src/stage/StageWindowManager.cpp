@@ -435,6 +435,15 @@ void StageWindowManager::ShowPrincessMPRecoveryEffect() {
     effect->SetActive(true);
 }
 
+void StageWindowManager::ShowObtainItem(MaterialItemTable* _pMIT) {
+    if (m_ResultObtainItemSlots != nullptr) m_ResultObtainItemSlots->SetData(_pMIT, ItemSlotOpenType::StageResult, 0);
+}
+
+void StageWindowManager::SetMPGauge(float _Value, const std::string& _Text) {
+    if (m_MPBar[0] != nullptr) m_MPBar[0]->SetValue(_Value);
+    if (m_MPLabel[0] != nullptr) m_MPLabel[0]->SetText(_Text);
+}
+
 void StageWindowManager::ShowBuffEffectString(bool _isAlly) {
     const int slot = _isAlly ? 0 : 1;
     widgets::Label* label = m_BuffInfoLabels[static_cast<std::size_t>(slot)];

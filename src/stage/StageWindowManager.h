@@ -31,6 +31,7 @@ class ItemSlot;
 class PrincessSkillSlot;
 class SummonStoneSlot;
 class Vesk_MyPanelManager;
+struct MaterialItemTable;
 struct MaterialMixTable;
 struct StageStateTable;
 
@@ -132,6 +133,10 @@ public:
     void InitAllyPrincessSkill(MaterialMixTable* _Dress, int _Group);
     void InitEnemyPrincessSkill(MaterialMixTable* _Dress, int _Group);
     void ShowPrincessMPRecoveryEffect();
+    // The obtained-item slot shows an item the battle dropped (none: empty).
+    void ShowObtainItem(MaterialItemTable* _pMIT);
+    // The player's MP gauge: fill and text.
+    void SetMPGauge(float _Value, const std::string& _Text);
     // The buff text of a side (nothing in the game calls it): one line that
     // grows in, then opens to 30 lines over 5 s and switches off.
     void ShowBuffEffectString(bool _isAlly);

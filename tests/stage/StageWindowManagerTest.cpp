@@ -131,9 +131,13 @@ TEST_F(StageWindowManagerTest, TheMPRecoveryEffectStartsAtTheTipOfTheGauge) {
     screen().ShowPrincessMPRecoveryEffect();
     EXPECT_FLOAT_EQ(screen().m_PrincessMPRecoveryEffectRoot->transform().localPosition.x, 0.25f * 340);
     EXPECT_TRUE(screen().m_PrincessMPRecoveryEffectRoot->activeSelf());
-    // Opening the screen fills every group's MP.
+    // Opening the screen fills every group's MP, and the player's gauge shows it.
     screen().OpenWindow();
     EXPECT_FLOAT_EQ(mp().m_CurMP[0], mp().m_MaxMP[0]);
+    mp().AddMP(true, 0, -mp().m_MaxMP[0] / 2);
+    EXPECT_FLOAT_EQ(screen().m_MPBar[0]->value(), 0.5f);
+    EXPECT_EQ(screen().m_MPLabel[0]->text(), mp().m_MPGaugeText);
+    EXPECT_FALSE(mp().m_MPGaugeText.empty());
 }
 
 TEST_F(StageWindowManagerTest, TheWaveBannerPopsAndFoldsAndTheIntroBannerFadesOut) {
