@@ -70,12 +70,6 @@ void DayDungeonWindow::OnInitGUI() {
         button->m_EnemyLevel = 20 * i + 20;
     }
     ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
-    if (Main::m_Stage != nullptr) {
-        Stage::ModeRequests requests;
-        requests.start = [this] { return REQ_StartDayDungeon(); };
-        requests.endReport = [this] { return REQ_DayDungeonClear(); };
-        Main::m_Stage->SetModeRequests(StageType::DayDungeon, std::move(requests));
-    }
 }
 
 void DayDungeonWindow::UpdateWindow() {
@@ -178,7 +172,7 @@ std::string DayDungeonWindow::RES_StartDayDungeon(const std::string& _Result, co
         if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->SetBoxGaugeValue(start.gauge);
         if (stage != nullptr) {
             stage->m_Battle.ResetGroupInfo();
-            stage->m_Battle.SetServerStageStartInfo(std::move(start.info), static_cast<float>(runtime().time().time));
+            stage->m_Battle.SetServerStageStartInfo(std::move(start.info));
         }
     }
     if (stage != nullptr) stage->m_StartGranted = true;

@@ -90,7 +90,7 @@ std::string Stage::RES_StartStage(const std::string& _Result, const std::string&
         if (Main::m_UserData != nullptr && Main::m_UserData->m_RaidTicketController != nullptr)
             Main::m_UserData->m_RaidTicketController->SetValue(start.tickets);
         m_Battle.ResetGroupInfo();
-        m_Battle.SetServerStageStartInfo(std::move(start.info), static_cast<float>(runtime().time().time));
+        m_Battle.SetServerStageStartInfo(std::move(start.info));
     }
     m_StartGranted = true;
     return _Result;
