@@ -7,7 +7,6 @@
 #include "battle/BattleKernel.h"
 #include "battle/Heron.h"
 #include "core/Main.h"
-#include "core/PendingFeature.h"
 #include "data/ArmyType.h"
 #include "data/CharInvenData.h"
 #include "data/CharacterManager.h"
@@ -16,6 +15,7 @@
 #include "data/ItemRows.h"
 #include "data/SiteRows.h"
 #include "engine/Runtime.h"
+#include "raids/ConquestWarRoom.h"
 #include "raids/DefenseTownWindow.h"
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/InfinityDungeonWindow.h"
@@ -138,8 +138,7 @@ engine::Task Stage::SpawnAllyGroup() {
 
 void Stage::RecordAttackerUnit(int _Position, Heron* _Unit) {
     if (!isAzitType() || _Unit == nullptr) return;
-    PendingFeature::Call(*this, "the conquest war's view of the room's units");
-    (void)_Position;
+    ConquestWarRoom::SetPlayerUnit(m_StageType, _Position, m_ConquestField.View(_Unit));
 }
 
 engine::Task Stage::SpawnEnemyGroups(bool) {
