@@ -24,6 +24,7 @@
 #include "core/MainScene.h"
 #include "core/ScenarioPlayer.h"
 #include "data/GameTableManager.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
 #include "platform/CurlHttpClient.h"
@@ -161,10 +162,12 @@ void BM_RepeatedStages(benchmark::State& state) {
             state.SkipWithError("a stage did not reach its result");
             return;
         }
-        // The in-process server's request log is the test face's, not the
-        // client's: it is counted and emptied so it does not weigh on the heap.
+        // The in-process server's request log and the headless audio's list of
+        // what played are records for tests, not the client's state: they are
+        // emptied so they do not weigh on the heap.
         startRequests += client.m_server->RequestsFor("startstage").size();
         client.m_server->ClearRequests();
+        client.m_runtime->audio().ClearPlayed();
         if (++stage == 2) {
             heapAfterSecond = HeapInUse();
             objectsAfterSecond = client.ObjectCount();
