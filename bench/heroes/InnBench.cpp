@@ -4,31 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "HeroInventory.h"
 #include "data/CharacterManager.h"
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
 #include "heroes/CharListWindow.h"
 #include "heroes/INNWindowManager.h"
+#include "support/AllocationCounter.h"
 #include "ui/Vesk_IDManager.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -99,14 +82,14 @@ BENCHMARK(BM_CollectionOverEveryHeroRow)->Unit(benchmark::kMicrosecond);
 void BM_OpenInnIdleFrame(benchmark::State& state) {
     InnScene scene;
     for (int i = 0; i < 10; ++i) scene.Frame();  // the one-shot list refresh has run
-    const long long before = g_allocations.load();
+    const long long before = benchsupport::AllocationCounter::Count();
     long long frames = 0;
     for (auto _ : state) {
         scene.Frame();
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        frames > 0 ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+        frames > 0 ? static_cast<double>(benchsupport::AllocationCounter::Count() - before) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_OpenInnIdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,77 +1,75 @@
-// One frame of a union raid battle's synchronisation with 24 co-attacker
-// groups on the field and the boss, in the frame where a damage report and an
-// attacker poll both fall due: the due check, the HP state text the poll
-// sends, the report's values, and the report and poll answers applied (boss
-// HP, ranking-free poll of 25 records updating 24 groups of five units).
-// Counters: allocations per frame after warm-up.
+// One frame of a union raid battle with the player, 24 co-attacker groups and
+// the boss on the battle runtime, in the frame where a damage report and an
+// attacker poll both fall due: the battle's frame, the due check, the HP
+// state text the poll sends, the report's values, and the report and poll
+// answers applied (the boss lowered to the server's HP, a 25-record poll
+// updating 24 groups of five units).  The request frame and its encryption belong to the protocol
+// benchmark.  Heap allocations are counted by the replaced global operator
+// new of this program, over the measured frames only, after warm-up.
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
-#include <deque>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "battle/BattleKernel.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleMapManager.h"
+#include "battle/Heron.h"
+#include "battle/RaidPosition.h"
+#include "core/Main.h"
 #include "data/CharInvenData.h"
-#include "raids/ConquestBattleField.h"
+#include "data/GameTableManager.h"
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 #include "raids/ConquestBattleSync.h"
 #include "raids/ConquestWarConfig.h"
+#include "raids/HeronConquestField.h"
 #include "stage/ServerStageStartInfo.h"
+#include "stage/Stage.h"
 #include "text/Format.h"
+#include "../../tests/battle/BattleKernelScene.h"
 
 namespace {
 
-std::atomic<long> g_allocations{0};
+std::atomic<long long> g_Allocations{0};
 
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+void* CountedAllocation(std::size_t size) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAllocation(size); }
+void* operator new[](std::size_t size) { return CountedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace game {
 namespace {
 
-using namespace game;
-
-class Unit : public ConquestBattleUnit {
-public:
-    double CurHP() const override { return hp; }
-    void SetCurHP(double value) override { hp = value; }
-    bool isDie() const override { return dead; }
-    void SetDie() override { dead = true; }
-    void ShowHP() override { ++redraws; }
-    double hp = 50000;
-    bool dead = false;
-    long redraws = 0;
-};
-
-class Field : public ConquestBattleField {
-public:
-    ConquestBattleUnit* Boss() override { return &boss; }
-    ConquestBattleUnit* AddAllyUnit(int, int, const CharInvenData&, const std::string&) override {
-        return &units.emplace_back();
-    }
-    void SetArtifactState(int, const std::string&) override {}
-    void SetGroupName(int, const std::string&, int) override {}
-    void LinkCards(int, ConquestBattleUnit*) override {}
-    void InitPrincessSkills(int) override {}
-    Unit boss;
-    std::deque<Unit> units;
-};
+constexpr int kCoAttackers = 24;
+constexpr int kRaidBossRow = 129;
+constexpr int kWarmUpFrames = 300;  // ten seconds of battle: every pool has grown
 
 std::string Hero(int unique, int row) {
     return text::Format("{0},{1},0,1,-1,-1,-1,-1,0,0,0,0,-1,-1,-1,-1,-1,0,0,0,0,0|", unique, row);
 }
 
-// The poll answer: the player and 24 co-attackers with four heroes each.
+// The poll answer: the player and 24 co-attackers with four heroes each, whose
+// reported HP moves with the step.
 std::string PollAnswer(int hpStep) {
     std::string body = "me`Me`100`1&";
-    for (int g = 1; g <= 24; ++g) {
+    for (int g = 1; g <= kCoAttackers; ++g) {
         const int base = g * 10;
         body += text::Format("u{0}`n{0}`{1}`1`{2},{2},{2},{2},{2}`1`{3},{4},{5},{6}`", g, g * 1000, 40000 - hpStep,
                              base, base + 1, base + 2, base + 3);
@@ -81,63 +79,71 @@ std::string PollAnswer(int hpStep) {
     return body;
 }
 
-void BM_UnionRaidFrameWithReportAndPollDue(benchmark::State& state) {
-    ConquestBattleSync sync(ConquestWarConfig::UnionRaid());
-    Field field;
-    sync.ResetBattle();
-    sync.SetField(&field);
-    Unit mine[5];
-    for (int p = 0; p < 5; ++p) sync.SetPlayerUnit(p, &mine[p]);
-    ConquestBattleSync::PollContext context;
-    context.myUserId = "me";
-    context.registeredWar = 1;
-    // The first poll brings the 24 groups onto the field (warm-up).
-    sync.ApplyPollAnswer(PollAnswer(0), context);
-    if (sync.m_AttackerList.size() != 24) state.SkipWithError("the co-attackers did not join");
-    const std::string poll = PollAnswer(10);
-    const std::string report = "0`1000000000`0&";
-    ServerStageStartInfo counted;
-    bool notice = false;
-    std::string hpState;
-    field.boss.hp = 2e9;
+// The battle scene of the kernel tests (runtime, sample tables, the hub's
+// Stage, the kernel) in a union raid, with the player's party and the boss placed.
+class UnionRaidScene {
+public:
+    UnionRaidScene() {
+        battle.stage->m_StageType = StageType::UnionRaid;
+        for (int marker = 0; marker < 1 + 5 * (kCoAttackers + 1); ++marker)
+            markers.m_Positions.push_back(engine::Vector3{marker == 0 ? 2.0f : 0.01f * static_cast<float>(marker), 0, 0});
+        BattleKernel& kernel = *battle.kernel;
+        kernel.BeginBattle(std::make_shared<ServerStageStartInfo>());
+        kernel.m_BattleMapManager->m_RaidPosition = &markers;
+        sync.ResetBattle();
+        field.Reset();
+        sync.SetField(&field);
+        for (int i = 0; i < 4; ++i) sync.SetPlayerUnit(i, field.PlayerUnit(i, kernel.AddAlly(battle.party[i].get(), 0, i)));
+        Heron* boss = kernel.AddEnemy(kRaidBossRow, 0, 0, true);
+        if (boss != nullptr) boss->m_CharStateValue.m_CurHP = 2e9;
+        kernel.SetMonsterGroup(nullptr);
+        kernel.StartPlay();
+        context.myUserId = "me";
+        context.registeredWar = 1;
+    }
 
-    const long before = g_allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-        // Both countdowns are due this frame.
+    // One frame with both requests due: the battle steps, the poll's HP text
+    // and the report's values are made, and both answers are applied.
+    void DueFrame(const std::string& poll) {
+        battle.Frame();
         const ConquestBattleSync::Due due = sync.Frame(3.5f, GAMEROOMSTATE::PLAYING, StageType::UnionRaid);
+        benchmark::DoNotOptimize(due);
         counted.m_ReportAttackValue += 1234;
         const ConquestBattleSync::Report sent = sync.TakeReport(counted, 1.0f);
-        hpState = sync.MakeRaidHPState();
+        const std::string& hpState = sync.MakeRaidHPState();
+        benchmark::DoNotOptimize(hpState.data());
         sync.ApplyReportAnswer(report, notice);
         ConquestBattleSync::ReportAccepted(counted, sent);
         sync.ApplyPollAnswer(poll, context);
-        benchmark::DoNotOptimize(due);
-        benchmark::DoNotOptimize(hpState);
-        ++frames;
     }
+
+    battletest::BattleKernelScene battle;
+    RaidPosition markers;
+    ConquestBattleSync sync{ConquestWarConfig::UnionRaid()};
+    HeronConquestField field{ConquestWarConfig::UnionRaid()};
+    ConquestBattleSync::PollContext context;
+    ServerStageStartInfo counted;
+    const std::string report = "0`1000000000`0&";
+    bool notice = false;
+};
+
+void BM_UnionRaidFrameWithReportAndPollDue(benchmark::State& state) {
+    UnionRaidScene scene;
+    // The first poll brings the 24 groups onto the field.
+    const std::string polls[2] = {PollAnswer(10), PollAnswer(20)};
+    for (int f = 0; f < kWarmUpFrames; ++f) scene.DueFrame(polls[f % 2]);
+    if (scene.sync.m_AttackerList.size() != kCoAttackers) state.SkipWithError("the co-attackers did not join");
+
+    const long long before = g_Allocations.load();
+    long frames = 0;
+    for (auto _ : state) scene.DueFrame(polls[frames++ % 2]);
     state.counters["allocs_per_frame"] =
-        frames > 0 ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0;
+        frames > 0 ? static_cast<double>(g_Allocations.load() - before) / static_cast<double>(frames) : 0;
+    state.counters["co_attackers"] = static_cast<double>(scene.sync.m_AttackerList.size());
 }
 BENCHMARK(BM_UnionRaidFrameWithReportAndPollDue)->Unit(benchmark::kMicrosecond);
 
-// A frame of the same battle when nothing falls due: the per-frame cost the room pays every frame.
-void BM_UnionRaidFrameNothingDue(benchmark::State& state) {
-    ConquestBattleSync sync(ConquestWarConfig::UnionRaid());
-    sync.ResetBattle();
-    sync.Frame(0.01f, GAMEROOMSTATE::PLAYING, StageType::UnionRaid);
-    const long before = g_allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-        const ConquestBattleSync::Due due = sync.Frame(1e-6f, GAMEROOMSTATE::PLAYING, StageType::UnionRaid);
-        benchmark::DoNotOptimize(due);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        frames > 0 ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0;
-}
-BENCHMARK(BM_UnionRaidFrameNothingDue);
-
 }  // namespace
+}  // namespace game
 
 BENCHMARK_MAIN();

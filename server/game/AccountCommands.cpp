@@ -4,6 +4,7 @@
 
 #include "server/game/DefaultGame.h"
 #include "server/game/HeroCommands.h"
+#include "server/game/HeroGrowthCommands.h"
 #include "server/game/ItemCommands.h"
 #include "server/game/SampleTableSizes.h"
 #include "text/Split.h"
@@ -30,21 +31,6 @@ bool HoldsReservedCharacter(const std::string& name) {
 }
 
 }  // namespace
-
-void AccountCommands::Register(DefaultGame& game) {
-    game.Register("login", &AccountCommands::Login);
-    game.Register("createnickname", &AccountCommands::CreateNickName);
-}
-
-Reply AccountCommands::Login(DevPlayer& player, const ServerRequest& request) {
-    const std::string accountId = request.Value("GoogleID");
-    if (accountId.empty()) return Reply::Answer("0");
-    if (!player.accountId.empty() && player.accountId != accountId) player = DevPlayer{};
-    player.accountId = accountId;
-    HeroCommands::GiveTutorialHeroes(player);
-    player.loginKey = player.loginKey < 0 ? kFirstLoginKey : player.loginKey + 1;
-    return Reply::Records("1", {LoginRecord(player)});
-}
 
 std::string AccountCommands::Zeros(int count) {
     return text::Join(std::vector<std::string>(static_cast<std::size_t>(count), "0"), ",");
@@ -88,6 +74,9 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[33] = text::ToString(static_cast<std::int64_t>(player.growth.summonStart));
     f[34] = text::ToString(player.growth.summonStone);  // -1: no summon running
     f[35] = ServerSeconds();
+    int accountGrade = 0;
+    f[36] = text::ToString(HeroGrowthCommands::AccountExp(player, accountGrade));
+    f[38] = text::ToString(accountGrade);
     f[41] = text::ToString(player.stageStartCount);
     f[45] = Zeros(Sizes::kTicketMiningRewards);
     f[47] = text::ToString(player.raidTickets);
@@ -114,17 +103,43 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     return f;
 }
 
-Reply AccountCommands::CreateNickName(DevPlayer& player, const ServerRequest& request) {
-    const std::string name = request.Value("NickName");
-    if (!player.nickname.empty() || text::Trim(name).empty()) return Reply::Answer("0");
-    if (HoldsReservedCharacter(name) || text::Utf16Length(name) > kNickNameMaxLength) return Reply::Answer("2");
-    player.nickname = name;
-    return Reply::Records("1", {{"0", player.nickname}});
-}
-
 bool AccountCommands::IsSessionValid(const DevPlayer& player, const ServerRequest& request) {
     return player.loginKey >= 0 && request.Get("UserID") == player.userId &&
            request.Get("LoginKey") == text::ToString(player.loginKey);
+}
+
+struct AccountCommands::Handlers {
+    // "login": binds the account on its first login (a different account
+    // starts a fresh player, who gets the tutorial heroes), hands out a new
+    // login key and answers the player's 108-field record.  An empty
+    // "GoogleID" is refused with "0".
+    static Reply Login(DevPlayer& player, const ServerRequest& request) {
+        const std::string accountId = request.Value("GoogleID");
+        if (accountId.empty()) return Reply::Answer("0");
+        if (!player.accountId.empty() && player.accountId != accountId) player = DevPlayer{};
+        player.accountId = accountId;
+        HeroCommands::GiveTutorialHeroes(player);
+        player.loginKey = player.loginKey < 0 ? kFirstLoginKey : player.loginKey + 1;
+        return Reply::Records("1", {LoginRecord(player)});
+    }
+
+    // "createnickname": "NickName" becomes the player's nickname; the answer
+    // record carries it in field 1.  A blank name is refused with "0"; one
+    // that is too long or holds characters the answer format reserves
+    // (control characters, '`', '&', '?') with "2"; a player who has a
+    // nickname already gets "0".
+    static Reply CreateNickName(DevPlayer& player, const ServerRequest& request) {
+        const std::string name = request.Value("NickName");
+        if (!player.nickname.empty() || text::Trim(name).empty()) return Reply::Answer("0");
+        if (HoldsReservedCharacter(name) || text::Utf16Length(name) > kNickNameMaxLength) return Reply::Answer("2");
+        player.nickname = name;
+        return Reply::Records("1", {{"0", player.nickname}});
+    }
+};
+
+void AccountCommands::Register(DefaultGame& game) {
+    game.Register("login", &Handlers::Login);
+    game.Register("createnickname", &Handlers::CreateNickName);
 }
 
 }  // namespace devserver

@@ -20,19 +20,7 @@ public:
 
     static void Register(DefaultGame& game);
 
-    // "login": binds the account on its first login (a different account
-    // starts a fresh player, who gets the tutorial heroes), hands out a new
-    // login key and answers the player's 108-field record.  An empty
-    // "GoogleID" is refused with "0".
-    static Reply Login(DevPlayer& player, const ServerRequest& request);
     static std::vector<std::string> LoginRecord(const DevPlayer& player);
-
-    // "createnickname": "NickName" becomes the player's nickname; the answer
-    // record carries it in field 1.  A blank name is refused with "0"; one
-    // that is too long or holds characters the answer format reserves
-    // (control characters, '`', '&', '?') with "2"; a player who has a
-    // nickname already gets "0".
-    static Reply CreateNickName(DevPlayer& player, const ServerRequest& request);
 
     // Every command but "login" must come from the signed-in player: its
     // "UserID" and "LoginKey" must match the last login.  Otherwise the answer
@@ -43,6 +31,9 @@ public:
     static double ServerTime();
 
 private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
+
     // count zeros joined by ',' (a positional list with nothing set).
     static std::string Zeros(int count);
     static std::string JoinNumbers(const std::vector<int>& numbers);

@@ -18,8 +18,11 @@ public:
     static constexpr std::size_t kMaxAutoStateLength = 256;
 
     static void Register(DefaultGame& game);
-    static Reply ChangeAutoState(DevPlayer& player, const ServerRequest& request);
     static bool isAutoStateValid(std::string_view state);
+
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

@@ -231,7 +231,7 @@ Reply ReportReduceHP(const War& war, DevPlayer& player, const ServerRequest& req
     state.playerPoints += damage;
     // The simulated attacker hits too while it is in the battle.
     std::int64_t allyDamage = 0;
-    if (state.allyPolls < C::kAllyPolls) allyDamage = site.maxHP / 200;
+    if (state.allyPolls < C::kAllyPolls) allyDamage = site.maxHP / C::kAllyShareDivisor;
     state.allyPoints += allyDamage;
     site.leftHP = std::max<std::int64_t>(0, site.leftHP - damage - allyDamage);
     if (site.leftHP == 0 && site.ownerIndex != EntrantIndex(player, war)) {

@@ -28,6 +28,10 @@ public:
     static constexpr std::int64_t kMaxReportDamage = 5000000;
     // The simulated attacker leaves after this many polls.
     static constexpr int kAllyPolls = 20;
+    // While it fights, each report of the player takes this share of the
+    // boss's full HP off for the simulated attacker too: a battle of the
+    // development game is decided within a minute of play.
+    static constexpr int kAllyShareDivisor = 20;
 
     static void Register(DefaultGame& game);
 };

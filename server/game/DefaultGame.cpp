@@ -3,13 +3,11 @@
 #include "server/DevServer.h"
 #include "server/game/AccountCommands.h"
 #include "server/game/BattleCommands.h"
-#include "server/game/ChatCommands.h"
 #include "server/game/ConquestCommands.h"
-#include "server/game/FarmCommands.h"
+#include "server/game/EmptyListCommands.h"
 #include "server/game/HeroCommands.h"
 #include "server/game/HeroGrowthCommands.h"
 #include "server/game/ItemCommands.h"
-#include "server/game/MailCommands.h"
 #include "server/game/StageCommands.h"
 #include "server/game/SummonCommands.h"
 #include "server/game/UnionCommands.h"
@@ -24,9 +22,7 @@ DefaultGame::DefaultGame() {
     HeroCommands::Register(*this);
     HeroGrowthCommands::Register(*this);
     SummonCommands::Register(*this);
-    MailCommands::Register(*this);
-    FarmCommands::Register(*this);
-    ChatCommands::Register(*this);
+    EmptyListCommands::Register(*this);
     BattleCommands::Register(*this);
     StageCommands::Register(*this);
     UnionCommands::Register(*this);

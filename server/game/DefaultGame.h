@@ -1,7 +1,7 @@
 #pragma once
 // The development server's default game: one in-memory player and a registry
 // of default command handlers, one group of commands per source file
-// (AccountCommands, HeroCommands, MailCommands, FarmCommands).  Install puts
+// (AccountCommands, HeroCommands, EmptyListCommands, ...).  Install puts
 // every registered command on a DevServer.
 
 #include <functional>

@@ -56,88 +56,90 @@ std::string DayItems(int floor) {
 
 }  // namespace
 
-void DungeonCommands::Register(DefaultGame& game) {
-    game.Register("startdaydungeon", &DungeonCommands::StartDayDungeon);
-    game.Register("daydungeonclear", &DungeonCommands::DayDungeonClear);
-    game.Register("infinitydungeonranking", &DungeonCommands::InfinityDungeonRanking);
-    game.Register("startinfinitydungeon", &DungeonCommands::StartInfinityDungeon);
-    game.Register("endinfinitydungeon", &DungeonCommands::EndInfinityDungeon);
-}
-
 int DungeonCommands::InfinityEntryCost(const DevPlayer& player) { return player.stages.infinityAttackCount * 10 + 10; }
 
-Reply DungeonCommands::StartDayDungeon(DevPlayer& player, const ServerRequest& request) {
-    DevStageState& stages = player.stages;
-    const std::optional<std::int64_t> floor = LongKey(request, "StageIndex");
-    const std::optional<std::int64_t> enter = LongKey(request, "EnterIndex");
-    if (!floor || !enter || *floor != kDayDungeonFloorBase + stages.dayDungeonDay || *enter < 0 || *enter >= kEnterButtons ||
-        player.raidTickets < kDayDungeonTickets)
-        return Reply::Answer("0");
-    player.raidTickets -= kDayDungeonTickets;
-    ++player.stageStartCount;
-    DevStageRun& run = player.stages.run;
-    const int level = kFirstEnemyLevel * (static_cast<int>(*enter) + 1);
-    run.open = true;
-    run.floor = static_cast<int>(*floor);
-    run.itemCounts = StageCommands::GrantedItems(level);
-    run.gold = StageCommands::GrantedGold(level);
-    run.exp = StageCommands::GrantedExp(level);
-    return Reply::Records("1", {{"0", ToString(player.stageStartCount), ToString(run.floor), DayItems(level),
-                                 ToString(run.gold), ToString(run.exp), ToString(player.raidTickets),
-                                 ToString(stages.dayDungeonDay), "1", "0"}});
-}
-
-Reply DungeonCommands::DayDungeonClear(DevPlayer& player, const ServerRequest& request) {
-    DevStageRun& run = player.stages.run;
-    const std::optional<std::int64_t> floor = LongKey(request, "StageIndex");
-    const std::optional<std::int64_t> gold = LongKey(request, "DropCoinCnt");
-    const std::optional<std::int64_t> isClear = LongKey(request, "isClear");
-    if (!run.open || !floor || !gold || !isClear || *floor != run.floor || run.floor < kDayDungeonFloorBase)
-        return Reply::Answer("0");
-    run.open = false;
-    player.gold += std::clamp<std::int64_t>(*gold, 0, run.gold);
-    return Reply::Records("1", {{"0", ToString(player.gold), ToString(player.stageStartCount), ToString(player.maxClearStage),
-                                 "0,0,0,0,0", "0", "0", "0", "0", "0"}});
-}
-
-Reply DungeonCommands::InfinityDungeonRanking(DevPlayer& player, const ServerRequest&) {
-    const DevStageState& stages = player.stages;
-    std::vector<std::vector<std::string>> records;
-    records.push_back({ToString(stages.infinityAttackCount), ToString(stages.infinityBestPoints),
-                       ToString(RankOf(stages.infinityBestPoints)), ToString(kOtherRankedPlayers + 1)});
-    bool placed = false;
-    for (const RankedPlayer& other : kRanked) {
-        if (!placed && stages.infinityBestPoints > other.points) {
-            records.push_back({player.userId, player.nickname, ToString(stages.infinityBestPoints)});
-            placed = true;
-        }
-        records.push_back({other.id, other.nickname, ToString(other.points)});
+struct DungeonCommands::Handlers {
+    static Reply StartDayDungeon(DevPlayer& player, const ServerRequest& request) {
+        DevStageState& stages = player.stages;
+        const std::optional<std::int64_t> floor = LongKey(request, "StageIndex");
+        const std::optional<std::int64_t> enter = LongKey(request, "EnterIndex");
+        if (!floor || !enter || *floor != kDayDungeonFloorBase + stages.dayDungeonDay || *enter < 0 || *enter >= kEnterButtons ||
+            player.raidTickets < kDayDungeonTickets)
+            return Reply::Answer("0");
+        player.raidTickets -= kDayDungeonTickets;
+        ++player.stageStartCount;
+        DevStageRun& run = player.stages.run;
+        const int level = kFirstEnemyLevel * (static_cast<int>(*enter) + 1);
+        run.open = true;
+        run.floor = static_cast<int>(*floor);
+        run.itemCounts = StageCommands::GrantedItems(level);
+        run.gold = StageCommands::GrantedGold(level);
+        run.exp = StageCommands::GrantedExp(level);
+        return Reply::Records("1", {{"0", ToString(player.stageStartCount), ToString(run.floor), DayItems(level),
+                                     ToString(run.gold), ToString(run.exp), ToString(player.raidTickets),
+                                     ToString(stages.dayDungeonDay), "1", "0"}});
     }
-    if (!placed) records.push_back({player.userId, player.nickname, ToString(stages.infinityBestPoints)});
-    return Reply::Records("1", records);
-}
 
-Reply DungeonCommands::StartInfinityDungeon(DevPlayer& player, const ServerRequest& request) {
-    const int cost = InfinityEntryCost(player);
-    if (request.Value("VerCheck12") != "check" || player.raidTickets < cost) return Reply::Answer("0");
-    player.raidTickets -= cost;
-    ++player.stageStartCount;
-    ++player.stages.infinityAttackCount;
-    player.stages.infinityOpen = true;
-    return Reply::Records("1", {{"0", ToString(player.stageStartCount), ToString(player.raidTickets)}});
-}
+    static Reply DayDungeonClear(DevPlayer& player, const ServerRequest& request) {
+        DevStageRun& run = player.stages.run;
+        const std::optional<std::int64_t> floor = LongKey(request, "StageIndex");
+        const std::optional<std::int64_t> gold = LongKey(request, "DropCoinCnt");
+        const std::optional<std::int64_t> isClear = LongKey(request, "isClear");
+        if (!run.open || !floor || !gold || !isClear || *floor != run.floor || run.floor < kDayDungeonFloorBase)
+            return Reply::Answer("0");
+        run.open = false;
+        player.gold += std::clamp<std::int64_t>(*gold, 0, run.gold);
+        return Reply::Records("1", {{"0", ToString(player.gold), ToString(player.stageStartCount), ToString(player.maxClearStage),
+                                     "0,0,0,0,0", "0", "0", "0", "0", "0"}});
+    }
 
-Reply DungeonCommands::EndInfinityDungeon(DevPlayer& player, const ServerRequest& request) {
-    DevStageState& stages = player.stages;
-    const std::optional<std::int64_t> points = LongKey(request, "AttackPoint");
-    const std::optional<std::int64_t> seconds = LongKey(request, "PlayTime");
-    if (!stages.infinityOpen || !points || !seconds || *points < 0 || *seconds < 0) return Reply::Answer("0");
-    stages.infinityOpen = false;
-    // Points beyond what the play time allows are not believed.
-    const std::int64_t believed = std::min(*points, (*seconds + 1) * kPointsPerSecondCap);
-    stages.infinityBestPoints = std::max(stages.infinityBestPoints, believed);
-    return Reply::Records("1", {{"0", ToString(player.stageStartCount), ToString(RankOf(stages.infinityBestPoints)),
-                                 ToString(stages.infinityBestPoints)}});
+    static Reply InfinityDungeonRanking(DevPlayer& player, const ServerRequest&) {
+        const DevStageState& stages = player.stages;
+        std::vector<std::vector<std::string>> records;
+        records.push_back({ToString(stages.infinityAttackCount), ToString(stages.infinityBestPoints),
+                           ToString(RankOf(stages.infinityBestPoints)), ToString(kOtherRankedPlayers + 1)});
+        bool placed = false;
+        for (const RankedPlayer& other : kRanked) {
+            if (!placed && stages.infinityBestPoints > other.points) {
+                records.push_back({player.userId, player.nickname, ToString(stages.infinityBestPoints)});
+                placed = true;
+            }
+            records.push_back({other.id, other.nickname, ToString(other.points)});
+        }
+        if (!placed) records.push_back({player.userId, player.nickname, ToString(stages.infinityBestPoints)});
+        return Reply::Records("1", records);
+    }
+
+    static Reply StartInfinityDungeon(DevPlayer& player, const ServerRequest& request) {
+        const int cost = InfinityEntryCost(player);
+        if (request.Value("VerCheck12") != "check" || player.raidTickets < cost) return Reply::Answer("0");
+        player.raidTickets -= cost;
+        ++player.stageStartCount;
+        ++player.stages.infinityAttackCount;
+        player.stages.infinityOpen = true;
+        return Reply::Records("1", {{"0", ToString(player.stageStartCount), ToString(player.raidTickets)}});
+    }
+
+    static Reply EndInfinityDungeon(DevPlayer& player, const ServerRequest& request) {
+        DevStageState& stages = player.stages;
+        const std::optional<std::int64_t> points = LongKey(request, "AttackPoint");
+        const std::optional<std::int64_t> seconds = LongKey(request, "PlayTime");
+        if (!stages.infinityOpen || !points || !seconds || *points < 0 || *seconds < 0) return Reply::Answer("0");
+        stages.infinityOpen = false;
+        // Points beyond what the play time allows are not believed.
+        const std::int64_t believed = std::min(*points, (*seconds + 1) * kPointsPerSecondCap);
+        stages.infinityBestPoints = std::max(stages.infinityBestPoints, believed);
+        return Reply::Records("1", {{"0", ToString(player.stageStartCount), ToString(RankOf(stages.infinityBestPoints)),
+                                     ToString(stages.infinityBestPoints)}});
+    }
+};
+
+void DungeonCommands::Register(DefaultGame& game) {
+    game.Register("startdaydungeon", &Handlers::StartDayDungeon);
+    game.Register("daydungeonclear", &Handlers::DayDungeonClear);
+    game.Register("infinitydungeonranking", &Handlers::InfinityDungeonRanking);
+    game.Register("startinfinitydungeon", &Handlers::StartInfinityDungeon);
+    game.Register("endinfinitydungeon", &Handlers::EndInfinityDungeon);
 }
 
 }  // namespace devserver

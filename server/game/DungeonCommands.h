@@ -24,11 +24,9 @@ public:
     static void Register(DefaultGame& game);
     static int InfinityEntryCost(const DevPlayer& player);
 
-    static Reply StartDayDungeon(DevPlayer& player, const ServerRequest& request);
-    static Reply DayDungeonClear(DevPlayer& player, const ServerRequest& request);
-    static Reply InfinityDungeonRanking(DevPlayer& player, const ServerRequest& request);
-    static Reply StartInfinityDungeon(DevPlayer& player, const ServerRequest& request);
-    static Reply EndInfinityDungeon(DevPlayer& player, const ServerRequest& request);
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

@@ -22,8 +22,6 @@ std::string JoinFour(const std::array<int, 4>& values) {
 
 }  // namespace
 
-void HeroCommands::Register(DefaultGame& game) { game.Register("getcharinven", &HeroCommands::GetCharInven); }
-
 void HeroCommands::GiveTutorialHeroes(DevPlayer& player) {
     if (!player.heroes.empty()) return;
     std::size_t slot = 0;
@@ -39,15 +37,6 @@ void HeroCommands::GiveTutorialHeroes(DevPlayer& player) {
     if (!player.nickname.empty()) HeroGrowthCommands::GiveReturningBench(player);
 }
 
-Reply HeroCommands::GetCharInven(DevPlayer& player, const ServerRequest&) {
-    std::vector<std::vector<std::string>> records;
-    for (const DevHero& hero : player.heroes) {
-        records.push_back(HeroRecord(hero));
-        records.back()[8] = ItemCommands::HeroRuneSlots(player, hero.uniqueIndex);
-    }
-    return Reply::Records("1", records);
-}
-
 std::vector<std::string> HeroCommands::HeroRecord(const DevHero& hero) {
     return {"0",
             text::ToString(hero.heroIndex),
@@ -61,5 +50,19 @@ std::vector<std::string> HeroCommands::HeroRecord(const DevHero& hero) {
             JoinFour(hero.statPoints),
             text::ToString(hero.skillSlot)};
 }
+
+struct HeroCommands::Handlers {
+    // "getcharinven": one record of 11 fields per owned hero.
+    static Reply GetCharInven(DevPlayer& player, const ServerRequest&) {
+        std::vector<std::vector<std::string>> records;
+        for (const DevHero& hero : player.heroes) {
+            records.push_back(HeroRecord(hero));
+            records.back()[8] = ItemCommands::HeroRuneSlots(player, hero.uniqueIndex);
+        }
+        return Reply::Records("1", records);
+    }
+};
+
+void HeroCommands::Register(DefaultGame& game) { game.Register("getcharinven", &Handlers::GetCharInven); }
 
 }  // namespace devserver

@@ -27,9 +27,11 @@ public:
     // Gives the tutorial heroes to a player who has none and puts them in the party.
     static void GiveTutorialHeroes(DevPlayer& player);
 
-    // "getcharinven": one record of 11 fields per owned hero.
-    static Reply GetCharInven(DevPlayer& player, const ServerRequest& request);
     static std::vector<std::string> HeroRecord(const DevHero& hero);
+
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

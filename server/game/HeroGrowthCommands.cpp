@@ -28,8 +28,9 @@ std::vector<int> UniqueIndexes(const std::vector<DevHero*>& heroes) {
     return indexes;
 }
 
-// The account experience: that of its most experienced hero.
-int AccountExp(const DevPlayer& player, int& grade) {
+}  // namespace
+
+int HeroGrowthCommands::AccountExp(const DevPlayer& player, int& grade) {
     int best = 0;
     grade = 0;
     for (const DevHero& hero : player.heroes) {
@@ -41,9 +42,57 @@ int AccountExp(const DevPlayer& player, int& grade) {
     return best;
 }
 
+namespace {
+
 bool IsEvolvingRow(int heroIndex) { return (heroIndex >= 168 && heroIndex <= 173) || (heroIndex >= 214 && heroIndex <= 217); }
 
 int EvolvedRow(int heroIndex) { return heroIndex <= 173 ? heroIndex + 40 : heroIndex + 4; }
+
+using Materials = HeroGrowthCommands::Materials;
+using Fields = HeroGrowthCommands::Fields;
+
+// The experience the materials feed: each its grade's level need, half its experience and 100.
+std::int64_t FeedingGain(const Materials& materials) {
+    std::int64_t gain = 0;
+    for (const DevHero* material : materials) gain += Levels::FeedNeedExp(material->grade) + material->exp / 2 + 100;
+    return gain;
+}
+
+bool CanRaiseGrade(const DevHero& hero) { return hero.grade <= 5 && Levels::AtCap(hero.exp, hero.grade); }
+
+bool RaiseGrade(DevHero& hero, const Materials&) {
+    hero.grade += 1;
+    return true;
+}
+
+Fields GradeAnswer(const DevPlayer&, const DevHero& grown, std::int64_t total) {
+    return {"0", Num(grown.uniqueIndex), Num(grown.grade), Num(total)};
+}
+
+Fields OptionsAnswer(const DevPlayer&, const DevHero& grown, std::int64_t total) {
+    return {"0", Num(grown.uniqueIndex), JoinValues(grown.optionValues), Num(total)};
+}
+
+Fields SkillSlotAnswer(const DevPlayer&, const DevHero& grown, std::int64_t total) {
+    return {"0", Num(grown.uniqueIndex), Num(grown.skillSlot), Num(total)};
+}
+
+// Raises each option value by up to 3, never past 300; false when none could rise.
+bool RaiseOptions(DevHero& hero, const Materials&) {
+    bool any = false;
+    for (int& value : hero.optionValues) {
+        const int gain = std::clamp(HeroGrowthCommands::kOptionCap - value, 0, HeroGrowthCommands::kOptionGain);
+        any = any || gain > 0;
+        value += gain;
+    }
+    return any;
+}
+
+// The draw of the development server: the next slot.
+bool NextSkillSlot(DevHero& hero, const Materials&) {
+    hero.skillSlot = (hero.skillSlot + 1) % 4;
+    return true;
+}
 
 DevHero Bench(int uniqueIndex, int heroIndex, int grade, int exp) {
     DevHero hero;
@@ -137,27 +186,44 @@ Reply HeroGrowthCommands::SetMasterChar(DevPlayer& player, const ServerRequest& 
     return Reply::Records("1", {{"0", Num(heroIndex)}});
 }
 
+// ---- The growth shape ----
+
+Reply HeroGrowthCommands::Grow(DevPlayer& player, const ServerRequest& request, const Growth& growth) {
+    int target = 0;
+    std::vector<DevHero*> materials;
+    if (!ReadInt(request, "TargetCharUniqueIndex", target)) return Reply::Answer("0");
+    if (growth.materials > 0 && !ReadMaterials(player, request, target, growth.materials, materials))
+        return Reply::Answer("0");
+    DevHero* hero = FindHero(player, target);
+    if (hero == nullptr || !growth.allowed(*hero, materials)) return Reply::Answer("0");
+    const std::int64_t price = growth.price(*hero, materials);
+    const bool jewels = growth.paid == Growth::Paid::Jewels;
+    if ((jewels ? player.jewels : player.gold) < price || !growth.apply(*hero, materials)) return Reply::Answer("0");
+    if (jewels) player.jewels -= static_cast<int>(price);
+    else player.gold -= price;
+    const DevHero grown = *hero;
+    RemoveHeroes(player, UniqueIndexes(materials));
+    return Reply::Records("1", {growth.answer(player, grown, jewels ? player.jewels : player.gold)});
+}
+
 // ---- Feeding ----
 
 Reply HeroGrowthCommands::EnchantChar(DevPlayer& player, const ServerRequest& request) {
-    int target = 0;
-    std::vector<DevHero*> materials;
-    if (!ReadInt(request, "TargetCharUniqueIndex", target) || !ReadMaterials(player, request, target, kMaxMaterials, materials))
-        return Reply::Answer("0");
-    DevHero* hero = FindHero(player, target);
-    if (hero == nullptr || Levels::AtCap(hero->exp, hero->grade)) return Reply::Answer("0");
-    std::int64_t gain = 0;
-    for (const DevHero* material : materials) gain += Levels::FeedNeedExp(material->grade) + material->exp / 2 + 100;
-    const std::int64_t price = gain * 10;
-    if (player.gold < price) return Reply::Answer("0");
-    player.gold -= price;
-    hero->exp = static_cast<int>(std::min<std::int64_t>(hero->exp + gain, Levels::CapMinExp(hero->grade)));
-    const int heroUnique = hero->uniqueIndex, heroExp = hero->exp;
-    RemoveHeroes(player, UniqueIndexes(materials));
-    int accountGrade = 0;
-    const int accountExp = AccountExp(player, accountGrade);
-    return Reply::Records("1", {{"0", Num(heroUnique), Num(heroExp), Num(player.gold), Num(accountExp), "0",
-                                 Num(accountGrade), "0"}});
+    static constexpr Growth kFeeding{
+        Growth::Paid::Gold, kMaxMaterials,
+        [](const DevHero& hero, const Materials&) { return !Levels::AtCap(hero.exp, hero.grade); },
+        [](const DevHero&, const Materials& materials) { return FeedingGain(materials) * 10; },
+        [](DevHero& hero, const Materials& materials) {
+            hero.exp = static_cast<int>(std::min<std::int64_t>(hero.exp + FeedingGain(materials), Levels::CapMinExp(hero.grade)));
+            return true;
+        },
+        [](const DevPlayer& player, const DevHero& grown, std::int64_t gold) {
+            int accountGrade = 0;
+            const int accountExp = AccountExp(player, accountGrade);
+            return Fields{"0", Num(grown.uniqueIndex), Num(grown.exp), Num(gold), Num(accountExp), "0",
+                          Num(accountGrade), "0"};
+        }};
+    return Grow(player, request, kFeeding);
 }
 
 // ---- Star upgrade ----
@@ -174,51 +240,42 @@ int HeroGrowthCommands::RubyUpgradePrice(int gradeToReach) {
 }
 
 Reply HeroGrowthCommands::UpgradeChar(DevPlayer& player, const ServerRequest& request) {
-    int target = 0;
-    std::vector<DevHero*> materials;
-    if (!ReadInt(request, "TargetCharUniqueIndex", target) || !ReadMaterials(player, request, target, 1, materials))
-        return Reply::Answer("0");
-    DevHero* hero = FindHero(player, target);
-    const DevHero* material = materials.front();
-    if (hero == nullptr || hero->grade > 5 || !Levels::AtCap(hero->exp, hero->grade)) return Reply::Answer("0");
-    if (material->grade != hero->grade || !Levels::AtCap(material->exp, material->grade)) return Reply::Answer("0");
-    const std::int64_t price = Levels::CapMinExp(material->grade);
-    if (player.gold < price) return Reply::Answer("0");
-    player.gold -= price;
-    hero->grade += 1;
-    const int heroUnique = hero->uniqueIndex, grade = hero->grade;
-    RemoveHeroes(player, UniqueIndexes(materials));
-    return Reply::Records("1", {{"0", Num(heroUnique), Num(grade), Num(player.gold)}});
+    static constexpr Growth kUpgrade{
+        Growth::Paid::Gold, 1,
+        [](const DevHero& hero, const Materials& materials) {
+            const DevHero& material = *materials.front();
+            return CanRaiseGrade(hero) && material.grade == hero.grade && Levels::AtCap(material.exp, material.grade);
+        },
+        [](const DevHero&, const Materials& materials) { return std::int64_t{Levels::CapMinExp(materials.front()->grade)}; },
+        &RaiseGrade, &GradeAnswer};
+    return Grow(player, request, kUpgrade);
 }
 
 Reply HeroGrowthCommands::RubyUpgradeChar(DevPlayer& player, const ServerRequest& request) {
-    int target = 0;
-    if (!ReadInt(request, "TargetCharUniqueIndex", target)) return Reply::Answer("0");
-    DevHero* hero = FindHero(player, target);
-    if (hero == nullptr || hero->grade > 5 || !Levels::AtCap(hero->exp, hero->grade)) return Reply::Answer("0");
-    const int price = RubyUpgradePrice(hero->grade + 1);
-    if (price <= 0 || player.jewels < price) return Reply::Answer("0");
-    player.jewels -= price;
-    hero->grade += 1;
-    return Reply::Records("1", {{"0", Num(hero->uniqueIndex), Num(hero->grade), Num(player.jewels)}});
+    static constexpr Growth kRubyUpgrade{
+        Growth::Paid::Jewels, 0, [](const DevHero& hero, const Materials&) { return CanRaiseGrade(hero) && RubyUpgradePrice(hero.grade + 1) > 0; },
+        [](const DevHero& hero, const Materials&) { return std::int64_t{RubyUpgradePrice(hero.grade + 1)}; }, &RaiseGrade,
+        &GradeAnswer};
+    return Grow(player, request, kRubyUpgrade);
 }
 
 // ---- Evolution ----
 
 Reply HeroGrowthCommands::CharDefaultGradeUp(DevPlayer& player, const ServerRequest& request) {
-    int target = 0;
-    std::vector<DevHero*> materials;
-    if (!ReadInt(request, "TargetCharUniqueIndex", target) || !ReadMaterials(player, request, target, 1, materials))
-        return Reply::Answer("0");
-    DevHero* hero = FindHero(player, target);
-    if (hero == nullptr || !IsEvolvingRow(hero->heroIndex) || materials.front()->heroIndex != hero->heroIndex)
-        return Reply::Answer("0");
-    if (player.gold < kEvolutionPrice) return Reply::Answer("0");
-    player.gold -= kEvolutionPrice;
-    hero->heroIndex = EvolvedRow(hero->heroIndex);
-    const int heroUnique = hero->uniqueIndex, heroIndex = hero->heroIndex;
-    RemoveHeroes(player, UniqueIndexes(materials));
-    return Reply::Records("1", {{"0", Num(heroUnique), Num(heroIndex), Num(player.gold)}});
+    static constexpr Growth kEvolution{
+        Growth::Paid::Gold, 1,
+        [](const DevHero& hero, const Materials& materials) {
+            return IsEvolvingRow(hero.heroIndex) && materials.front()->heroIndex == hero.heroIndex;
+        },
+        [](const DevHero&, const Materials&) { return kEvolutionPrice; },
+        [](DevHero& hero, const Materials&) {
+            hero.heroIndex = EvolvedRow(hero.heroIndex);
+            return true;
+        },
+        [](const DevPlayer&, const DevHero& grown, std::int64_t gold) {
+            return Fields{"0", Num(grown.uniqueIndex), Num(grown.heroIndex), Num(gold)};
+        }};
+    return Grow(player, request, kEvolution);
 }
 
 // ---- Stat points ----
@@ -245,74 +302,41 @@ Reply HeroGrowthCommands::CharPointSetting(DevPlayer& player, const ServerReques
 
 // ---- Equipment efficiency ----
 
-namespace {
-
-// Raises each option value by up to 3, never past 300; false when none could rise.
-bool RaiseOptions(DevHero& hero) {
-    bool any = false;
-    for (int& value : hero.optionValues) {
-        const int gain = std::clamp(HeroGrowthCommands::kOptionCap - value, 0, HeroGrowthCommands::kOptionGain);
-        any = any || gain > 0;
-        value += gain;
-    }
-    return any;
-}
-
-}  // namespace
-
 Reply HeroGrowthCommands::EquipEnchantChar(DevPlayer& player, const ServerRequest& request) {
-    int target = 0;
-    std::vector<DevHero*> materials;
-    if (!ReadInt(request, "TargetCharUniqueIndex", target) || !ReadMaterials(player, request, target, 1, materials))
-        return Reply::Answer("0");
-    DevHero* hero = FindHero(player, target);
-    const DevHero* material = materials.front();
-    if (hero == nullptr || !Levels::AtLevel100(hero->exp) || !Levels::AtLevel100(material->exp)) return Reply::Answer("0");
-    const std::int64_t price = Levels::CapMinExp(material->grade);
-    if (player.gold < price || !RaiseOptions(*hero)) return Reply::Answer("0");
-    player.gold -= price;
-    const int heroUnique = hero->uniqueIndex;
-    const std::string values = JoinValues(hero->optionValues);
-    RemoveHeroes(player, UniqueIndexes(materials));
-    return Reply::Records("1", {{"0", Num(heroUnique), values, Num(player.gold)}});
+    static constexpr Growth kEfficiency{
+        Growth::Paid::Gold, 1,
+        [](const DevHero& hero, const Materials& materials) {
+            return Levels::AtLevel100(hero.exp) && Levels::AtLevel100(materials.front()->exp);
+        },
+        [](const DevHero&, const Materials& materials) { return std::int64_t{Levels::CapMinExp(materials.front()->grade)}; },
+        &RaiseOptions, &OptionsAnswer};
+    return Grow(player, request, kEfficiency);
 }
 
 Reply HeroGrowthCommands::RubyEquipEnchantChar(DevPlayer& player, const ServerRequest& request) {
-    int target = 0;
-    if (!ReadInt(request, "TargetCharUniqueIndex", target)) return Reply::Answer("0");
-    DevHero* hero = FindHero(player, target);
-    if (hero == nullptr || player.jewels < kEquipEnchantJewels) return Reply::Answer("0");
-    if (!RaiseOptions(*hero)) return Reply::Answer("0");
-    player.jewels -= kEquipEnchantJewels;
-    return Reply::Records("1", {{"0", Num(hero->uniqueIndex), JoinValues(hero->optionValues), Num(player.jewels)}});
+    static constexpr Growth kRubyEfficiency{
+        Growth::Paid::Jewels, 0, [](const DevHero&, const Materials&) { return true; },
+        [](const DevHero&, const Materials&) { return std::int64_t{kEquipEnchantJewels}; }, &RaiseOptions, &OptionsAnswer};
+    return Grow(player, request, kRubyEfficiency);
 }
 
 // ---- Option re-roll ----
 
 Reply HeroGrowthCommands::EnchantOptionChar(DevPlayer& player, const ServerRequest& request) {
-    int target = 0;
-    std::vector<DevHero*> materials;
-    if (!ReadInt(request, "TargetCharUniqueIndex", target) || !ReadMaterials(player, request, target, 1, materials))
-        return Reply::Answer("0");
-    DevHero* hero = FindHero(player, target);
-    if (hero == nullptr || hero->exp < Levels::kLevel100MinExp || !Levels::AtLevel100(materials.front()->exp))
-        return Reply::Answer("0");
-    if (player.gold < kRerollGold) return Reply::Answer("0");
-    player.gold -= kRerollGold;
-    hero->skillSlot = (hero->skillSlot + 1) % 4;  // the draw of the development server: the next slot
-    const int heroUnique = hero->uniqueIndex, slot = hero->skillSlot;
-    RemoveHeroes(player, UniqueIndexes(materials));
-    return Reply::Records("1", {{"0", Num(heroUnique), Num(slot), Num(player.gold)}});
+    static constexpr Growth kReroll{
+        Growth::Paid::Gold, 1,
+        [](const DevHero& hero, const Materials& materials) {
+            return hero.exp >= Levels::kLevel100MinExp && Levels::AtLevel100(materials.front()->exp);
+        },
+        [](const DevHero&, const Materials&) { return kRerollGold; }, &NextSkillSlot, &SkillSlotAnswer};
+    return Grow(player, request, kReroll);
 }
 
 Reply HeroGrowthCommands::RubyEnchantOptionChar(DevPlayer& player, const ServerRequest& request) {
-    int target = 0;
-    if (!ReadInt(request, "TargetCharUniqueIndex", target)) return Reply::Answer("0");
-    DevHero* hero = FindHero(player, target);
-    if (hero == nullptr || hero->exp < Levels::kLevel100MinExp || player.jewels < kRerollJewels) return Reply::Answer("0");
-    player.jewels -= kRerollJewels;
-    hero->skillSlot = (hero->skillSlot + 1) % 4;
-    return Reply::Records("1", {{"0", Num(hero->uniqueIndex), Num(hero->skillSlot), Num(player.jewels)}});
+    static constexpr Growth kRubyReroll{
+        Growth::Paid::Jewels, 0, [](const DevHero& hero, const Materials&) { return hero.exp >= Levels::kLevel100MinExp; },
+        [](const DevHero&, const Materials&) { return std::int64_t{kRerollJewels}; }, &NextSkillSlot, &SkillSlotAnswer};
+    return Grow(player, request, kRubyReroll);
 }
 
 // ---- Selling ----

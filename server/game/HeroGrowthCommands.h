@@ -7,6 +7,7 @@
 // (not locked, not in the party, not the target) and of the kind the growth
 // needs, and values the client reports are capped.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     // owns two grade-1 heroes at their level cap, three fresh heroes and
     // savings enough for a star upgrade and a summon.
     static void GiveReturningBench(DevPlayer& player);
+    // The account experience: that of its most experienced hero, with that hero's grade.
+    static int AccountExp(const DevPlayer& player, int& grade);
 
     static Reply SetMasterChar(DevPlayer& player, const ServerRequest& request);
     static Reply EnchantChar(DevPlayer& player, const ServerRequest& request);
@@ -58,6 +61,26 @@ public:
     static int RubyUpgradePrice(int gradeToReach);
     // The rune pieces a hero sells for at most.
     static int SellValue(const DevHero& hero);
+
+    using Materials = std::vector<DevHero*>;
+    using Fields = std::vector<std::string>;
+
+    // The shape every growth that takes a price shares: the target (and up to
+    // `materials` free heroes named by the request), a rule the target and the
+    // materials must meet, the price in gold or jewels, the change (false when
+    // nothing could change), and the answer record with the currency's new
+    // total.  A refusal at any step changes nothing; an accepted growth takes
+    // the price and the materials.
+    struct Growth {
+        enum class Paid { Gold, Jewels };
+        Paid paid;
+        std::size_t materials;  // 0: the request names none
+        bool (*allowed)(const DevHero& target, const Materials& materials);
+        std::int64_t (*price)(const DevHero& target, const Materials& materials);
+        bool (*apply)(DevHero& target, const Materials& materials);
+        Fields (*answer)(const DevPlayer& player, const DevHero& grown, std::int64_t total);
+    };
+    static Reply Grow(DevPlayer& player, const ServerRequest& request, const Growth& growth);
 
     static DevHero* FindHero(DevPlayer& player, int uniqueIndex);
     static bool InParty(const DevPlayer& player, int uniqueIndex);

@@ -104,32 +104,6 @@ std::optional<std::size_t> MaterialOfType(const ItemCatalogue& c, int type) {
 
 }  // namespace
 
-void ItemCommands::Register(DefaultGame& game) {
-    auto catalogue = std::make_shared<const ItemCatalogue>(ItemCatalogue::Load(GC_ASSET_DIR));
-    auto add = [&game, catalogue](const char* command, Reply (*handler)(const ItemCatalogue&, DevPlayer&, const ServerRequest&)) {
-        game.Register(command, [catalogue, handler](DevPlayer& player, const ServerRequest& request) {
-            return handler(*catalogue, player, request);
-        });
-    };
-    add("refining", &Refining);
-    add("sellmaterial", &SellMaterial);
-    add("sellsummonstone", &SellSummonStone);
-    add("usepotion", &UsePotion);
-    add("getpotionstate", &GetPotionState);
-    add("makingitem", &MakingItem);
-    add("equiprebirth", &EquipRebirth);
-    add("changeprincesscostum", &ChangePrincessCostum);
-    add("upgradeprince", &UpgradePrince);
-    add("makerune", &MakeRune);
-    add("makepremiumrune", &MakePremiumRune);
-    add("settingrune", &SettingRune);
-    add("removerune", &RemoveRune);
-    add("runeslotunlock", &RuneSlotUnlock);
-    add("extractrune", &ExtractRune);
-    for (const char* command : {"buygold", "buyticket", "buypotion", "buysummonstone", "buymitbox"}) add(command, &Buy);
-    add("getostreladsreward", &AdsReward);
-}
-
 void ItemCommands::FillLogin(const DevPlayer& player, std::vector<std::string>& f) {
     const DevItems& items = player.items;
     if (f.size() < 108) return;
@@ -152,253 +126,281 @@ std::string ItemCommands::HeroRuneSlots(const DevPlayer& player, int uniqueIndex
     return found == player.items.heroRunes.end() ? "-1,-1,-1,-1,-1" : Join(found->second);
 }
 
-Reply ItemCommands::Refining(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto used = IntOf(r, "UseKryptoniteCnt");
-    const auto material = IntOf(r, "MITIndex");
-    const auto at = material ? c.MaterialAt(*material) : std::nullopt;
-    if (!used || !at || c.materials[*at].type != 2 || *used < 1) return Reply::Answer("0");
-    int& owned = Count(p.items.materials, at);
-    const std::int64_t price = std::int64_t{*used} * kRefinePrice * c.materials[*at].grade;
-    if (owned < *used || p.gold < price) return Reply::Answer("0");
-    owned -= *used;
-    p.gold -= price;
-    // Each kryptonite gives one of the first materials in turn and one ruby.
-    std::vector<int> gains(p.items.materials.size(), 0);
-    for (int k = 0; k < *used; ++k) ++gains[1 + static_cast<std::size_t>(k % 10)];
-    for (std::size_t i = 0; i < gains.size(); ++i) p.items.materials[i] += gains[i];
-    p.jewels += *used;
-    return Reply::Records("1", {{"0", S(*used), Join(gains), S(*used), S(p.jewels), S(p.gold)}});
-}
+struct ItemCommands::Handlers {
+    static Reply Refining(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto used = IntOf(r, "UseKryptoniteCnt");
+        const auto material = IntOf(r, "MITIndex");
+        const auto at = material ? c.MaterialAt(*material) : std::nullopt;
+        if (!used || !at || c.materials[*at].type != 2 || *used < 1) return Reply::Answer("0");
+        int& owned = Count(p.items.materials, at);
+        const std::int64_t price = std::int64_t{*used} * kRefinePrice * c.materials[*at].grade;
+        if (owned < *used || p.gold < price) return Reply::Answer("0");
+        owned -= *used;
+        p.gold -= price;
+        // Each kryptonite gives one of the first materials in turn and one ruby.
+        std::vector<int> gains(p.items.materials.size(), 0);
+        for (int k = 0; k < *used; ++k) ++gains[1 + static_cast<std::size_t>(k % 10)];
+        for (std::size_t i = 0; i < gains.size(); ++i) p.items.materials[i] += gains[i];
+        p.jewels += *used;
+        return Reply::Records("1", {{"0", S(*used), Join(gains), S(*used), S(p.jewels), S(p.gold)}});
+    }
 
-Reply ItemCommands::SellMaterial(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto material = IntOf(r, "MITIndex");
-    const auto count = IntOf(r, "sellcnt");
-    const auto at = material ? c.MaterialAt(*material) : std::nullopt;
-    if (!at || !count || *count < 1) return Reply::Answer("0");
-    int& owned = Count(p.items.materials, at);
-    const int percent = DropPercent(c.materials[*at].grade);
-    if (owned < *count || percent <= 0) return Reply::Answer("0");
-    owned -= *count;
-    const std::int64_t unit = static_cast<std::int64_t>(100.0f / static_cast<float>(percent) * kSellBasePrice);
-    p.gold += unit * *count;
-    return Reply::Records("1", {{"0", S(owned), "0", S(p.gold), "0"}});
-}
+    static Reply SellMaterial(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto material = IntOf(r, "MITIndex");
+        const auto count = IntOf(r, "sellcnt");
+        const auto at = material ? c.MaterialAt(*material) : std::nullopt;
+        if (!at || !count || *count < 1) return Reply::Answer("0");
+        int& owned = Count(p.items.materials, at);
+        const int percent = DropPercent(c.materials[*at].grade);
+        if (owned < *count || percent <= 0) return Reply::Answer("0");
+        owned -= *count;
+        const std::int64_t unit = static_cast<std::int64_t>(100.0f / static_cast<float>(percent) * kSellBasePrice);
+        p.gold += unit * *count;
+        return Reply::Records("1", {{"0", S(owned), "0", S(p.gold), "0"}});
+    }
 
-Reply ItemCommands::SellSummonStone(const ItemCatalogue&, DevPlayer& p, const ServerRequest& r) {
-    const auto stone = IntOf(r, "SummonStoneIndex");
-    const auto count = IntOf(r, "sellcnt");
-    std::vector<int>& stones = p.items.summonStones;
-    if (!stone || !count || *stone < 0 || *stone >= static_cast<int>(stones.size()) || *count < 1 ||
-        stones[static_cast<std::size_t>(*stone)] < *count)
-        return Reply::Answer("0");
-    stones[static_cast<std::size_t>(*stone)] -= *count;
-    const int each = *stone >= 1 && *stone <= 4 ? *stone * 10 : 5;
-    p.gold += std::int64_t{each} * *count;
-    return Reply::Records("1", {{"0", S(p.gold), Join(stones), S(*stone), S(*count), S(std::int64_t{each} * *count)}});
-}
+    static Reply SellSummonStone(const ItemCatalogue&, DevPlayer& p, const ServerRequest& r) {
+        const auto stone = IntOf(r, "SummonStoneIndex");
+        const auto count = IntOf(r, "sellcnt");
+        std::vector<int>& stones = p.items.summonStones;
+        if (!stone || !count || *stone < 0 || *stone >= static_cast<int>(stones.size()) || *count < 1 ||
+            stones[static_cast<std::size_t>(*stone)] < *count)
+            return Reply::Answer("0");
+        stones[static_cast<std::size_t>(*stone)] -= *count;
+        const int each = *stone >= 1 && *stone <= 4 ? *stone * 10 : 5;
+        p.gold += std::int64_t{each} * *count;
+        return Reply::Records("1", {{"0", S(p.gold), Join(stones), S(*stone), S(*count), S(std::int64_t{each} * *count)}});
+    }
 
-Reply ItemCommands::UsePotion(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto material = IntOf(r, "MITIndex");
-    if (!material) return Reply::Answer("0");
-    const auto position = std::find(std::begin(kBuffMaterials), std::end(kBuffMaterials), *material);
-    int& owned = Count(p.items.materials, c.MaterialAt(*material));
-    if (position == std::end(kBuffMaterials) || owned < 1) return Reply::Answer("0");
-    --owned;
-    const auto k = static_cast<std::size_t>(position - std::begin(kBuffMaterials));
-    p.items.buffEnds[k] = std::max(p.items.buffEnds[k], Now()) + kBuffSeconds;
-    return Reply::Records("1", {{"0", S(owned), S(static_cast<long long>(k)), S(p.items.buffEnds[k])}});
-}
-
-Reply ItemCommands::GetPotionState(const ItemCatalogue&, DevPlayer& p, const ServerRequest&) {
-    return Reply::Records("1", {{"0", Join(p.items.buffEnds), "0", "0", "0"}});
-}
-
-Reply ItemCommands::MakingItem(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto index = IntOf(r, "MIXIndex");
-    const auto at = index ? c.RecipeAt(*index) : std::nullopt;
-    if (!at) return Reply::Answer("0");
-    const ItemCatalogue::Recipe& recipe = c.recipes[*at];
-    if (recipe.resultType != 4 && recipe.resultType != 5) return Reply::Answer("0");
-    if (p.gold < recipe.gold) return Reply::Answer("0");
-    for (std::size_t j = 0; j < recipe.needs.size() && j < recipe.counts.size(); ++j)
-        if (Count(p.items.materials, c.MaterialAt(recipe.needs[j])) < recipe.counts[j]) return Reply::Answer("0");
-    for (std::size_t j = 0; j < recipe.needs.size() && j < recipe.counts.size(); ++j)
-        Count(p.items.materials, c.MaterialAt(recipe.needs[j])) -= recipe.counts[j];
-    p.gold -= recipe.gold;
-    if (*at < p.items.owned.size()) p.items.owned[*at] += 1;
-    return Reply::Records("1", {{"0", S(p.gold), Join(p.items.owned)}});
-}
-
-Reply ItemCommands::EquipRebirth(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto index = IntOf(r, "ResetMIXIndex");
-    const auto at = index ? c.RecipeAt(*index) : std::nullopt;
-    if (!at || *at >= p.items.owned.size() || p.gold < kRebirthGold) return Reply::Answer("0");
-    p.gold -= kRebirthGold;
-    p.items.owned[*at] += 1;
-    return Reply::Records("1", {{"0", Join(p.items.owned), Join(p.items.materials), S(p.gold)}});
-}
-
-Reply ItemCommands::ChangePrincessCostum(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto index = IntOf(r, "PrincessCostumIndex");
-    const auto at = index ? c.RecipeAt(*index) : std::nullopt;
-    if (!at || c.recipes[*at].resultType != 5) return Reply::Answer("0");
-    // The first dress is always the princess's; later ones once made.
-    if (c.recipes[*at].step != 0 && (*at >= p.items.owned.size() || p.items.owned[*at] < 1)) return Reply::Answer("0");
-    p.items.wornDress = *index;
-    return Reply::Records("1", {{"0", S(*index)}});
-}
-
-Reply ItemCommands::UpgradePrince(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto type = IntOf(r, "UpgradeType");
-    if (!type || (*type != 0 && *type != 1)) return Reply::Answer("0");
-    int& pieces = Count(p.items.materials, c.MaterialAt(kRunePieces));
-    int& level = *type == 0 ? p.items.princeATK : p.items.princeHP;
-    if (pieces < kPrinceUpgradePieces || level >= kPrinceLevelCap) return Reply::Answer("0");
-    pieces -= kPrinceUpgradePieces;
-    ++level;
-    return Reply::Records("1", {{"0", S(pieces), S(p.items.princeATK), S(p.items.princeHP)}});
-}
-
-Reply ItemCommands::MakeRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest&) {
-    int& pieces = Count(p.items.materials, c.MaterialAt(kRunePieces));
-    if (pieces < kPiecesPerRune || c.runes.empty()) return Reply::Answer("0");
-    pieces -= kPiecesPerRune;
-    // The runes in use, in turn.
-    int made = 0;
-    for (int count : p.items.runes) made += count;
-    std::vector<std::size_t> inUse;
-    for (std::size_t i = 0; i < c.runes.size(); ++i)
-        if (c.runes[i].inUse) inUse.push_back(i);
-    if (inUse.empty()) return Reply::Answer("0");
-    const std::size_t at = inUse[static_cast<std::size_t>(made) % inUse.size()];
-    Count(p.items.runes, at) += 1;
-    return Reply::Records("1", {{"0", S(c.runes[at].index), S(p.gold)}});
-}
-
-Reply ItemCommands::MakePremiumRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest&) {
-    if (p.jewels < kPremiumRubies) return Reply::Answer("0");
-    std::optional<std::size_t> best;
-    for (std::size_t i = 0; i < c.runes.size(); ++i)
-        if (c.runes[i].inUse && (!best || RuneGrade(c.runes[i]) > RuneGrade(c.runes[*best]))) best = i;
-    if (!best) return Reply::Answer("0");
-    p.jewels -= kPremiumRubies;
-    Count(p.items.runes, best) += 1;
-    return Reply::Records("1", {{"0", S(c.runes[*best].index), S(p.jewels)}});
-}
-
-Reply ItemCommands::SettingRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto hero = IntOf(r, "TargetCharUniqueIndex");
-    const auto rune = IntOf(r, "SelectedRuneIndex");
-    const auto open = IntOf(r, "CurOpenRuneSlotCnt");
-    if (!hero || !rune || !open || !OwnsHero(p, *hero)) return Reply::Answer("0");
-    int& owned = Count(p.items.runes, c.RuneAt(*rune));
-    if (owned < 1) return Reply::Answer("0");
-    std::array<int, 5>& slots = HeroSlots(p, *hero);
-    const int usable = std::clamp(*open, 0, 5);
-    for (int i = 0; i < usable; ++i) {
-        if (slots[static_cast<std::size_t>(i)] != kEmptySlot) continue;
-        slots[static_cast<std::size_t>(i)] = *rune;
+    static Reply UsePotion(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto material = IntOf(r, "MITIndex");
+        if (!material) return Reply::Answer("0");
+        const auto position = std::find(std::begin(kBuffMaterials), std::end(kBuffMaterials), *material);
+        int& owned = Count(p.items.materials, c.MaterialAt(*material));
+        if (position == std::end(kBuffMaterials) || owned < 1) return Reply::Answer("0");
         --owned;
-        return Reply::Records("1", {{"0", S(*hero), Join(slots)}});
+        const auto k = static_cast<std::size_t>(position - std::begin(kBuffMaterials));
+        p.items.buffEnds[k] = std::max(p.items.buffEnds[k], Now()) + kBuffSeconds;
+        return Reply::Records("1", {{"0", S(owned), S(static_cast<long long>(k)), S(p.items.buffEnds[k])}});
     }
-    return Reply::Answer("0");
-}
 
-Reply ItemCommands::RemoveRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto hero = IntOf(r, "TargetCharUniqueIndex");
-    const auto slot = IntOf(r, "RemoveSlotIndex");
-    if (!hero || !slot || !OwnsHero(p, *hero) || *slot < 0 || *slot > 4) return Reply::Answer("0");
-    std::array<int, 5>& slots = HeroSlots(p, *hero);
-    const int rune = slots[static_cast<std::size_t>(*slot)];
-    const auto at = c.RuneAt(rune);
-    if (!at) return Reply::Answer("0");
-    constexpr int kPrices[4] = {0, 50, 500, 1500};
-    const int grade = RuneGrade(c.runes[*at]);
-    const int price = grade >= 1 && grade <= 3 ? kPrices[grade] : 0;
-    if (p.jewels < price) return Reply::Answer("0");
-    p.jewels -= price;
-    slots[static_cast<std::size_t>(*slot)] = kEmptySlot;
-    Count(p.items.runes, at) += 1;
-    return Reply::Records("1", {{"0", S(*hero), Join(slots), S(p.jewels), S(rune)}});
-}
+    static Reply GetPotionState(const ItemCatalogue&, DevPlayer& p, const ServerRequest&) {
+        return Reply::Records("1", {{"0", Join(p.items.buffEnds), "0", "0", "0"}});
+    }
 
-Reply ItemCommands::RuneSlotUnlock(const ItemCatalogue&, DevPlayer& p, const ServerRequest& r) {
-    const auto hero = IntOf(r, "TargetCharUniqueIndex");
-    const auto slot = IntOf(r, "UnlockSlotIndex");
-    if (!hero || !slot || !OwnsHero(p, *hero) || *slot < 0 || *slot > 4) return Reply::Answer("0");
-    std::array<int, 5>& slots = HeroSlots(p, *hero);
-    const int price = UnlockPrice(*slot);
-    if (slots[static_cast<std::size_t>(*slot)] != kLockedSlot || p.gold < price) return Reply::Answer("0");
-    p.gold -= price;
-    slots[static_cast<std::size_t>(*slot)] = kEmptySlot;
-    return Reply::Records("1", {{"0", S(*hero), Join(slots), S(p.gold)}});
-}
-
-Reply ItemCommands::ExtractRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const auto rune = IntOf(r, "RuneIndex");
-    const auto count = IntOf(r, "extractcnt");
-    const auto at = rune ? c.RuneAt(*rune) : std::nullopt;
-    if (!at || !count || *count < 1) return Reply::Answer("0");
-    int& owned = Count(p.items.runes, at);
-    const int grade = RuneGrade(c.runes[*at]);
-    const std::int64_t price = std::int64_t{*count} * grade * grade * 10000;
-    if (owned < *count || p.gold < price) return Reply::Answer("0");
-    owned -= *count;
-    p.gold -= price;
-    const int gained = *count * grade * grade * grade * grade;
-    int& pieces = Count(p.items.materials, c.MaterialAt(kRunePieces));
-    pieces += gained;
-    return Reply::Records("1", {{"0", S(*rune), S(owned), S(p.gold), S(gained), S(pieces)}});
-}
-
-Reply ItemCommands::Buy(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
-    const ItemCatalogue::Goods* goods = c.FindGoods(r.Value("productId"));
-    const std::string& command = r.command();
-    if (goods == nullptr) return Reply::Answer("0");
-    const bool jewels = goods->priceType == 2;
-    if (jewels ? p.jewels < goods->price : p.gold < goods->price) return Reply::Answer("0");
-    auto pay = [&] {
-        if (jewels) p.jewels -= goods->price;
-        else p.gold -= goods->price;
-    };
-    const int get = goods->getType;
-    if (command == "buygold" && jewels && get == 1) {
-        pay();
-        p.gold += goods->getValue;
-        return Reply::Records("1", {{"0", S(goods->getValue), S(p.gold), S(p.jewels)}});
-    }
-    if (command == "buyticket" && jewels && get == 3) {
-        pay();
-        p.raidTickets += goods->getValue;
-        return Reply::Records("1", {{"0", S(goods->getValue), S(p.raidTickets), S(p.jewels)}});
-    }
-    if (command == "buysummonstone" && !jewels && get >= 4 && get <= 8) {
-        const auto stone = static_cast<std::size_t>(get - 4);
-        if (stone >= p.items.summonStones.size()) return Reply::Answer("0");
-        pay();
-        p.items.summonStones[stone] += goods->getValue;
-        return Reply::Records("1", {{"0", S(static_cast<long long>(stone)), S(goods->getValue), Join(p.items.summonStones), S(p.gold)}});
-    }
-    if (command == "buymitbox" && jewels && get >= 9 && get <= 18) {
-        const int kind = get - 9;
-        int& owned = Count(p.items.materials, c.MaterialAt(kind + 88));
-        pay();
-        owned += 10;
-        return Reply::Records("1", {{"0", S(kind), S(p.jewels)}});
-    }
-    if (command == "buypotion" && jewels && get >= 20 && get <= 29) {
-        const auto at = MaterialOfType(c, get);
+    static Reply MakingItem(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto index = IntOf(r, "MIXIndex");
+        const auto at = index ? c.RecipeAt(*index) : std::nullopt;
         if (!at) return Reply::Answer("0");
-        pay();
-        Count(p.items.materials, at) += 1;
-        return Reply::Records("1", {{"0", S(c.materials[*at].index), S(p.jewels)}});
+        const ItemCatalogue::Recipe& recipe = c.recipes[*at];
+        if (recipe.resultType != 4 && recipe.resultType != 5) return Reply::Answer("0");
+        if (p.gold < recipe.gold) return Reply::Answer("0");
+        for (std::size_t j = 0; j < recipe.needs.size() && j < recipe.counts.size(); ++j)
+            if (Count(p.items.materials, c.MaterialAt(recipe.needs[j])) < recipe.counts[j]) return Reply::Answer("0");
+        for (std::size_t j = 0; j < recipe.needs.size() && j < recipe.counts.size(); ++j)
+            Count(p.items.materials, c.MaterialAt(recipe.needs[j])) -= recipe.counts[j];
+        p.gold -= recipe.gold;
+        if (*at < p.items.owned.size()) p.items.owned[*at] += 1;
+        return Reply::Records("1", {{"0", S(p.gold), Join(p.items.owned)}});
     }
-    return Reply::Answer("0");
-}
 
-Reply ItemCommands::AdsReward(const ItemCatalogue&, DevPlayer& p, const ServerRequest&) {
-    p.jewels += kAdReward;
-    return Reply::Answer("1");
+    static Reply EquipRebirth(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto index = IntOf(r, "ResetMIXIndex");
+        const auto at = index ? c.RecipeAt(*index) : std::nullopt;
+        if (!at || *at >= p.items.owned.size() || p.gold < kRebirthGold) return Reply::Answer("0");
+        p.gold -= kRebirthGold;
+        p.items.owned[*at] += 1;
+        return Reply::Records("1", {{"0", Join(p.items.owned), Join(p.items.materials), S(p.gold)}});
+    }
+
+    static Reply ChangePrincessCostum(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto index = IntOf(r, "PrincessCostumIndex");
+        const auto at = index ? c.RecipeAt(*index) : std::nullopt;
+        if (!at || c.recipes[*at].resultType != 5) return Reply::Answer("0");
+        // The first dress is always the princess's; later ones once made.
+        if (c.recipes[*at].step != 0 && (*at >= p.items.owned.size() || p.items.owned[*at] < 1)) return Reply::Answer("0");
+        p.items.wornDress = *index;
+        return Reply::Records("1", {{"0", S(*index)}});
+    }
+
+    static Reply UpgradePrince(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto type = IntOf(r, "UpgradeType");
+        if (!type || (*type != 0 && *type != 1)) return Reply::Answer("0");
+        int& pieces = Count(p.items.materials, c.MaterialAt(kRunePieces));
+        int& level = *type == 0 ? p.items.princeATK : p.items.princeHP;
+        if (pieces < kPrinceUpgradePieces || level >= kPrinceLevelCap) return Reply::Answer("0");
+        pieces -= kPrinceUpgradePieces;
+        ++level;
+        return Reply::Records("1", {{"0", S(pieces), S(p.items.princeATK), S(p.items.princeHP)}});
+    }
+
+    static Reply MakeRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest&) {
+        int& pieces = Count(p.items.materials, c.MaterialAt(kRunePieces));
+        if (pieces < kPiecesPerRune || c.runes.empty()) return Reply::Answer("0");
+        pieces -= kPiecesPerRune;
+        // The runes in use, in turn.
+        int made = 0;
+        for (int count : p.items.runes) made += count;
+        std::vector<std::size_t> inUse;
+        for (std::size_t i = 0; i < c.runes.size(); ++i)
+            if (c.runes[i].inUse) inUse.push_back(i);
+        if (inUse.empty()) return Reply::Answer("0");
+        const std::size_t at = inUse[static_cast<std::size_t>(made) % inUse.size()];
+        Count(p.items.runes, at) += 1;
+        return Reply::Records("1", {{"0", S(c.runes[at].index), S(p.gold)}});
+    }
+
+    static Reply MakePremiumRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest&) {
+        if (p.jewels < kPremiumRubies) return Reply::Answer("0");
+        std::optional<std::size_t> best;
+        for (std::size_t i = 0; i < c.runes.size(); ++i)
+            if (c.runes[i].inUse && (!best || RuneGrade(c.runes[i]) > RuneGrade(c.runes[*best]))) best = i;
+        if (!best) return Reply::Answer("0");
+        p.jewels -= kPremiumRubies;
+        Count(p.items.runes, best) += 1;
+        return Reply::Records("1", {{"0", S(c.runes[*best].index), S(p.jewels)}});
+    }
+
+    static Reply SettingRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto hero = IntOf(r, "TargetCharUniqueIndex");
+        const auto rune = IntOf(r, "SelectedRuneIndex");
+        const auto open = IntOf(r, "CurOpenRuneSlotCnt");
+        if (!hero || !rune || !open || !OwnsHero(p, *hero)) return Reply::Answer("0");
+        int& owned = Count(p.items.runes, c.RuneAt(*rune));
+        if (owned < 1) return Reply::Answer("0");
+        std::array<int, 5>& slots = HeroSlots(p, *hero);
+        const int usable = std::clamp(*open, 0, 5);
+        for (int i = 0; i < usable; ++i) {
+            if (slots[static_cast<std::size_t>(i)] != kEmptySlot) continue;
+            slots[static_cast<std::size_t>(i)] = *rune;
+            --owned;
+            return Reply::Records("1", {{"0", S(*hero), Join(slots)}});
+        }
+        return Reply::Answer("0");
+    }
+
+    static Reply RemoveRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto hero = IntOf(r, "TargetCharUniqueIndex");
+        const auto slot = IntOf(r, "RemoveSlotIndex");
+        if (!hero || !slot || !OwnsHero(p, *hero) || *slot < 0 || *slot > 4) return Reply::Answer("0");
+        std::array<int, 5>& slots = HeroSlots(p, *hero);
+        const int rune = slots[static_cast<std::size_t>(*slot)];
+        const auto at = c.RuneAt(rune);
+        if (!at) return Reply::Answer("0");
+        constexpr int kPrices[4] = {0, 50, 500, 1500};
+        const int grade = RuneGrade(c.runes[*at]);
+        const int price = grade >= 1 && grade <= 3 ? kPrices[grade] : 0;
+        if (p.jewels < price) return Reply::Answer("0");
+        p.jewels -= price;
+        slots[static_cast<std::size_t>(*slot)] = kEmptySlot;
+        Count(p.items.runes, at) += 1;
+        return Reply::Records("1", {{"0", S(*hero), Join(slots), S(p.jewels), S(rune)}});
+    }
+
+    static Reply RuneSlotUnlock(const ItemCatalogue&, DevPlayer& p, const ServerRequest& r) {
+        const auto hero = IntOf(r, "TargetCharUniqueIndex");
+        const auto slot = IntOf(r, "UnlockSlotIndex");
+        if (!hero || !slot || !OwnsHero(p, *hero) || *slot < 0 || *slot > 4) return Reply::Answer("0");
+        std::array<int, 5>& slots = HeroSlots(p, *hero);
+        const int price = UnlockPrice(*slot);
+        if (slots[static_cast<std::size_t>(*slot)] != kLockedSlot || p.gold < price) return Reply::Answer("0");
+        p.gold -= price;
+        slots[static_cast<std::size_t>(*slot)] = kEmptySlot;
+        return Reply::Records("1", {{"0", S(*hero), Join(slots), S(p.gold)}});
+    }
+
+    static Reply ExtractRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const auto rune = IntOf(r, "RuneIndex");
+        const auto count = IntOf(r, "extractcnt");
+        const auto at = rune ? c.RuneAt(*rune) : std::nullopt;
+        if (!at || !count || *count < 1) return Reply::Answer("0");
+        int& owned = Count(p.items.runes, at);
+        const int grade = RuneGrade(c.runes[*at]);
+        const std::int64_t price = std::int64_t{*count} * grade * grade * 10000;
+        if (owned < *count || p.gold < price) return Reply::Answer("0");
+        owned -= *count;
+        p.gold -= price;
+        const int gained = *count * grade * grade * grade * grade;
+        int& pieces = Count(p.items.materials, c.MaterialAt(kRunePieces));
+        pieces += gained;
+        return Reply::Records("1", {{"0", S(*rune), S(owned), S(p.gold), S(gained), S(pieces)}});
+    }
+
+    static Reply Buy(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
+        const ItemCatalogue::Goods* goods = c.FindGoods(r.Value("productId"));
+        const std::string& command = r.command();
+        if (goods == nullptr) return Reply::Answer("0");
+        const bool jewels = goods->priceType == 2;
+        if (jewels ? p.jewels < goods->price : p.gold < goods->price) return Reply::Answer("0");
+        auto pay = [&] {
+            if (jewels) p.jewels -= goods->price;
+            else p.gold -= goods->price;
+        };
+        const int get = goods->getType;
+        if (command == "buygold" && jewels && get == 1) {
+            pay();
+            p.gold += goods->getValue;
+            return Reply::Records("1", {{"0", S(goods->getValue), S(p.gold), S(p.jewels)}});
+        }
+        if (command == "buyticket" && jewels && get == 3) {
+            pay();
+            p.raidTickets += goods->getValue;
+            return Reply::Records("1", {{"0", S(goods->getValue), S(p.raidTickets), S(p.jewels)}});
+        }
+        if (command == "buysummonstone" && !jewels && get >= 4 && get <= 8) {
+            const auto stone = static_cast<std::size_t>(get - 4);
+            if (stone >= p.items.summonStones.size()) return Reply::Answer("0");
+            pay();
+            p.items.summonStones[stone] += goods->getValue;
+            return Reply::Records("1", {{"0", S(static_cast<long long>(stone)), S(goods->getValue), Join(p.items.summonStones), S(p.gold)}});
+        }
+        if (command == "buymitbox" && jewels && get >= 9 && get <= 18) {
+            const int kind = get - 9;
+            int& owned = Count(p.items.materials, c.MaterialAt(kind + 88));
+            pay();
+            owned += 10;
+            return Reply::Records("1", {{"0", S(kind), S(p.jewels)}});
+        }
+        if (command == "buypotion" && jewels && get >= 20 && get <= 29) {
+            const auto at = MaterialOfType(c, get);
+            if (!at) return Reply::Answer("0");
+            pay();
+            Count(p.items.materials, at) += 1;
+            return Reply::Records("1", {{"0", S(c.materials[*at].index), S(p.jewels)}});
+        }
+        return Reply::Answer("0");
+    }
+
+    static Reply AdsReward(const ItemCatalogue&, DevPlayer& p, const ServerRequest&) {
+        p.jewels += kAdReward;
+        return Reply::Answer("1");
+    }
+};
+
+void ItemCommands::Register(DefaultGame& game) {
+    auto catalogue = std::make_shared<const ItemCatalogue>(ItemCatalogue::Load(GC_ASSET_DIR));
+    auto add = [&game, catalogue](const char* command, Reply (*handler)(const ItemCatalogue&, DevPlayer&, const ServerRequest&)) {
+        game.Register(command, [catalogue, handler](DevPlayer& player, const ServerRequest& request) {
+            return handler(*catalogue, player, request);
+        });
+    };
+    add("refining", &Handlers::Refining);
+    add("sellmaterial", &Handlers::SellMaterial);
+    add("sellsummonstone", &Handlers::SellSummonStone);
+    add("usepotion", &Handlers::UsePotion);
+    add("getpotionstate", &Handlers::GetPotionState);
+    add("makingitem", &Handlers::MakingItem);
+    add("equiprebirth", &Handlers::EquipRebirth);
+    add("changeprincesscostum", &Handlers::ChangePrincessCostum);
+    add("upgradeprince", &Handlers::UpgradePrince);
+    add("makerune", &Handlers::MakeRune);
+    add("makepremiumrune", &Handlers::MakePremiumRune);
+    add("settingrune", &Handlers::SettingRune);
+    add("removerune", &Handlers::RemoveRune);
+    add("runeslotunlock", &Handlers::RuneSlotUnlock);
+    add("extractrune", &Handlers::ExtractRune);
+    for (const char* command : {"buygold", "buyticket", "buypotion", "buysummonstone", "buymitbox"}) add(command, &Handlers::Buy);
+    add("getostreladsreward", &Handlers::AdsReward);
 }
 
 }  // namespace devserver

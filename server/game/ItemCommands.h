@@ -35,23 +35,10 @@ public:
     static std::string HeroRuneSlots(const DevPlayer& player, int uniqueIndex);
 
     using Catalogue = std::shared_ptr<const ItemCatalogue>;
-    static Reply Refining(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply SellMaterial(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply SellSummonStone(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply UsePotion(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply GetPotionState(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply MakingItem(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply EquipRebirth(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply ChangePrincessCostum(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply UpgradePrince(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply MakeRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply MakePremiumRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply SettingRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply RemoveRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply RuneSlotUnlock(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply ExtractRune(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply Buy(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
-    static Reply AdsReward(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r);
+
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

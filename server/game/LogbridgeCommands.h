@@ -26,15 +26,12 @@ public:
     static constexpr int kResetJewels = 100;
 
     static void Register(DefaultGame& game);
-    static Reply GetLogbridgeInfo(DevPlayer& player, const ServerRequest& request);
-    static Reply GetLogbridgeEnemyCharInfo(DevPlayer& player, const ServerRequest& request);
-    static Reply StartLogbridge(DevPlayer& player, const ServerRequest& request);
-    static Reply EndLogbridge(DevPlayer& player, const ServerRequest& request);
-    static Reply GetLogbridgeReward(DevPlayer& player, const ServerRequest& request);
-    static Reply ResetLogbridgeAttackCnt(DevPlayer& player, const ServerRequest& request);
-    static Reply LogbridgeRanking(DevPlayer& player, const ServerRequest& request);
 
     static std::string OpponentId(int card) { return "lb-rival-" + std::to_string(card); }
+
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

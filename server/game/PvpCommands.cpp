@@ -32,42 +32,44 @@ std::string PvpCommands::HolderParty(int seat) {
     return text;
 }
 
+struct PvpCommands::Handlers {
+    static Reply GetPvpChairList(DevPlayer&, const ServerRequest&) {
+        std::vector<std::vector<std::string>> seats;
+        for (int seat = 0; seat < kSeatCount; ++seat)
+            seats.push_back({Int(seat), "pvp-holder-" + Int(seat), "Champion" + Int(seat), Int(5000 - 400 * seat),
+                             HolderParty(seat), HolderHeroes(seat), "0", "", "Come and try", "2", "Arena",
+                             Int(2000 * (9 - seat)), Int(kHolderHeroes[0]), "3", "0", "", "1", "1"});
+        return Reply::Records("1", seats);
+    }
+
+    static Reply ResetPvpAttackTime(DevPlayer& player, const ServerRequest&) {
+        if (player.jewels < kResetJewels) return Reply::Answer("0");
+        player.jewels -= kResetJewels;
+        player.modes.pvpCoolingUntilStartCount = -1;
+        return Reply::Records("1", {{"0", Int(player.jewels)}});
+    }
+
+    static Reply StartPvp(DevPlayer& player, const ServerRequest&) {
+        ++player.stageStartCount;
+        player.modes.pvpCoolingUntilStartCount = player.stageStartCount;
+        return Reply::Records("1", {{"0", Int(player.stageStartCount)}});
+    }
+
+    static Reply EndPvp(DevPlayer& player, const ServerRequest& request) {
+        const int seat = text::Parse<int>(request.Value("iLevelIndex"), -1);
+        if (seat < 0 || seat >= kSeatCount || player.modes.pvpCoolingUntilStartCount != player.stageStartCount)
+            return Reply::Answer("0");
+        const bool won = request.Value("isWin") == "1";
+        if (won) player.gold += kWinGold;
+        return Reply::Records("1", {{"0", Int(player.stageStartCount), won ? "1" : "0", Int(player.gold)}});
+    }
+};
+
 void PvpCommands::Register(DefaultGame& game) {
-    game.Register("getpvpchairlist", &PvpCommands::GetPvpChairList);
-    game.Register("resetpvpattacktime", &PvpCommands::ResetPvpAttackTime);
-    game.Register("startpvp", &PvpCommands::StartPvp);
-    game.Register("endpvp", &PvpCommands::EndPvp);
-}
-
-Reply PvpCommands::GetPvpChairList(DevPlayer&, const ServerRequest&) {
-    std::vector<std::vector<std::string>> seats;
-    for (int seat = 0; seat < kSeatCount; ++seat)
-        seats.push_back({Int(seat), "pvp-holder-" + Int(seat), "Champion" + Int(seat), Int(5000 - 400 * seat),
-                         HolderParty(seat), HolderHeroes(seat), "0", "", "Come and try", "2", "Arena",
-                         Int(2000 * (9 - seat)), Int(kHolderHeroes[0]), "3", "0", "", "1", "1"});
-    return Reply::Records("1", seats);
-}
-
-Reply PvpCommands::ResetPvpAttackTime(DevPlayer& player, const ServerRequest&) {
-    if (player.jewels < kResetJewels) return Reply::Answer("0");
-    player.jewels -= kResetJewels;
-    player.modes.pvpCoolingUntilStartCount = -1;
-    return Reply::Records("1", {{"0", Int(player.jewels)}});
-}
-
-Reply PvpCommands::StartPvp(DevPlayer& player, const ServerRequest&) {
-    ++player.stageStartCount;
-    player.modes.pvpCoolingUntilStartCount = player.stageStartCount;
-    return Reply::Records("1", {{"0", Int(player.stageStartCount)}});
-}
-
-Reply PvpCommands::EndPvp(DevPlayer& player, const ServerRequest& request) {
-    const int seat = text::Parse<int>(request.Value("iLevelIndex"), -1);
-    if (seat < 0 || seat >= kSeatCount || player.modes.pvpCoolingUntilStartCount != player.stageStartCount)
-        return Reply::Answer("0");
-    const bool won = request.Value("isWin") == "1";
-    if (won) player.gold += kWinGold;
-    return Reply::Records("1", {{"0", Int(player.stageStartCount), won ? "1" : "0", Int(player.gold)}});
+    game.Register("getpvpchairlist", &Handlers::GetPvpChairList);
+    game.Register("resetpvpattacktime", &Handlers::ResetPvpAttackTime);
+    game.Register("startpvp", &Handlers::StartPvp);
+    game.Register("endpvp", &Handlers::EndPvp);
 }
 
 }  // namespace devserver

@@ -23,14 +23,14 @@ public:
     static constexpr int kWinGold = 5000;
 
     static void Register(DefaultGame& game);
-    static Reply GetPvpChairList(DevPlayer& player, const ServerRequest& request);
-    static Reply ResetPvpAttackTime(DevPlayer& player, const ServerRequest& request);
-    static Reply StartPvp(DevPlayer& player, const ServerRequest& request);
-    static Reply EndPvp(DevPlayer& player, const ServerRequest& request);
 
     // The seat holder's hero summary: four heroes of the sample tables.
     static std::string HolderHeroes(int seat);
     static std::string HolderParty(int seat);
+
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

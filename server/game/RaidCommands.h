@@ -19,10 +19,10 @@ public:
     static constexpr int kMaxFriends = 3;
 
     static void Register(DefaultGame& game);
-    static Reply RaidInfo(DevPlayer& player, const ServerRequest& request);
-    static Reply StartRaid(DevPlayer& player, const ServerRequest& request);
-    static Reply EndRaid(DevPlayer& player, const ServerRequest& request);
-    static Reply OtherUserInfo(DevPlayer& player, const ServerRequest& request);
+
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

@@ -25,13 +25,9 @@ public:
     static int GrantedGold(int floor);
     static int GrantedExp(int floor);
 
-    static Reply StartStage(DevPlayer& player, const ServerRequest& request);
-    static Reply StageClear(DevPlayer& player, const ServerRequest& request);
-    static Reply OpenMineStageClear(DevPlayer& player, const ServerRequest& request);
-    static Reply UpgradeMineStageClear(DevPlayer& player, const ServerRequest& request);
-    static Reply GetMineResource(DevPlayer& player, const ServerRequest& request);
-    static Reply GetStageClearRuby(DevPlayer& player, const ServerRequest& request);
-    static Reply GetStoryQuestReward(DevPlayer& player, const ServerRequest& request);
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

@@ -32,13 +32,6 @@ bool HasRoom(const DevPlayer& player) {
 
 }  // namespace
 
-void SummonCommands::Register(DefaultGame& game) {
-    game.Register("startsummon", &SummonCommands::StartSummon);
-    game.Register("skipsummon", &SummonCommands::SkipSummon);
-    game.Register("summon", &SummonCommands::Summon);
-    game.Register("instantsummon", &SummonCommands::InstantSummon);
-}
-
 std::string SummonCommands::StoneCountText(const DevPlayer& player) {
     std::vector<std::string> pieces;
     for (int count : player.items.summonStones) pieces.push_back(Num(count));
@@ -64,66 +57,75 @@ DevHero& SummonCommands::GrantHero(DevPlayer& player, int stone) {
     return player.heroes.back();
 }
 
-Reply SummonCommands::StartSummon(DevPlayer& player, const ServerRequest& request) {
-    int stone = 0;
-    if (!HeroGrowthCommands::ReadInt(request, "SummonGrade", stone) || stone < 0 || stone >= DevHeroGrowth::kSummonStoneKinds)
-        return Reply::Answer("0");
-    if (static_cast<std::size_t>(stone) >= player.items.summonStones.size()) return Reply::Answer("0");
-    int& owned = player.items.summonStones[static_cast<std::size_t>(stone)];
-    if (player.growth.summonStone != -1 || owned <= 0 || !HasRoom(player)) return Reply::Answer("0");
-    --owned;
-    player.growth.summonStone = stone;
-    // The client counts the stone's own duration: a shortened summon starts that much earlier.
-    player.growth.summonStart = AccountCommands::ServerTime() - (kStoneSeconds[stone] - SummonSeconds(player, stone));
-    return Reply::Records("1", {{"0", Num(static_cast<std::int64_t>(player.growth.summonStart)), Num(stone),
-                                 StoneCountText(player)}});
-}
-
-Reply SummonCommands::SkipSummon(DevPlayer& player, const ServerRequest&) {
-    const int stone = player.growth.summonStone;
-    if (stone == -1) return Reply::Answer("0");
-    const double elapsed = AccountCommands::ServerTime() - player.growth.summonStart;
-    const int left = std::max(0, kStoneSeconds[stone] - static_cast<int>(elapsed));
-    const int price = left / 2 + 1;
-    if (player.gold < price) return Reply::Answer("0");
-    player.gold -= price;
-    player.growth.summonStart = AccountCommands::ServerTime() - kStoneSeconds[stone];
-    return Reply::Records("1", {{"0", "0", Num(player.gold)}});
-}
-
-Reply SummonCommands::Summon(DevPlayer& player, const ServerRequest&) {
-    const int stone = player.growth.summonStone;
-    if (stone == -1) return Reply::Answer("0");
-    const double elapsed = AccountCommands::ServerTime() - player.growth.summonStart;
-    // With the development setting the client's clock decides when a shortened summon has run out.
-    if (player.growth.summonSeconds < 0 && elapsed < kStoneSeconds[stone]) return Reply::Answer("0");
-    player.growth.summonStone = -1;
-    player.growth.summonStart = 0;
-    const DevHero& hero = GrantHero(player, stone);
-    return Reply::Records("1", {{"0", Num(hero.heroIndex), Num(hero.uniqueIndex), Num(hero.grade), "0,0,0,0", "0"}});
-}
-
-Reply SummonCommands::InstantSummon(DevPlayer& player, const ServerRequest& request) {
-    int stone = 0;
-    if (!HeroGrowthCommands::ReadInt(request, "SummonGrade", stone) || !HasRoom(player)) return Reply::Answer("0");
-    // The account owns no option stones: a summon that asks for any is refused.
-    for (const std::string& piece : text::Split(request.Value("UseSummonOptionStone"), ','))
-        if (piece != "0") return Reply::Answer("0");
-    if (stone == kSpecialGrade) {
-        if (player.jewels < kSpecialJewels) return Reply::Answer("0");
-        player.jewels -= kSpecialJewels;
-    } else {
-        if (stone < 0 || stone >= DevHeroGrowth::kSummonStoneKinds) return Reply::Answer("0");
+struct SummonCommands::Handlers {
+    static Reply StartSummon(DevPlayer& player, const ServerRequest& request) {
+        int stone = 0;
+        if (!HeroGrowthCommands::ReadInt(request, "SummonGrade", stone) || stone < 0 || stone >= DevHeroGrowth::kSummonStoneKinds)
+            return Reply::Answer("0");
         if (static_cast<std::size_t>(stone) >= player.items.summonStones.size()) return Reply::Answer("0");
         int& owned = player.items.summonStones[static_cast<std::size_t>(stone)];
-        const int price = kStoneSeconds[stone] / 2 + 1;
-        if (owned <= 0 || player.gold < price) return Reply::Answer("0");
+        if (player.growth.summonStone != -1 || owned <= 0 || !HasRoom(player)) return Reply::Answer("0");
         --owned;
-        player.gold -= price;
+        player.growth.summonStone = stone;
+        // The client counts the stone's own duration: a shortened summon starts that much earlier.
+        player.growth.summonStart = AccountCommands::ServerTime() - (kStoneSeconds[stone] - SummonSeconds(player, stone));
+        return Reply::Records("1", {{"0", Num(static_cast<std::int64_t>(player.growth.summonStart)), Num(stone),
+                                     StoneCountText(player)}});
     }
-    const DevHero& hero = GrantHero(player, std::min(stone, DevHeroGrowth::kSummonStoneKinds - 1));
-    return Reply::Records("1", {{"0", Num(hero.heroIndex), Num(hero.uniqueIndex), Num(hero.grade), Num(player.gold),
-                                 StoneCountText(player), Num(player.jewels), "0,0,0,0", kNoOptionStones, "0"}});
+
+    static Reply SkipSummon(DevPlayer& player, const ServerRequest&) {
+        const int stone = player.growth.summonStone;
+        if (stone == -1) return Reply::Answer("0");
+        const double elapsed = AccountCommands::ServerTime() - player.growth.summonStart;
+        const int left = std::max(0, kStoneSeconds[stone] - static_cast<int>(elapsed));
+        const int price = left / 2 + 1;
+        if (player.gold < price) return Reply::Answer("0");
+        player.gold -= price;
+        player.growth.summonStart = AccountCommands::ServerTime() - kStoneSeconds[stone];
+        return Reply::Records("1", {{"0", "0", Num(player.gold)}});
+    }
+
+    static Reply Summon(DevPlayer& player, const ServerRequest&) {
+        const int stone = player.growth.summonStone;
+        if (stone == -1) return Reply::Answer("0");
+        const double elapsed = AccountCommands::ServerTime() - player.growth.summonStart;
+        // With the development setting the client's clock decides when a shortened summon has run out.
+        if (player.growth.summonSeconds < 0 && elapsed < kStoneSeconds[stone]) return Reply::Answer("0");
+        player.growth.summonStone = -1;
+        player.growth.summonStart = 0;
+        const DevHero& hero = GrantHero(player, stone);
+        return Reply::Records("1", {{"0", Num(hero.heroIndex), Num(hero.uniqueIndex), Num(hero.grade), "0,0,0,0", "0"}});
+    }
+
+    static Reply InstantSummon(DevPlayer& player, const ServerRequest& request) {
+        int stone = 0;
+        if (!HeroGrowthCommands::ReadInt(request, "SummonGrade", stone) || !HasRoom(player)) return Reply::Answer("0");
+        // The account owns no option stones: a summon that asks for any is refused.
+        for (const std::string& piece : text::Split(request.Value("UseSummonOptionStone"), ','))
+            if (piece != "0") return Reply::Answer("0");
+        if (stone == kSpecialGrade) {
+            if (player.jewels < kSpecialJewels) return Reply::Answer("0");
+            player.jewels -= kSpecialJewels;
+        } else {
+            if (stone < 0 || stone >= DevHeroGrowth::kSummonStoneKinds) return Reply::Answer("0");
+            if (static_cast<std::size_t>(stone) >= player.items.summonStones.size()) return Reply::Answer("0");
+            int& owned = player.items.summonStones[static_cast<std::size_t>(stone)];
+            const int price = kStoneSeconds[stone] / 2 + 1;
+            if (owned <= 0 || player.gold < price) return Reply::Answer("0");
+            --owned;
+            player.gold -= price;
+        }
+        const DevHero& hero = GrantHero(player, std::min(stone, DevHeroGrowth::kSummonStoneKinds - 1));
+        return Reply::Records("1", {{"0", Num(hero.heroIndex), Num(hero.uniqueIndex), Num(hero.grade), Num(player.gold),
+                                     StoneCountText(player), Num(player.jewels), "0,0,0,0", kNoOptionStones, "0"}});
+    }
+};
+
+void SummonCommands::Register(DefaultGame& game) {
+    game.Register("startsummon", &Handlers::StartSummon);
+    game.Register("skipsummon", &Handlers::SkipSummon);
+    game.Register("summon", &Handlers::Summon);
+    game.Register("instantsummon", &Handlers::InstantSummon);
 }
 
 }  // namespace devserver

@@ -26,15 +26,14 @@ public:
     // The stone counts as the sign-in data and the answers carry them.
     static std::string StoneCountText(const DevPlayer& player);
 
-    static Reply StartSummon(DevPlayer& player, const ServerRequest& request);
-    static Reply SkipSummon(DevPlayer& player, const ServerRequest& request);
-    static Reply Summon(DevPlayer& player, const ServerRequest& request);
-    static Reply InstantSummon(DevPlayer& player, const ServerRequest& request);
-
     // The length of a timed summon of the stone (the development setting when set).
     static int SummonSeconds(const DevPlayer& player, int stone);
     // Grants a hero of the stone's reach (stone grade + 3 stars at most) and returns it.
     static DevHero& GrantHero(DevPlayer& player, int stone);
+
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

@@ -114,211 +114,213 @@ double UnionCommands::Now() {
            kKoreanOffsetSeconds;
 }
 
-void UnionCommands::Register(DefaultGame& game) {
-    game.Register("createclan", &UnionCommands::CreateClan);
-    game.Register("myclaninfo", &UnionCommands::MyClanInfo);
-    game.Register("createunion", &UnionCommands::CreateUnion);
-    game.Register("myunioninfo", &UnionCommands::MyUnionInfo);
-    game.Register("uniongibu", &UnionCommands::UnionGibu);
-    game.Register("getunionreward", &UnionCommands::GetUnionReward);
-    game.Register("leaveunion", &UnionCommands::LeaveUnion);
-    game.Register("getunionlist", &UnionCommands::GetUnionList);
-    game.Register("searchunionlist", &UnionCommands::SearchUnionList);
-    game.Register("addwantunionmember", &UnionCommands::AddWantUnionMember);
-    game.Register("getunionmemberlist", &UnionCommands::GetUnionMemberList);
-    game.Register("removeunionmember", &UnionCommands::RemoveUnionMember);
-    game.Register("getunionwantjoinlist", &UnionCommands::GetUnionWantJoinList);
-    game.Register("addunionmember", &UnionCommands::AddUnionMember);
-    game.Register("removewantunionmember", &UnionCommands::RemoveWantUnionMember);
-    game.Register("removewantunionmemberall", &UnionCommands::RemoveWantUnionMemberAll);
-}
-
-Reply UnionCommands::CreateClan(DevPlayer& player, const ServerRequest& request) {
-    const std::string name = request.Value("ClanName");
-    if (MyClan(player) != nullptr) return Reply::Answer("4");
-    if (name.empty() || HoldsSeparator(name)) return Reply::Answer("0");
-    DevUnionWorld& world = player.unionWorld;
-    DevClan clan;
-    clan.index = world.nextClanIndex++;
-    clan.name = name;
-    clan.masterUserId = player.userId;
-    clan.masterNickname = player.nickname;
-    clan.securityCode = 5000 + clan.index;
-    world.clans.push_back(clan);
-    player.clanIndex = clan.index;
-    return Reply::Records("1", {{Int(clan.index), Int(player.gold)}});
-}
-
-Reply UnionCommands::MyClanInfo(DevPlayer& player, const ServerRequest&) {
-    DevClan* clan = MyClan(player);
-    if (clan == nullptr) return Reply::Answer("3");  // no clan: nothing to show
-    const DevUnion* u = MyUnion(player);
-    std::vector<std::string> f(22, "0");
-    f[0] = Int(clan->index);
-    f[1] = clan->name;
-    f[2] = Int(clan->securityCode);
-    f[3] = clan->createDay;
-    f[4] = Int(clan->level);
-    f[5] = Int(clan->point);
-    f[6] = Int(clan->memberCount);
-    f[7] = clan->masterUserId;
-    f[8] = clan->masterNickname;
-    f[17] = "-1";
-    f[18] = "";
-    f[19] = Int(clan->unionIndex);
-    f[20] = Int(u != nullptr ? u->level : 0);
-    f[21] = u != nullptr ? u->name : "";
-    return Reply::Records("1", {f});
-}
-
-Reply UnionCommands::CreateUnion(DevPlayer& player, const ServerRequest& request) {
-    const std::string name = request.Value("UnionName");
-    DevClan* clan = MyClan(player);
-    if (clan == nullptr || clan->masterUserId != player.userId || clan->unionIndex != -1) return Reply::Answer("0");
-    if (name.empty() || HoldsSeparator(name)) return Reply::Answer("0");
-    DevUnionWorld& world = player.unionWorld;
-    DevUnion u;
-    u.index = world.nextUnionIndex++;
-    u.name = name;
-    u.securityCode = 7000 + u.index;
-    u.createDay = "2026-12-29";
-    u.masterUserId = player.userId;
-    u.masterNickname = player.nickname;
-    u.memberClans = {clan->index};
-    // A clan of the world asks to join the new union at once.
-    u.wantingClans = {104};
-    // The development game founds unions for free, so that a new player can try them.
-    world.unions.push_back(u);
-    clan->unionIndex = u.index;
-    player.unionIndex = u.index;
-    return Reply::Records("1", {{Int(u.index), Int(player.gold)}});
-}
-
-Reply UnionCommands::MyUnionInfo(DevPlayer& player, const ServerRequest&) {
-    DevClan* clan = MyClan(player);
-    if (clan == nullptr || clan->unionIndex == -1) return Reply::Answer("3");
-    const DevUnion* u = MyUnion(player);
-    if (u == nullptr) {
-        clan->unionIndex = -1;
-        player.unionIndex = -1;
-        return Reply::Answer("4");
+struct UnionCommands::Handlers {
+    static Reply CreateClan(DevPlayer& player, const ServerRequest& request) {
+        const std::string name = request.Value("ClanName");
+        if (MyClan(player) != nullptr) return Reply::Answer("4");
+        if (name.empty() || HoldsSeparator(name)) return Reply::Answer("0");
+        DevUnionWorld& world = player.unionWorld;
+        DevClan clan;
+        clan.index = world.nextClanIndex++;
+        clan.name = name;
+        clan.masterUserId = player.userId;
+        clan.masterNickname = player.nickname;
+        clan.securityCode = 5000 + clan.index;
+        world.clans.push_back(clan);
+        player.clanIndex = clan.index;
+        return Reply::Records("1", {{Int(clan.index), Int(player.gold)}});
     }
-    return Reply::Records("1", {{Int(u->index), u->name, Int(u->securityCode), u->createDay, Int(u->level),
-                                 Int(u->point), Int(static_cast<long long>(u->memberClans.size())), u->masterUserId,
-                                 u->masterNickname, u->notice}});
-}
 
-Reply UnionCommands::UnionGibu(DevPlayer& player, const ServerRequest&) {
-    DevUnion* u = MyUnion(player);
-    if (u == nullptr) return Reply::Answer("0");
-    if (player.gold < kGibuGold) return Reply::Answer("5");
-    player.gold -= kGibuGold;
-    u->point += kGibuPoints;
-    u->level = 1 + u->point / 100;
-    return Reply::Records("1", {{"0", Int(player.gold), Int(u->point), Int(u->level)}});
-}
+    static Reply MyClanInfo(DevPlayer& player, const ServerRequest&) {
+        DevClan* clan = MyClan(player);
+        if (clan == nullptr) return Reply::Answer("3");  // no clan: nothing to show
+        const DevUnion* u = MyUnion(player);
+        std::vector<std::string> f(22, "0");
+        f[0] = Int(clan->index);
+        f[1] = clan->name;
+        f[2] = Int(clan->securityCode);
+        f[3] = clan->createDay;
+        f[4] = Int(clan->level);
+        f[5] = Int(clan->point);
+        f[6] = Int(clan->memberCount);
+        f[7] = clan->masterUserId;
+        f[8] = clan->masterNickname;
+        f[17] = "-1";
+        f[18] = "";
+        f[19] = Int(clan->unionIndex);
+        f[20] = Int(u != nullptr ? u->level : 0);
+        f[21] = u != nullptr ? u->name : "";
+        return Reply::Records("1", {f});
+    }
 
-Reply UnionCommands::GetUnionReward(DevPlayer& player, const ServerRequest&) {
-    DevUnion* u = MyUnion(player);
-    if (u == nullptr) return Reply::Answer("0");
-    if (u->rewardTaken) return Reply::Answer("4");
-    u->rewardTaken = true;
-    player.gold += static_cast<std::int64_t>(u->level) * 10000;
-    return Reply::Records("1", {{"0", Int(player.gold)}});
-}
+    static Reply CreateUnion(DevPlayer& player, const ServerRequest& request) {
+        const std::string name = request.Value("UnionName");
+        DevClan* clan = MyClan(player);
+        if (clan == nullptr || clan->masterUserId != player.userId || clan->unionIndex != -1) return Reply::Answer("0");
+        if (name.empty() || HoldsSeparator(name)) return Reply::Answer("0");
+        DevUnionWorld& world = player.unionWorld;
+        DevUnion u;
+        u.index = world.nextUnionIndex++;
+        u.name = name;
+        u.securityCode = 7000 + u.index;
+        u.createDay = "2026-12-29";
+        u.masterUserId = player.userId;
+        u.masterNickname = player.nickname;
+        u.memberClans = {clan->index};
+        // A clan of the world asks to join the new union at once.
+        u.wantingClans = {104};
+        // The development game founds unions for free, so that a new player can try them.
+        world.unions.push_back(u);
+        clan->unionIndex = u.index;
+        player.unionIndex = u.index;
+        return Reply::Records("1", {{Int(u.index), Int(player.gold)}});
+    }
 
-Reply UnionCommands::LeaveUnion(DevPlayer& player, const ServerRequest&) {
-    DevClan* clan = MyClan(player);
-    if (clan == nullptr || clan->masterUserId != player.userId) return Reply::Answer("0");
-    DevUnion* u = MyUnion(player);
-    if (u == nullptr) return Reply::Answer("7");
-    if (u->masterUserId == player.userId && u->memberClans.size() > 1) return Reply::Answer("4");
-    LeaveUnionOf(player, *clan);
-    return Reply::Records("1", {{"0"}});
-}
+    static Reply MyUnionInfo(DevPlayer& player, const ServerRequest&) {
+        DevClan* clan = MyClan(player);
+        if (clan == nullptr || clan->unionIndex == -1) return Reply::Answer("3");
+        const DevUnion* u = MyUnion(player);
+        if (u == nullptr) {
+            clan->unionIndex = -1;
+            player.unionIndex = -1;
+            return Reply::Answer("4");
+        }
+        return Reply::Records("1", {{Int(u->index), u->name, Int(u->securityCode), u->createDay, Int(u->level),
+                                     Int(u->point), Int(static_cast<long long>(u->memberClans.size())), u->masterUserId,
+                                     u->masterNickname, u->notice}});
+    }
 
-Reply UnionCommands::GetUnionList(DevPlayer& player, const ServerRequest&) {
-    Seed(player.unionWorld);
-    std::vector<std::vector<std::string>> rows;
-    for (const DevUnion& u : player.unionWorld.unions) rows.push_back(UnionRow(u));
-    if (rows.empty()) return Reply::Answer("-2");
-    return Reply::Records("1", rows);
-}
+    static Reply UnionGibu(DevPlayer& player, const ServerRequest&) {
+        DevUnion* u = MyUnion(player);
+        if (u == nullptr) return Reply::Answer("0");
+        if (player.gold < kGibuGold) return Reply::Answer("5");
+        player.gold -= kGibuGold;
+        u->point += kGibuPoints;
+        u->level = 1 + u->point / 100;
+        return Reply::Records("1", {{"0", Int(player.gold), Int(u->point), Int(u->level)}});
+    }
 
-Reply UnionCommands::SearchUnionList(DevPlayer& player, const ServerRequest& request) {
-    Seed(player.unionWorld);
-    const std::string name = request.Value("UnionName");
-    std::vector<std::vector<std::string>> rows;
-    for (const DevUnion& u : player.unionWorld.unions)
-        if (!name.empty() && u.name.find(name) != std::string::npos) rows.push_back(UnionRow(u));
-    if (rows.empty()) return Reply::Answer("-2");
-    return Reply::Records("1", rows);
-}
+    static Reply GetUnionReward(DevPlayer& player, const ServerRequest&) {
+        DevUnion* u = MyUnion(player);
+        if (u == nullptr) return Reply::Answer("0");
+        if (u->rewardTaken) return Reply::Answer("4");
+        u->rewardTaken = true;
+        player.gold += static_cast<std::int64_t>(u->level) * 10000;
+        return Reply::Records("1", {{"0", Int(player.gold)}});
+    }
 
-Reply UnionCommands::AddWantUnionMember(DevPlayer& player, const ServerRequest& request) {
-    DevClan* clan = MyClan(player);
-    if (clan == nullptr || !IsClanMaster(player) || clan->unionIndex != -1) return Reply::Answer("0");
-    DevUnion* u = FindUnion(player.unionWorld, RequestInt(request, "WantUnionIndex"));
-    if (u == nullptr || u->memberClans.size() >= kMaxMemberClans) return Reply::Answer("13");
-    if (std::find(u->wantingClans.begin(), u->wantingClans.end(), clan->index) != u->wantingClans.end())
-        return Reply::Answer("12");
-    u->wantingClans.push_back(clan->index);
-    return Reply::Records("1", {{u->name}});
-}
+    static Reply LeaveUnion(DevPlayer& player, const ServerRequest&) {
+        DevClan* clan = MyClan(player);
+        if (clan == nullptr || clan->masterUserId != player.userId) return Reply::Answer("0");
+        DevUnion* u = MyUnion(player);
+        if (u == nullptr) return Reply::Answer("7");
+        if (u->masterUserId == player.userId && u->memberClans.size() > 1) return Reply::Answer("4");
+        LeaveUnionOf(player, *clan);
+        return Reply::Records("1", {{"0"}});
+    }
 
-Reply UnionCommands::GetUnionMemberList(DevPlayer& player, const ServerRequest&) {
-    DevUnion* u = MyUnion(player);
-    if (u == nullptr) return Reply::Answer("-2");
-    return ClanRows(player, u->memberClans);
-}
+    static Reply GetUnionList(DevPlayer& player, const ServerRequest&) {
+        Seed(player.unionWorld);
+        std::vector<std::vector<std::string>> rows;
+        for (const DevUnion& u : player.unionWorld.unions) rows.push_back(UnionRow(u));
+        if (rows.empty()) return Reply::Answer("-2");
+        return Reply::Records("1", rows);
+    }
 
-Reply UnionCommands::RemoveUnionMember(DevPlayer& player, const ServerRequest& request) {
-    DevUnion* u = MasteredUnion(player, request);
-    const int removed = RequestInt(request, "RemoveClanIndex");
-    if (u == nullptr || removed == player.clanIndex) return Reply::Answer("0");
-    if (std::find(u->memberClans.begin(), u->memberClans.end(), removed) == u->memberClans.end())
-        return Reply::Answer("7");
-    if (DevClan* clan = FindClan(player.unionWorld, removed)) LeaveUnionOf(player, *clan);
-    return Reply::Records("1", {{Int(removed)}});
-}
+    static Reply SearchUnionList(DevPlayer& player, const ServerRequest& request) {
+        Seed(player.unionWorld);
+        const std::string name = request.Value("UnionName");
+        std::vector<std::vector<std::string>> rows;
+        for (const DevUnion& u : player.unionWorld.unions)
+            if (!name.empty() && u.name.find(name) != std::string::npos) rows.push_back(UnionRow(u));
+        if (rows.empty()) return Reply::Answer("-2");
+        return Reply::Records("1", rows);
+    }
 
-Reply UnionCommands::GetUnionWantJoinList(DevPlayer& player, const ServerRequest&) {
-    DevUnion* u = MyUnion(player);
-    if (u == nullptr) return Reply::Answer("-2");
-    return ClanRows(player, u->wantingClans);
-}
+    static Reply AddWantUnionMember(DevPlayer& player, const ServerRequest& request) {
+        DevClan* clan = MyClan(player);
+        if (clan == nullptr || !IsClanMaster(player) || clan->unionIndex != -1) return Reply::Answer("0");
+        DevUnion* u = FindUnion(player.unionWorld, RequestInt(request, "WantUnionIndex"));
+        if (u == nullptr || u->memberClans.size() >= kMaxMemberClans) return Reply::Answer("13");
+        if (std::find(u->wantingClans.begin(), u->wantingClans.end(), clan->index) != u->wantingClans.end())
+            return Reply::Answer("12");
+        u->wantingClans.push_back(clan->index);
+        return Reply::Records("1", {{u->name}});
+    }
 
-Reply UnionCommands::AddUnionMember(DevPlayer& player, const ServerRequest& request) {
-    DevUnion* u = MasteredUnion(player, request);
-    if (u == nullptr) return Reply::Answer("0");
-    const int added = RequestInt(request, "AddMemberID");
-    auto wanting = std::find(u->wantingClans.begin(), u->wantingClans.end(), added);
-    DevClan* clan = FindClan(player.unionWorld, added);
-    if (wanting == u->wantingClans.end() || clan == nullptr) return Reply::Answer("0");
-    if (u->memberClans.size() >= kMaxMemberClans || clan->unionIndex != -1) return Reply::Answer("12");
-    u->wantingClans.erase(wanting);
-    u->memberClans.push_back(added);
-    clan->unionIndex = u->index;
-    return Reply::Records("1", {{Int(added)}});
-}
+    static Reply GetUnionMemberList(DevPlayer& player, const ServerRequest&) {
+        DevUnion* u = MyUnion(player);
+        if (u == nullptr) return Reply::Answer("-2");
+        return ClanRows(player, u->memberClans);
+    }
 
-Reply UnionCommands::RemoveWantUnionMember(DevPlayer& player, const ServerRequest& request) {
-    DevUnion* u = MasteredUnion(player, request);
-    if (u == nullptr) return Reply::Answer("0");
-    const int rejected = RequestInt(request, "RemoveWantMemberID");
-    auto wanting = std::find(u->wantingClans.begin(), u->wantingClans.end(), rejected);
-    if (wanting == u->wantingClans.end()) return Reply::Answer("0");
-    u->wantingClans.erase(wanting);
-    return Reply::Records("1", {{Int(rejected)}});
-}
+    static Reply RemoveUnionMember(DevPlayer& player, const ServerRequest& request) {
+        DevUnion* u = MasteredUnion(player, request);
+        const int removed = RequestInt(request, "RemoveClanIndex");
+        if (u == nullptr || removed == player.clanIndex) return Reply::Answer("0");
+        if (std::find(u->memberClans.begin(), u->memberClans.end(), removed) == u->memberClans.end())
+            return Reply::Answer("7");
+        if (DevClan* clan = FindClan(player.unionWorld, removed)) LeaveUnionOf(player, *clan);
+        return Reply::Records("1", {{Int(removed)}});
+    }
 
-Reply UnionCommands::RemoveWantUnionMemberAll(DevPlayer& player, const ServerRequest& request) {
-    DevUnion* u = MasteredUnion(player, request);
-    if (u == nullptr) return Reply::Answer("0");
-    const std::size_t count = u->wantingClans.size();
-    u->wantingClans.clear();
-    return Reply::Records("1", count == 0 ? std::vector<std::vector<std::string>>{}
-                                          : std::vector<std::vector<std::string>>{{Int(static_cast<long long>(count))}});
+    static Reply GetUnionWantJoinList(DevPlayer& player, const ServerRequest&) {
+        DevUnion* u = MyUnion(player);
+        if (u == nullptr) return Reply::Answer("-2");
+        return ClanRows(player, u->wantingClans);
+    }
+
+    static Reply AddUnionMember(DevPlayer& player, const ServerRequest& request) {
+        DevUnion* u = MasteredUnion(player, request);
+        if (u == nullptr) return Reply::Answer("0");
+        const int added = RequestInt(request, "AddMemberID");
+        auto wanting = std::find(u->wantingClans.begin(), u->wantingClans.end(), added);
+        DevClan* clan = FindClan(player.unionWorld, added);
+        if (wanting == u->wantingClans.end() || clan == nullptr) return Reply::Answer("0");
+        if (u->memberClans.size() >= kMaxMemberClans || clan->unionIndex != -1) return Reply::Answer("12");
+        u->wantingClans.erase(wanting);
+        u->memberClans.push_back(added);
+        clan->unionIndex = u->index;
+        return Reply::Records("1", {{Int(added)}});
+    }
+
+    static Reply RemoveWantUnionMember(DevPlayer& player, const ServerRequest& request) {
+        DevUnion* u = MasteredUnion(player, request);
+        if (u == nullptr) return Reply::Answer("0");
+        const int rejected = RequestInt(request, "RemoveWantMemberID");
+        auto wanting = std::find(u->wantingClans.begin(), u->wantingClans.end(), rejected);
+        if (wanting == u->wantingClans.end()) return Reply::Answer("0");
+        u->wantingClans.erase(wanting);
+        return Reply::Records("1", {{Int(rejected)}});
+    }
+
+    static Reply RemoveWantUnionMemberAll(DevPlayer& player, const ServerRequest& request) {
+        DevUnion* u = MasteredUnion(player, request);
+        if (u == nullptr) return Reply::Answer("0");
+        const std::size_t count = u->wantingClans.size();
+        u->wantingClans.clear();
+        return Reply::Records("1", count == 0 ? std::vector<std::vector<std::string>>{}
+                                              : std::vector<std::vector<std::string>>{{Int(static_cast<long long>(count))}});
+    }
+};
+
+void UnionCommands::Register(DefaultGame& game) {
+    game.Register("createclan", &Handlers::CreateClan);
+    game.Register("myclaninfo", &Handlers::MyClanInfo);
+    game.Register("createunion", &Handlers::CreateUnion);
+    game.Register("myunioninfo", &Handlers::MyUnionInfo);
+    game.Register("uniongibu", &Handlers::UnionGibu);
+    game.Register("getunionreward", &Handlers::GetUnionReward);
+    game.Register("leaveunion", &Handlers::LeaveUnion);
+    game.Register("getunionlist", &Handlers::GetUnionList);
+    game.Register("searchunionlist", &Handlers::SearchUnionList);
+    game.Register("addwantunionmember", &Handlers::AddWantUnionMember);
+    game.Register("getunionmemberlist", &Handlers::GetUnionMemberList);
+    game.Register("removeunionmember", &Handlers::RemoveUnionMember);
+    game.Register("getunionwantjoinlist", &Handlers::GetUnionWantJoinList);
+    game.Register("addunionmember", &Handlers::AddUnionMember);
+    game.Register("removewantunionmember", &Handlers::RemoveWantUnionMember);
+    game.Register("removewantunionmemberall", &Handlers::RemoveWantUnionMemberAll);
 }
 
 }  // namespace devserver

@@ -26,25 +26,12 @@ public:
 
     static void Register(DefaultGame& game);
 
-    static Reply CreateClan(DevPlayer& player, const ServerRequest& request);
-    static Reply MyClanInfo(DevPlayer& player, const ServerRequest& request);
-    static Reply CreateUnion(DevPlayer& player, const ServerRequest& request);
-    static Reply MyUnionInfo(DevPlayer& player, const ServerRequest& request);
-    static Reply UnionGibu(DevPlayer& player, const ServerRequest& request);
-    static Reply GetUnionReward(DevPlayer& player, const ServerRequest& request);
-    static Reply LeaveUnion(DevPlayer& player, const ServerRequest& request);
-    static Reply GetUnionList(DevPlayer& player, const ServerRequest& request);
-    static Reply SearchUnionList(DevPlayer& player, const ServerRequest& request);
-    static Reply AddWantUnionMember(DevPlayer& player, const ServerRequest& request);
-    static Reply GetUnionMemberList(DevPlayer& player, const ServerRequest& request);
-    static Reply RemoveUnionMember(DevPlayer& player, const ServerRequest& request);
-    static Reply GetUnionWantJoinList(DevPlayer& player, const ServerRequest& request);
-    static Reply AddUnionMember(DevPlayer& player, const ServerRequest& request);
-    static Reply RemoveWantUnionMember(DevPlayer& player, const ServerRequest& request);
-    static Reply RemoveWantUnionMemberAll(DevPlayer& player, const ServerRequest& request);
-
     // The server clock of the default game (Korean wall time in seconds).
     static double Now();
+
+private:
+    // The command handlers, defined beside the registration.
+    struct Handlers;
 };
 
 }  // namespace devserver

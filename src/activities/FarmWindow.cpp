@@ -8,11 +8,12 @@
 #include "activities/FarmSlot.h"
 #include "activities/PlayerProgress.h"
 #include "activities/SeedListRow.h"
+#include "activities/SeedListWindow.h"
+#include "battle/FarmDropItemManager.h"
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
-#include "core/PendingCall.h"
 #include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/ActivityRows.h"
@@ -28,10 +29,6 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
-#if __has_include("activities/SeedListWindow.h")
-#include "activities/SeedListWindow.h"
-#endif
-#include "battle/FarmDropItemManager.h"
 
 namespace game {
 

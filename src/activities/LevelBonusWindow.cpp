@@ -11,7 +11,6 @@
 #include "core/LobbyFeatureWindows.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
-#include "core/PendingCall.h"
 #include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "data/ActivityRows.h"

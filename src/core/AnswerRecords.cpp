@@ -85,22 +85,33 @@ AnswerRecords AnswerRecords::Parse(std::string_view body) {
 
 AnswerRecords AnswerRecords::Parse(std::string_view body, std::size_t maximum) {
     AnswerRecords records;
+    records.Read(body, maximum);
+    return records;
+}
+
+void AnswerRecords::Reread(std::string_view body) { Read(body, std::numeric_limits<std::size_t>::max()); }
+
+void AnswerRecords::Read(std::string_view body, std::size_t maximum) {
+    m_records.clear();
+    m_tooMany = false;
     const std::size_t recordCount = Count(body);
     if (recordCount > maximum) {
-        records.m_tooMany = true;
-        return records;
+        m_tooMany = true;
+        return;
     }
-    if (recordCount == 0) return records;
+    if (recordCount == 0) return;
 
+    // The last body is refilled in place when no record of it is held elsewhere.
+    if (!m_body || m_body.use_count() != 1) m_body = std::make_shared<AnswerRecord::Body>();
     // Only the records are kept: what follows the last '&' is never a record.
-    auto shared = std::make_shared<AnswerRecord::Body>();
-    shared->text.assign(body.substr(0, body.rfind('&') + 1));
-    const std::string_view text = shared->text;
-    std::vector<std::string_view>& fields = shared->fields;
+    m_body->text.assign(body.substr(0, body.rfind('&') + 1));
+    const std::string_view text = m_body->text;
+    std::vector<std::string_view>& fields = m_body->fields;
+    fields.clear();
     fields.reserve(recordCount * 4);
 
     // One pass over the text: every '`' ends a field, every '&' a field and its record.
-    records.m_records.reserve(recordCount);
+    m_records.reserve(recordCount);
     const char* const data = text.data();
     std::size_t fieldStart = 0;
     std::size_t first = 0;
@@ -110,11 +121,10 @@ AnswerRecords AnswerRecords::Parse(std::string_view body, std::size_t maximum) {
         fields.emplace_back(data + fieldStart, i - fieldStart);
         fieldStart = i + 1;
         if (c == '&') {
-            records.m_records.push_back(AnswerRecord(shared, first, fields.size() - first));
+            m_records.push_back(AnswerRecord(m_body, first, fields.size() - first));
             first = fields.size();
         }
     }
-    return records;
 }
 
 bool AnswerRecords::RequireAll(std::size_t count) {

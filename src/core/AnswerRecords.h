@@ -84,6 +84,11 @@ public:
     // more than `maximum` records: a command that can hold only so many reads
     // nothing of a longer answer, and nothing is allocated for it.
     static AnswerRecords Parse(std::string_view body, std::size_t maximum);
+    // Reads another body into this set, as Parse does.  The storage of the
+    // last read is reused when no record of it is held elsewhere, so a reader
+    // kept for answers that come every few seconds allocates nothing once it
+    // has seen one as large.
+    void Reread(std::string_view body);
 
     std::size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
@@ -103,7 +108,10 @@ public:
     static std::size_t Count(std::string_view body);
 
 private:
+    void Read(std::string_view body, std::size_t maximum);
+
     std::vector<AnswerRecord> m_records;
+    std::shared_ptr<AnswerRecord::Body> m_body;
     bool m_tooMany = false;
 };
 

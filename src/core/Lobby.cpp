@@ -7,10 +7,10 @@
 #include "activities/QuestWindow.h"
 #include "battle/BattleManager.h"
 #include "core/CreateNickName.h"
+#include "core/LobbyBGWindow.h"
 #include "core/LobbyWindowManager.h"
 #include "core/LoginWindow.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "core/SceneManagerEx.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
@@ -26,9 +26,6 @@
 #include "ui/CommonFuctions.h"
 #include "ui/SFXManager.h"
 #include "ui/TalkWindowManager.h"
-#if __has_include("core/LobbyBGWindow.h")
-#include "core/LobbyBGWindow.h"
-#endif
 #include "stage/StageWindowManager.h"
 
 namespace game {

@@ -15,10 +15,8 @@
 // tables and the player's clan, union, heroes, mail and farm, one request
 // after the other, before it enters the intro (a new player) or the lobby.
 // A server under maintenance gets the quit box and nothing more: the sequence
-// stops there.  Calls into features that are still to come go through
-// PendingCall and start working once those features exist.
+// stops there.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +26,6 @@
 #include "engine/Task.h"
 
 namespace game {
-
-class RequestDictionary;
 
 class Lobby : public engine::Component {
 public:
@@ -79,11 +75,6 @@ private:
     engine::Task EnterCreateNickName();
     engine::Task EnterLobby();
     void EnterStage();
-
-    // A request of a feature that has no request task of its own yet, sent
-    // through the server client's frame; its answer still reaches the
-    // feature's handler.  The keys are read when the request's turn comes.
-    engine::Task FeatureRequest(std::string command, std::function<void(RequestDictionary&)> keys);
 
     // The intro talk lines of the stage row of that floor in the player's language.
     static std::vector<std::string> TalkLines(int floor);

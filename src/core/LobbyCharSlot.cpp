@@ -1,9 +1,7 @@
 #include "core/LobbyCharSlot.h"
 
-#include "core/BuiltComponents.h"
 #include "core/LobbyFeatureWindows.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "data/ArmyType.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
@@ -127,7 +125,7 @@ LobbyCharSlot* LobbyCharSlot::BuildWidgets(engine::SceneObject& cardObject, bool
     card->m_LevelLabel = show->CreateChild("LevelLabel")->AddComponent<widgets::Label>();
     card->m_CharSprite = show->CreateChild("CharSprite")->AddComponent<widgets::Sprite>();
     card->m_CharNameLabel = show->CreateChild("NameLabel")->AddComponent<widgets::Label>();
-    card->m_CharStarController = BuiltComponents::Add<CharStarController>(*show->CreateChild("Stars"));
+    card->m_CharStarController = show->CreateChild("Stars")->AddComponent<CharStarController>();
     card->m_ArmyTypeIcon = show->CreateChild("ArmyTypeIcon")->AddComponent<widgets::Sprite>();
     card->m_UpgradeCntLabel = show->CreateChild("UpgradeCntLabel")->AddComponent<widgets::Label>();
     card->m_BattlePointLabel = show->CreateChild("BattlePointLabel")->AddComponent<widgets::Label>();
@@ -152,6 +150,7 @@ LobbyCharSlot* LobbyCharSlot::BuildWidgets(engine::SceneObject& cardObject, bool
     card->TalkObj = cardObject.CreateChild("Talk");
     card->TalkBalloonSprite = card->TalkObj->AddComponent<widgets::Sprite>();
     card->TalkLabel = card->TalkObj->CreateChild("TalkLabel")->AddComponent<widgets::Label>();
+    card->TalkLabel->Reserve(LobbyTalkingModel::kTalkTextRoom);
     card->TalkObj->SetActive(false);
     return card;
 }

@@ -1,8 +1,5 @@
 #pragma once
-// The feature classes the lobby screen and its cards call into.  Those whose
-// subsystem is not built yet are only declared (their calls go through
-// PendingCall.h and report themselves); their headers are taken in as soon
-// as they exist, so the calls reach them without a change here.
+// The feature classes the lobby screen and its cards call into.
 
 #include "activities/EventCodeWindow.h"
 #include "activities/FarmWindow.h"
@@ -26,6 +23,7 @@
 #include "raids/LogbridgeWindow.h"
 #include "raids/RandomRaidMapWindow.h"
 #include "social/ChatWindow.h"
+#include "social/ClanWindow.h"
 #include "social/FriendListWindow.h"
 #include "social/MailBoxWindow.h"
 #include "stage/DayDungeonWindow.h"
@@ -34,9 +32,5 @@
 #include "stage/WorldMapWindow.h"
 #include "ui/OptionWindow.h"
 #include "union/UnionWindow.h"
-
-#if __has_include("social/ClanWindow.h")
-#include "social/ClanWindow.h"
-#endif
 #include "stage/StageWindowManager.h"
 #include "stage/StoryQuestLobbyWindow.h"

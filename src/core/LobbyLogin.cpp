@@ -5,10 +5,10 @@
 
 #include "battle/BattleManager.h"
 #include "core/Lobby.h"
+#include "core/LobbyBGWindow.h"
 #include "core/LoginWindow.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
-#include "core/PendingCall.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
@@ -18,9 +18,6 @@
 #include "social/MailBoxWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "union/Union_MyUnionInfo_Window.h"
-#if __has_include("core/LobbyBGWindow.h")
-#include "core/LobbyBGWindow.h"
-#endif
 
 namespace game {
 
@@ -66,12 +63,10 @@ engine::Task Lobby::LoginSequence() {
     const bool newPlayer = user == nullptr || user->m_UserInfo.m_NickName.empty();
 
     if (user != nullptr && user->m_MyClanData.m_ClanIndex != -1) {
-        engine::Task clan = GC_TASK_IF_BUILT(Main::m_Clan_MyClanInfo_Window, REQ_myclaninfo());
-        if (!clan.valid())
-            clan = FeatureRequest("myclaninfo", [](RequestDictionary& keys) {
-                keys.Add("ClanIndex", Main::m_UserData != nullptr ? Main::m_UserData->m_MyClanData.m_ClanIndex : -1);
-            });
-        co_await std::move(clan);
+        if (Clan_MyClanInfo_Window* myClan = Main::m_Clan_MyClanInfo_Window) {
+            engine::Task clan = myClan->REQ_myclaninfo();
+            co_await std::move(clan);
+        }
     }
     user = Main::m_UserData;
     if (user != nullptr && user->m_MyClanData.m_UnionIndex != -1) {
@@ -91,25 +86,16 @@ engine::Task Lobby::LoginSequence() {
     }
     if (Main::m_UserData != nullptr) Main::m_UserData->InitServerData();
 
-    engine::Task mail = GC_TASK_IF_BUILT(Main::m_MailBoxWindow, REQ_GetMailList());
-    if (!mail.valid()) mail = FeatureRequest("getmaillist", {});
-    co_await std::move(mail);
-
-    engine::Task farm = GC_TASK_IF_BUILT(Main::m_FarmWindow, REQ_getfarminfo());
-    if (!farm.valid()) farm = FeatureRequest("getfarminfo", {});
-    co_await std::move(farm);
+    if (MailBoxWindow* mailBox = Main::m_MailBoxWindow) {
+        engine::Task mail = mailBox->REQ_GetMailList();
+        co_await std::move(mail);
+    }
+    if (FarmWindow* farmWindow = Main::m_FarmWindow) {
+        engine::Task farm = farmWindow->REQ_getfarminfo();
+        co_await std::move(farm);
+    }
 
     SetState(newPlayer ? LOBBYSTATE::INTRO : LOBBYSTATE::LOBBY);
-}
-
-engine::Task Lobby::FeatureRequest(std::string command, std::function<void(RequestDictionary&)> keys) {
-    PHPServerLayer* layer = Main::m_PHPServerLayer;
-    if (layer == nullptr) co_return;
-    PHPServerLayer::Request request;
-    request.command = std::move(command);
-    request.keys = std::move(keys);
-    engine::Task sent = layer->SendRequest(std::move(request));
-    co_await std::move(sent);
 }
 
 }  // namespace game

@@ -1,9 +1,7 @@
 #include "core/LobbyPrincessCostumInfo.h"
 
-#include "core/BuiltComponents.h"
 #include "core/LobbyFeatureWindows.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "data/ItemRows.h"
 #include "data/LangTexts.h"
 #include "data/UserData.h"
@@ -53,12 +51,13 @@ void LobbyPrincessCostumInfo::CloseWindow() {
 LobbyPrincessCostumInfo* LobbyPrincessCostumInfo::BuildWidgets(engine::SceneObject& object) {
     auto* princess = object.AddComponent<LobbyPrincessCostumInfo>();
     princess->m_NameLabel = object.CreateChild("NameLabel")->AddComponent<widgets::Label>();
-    princess->m_StarController = BuiltComponents::Add<CharStarController>(*object.CreateChild("Stars"));
+    princess->m_StarController = object.CreateChild("Stars")->AddComponent<CharStarController>();
     princess->m_CharImageRoot = object.CreateChild("CharImageRoot");
     princess->m_CharImageRoot->SetLayer(kLobbyLayer);
     princess->TalkObj = object.CreateChild("Talk");
     princess->TalkBalloonSprite = princess->TalkObj->AddComponent<widgets::Sprite>();
     princess->TalkLabel = princess->TalkObj->CreateChild("TalkLabel")->AddComponent<widgets::Label>();
+    princess->TalkLabel->Reserve(LobbyTalkingModel::kTalkTextRoom);
     princess->TalkObj->SetActive(false);
     return princess;
 }

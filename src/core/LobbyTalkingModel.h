@@ -14,6 +14,7 @@
 // camera.  The cameras belong to the battle camera manager; without them the
 // component stays where it is.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/Component.h"
@@ -35,6 +36,8 @@ public:
     static constexpr float kTalkRestSeconds = 9999999;
     static constexpr const char* kLobbyLayer = "Lobby";
     static constexpr const char* kUILayer = "Vesk";
+    // Room kept in the balloon's label, so a new line of talk allocates nothing.
+    static constexpr std::size_t kTalkTextRoom = 512;
 
     // Set with the scene.
     engine::SceneObject* m_CharImageRoot = nullptr;  // parent of the 3D model

@@ -1,11 +1,9 @@
 #include "core/LobbyWindowManager.h"
 
-#include "core/BuiltComponents.h"
 #include "core/LobbyCharSlot.h"
 #include "core/LobbyFeatureWindows.h"
 #include "core/LobbyPrincessCostumInfo.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "data/CellParsers.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
@@ -32,7 +30,7 @@ void LobbyWindowManager::OnInitGUI() {
     if (ids == nullptr) return;
     m_MainPanel = ids->FindInID<Vesk_MyPanelManager>(kPanelId);
     for (int i = 0; i < kBirdCount; ++i) m_Brids[static_cast<std::size_t>(i)] = ids->FindObjectInID(kFirstBirdId + i);
-    m_ExpCharSlot = BuiltComponents::FindInID<InnCharListSlot>(*ids, kExpCharSlotId);
+    m_ExpCharSlot = ids->FindInID<InnCharListSlot>(kExpCharSlotId);
     m_CurHeroCntLabel = ids->FindInID<widgets::Label>(kHeroCntLabelId);
     m_UserNickNameLabel = ids->FindInID<widgets::Label>(kNickNameLabelId);
     m_ClanNameLabel = ids->FindInID<widgets::Label>(kClanNameLabelId);

@@ -7,7 +7,6 @@
 #include "core/LobbyFeatureWindows.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
 #include "text/Format.h"

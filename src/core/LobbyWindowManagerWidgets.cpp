@@ -1,6 +1,5 @@
 // The lobby screen's widgets, as the scene assembly builds them.
 
-#include "core/BuiltComponents.h"
 #include "core/LobbyCharSlot.h"
 #include "core/LobbyFeatureWindows.h"
 #include "core/LobbyPrincessCostumInfo.h"
@@ -56,7 +55,7 @@ void LobbyWindowManager::BuildWidgets(engine::SceneObject& managerObject) {
 
     // The player block and the counters.
     engine::SceneObject* player = panel->CreateChild("PlayerBlock");
-    BuiltComponents::Add<InnCharListSlot>(*WindowWidgets::Element(*player, "ExpCharSlot", kExpCharSlotId));
+    WindowWidgets::Element(*player, "ExpCharSlot", kExpCharSlotId)->AddComponent<InnCharListSlot>();
     WindowWidgets::Widget<widgets::Label>(*player, "NickNameLabel", kNickNameLabelId);
     WindowWidgets::Widget<widgets::Label>(*player, "ClanNameLabel", kClanNameLabelId);
     WindowWidgets::Widget<widgets::Slider>(*player, "ExpGauge", kExpGaugeId);

@@ -1,8 +1,7 @@
 // The hub's back key: one action per press, on the first open window of a
 // fixed order.  Each row reads a window's m_isVisible and calls its
-// CloseWindow (nested pop-ups first where a row names them); a window whose
-// class is only declared (its feature is not built yet) is never open, and a
-// defined class that lacks a member its row reads fails the build.  A window that is open but not
+// CloseWindow (nested pop-ups first where a row names them); a class that
+// lacks a member its row reads fails the build.  A window that is open but not
 // listed (the lobby screen, a union window) is never closed here: the key
 // falls through to the next row or to the quit confirmation.
 
@@ -10,18 +9,20 @@
 
 #include "activities/AchievementListWindow.h"
 #include "activities/CardGameWindow.h"
+#include "activities/CommonRewardWindow.h"
 #include "activities/DayRawardWindow.h"
 #include "activities/FarmWindow.h"
 #include "activities/LevelBonusWindow.h"
 #include "activities/PWChestPlayWindow.h"
 #include "activities/PasswordChestWindowManager.h"
 #include "activities/QuestWindow.h"
+#include "activities/SeedListWindow.h"
 #include "activities/TicketMakerWindow.h"
 #include "activities/TicketMiningManager.h"
 #include "core/Main.h"
 #include "heroes/CharCardWindow.h"
-#include "heroes/CharListWindow.h"
 #include "heroes/CharEnchantWindow.h"
+#include "heroes/CharListWindow.h"
 #include "heroes/CharPointSettingWindow.h"
 #include "heroes/CharUpGradeWindow.h"
 #include "heroes/EnchantOptionWindow.h"
@@ -56,15 +57,19 @@
 #include "social/ChangePvPMessageWindow.h"
 #include "social/ChatWindow.h"
 #include "social/ClanMessageWindow.h"
+#include "social/ClanWindow.h"
 #include "social/FriendListWindow.h"
 #include "social/MailBoxWindow.h"
+#include "social/MailMessageWindow.h"
 #include "social/OtherFriendListWindow.h"
 #include "social/SearchFriendListWindow.h"
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/DayDungeonWindow.h"
 #include "stage/InfinityDungeonWindow.h"
+#include "stage/PauseWindow.h"
 #include "stage/StageListWindow.h"
 #include "stage/StageResultWindow.h"
+#include "stage/StageWindowManager.h"
 #include "stage/WorldMapWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/OptionWindow.h"
@@ -73,21 +78,6 @@
 #include "union/UnionAzitMapWindow.h"
 #include "union/UnionRaidInfoWindow.h"
 #include "union/UnionRaidMapWindow.h"
-// Windows of the order whose features are still to come.
-#if __has_include("activities/CommonRewardWindow.h")
-#include "activities/CommonRewardWindow.h"
-#endif
-#if __has_include("activities/SeedListWindow.h")
-#include "activities/SeedListWindow.h"
-#endif
-#if __has_include("social/ClanWindow.h")
-#include "social/ClanWindow.h"
-#endif
-#if __has_include("social/MailMessageWindow.h")
-#include "social/MailMessageWindow.h"
-#endif
-#include "stage/PauseWindow.h"
-#include "stage/StageWindowManager.h"
 
 namespace game {
 
@@ -103,79 +93,36 @@ auto* AsPointer(T& member) {
     }
 }
 
-// A window class that is defined.  A row whose class is only declared (its
-// feature is not built yet) never acts: such a window cannot be open.
-template <class W>
-concept Defined = requires { sizeof(W); };
-
-// A class that offers what its row reads.
+// What a row reads of its window.
 template <class W>
 concept Closable = requires(W* window) {
     window->m_isVisible;
     window->CloseWindow();
 };
 
-// Windows whose class is still a placeholder of a feature to come: it offers
-// no visibility or CloseWindow, so its row never acts.  Every other defined
-// class must offer them, or the build fails; a listed class that offers them
-// fails it too, so the builder of the window removes its line here and the
-// row starts to act.
-template <class W>
-inline constexpr bool kNotBuiltYet = false;
-#define GC_BACK_KEY_NOT_BUILT_YET(Window) \
-    template <>                           \
-    inline constexpr bool kNotBuiltYet<Window> = true;
-#undef GC_BACK_KEY_NOT_BUILT_YET
-
-// A pop-up of a built window that is still to come (none at present).
-template <class W>
-inline constexpr bool kPopUpNotBuiltYet = false;
-
-// A row acts on the window: its class is defined and built.
-template <class W>
-constexpr bool RowActs() {
-    if constexpr (!Defined<W>) {
-        return false;
-    } else if constexpr (kNotBuiltYet<W>) {
-        static_assert(!Closable<W>, "this window is built: remove it from the back key's not-built list");
-        return false;
-    } else {
-        static_assert(Closable<W>, "a back-key window lacks m_isVisible or CloseWindow");
-        return true;
-    }
-}
-
 // The window shows (its visibility flag is set).
-template <class W>
+template <Closable W>
 bool IsShown(const W* window) {
-    if constexpr (RowActs<W>()) {
-        return window != nullptr && window->m_isVisible;
-    } else {
-        return false;
-    }
+    return window != nullptr && window->m_isVisible;
 }
 
-// The window shows and can be closed: only then does its row act.
-template <class W>
+template <Closable W>
 bool IsOpen(W* window) {
     return IsShown(window);
 }
 
-template <class W>
+template <Closable W>
 void Close(W* window) {
-    if constexpr (RowActs<W>()) window->CloseWindow();
+    window->CloseWindow();
 }
 
-template <class W>
+template <Closable W>
 void Open(W* window) {
-    if constexpr (RowActs<W>()) {
-        static_assert(requires { window->OpenWindow(); }, "a back-key window lacks OpenWindow");
-        if (window != nullptr) window->OpenWindow();
-    }
+    if (window != nullptr) window->OpenWindow();
 }
 
 // A row that names only a window: close it when it is open.
-template <class W>
+template <Closable W>
 bool CloseIfOpen(W* window) {
     if (!IsOpen(window)) return false;
     Close(window);
@@ -183,24 +130,12 @@ bool CloseIfOpen(W* window) {
 }
 
 // A row whose window holds a pop-up: the pop-up first.
-#define GC_CLOSE_WITH_POPUP(WindowPointer, PopUpMember)                        \
-    []<class W>(W* window) {                                                   \
-        if constexpr (!RowActs<W>()) {                                         \
-            return false;                                                      \
-        } else {                                                               \
-            if (!IsOpen(window)) return false;                                 \
-            if constexpr (kPopUpNotBuiltYet<W>) {                              \
-                static_assert(!requires { window->PopUpMember; },              \
-                              "the pop-up is built: remove its not-built line"); \
-            } else {                                                           \
-                static_assert(requires { window->PopUpMember; },               \
-                              "a back-key window lacks " #PopUpMember);        \
-                if (CloseIfOpen(AsPointer(window->PopUpMember))) return true;  \
-            }                                                                  \
-            Close(window);                                                     \
-            return true;                                                       \
-        }                                                                      \
-    }(WindowPointer)
+template <Closable W, class PopUp>
+bool CloseWithPopUp(W* window, PopUp W::*popUp) {
+    if (!IsOpen(window)) return false;
+    if (!CloseIfOpen(AsPointer(window->*popUp))) Close(window);
+    return true;
+}
 
 bool MessageBoxRow() {
     MessageBoxManager* box = Main::m_MessageBoxManager;
@@ -247,7 +182,7 @@ const BackKeyRow kBackKeyOrder[] = {
     [] { return CloseIfOpen(Main::m_ChatWindow); },
     [] { return CloseIfOpen(Main::m_TipWindow); },
     [] { return CloseIfOpen(Main::m_TicketMakerWindow); },
-    [] { return GC_CLOSE_WITH_POPUP(Main::m_ShopWindow, m_ShopBuyPopUpWindow); },
+    [] { return CloseWithPopUp(Main::m_ShopWindow, &ShopWindow::m_ShopBuyPopUpWindow); },
     RuneMakeRow,
     [] { return CloseIfOpen(Main::m_RuneSettingWindow); },
     [] { return CloseIfOpen(Main::m_ClanMessageWindow); },
@@ -305,10 +240,8 @@ const BackKeyRow kBackKeyOrder[] = {
     [] { return CloseIfOpen(Main::m_ChangeFriendMessageWindow); },
     FriendListRow,
     [] { return CloseIfOpen(Main::m_AchievementListWindow); },
-    [] { return GC_CLOSE_WITH_POPUP(Main::m_MakingWindow, m_MakingPopUpWindow); },
+    [] { return CloseWithPopUp(Main::m_MakingWindow, &MakingWindow::m_MakingPopUpWindow); },
 };
-
-#undef GC_CLOSE_WITH_POPUP
 
 }  // namespace
 

@@ -104,6 +104,7 @@
 #include "social/ChangeUnionNoticeWindow.h"
 #include "social/ChatWindow.h"
 #include "social/ClanMessageWindow.h"
+#include "union/UnionMessageWindow.h"
 #include "social/ClanWindow.h"
 #include "social/Clan_ClanChatting_Window.h"
 #include "social/Clan_ClanList_Window.h"
@@ -186,7 +187,7 @@
     X(Clan_ClanList_Window) X(Clan_ClanMaster_Window) \
     X(Clan_Member_Window) X(Clan_MyClanInfo_Window) X(Clan_CreateClan_Window) X(ChatWindow) \
     X(NormalChatting_Window) X(Clan_ClanChatting_Window) X(ChangeFriendMessageWindow) \
-    X(ChangePvPMessageWindow) X(RealtimeChatting_Window) X(ChangeNickName) X(ClanMessageWindow) \
+    X(ChangePvPMessageWindow) X(RealtimeChatting_Window) X(ChangeNickName) X(ClanMessageWindow) X(UnionMessageWindow) \
     X(MailMessageWindow) \
     X(ChangeClanNoticeWindow) X(ChangeUnionNoticeWindow) X(UnionChatting_Window) \
     X(Union_UnionList_Window) X(Union_UnionMaster_Window) X(Union_Member_Window) \

@@ -41,15 +41,18 @@ bool CellParsers::ParseInt64(std::string_view cell, std::int64_t& out) { return 
 bool CellParsers::ParseReal(std::string_view cell, float& out) { return text::TryParse(cell, out); }
 
 bool CellParsers::DotSplit(std::vector<int>& dest, std::string_view source) {
-    if (source.empty()) {
-        dest.clear();
-        return true;
-    }
+    return DotSplit(dest, source, std::numeric_limits<std::size_t>::max());
+}
+
+bool CellParsers::DotSplit(std::vector<int>& dest, std::string_view source, std::size_t maxCount) {
     std::vector<int> values;
-    for (const std::string& piece : text::Split(source, ',')) {
-        int value = 0;
-        if (!ParseInt(piece, value)) return false;
-        values.push_back(value);
+    if (!source.empty()) {
+        for (const std::string_view piece : text::SplitViews(source, ',')) {
+            if (values.size() == maxCount) break;
+            int value = 0;
+            if (!ParseInt(piece, value)) return false;
+            values.push_back(value);
+        }
     }
     dest = std::move(values);
     return true;

@@ -3,6 +3,7 @@
 // lists of server answers.  Parsers that can meet a malformed cell report it by
 // returning false and leave their output as it was.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ public:
     // The ','-separated integers of source; the empty text gives an empty list.
     // Empty pieces are not skipped: "1,,2" does not parse.
     static bool DotSplit(std::vector<int>& dest, std::string_view source);
+    // The same for the first maxCount pieces only: the pieces past them are not read.
+    static bool DotSplit(std::vector<int>& dest, std::string_view source, std::size_t maxCount);
 
     // "r,g,b" as bytes with alpha 255; fewer than three pieces give (0, 0, 0, 0).
     static bool DotSplitColor(Color32& dest, std::string_view source);

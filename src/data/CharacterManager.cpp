@@ -16,21 +16,6 @@
 
 namespace game {
 
-namespace {
-
-// Whole-list validation: every piece a number, or nothing.
-bool ParseIntPieces(const std::vector<std::string>& pieces, std::size_t limit, std::vector<int>& out) {
-    out.clear();
-    for (std::size_t i = 0; i < pieces.size() && i < limit; ++i) {
-        int value = 0;
-        if (!CellParsers::ParseInt(pieces[i], value)) return false;
-        out.push_back(value);
-    }
-    return true;
-}
-
-}  // namespace
-
 void CharacterManager::Start() { m_CurPrincessCostumIndex = kDefaultPrincessCostumIndex; }
 
 // ---- Inventory ----
@@ -158,7 +143,7 @@ std::string CharacterManager::GetCurSelectedCharString() const {
 
 void CharacterManager::LoadCurSelectedCharStateString(std::string_view text) {
     std::vector<int> party;
-    if (ParseIntPieces(text::Split(text, ','), kPartySlots, party)) {
+    if (CellParsers::DotSplit(party, text, kPartySlots)) {
         for (int slot = 0; slot < static_cast<int>(party.size()); ++slot)
             if (party[slot] != -1) SetCharacter(slot, FindInvenChar(party[slot]), true);
     }
@@ -274,7 +259,7 @@ std::optional<std::vector<CharacterManager::Record>> CharacterManager::ReadChar4
     for (const std::string& entry : text::Split(text, '|')) {
         if (entry.size() <= 1) continue;
         std::vector<int> f;
-        if (!ParseIntPieces(text::Split(entry, ','), kSummaryFields, f)) return std::nullopt;
+        if (!CellParsers::DotSplit(f, entry, kSummaryFields)) return std::nullopt;
         auto record = std::make_shared<CharInvenData>();
         // Each field is read when the entry reaches it.
         auto read = [&f](std::size_t position, int& into) {

@@ -367,6 +367,9 @@ MaterialMixTable* GameTableManager::Find_PartMaxMIX_Table(bool isAlly, int group
     if (owner < 0 || owner >= MaterialMixTable::kOwnerSlots || position < 0 || position >= kArmorPositions)
         return nullptr;
     const auto ownerSlot = static_cast<std::size_t>(owner);
+    const std::size_t memoKey = (ownerSlot * kArmorPositions + static_cast<std::size_t>(position)) * 2 +
+                                (resultType == kResultTypeDress ? 1 : 0);
+    if (const std::optional<MaterialMixTable*> kept = m_TopEquipmentMemo.Find(memoKey)) return *kept;
 
     // The base row of a position (offset 1) sets the level a later row of the
     // position must reach; the walk is in table order, so order decides.
@@ -386,6 +389,7 @@ MaterialMixTable* GameTableManager::Find_PartMaxMIX_Table(bool isAlly, int group
             bestStep = row.m_ArrayIndex;
         }
     }
+    m_TopEquipmentMemo.Keep(memoKey, best);
     return best;
 }
 
@@ -421,15 +425,14 @@ WeaponTable* GameTableManager::GetRandomItem_Grade(int minGrade, int maxGrade) {
 // ---- server strings ----
 
 bool GameTableManager::LoadServerStageMineState(std::string_view text) {
-    const std::vector<std::string> pieces = text::Split(text, ',');
-    std::array<int, kStageMineStateCount> states{};
-    const std::size_t used = std::min(pieces.size(), states.size());
-    for (std::size_t k = 0; k < used; ++k) {
-        if (!CellParsers::ParseInt(pieces[k], states[k])) {
-            Warn("stage-mine states: piece " + std::to_string(k) + " \"" + pieces[k] + "\" is not an integer");
-            return false;
-        }
+    std::vector<int> values;
+    if (!CellParsers::DotSplit(values, text, kStageMineStateCount)) {
+        Warn("stage-mine states refused: a piece is not an integer");
+        return false;
     }
+    std::array<int, kStageMineStateCount> states{};
+    std::copy(values.begin(), values.end(), states.begin());
+    const std::size_t used = values.size();
     if (used < states.size())
         Warn("stage-mine states: " + std::to_string(used) + " values for " + std::to_string(states.size()) +
              " areas; the rest are 0");

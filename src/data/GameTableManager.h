@@ -31,6 +31,7 @@
 #include "data/SiteRows.h"
 #include "data/StageRows.h"
 #include "data/TableReader.h"
+#include "data/TopEquipmentMemo.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -162,6 +163,8 @@ public:
     // The top owned equipment (dress for the Prince) row of one slot of a battle
     // group: ally group g owns at slot g, enemy group g at g + 25.  Null when none.
     MaterialMixTable* Find_PartMaxMIX_Table(bool isAlly, int group, int armyType, int slot);
+    // Answers of Find_PartMaxMIX_Table kept while a list rebuild lives.
+    TopEquipmentMemo m_TopEquipmentMemo;
     // The first equipment (dress for the Prince) row at the slot's position whose
     // upgrade step is arrayIndex, or null.
     MaterialMixTable* Find_NextOrPreMIX_Table(int armyType, int slot, int arrayIndex);

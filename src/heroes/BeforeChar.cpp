@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "heroes/CharEnchantWindow.h"
 #include "heroes/CharStarController.h"
+#include "heroes/HeroCardParts.h"
 #include "heroes/HeroCardText.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
@@ -41,6 +42,7 @@ void BeforeChar::SetData(const CharInvenData& hero) {
     m_DisplayExp = m_TargetExp = static_cast<float>(hero.m_CurExp);
     p_lifetime = 0;
     if (m_StarController) m_StarController->SetStar(hero.m_CurGrade);
+    HeroCardParts::ShowModel(m_InGUICharSortingController, m_CharInvenData);
     WriteStatLines();
     WriteLevelLines(hero.m_CurGrade);
     if (m_AddExpLabel) m_AddExpLabel->SetText("");
@@ -50,6 +52,10 @@ void BeforeChar::SetData(const CharInvenData& hero) {
     if (m_GradeSprite)
         m_GradeSprite->SetSpriteName(
             CharacterManager::GetBuffGradeFileName(CharacterManager::GetBuffGrade(m_CharInvenData)));
+    HeroCardParts::FillEquipSlots(m_EquipPercentSlots, m_CharInvenData);
+    if (m_SkillIcon)
+        HeroCardParts::FillSkill(m_CharInvenData, static_cast<float>(CharacterManager::GetAttackPoint(m_CharInvenData, false)),
+                                 m_SkillNameLabel, m_SkillExplainLabel, m_SkillIcon);
 }
 
 std::string BeforeChar::OptionBlock(const CharInvenData& hero) {
@@ -120,13 +126,13 @@ void BeforeChar::Update() {
     if (m_ExpGauge) m_ExpGauge->SetValue(CharacterManager::GetExpGauge(m_CharInvenData.m_CurExp));
 }
 
-void BeforeChar::CloseWindow() { Vesk_IDManager::ClearSubObj(m_ModelRoot); }
+void BeforeChar::CloseWindow() { HeroCardParts::RemoveModel(m_InGUICharSortingController); }
 
 BeforeChar* BeforeChar::Build(engine::SceneObject& object) {
     auto* card = object.AddComponent<BeforeChar>();
     auto label = [&object](const char* name) { return object.CreateChild(name)->AddComponent<widgets::Label>(); };
     card->m_StarController = CharStarController::Build(*object.CreateChild("Stars"));
-    card->m_ModelRoot = object.CreateChild("Model");
+    card->m_InGUICharSortingController = HeroCardParts::BuildModelHolder(object);
     card->m_AtkLabel = label("Atk");
     card->m_HPLabel = label("HP");
     card->m_CriLabel = label("Cri");
@@ -139,6 +145,10 @@ BeforeChar* BeforeChar::Build(engine::SceneObject& object) {
     card->m_GradeBG = object.CreateChild("GradeBG")->AddComponent<widgets::Sprite>();
     card->m_BuffLabel = label("Buff");
     card->m_GradeSprite = object.CreateChild("Grade")->AddComponent<widgets::Sprite>();
+    card->m_EquipPercentSlots = HeroCardParts::BuildEquipSlots(object);
+    card->m_SkillNameLabel = label("SkillName");
+    card->m_SkillExplainLabel = label("SkillExplain");
+    card->m_SkillIcon = object.CreateChild("SkillIcon")->AddComponent<widgets::Sprite>();
     return card;
 }
 

@@ -3,6 +3,7 @@
 // player's record itself: it keeps a working copy, so a preview (a growing
 // experience, a raised grade) never changes the record the game sees.
 
+#include <array>
 #include <memory>
 
 #include "data/CharInvenData.h"
@@ -20,11 +21,13 @@ class Sprite;
 namespace game {
 
 class CharStarController;
+class EquipSlot_Percent;
+class InGUICharSortingController;
 
 class BeforeChar : public engine::Component {
 public:
     CharStarController* m_StarController = nullptr;
-    engine::SceneObject* m_ModelRoot = nullptr;
+    InGUICharSortingController* m_InGUICharSortingController = nullptr;  // where the 3D model goes
     widgets::Label* m_AtkLabel = nullptr;
     widgets::Label* m_HPLabel = nullptr;
     widgets::Label* m_CriLabel = nullptr;
@@ -37,6 +40,10 @@ public:
     widgets::Sprite* m_GradeBG = nullptr;
     widgets::Label* m_BuffLabel = nullptr;
     widgets::Sprite* m_GradeSprite = nullptr;
+    std::array<EquipSlot_Percent*, CharInvenData::kOptionSlots> m_EquipPercentSlots{};
+    widgets::Label* m_SkillNameLabel = nullptr;
+    widgets::Label* m_SkillExplainLabel = nullptr;
+    widgets::Sprite* m_SkillIcon = nullptr;  // without it the card shows no skill
 
     CharInvenData m_CharInvenData;  // the working copy
     float m_DisplayExp = 0;

@@ -8,6 +8,8 @@
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
 #include "data/LangTexts.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "heroes/CharDefaultGradeUpWindow.h"
 #include "heroes/CharEnchantWindow.h"
@@ -16,12 +18,16 @@
 #include "heroes/CharUpGradeWindow.h"
 #include "heroes/EnchantOptionWindow.h"
 #include "heroes/EquipEnchantWindow.h"
+#include "heroes/HeroCardParts.h"
 #include "heroes/HeroCardText.h"
 #include "heroes/INNWindowManager.h"
 #include "items/RuneSettingWindow.h"
+#include "items/RuneSlot.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
+#include "ui/InGUICharSortingController.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/NPCTalkSortOrderController.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Button.h"
 #include "widgets/ClickMessageSender.h"
@@ -66,6 +72,7 @@ void CharCardInfoSlot::SetData(Record hero) {
     const CharTable* row = record->pCHT;
     if (m_NameLabel) m_NameLabel->SetText(row ? InLanguage(row->m_CharName, language) : std::string());
     if (m_StarController) m_StarController->SetStar(record->m_CurGrade);
+    HeroCardParts::ShowModel(m_InGUICharSortingController, *record);
     if (m_ArmyTypeIcon && row) {
         if (const char* icon = LobbyCharSlot::ArmyTypeIconName(row->m_ArmyType)) m_ArmyTypeIcon->SetSpriteName(icon);
     }
@@ -96,6 +103,10 @@ void CharCardInfoSlot::SetData(Record hero) {
         }
     }
     FillOptionGrade();
+    FillRunes();
+    HeroCardParts::FillEquipSlots(m_EquipPercentSlots, *record);
+    FillMatch();
+    ShowPortrait();
 }
 
 void CharCardInfoSlot::FillSkill(float attack) {
@@ -107,17 +118,34 @@ void CharCardInfoSlot::FillSkill(float attack) {
         if (m_SkillIcon) m_SkillIcon->gameObject().SetActive(false);
         return;
     }
-    const int slot = m_pCharInvenData->m_SkillIndexi;
-    if (slot < 0 || slot >= static_cast<int>(row->m_SkillArray.size()) || Main::m_GameTableManager == nullptr) return;
-    const SkillTable* skill = Main::m_GameTableManager->Find_SKT_Table(row->m_SkillArray[static_cast<std::size_t>(slot)]);
-    if (skill == nullptr) return;
-    if (m_SkillNameLabel) m_SkillNameLabel->SetText(InLanguage(skill->m_SkillName, CommonFuctions::SelectedLanguageIndex()));
-    if (m_SkillExplainLabel)
-        m_SkillExplainLabel->SetText(HeroCardText::SkillSpecificString(attack, *skill, *m_pCharInvenData));
-    if (m_SkillIcon) {
-        m_SkillIcon->SetSpriteName(skill->m_SkillIconName);
-        m_SkillIcon->gameObject().SetActive(true);
+    HeroCardParts::FillSkill(*m_pCharInvenData, attack, m_SkillNameLabel, m_SkillExplainLabel, m_SkillIcon);
+}
+
+void CharCardInfoSlot::FillRunes() {
+    GameTableManager* tables = Main::m_GameTableManager;
+    for (std::size_t k = 0; k < m_RuneSlots.size(); ++k) {
+        if (m_RuneSlots[k] == nullptr) continue;
+        m_RuneSlots[k]->SetData(tables ? tables->Find_RNT_Table(m_pCharInvenData->m_RuneIndexes[k]) : nullptr);
     }
+}
+
+void CharCardInfoSlot::FillMatch() {
+    const CharTable* row = m_pCharInvenData->pCHT;
+    if (m_MatchSprite == nullptr || row == nullptr || Main::m_GameTableManager == nullptr) return;
+    if (const MatchTable* match = Main::m_GameTableManager->Find_MAT_Table(row->m_iMatchIndex))
+        m_MatchSprite->SetSpriteName(match->m_FileName);
+}
+
+void CharCardInfoSlot::ShowPortrait() {
+    if (m_NPCRoot == nullptr) return;
+    engine::SceneObject& root = m_NPCRoot->gameObject();
+    Vesk_IDManager::ClearSubObj(&root);
+    const CharTable* row = m_pCharInvenData->pCHT;
+    if (row == nullptr || row->m_NPCTalkFileName.empty()) return;
+    engine::Resources& resources = runtime().resources();
+    if (!resources.Exists(row->m_NPCTalkFileName) || resources.Instantiate(row->m_NPCTalkFileName, &root) == nullptr)
+        return;
+    m_NPCRoot->UpdateWindow();
 }
 
 void CharCardInfoSlot::FillGrowthButtons() {
@@ -180,7 +208,7 @@ void CharCardInfoSlot::ShowStory() {
         if (grade) grade->gameObject().SetActive(false);
 }
 
-void CharCardInfoSlot::CloseWindow() { Vesk_IDManager::ClearSubObj(m_ModelRoot); }
+void CharCardInfoSlot::CloseWindow() { HeroCardParts::RemoveModel(m_InGUICharSortingController); }
 
 void CharCardInfoSlot::Refuse(const std::string& text) {
     if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, text);
@@ -245,7 +273,11 @@ CharCardInfoSlot* CharCardInfoSlot::Build(engine::SceneObject& object) {
     panel->m_GradeBG = root->CreateChild("GradeBG")->AddComponent<widgets::Sprite>();
     panel->m_NameLabel = label(*root, "Name");
     panel->m_StarController = CharStarController::Build(*root->CreateChild("Stars"));
-    panel->m_ModelRoot = root->CreateChild("Model");
+    panel->m_InGUICharSortingController = HeroCardParts::BuildModelHolder(*root);
+    panel->m_NPCRoot = root->CreateChild("NPCRoot")->AddComponent<NPCTalkSortOrderController>();
+    panel->m_MatchSprite = root->CreateChild("MatchSprite")->AddComponent<widgets::Sprite>();
+    for (std::size_t k = 0; k < panel->m_RuneSlots.size(); ++k)
+        panel->m_RuneSlots[k] = RuneSlot::Build(*root->CreateChild("RuneSlot" + std::to_string(k)));
     panel->m_ArmyTypeIcon = root->CreateChild("ArmyType")->AddComponent<widgets::Sprite>();
     panel->m_NewMark = root->CreateChild("NewMark");
     engine::SceneObject* stats = root->CreateChild("StatRoot");
@@ -267,6 +299,7 @@ CharCardInfoSlot* CharCardInfoSlot::Build(engine::SceneObject& object) {
     for (std::size_t j = 0; j < panel->m_BuffSubGrade.size(); ++j)
         panel->m_BuffSubGrade[j] = stats->CreateChild("BuffGrade" + std::to_string(j))->AddComponent<widgets::Sprite>();
     panel->m_GradeSprite = stats->CreateChild("Grade")->AddComponent<widgets::Sprite>();
+    panel->m_EquipPercentSlots = HeroCardParts::BuildEquipSlots(*stats);
     for (std::size_t k = 0; k < 2; ++k) {
         panel->m_RankSprite[k] = stats->CreateChild("RankSprite" + std::to_string(k))->AddComponent<widgets::Sprite>();
         panel->m_RankLabel[k] = label(*stats, ("RankLabel" + std::to_string(k)).c_str());

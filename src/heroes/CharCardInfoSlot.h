@@ -25,6 +25,10 @@ class Toggle;
 namespace game {
 
 class CharStarController;
+class EquipSlot_Percent;
+class InGUICharSortingController;
+class NPCTalkSortOrderController;
+class RuneSlot;
 
 class CharCardInfoSlot : public engine::Component {
 public:
@@ -33,7 +37,7 @@ public:
     engine::SceneObject* m_Root = nullptr;
     widgets::Label* m_NameLabel = nullptr;
     CharStarController* m_StarController = nullptr;
-    engine::SceneObject* m_ModelRoot = nullptr;  // where the 3D model goes
+    InGUICharSortingController* m_InGUICharSortingController = nullptr;  // where the 3D model goes
     widgets::Label* m_AtkLabel = nullptr;
     widgets::Label* m_HPLabel = nullptr;
     widgets::Label* m_CriLabel = nullptr;
@@ -67,6 +71,10 @@ public:
     std::array<widgets::Sprite*, CharInvenData::kOptionSlots> m_BuffSubGrade{};
     std::array<widgets::Sprite*, 2> m_RankSprite{};
     std::array<widgets::Label*, 2> m_RankLabel{};
+    std::array<RuneSlot*, CharInvenData::kRuneSlots> m_RuneSlots{};
+    std::array<EquipSlot_Percent*, CharInvenData::kOptionSlots> m_EquipPercentSlots{};
+    NPCTalkSortOrderController* m_NPCRoot = nullptr;  // where the portrait goes
+    widgets::Sprite* m_MatchSprite = nullptr;
 
     void SetData(Record hero);
     void UpdateWindow() { SetData(m_pCharInvenData); }
@@ -102,6 +110,9 @@ public:
 private:
     void FillGrowthButtons();
     void FillSkill(float attack);
+    void FillRunes();
+    void FillMatch();
+    void ShowPortrait();
     void FillOptionGrade();
     static void Refuse(const std::string& text);
 };

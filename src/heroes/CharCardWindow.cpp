@@ -7,7 +7,6 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
-#include "core/PendingCall.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "engine/Runtime.h"
@@ -57,19 +56,21 @@ void CharCardWindow::OpenWindow(std::shared_ptr<CharInvenData> hero, bool showBi
     m_isVisible = true;
 }
 
+void CharCardWindow::OpenForResult(std::shared_ptr<CharInvenData> hero, WindowBase& resultWindow) {
+    OpenWindow(std::move(hero), true, false);
+    m_ResultOpen = true;
+    fCloseTime = kResultCloseSeconds;
+    m_ResultWindow = &resultWindow;
+}
+
 void CharCardWindow::CloseWindow() {
     if (m_CharCardInfoSlot) m_CharCardInfoSlot->CloseWindow();
     WindowBase::CloseWindow();
     if (!m_ResultOpen) return;
     m_ResultOpen = false;
-    // The stage result comes back as soon as its window can be opened again.
-    [this]<class Window>(Window* result) {
-        if constexpr (requires { result->OpenWindow(); }) {
-            if (result) result->OpenWindow();
-        } else {
-            PendingCall::Report(*this, "Main::m_StageResultWindow->OpenWindow()");
-        }
-    }(Main::m_StageResultWindow);
+    WindowBase* result = m_ResultWindow != nullptr ? m_ResultWindow : Main::m_StageResultWindow;
+    m_ResultWindow = nullptr;
+    if (result != nullptr) result->OpenWindow();
 }
 
 void CharCardWindow::Update() {

@@ -39,8 +39,13 @@ public:
     bool m_ResultOpen = false;
     float fCloseTime = kResultCloseSeconds;
     widgets::Button* m_MasterCharBtn = nullptr;
+    // The result window the card gives way to when it closes after an award.
+    WindowBase* m_ResultWindow = nullptr;
 
     void OpenWindow(std::shared_ptr<CharInvenData> hero, bool showBitEffect, bool showStory);
+    // The card of a hero a run awarded: it closes by itself after 3 s (or when
+    // tapped) and the result window opens in its place.
+    void OpenForResult(std::shared_ptr<CharInvenData> hero, WindowBase& resultWindow);
     void CloseWindow() override;
     void Update() override;
 

@@ -86,34 +86,26 @@ namespace {
 struct EvolutionAnswer {
     int target = 0;
     int heroIndex = 0;
-    std::int64_t gold = 0;
+    std::int64_t total = 0;
 };
 
 }  // namespace
 
 std::string CharDefaultGradeUpWindow::RES_chardefaultgradeup(const std::string& _Result, const std::string& _text) {
-    if (!ActivityAnswer::Accepted(_Result)) return _Result;
-    const std::optional<std::vector<EvolutionAnswer>> answers =
-        ActivityAnswer::ReadRecords<EvolutionAnswer>(_text, [](AnswerRecord& record, EvolutionAnswer& answer) {
-            answer.target = record.Int(1);
+    return ApplyPaidAnswer<EvolutionAnswer>(
+        _Result, _text, "chardefaultgradeup", false,
+        [](AnswerRecord& record, EvolutionAnswer& answer) {
             answer.heroIndex = record.Int(2);
-            answer.gold = record.Long(3);
+            // A row the tables do not hold is refused.
             return Main::m_GameTableManager == nullptr || Main::m_GameTableManager->Find_CHT_Table(answer.heroIndex);
+        },
+        [](const EvolutionAnswer& answer) {
+            if (CharacterManager* heroes = Main::m_CharacterManager) {
+                heroes->UpdateCharAlbum(answer.heroIndex);
+                heroes->UpdateCharIndexInvenChar(answer.target, answer.heroIndex);
+            }
+            return true;
         });
-    if (!answers) return Refused("chardefaultgradeup", "a record does not read or names no hero row");
-    CharacterManager* heroes = Main::m_CharacterManager;
-    for (const EvolutionAnswer& answer : *answers) {
-        if (heroes) {
-            heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
-            heroes->UpdateCharAlbum(answer.heroIndex);
-        }
-        SetGold(answer.gold);
-        if (heroes) heroes->UpdateCharIndexInvenChar(answer.target, answer.heroIndex);
-        ShowGrownHero(answer.target);
-        RedrawInnAndLobby();
-        CloseWindow();
-    }
-    return _Result;
 }
 
 }  // namespace game

@@ -180,16 +180,14 @@ std::string CharEnchantWindow::RES_EnchantChar(const std::string& _Result, const
     if (!answers) return Refused("enchantchar", "a record does not read");
     CharacterManager* heroes = Main::m_CharacterManager;
     for (const EnchantAnswer& answer : *answers) {
-        if (heroes) heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
+        ConsumeMaterials(false);
         if (UserData* user = Main::m_UserData) {
             user->m_UserInfo.m_Exp = answer.accountExp;
             user->m_UserInfo.m_CurExpCharCurGrade = answer.accountHeroGrade;
         }
         if (Main::m_LobbyWindowManager) Main::m_LobbyWindowManager->UpdateUserInfo();
-        SetGold(answer.gold);
         if (heroes) heroes->UpdateExpInvenChar(answer.target, answer.exp);
-        ShowGrownHero(answer.target);
-        RedrawInnAndLobby();
+        ShowGrowth(answer.target, answer.gold, false);
         if (heroes) {
             if (Record hero = heroes->FindInvenChar(answer.target)) OpenWindow(hero);
         }

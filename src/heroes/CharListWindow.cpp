@@ -47,6 +47,7 @@ void CharListWindow::OpenWindow() {
 }
 
 void CharListWindow::UpdateList() {
+    const TopEquipmentMemo::Scope sameEquipment(Main::m_GameTableManager);
     ClearList<InnCharListSlot>();
     m_SeenCount = 0;
     m_TotalCount = 0;

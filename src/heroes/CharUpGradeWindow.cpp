@@ -110,26 +110,16 @@ struct UpgradeAnswer {
 }  // namespace
 
 std::string CharUpGradeWindow::ApplyAnswer(const std::string& _Result, const std::string& _text, bool paidInJewels) {
-    if (!ActivityAnswer::Accepted(_Result)) return _Result;
-    const std::optional<std::vector<UpgradeAnswer>> answers =
-        ActivityAnswer::ReadRecords<UpgradeAnswer>(_text, [](AnswerRecord& record, UpgradeAnswer& answer) {
-            answer.target = record.Int(1);
+    return ApplyPaidAnswer<UpgradeAnswer>(
+        _Result, _text, paidInJewels ? "rubyupgradechar" : "upgradechar", paidInJewels,
+        [](AnswerRecord& record, UpgradeAnswer& answer) {
             answer.grade = record.IntInRange(2, 1, 7);
-            answer.total = record.Long(3);
+            return true;
+        },
+        [](const UpgradeAnswer& answer) {
+            if (Main::m_CharacterManager) Main::m_CharacterManager->UpdateGradeInvenChar(answer.target, answer.grade);
             return true;
         });
-    if (!answers) return Refused(paidInJewels ? "rubyupgradechar" : "upgradechar", "a record does not read");
-    CharacterManager* heroes = Main::m_CharacterManager;
-    for (const UpgradeAnswer& answer : *answers) {
-        if (!paidInJewels && heroes) heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
-        if (paidInJewels) SetJewels(answer.total);
-        else SetGold(answer.total);
-        if (heroes) heroes->UpdateGradeInvenChar(answer.target, answer.grade);
-        ShowGrownHero(answer.target);
-        RedrawInnAndLobby();
-        CloseWindow();
-    }
-    return _Result;
 }
 
 std::string CharUpGradeWindow::RES_UpGradeChar(const std::string& _Result, const std::string& _text) {

@@ -104,27 +104,17 @@ struct RerollAnswer {
 }  // namespace
 
 std::string EnchantOptionWindow::ApplyAnswer(const std::string& _Result, const std::string& _text, bool paidInJewels) {
-    if (!ActivityAnswer::Accepted(_Result)) return _Result;
-    const std::optional<std::vector<RerollAnswer>> answers =
-        ActivityAnswer::ReadRecords<RerollAnswer>(_text, [](AnswerRecord& record, RerollAnswer& answer) {
-            answer.target = record.Int(1);
+    return ApplyPaidAnswer<RerollAnswer>(
+        _Result, _text, paidInJewels ? "rubyenchantoptionchar" : "enchantoptionchar", paidInJewels,
+        [](AnswerRecord& record, RerollAnswer& answer) {
             // A slot outside the hero row's skill list is refused, not stored.
             answer.skillSlot = record.IntInRange(2, 0, 9);
-            answer.total = record.Long(3);
+            return true;
+        },
+        [](const RerollAnswer& answer) {
+            if (Main::m_CharacterManager) Main::m_CharacterManager->UpdateSkillIndexChar(answer.target, answer.skillSlot);
             return true;
         });
-    if (!answers) return Refused(paidInJewels ? "rubyenchantoptionchar" : "enchantoptionchar", "a record does not read");
-    CharacterManager* heroes = Main::m_CharacterManager;
-    for (const RerollAnswer& answer : *answers) {
-        if (!paidInJewels && heroes) heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
-        if (heroes) heroes->UpdateSkillIndexChar(answer.target, answer.skillSlot);
-        if (paidInJewels) SetJewels(answer.total);
-        else SetGold(answer.total);
-        ShowGrownHero(answer.target);
-        RedrawInnAndLobby();
-        CloseWindow();
-    }
-    return _Result;
 }
 
 std::string EnchantOptionWindow::RES_EnchantOptionChar(const std::string& _Result, const std::string& _text) {

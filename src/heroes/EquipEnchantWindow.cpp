@@ -109,31 +109,17 @@ struct EquipEnchantAnswer {
 }  // namespace
 
 std::string EquipEnchantWindow::ApplyAnswer(const std::string& _Result, const std::string& _text, bool paidInJewels) {
-    if (!ActivityAnswer::Accepted(_Result)) return _Result;
-    const std::optional<std::vector<EquipEnchantAnswer>> answers =
-        ActivityAnswer::ReadRecords<EquipEnchantAnswer>(_text, [](AnswerRecord& record, EquipEnchantAnswer& answer) {
-            answer.target = record.Int(1);
-            const bool listRead = CellParsers::DotSplit(answer.values, record.Text(2));
-            answer.total = record.Long(3);
-            return listRead;
+    return ApplyPaidAnswer<EquipEnchantAnswer>(
+        _Result, _text, paidInJewels ? "rubyequipenchantchar" : "equipenchantchar", paidInJewels,
+        [](AnswerRecord& record, EquipEnchantAnswer& answer) { return CellParsers::DotSplit(answer.values, record.Text(2)); },
+        [](const EquipEnchantAnswer& answer) {
+            Record hero = Main::m_CharacterManager ? Main::m_CharacterManager->FindInvenChar(answer.target) : nullptr;
+            if (!hero) return false;
+            hero->m_BuffValue.fill(0);
+            for (std::size_t i = 0; i < answer.values.size() && i < hero->m_BuffValue.size(); ++i)
+                hero->m_BuffValue[i] = answer.values[i];
+            return true;
         });
-    const char* command = paidInJewels ? "rubyequipenchantchar" : "equipenchantchar";
-    if (!answers) return Refused(command, "a record does not read");
-    CharacterManager* heroes = Main::m_CharacterManager;
-    for (const EquipEnchantAnswer& answer : *answers) {
-        if (!paidInJewels && heroes) heroes->RemoveResourceChar(GetResourceCharUniqueIndexString());
-        Record hero = heroes ? heroes->FindInvenChar(answer.target) : nullptr;
-        if (!hero) continue;
-        hero->m_BuffValue.fill(0);
-        for (std::size_t i = 0; i < answer.values.size() && i < hero->m_BuffValue.size(); ++i)
-            hero->m_BuffValue[i] = answer.values[i];
-        if (paidInJewels) SetJewels(answer.total);
-        else SetGold(answer.total);
-        ShowGrownHero(answer.target);
-        RedrawInnAndLobby();
-        CloseWindow();
-    }
-    return _Result;
 }
 
 std::string EquipEnchantWindow::RES_EquipEnchantChar(const std::string& _Result, const std::string& _text) {

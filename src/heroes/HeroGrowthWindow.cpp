@@ -5,6 +5,7 @@
 #include "activities/ActivityAnswer.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
+#include "data/GameTableManager.h"
 #include "core/PHPServerLayer.h"
 #include "core/WindowWidgets.h"
 #include "data/CharacterManager.h"
@@ -102,6 +103,7 @@ bool HeroGrowthWindow::isExistResourceList(const CharInvenData& hero) const {
 }
 
 void HeroGrowthWindow::UpdateCharList() {
+    const TopEquipmentMemo::Scope sameEquipment(Main::m_GameTableManager);
     ClearList<InnCharListSlot>();
     m_SortingSource.clear();
     const CharacterManager* heroes = Main::m_CharacterManager;
@@ -175,6 +177,18 @@ void HeroGrowthWindow::ShowGrownHero(int uniqueIndex) {
     if (heroes == nullptr) return;
     if (Record hero = heroes->FindInvenChar(uniqueIndex); hero && Main::m_CharCardWindow)
         Main::m_CharCardWindow->OpenWindow(hero, true, false);
+}
+
+void HeroGrowthWindow::ConsumeMaterials(bool paidInJewels) {
+    if (!paidInJewels && Main::m_CharacterManager)
+        Main::m_CharacterManager->RemoveResourceChar(GetResourceCharUniqueIndexString());
+}
+
+void HeroGrowthWindow::ShowGrowth(int uniqueIndex, std::int64_t total, bool paidInJewels) {
+    if (paidInJewels) SetJewels(total);
+    else SetGold(total);
+    ShowGrownHero(uniqueIndex);
+    RedrawInnAndLobby();
 }
 
 void HeroGrowthWindow::RedrawInnAndLobby() {

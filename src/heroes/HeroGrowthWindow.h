@@ -12,14 +12,17 @@
 // Each window gives its ids and open types in a Shape and adds what is its
 // own: which heroes are candidates, their order, the prices, the requests.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "activities/ActivityAnswer.h"
 #include "activities/PooledListWindow.h"
 #include "core/InnCharListSlotOpenType.h"
 #include "core/RequestDictionary.h"
-#include <functional>
 #include "core/SendGuard.h"
 #include "data/CharInvenData.h"
 #include "engine/Task.h"
@@ -110,6 +113,37 @@ protected:
     // hero is owned), the inn's list, party cards and panel when it is open,
     // and the lobby party cards.
     static void ShowGrownHero(int uniqueIndex);
+    // The start of an applied answer: a growth paid in gold took the chosen
+    // materials, which leave the inventory (a jewel growth names none).
+    void ConsumeMaterials(bool paidInJewels);
+    // The tail of an applied answer: the currency's new total, the grown hero
+    // on the card, the inn and the lobby redrawn.
+    static void ShowGrowth(int uniqueIndex, std::int64_t total, bool paidInJewels);
+    // The answer most growths share: records of the target (field 1), the
+    // window's own value (read by `read`, field 2) and the currency's new
+    // total (field 3); nothing applies unless every record reads.  Each record
+    // takes the materials of a gold growth, lets the window `apply` its value
+    // (false: nothing to show), shows the growth and closes the window.
+    template <class Answer, class Read, class Apply>
+    std::string ApplyPaidAnswer(const std::string& _Result, const std::string& _text, const char* command,
+                                bool paidInJewels, Read read, Apply apply) {
+        if (!ActivityAnswer::Accepted(_Result)) return _Result;
+        const std::optional<std::vector<Answer>> answers =
+            ActivityAnswer::ReadRecords<Answer>(_text, [&read](AnswerRecord& record, Answer& answer) {
+                answer.target = record.Int(1);
+                const bool valueRead = read(record, answer);
+                answer.total = record.Long(3);
+                return valueRead;
+            });
+        if (!answers) return Refused(command, "a record does not read");
+        for (const Answer& answer : *answers) {
+            ConsumeMaterials(paidInJewels);
+            if (!apply(answer)) continue;
+            ShowGrowth(answer.target, answer.total, paidInJewels);
+            CloseWindow();
+        }
+        return _Result;
+    }
     // The gold and jewel counters.
     static bool HasGold(std::int64_t amount);
     static bool HasJewels(std::int64_t amount);

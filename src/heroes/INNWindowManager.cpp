@@ -7,6 +7,7 @@
 #include "core/LobbyCharSlot.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
+#include "data/GameTableManager.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
 #include "core/WindowWidgets.h"
@@ -149,6 +150,7 @@ bool INNWindowManager::PassesFilter(INNWindowManagerFilterType filter, const Cha
 }
 
 void INNWindowManager::UpdateCharList() {
+    const TopEquipmentMemo::Scope sameEquipment(Main::m_GameTableManager);
     if (Main::m_LobbyWindowManager) Main::m_LobbyWindowManager->UpdateHeroCntLabel();
     ClearList<InnCharListSlot>();
     m_Sorted.clear();

@@ -141,7 +141,7 @@ std::string SellCharWindow::RES_SellChar(const std::string& _Result, const std::
         });
     if (!gains) return Refused("sellchar", "a record does not read");
     for (int gained : *gains) {
-        if (Main::m_CharacterManager) Main::m_CharacterManager->RemoveResourceChar(GetResourceCharUniqueIndexString());
+        ConsumeMaterials(false);
         if (Main::m_RewardTextManager)
             Main::m_RewardTextManager->AddRewardText(
                 text::Format("용사를 팔아 룬조각 [22ff22]{0}[-] 개를 얻었습니다.", gained));

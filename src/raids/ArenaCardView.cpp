@@ -1,9 +1,7 @@
 #include "raids/ArenaCardView.h"
 
-#include "core/BuiltComponents.h"
 #include "core/LobbyFeatureWindows.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "data/CharacterManager.h"
 #include "data/HeroRows.h"
 #include "engine/Resources.h"
@@ -21,14 +19,14 @@ void ArenaCardView::Build(engine::SceneObject& card, const char* attackHandler) 
     m_LevelLabel = ClanRowParts::Label(card, "LevelLabel");
     m_CharNameLabel = ClanRowParts::Label(card, "CharNameLabel");
     m_UpgradeCntLabel = ClanRowParts::Label(card, "UpgradeCntLabel");
-    m_CharStarController = BuiltComponents::Add<CharStarController>(*card.CreateChild("CharStarController"));
+    m_CharStarController = card.CreateChild("CharStarController")->AddComponent<CharStarController>();
     m_ShowRoot = card.CreateChild("ShowRoot");
     m_HideRoot = card.CreateChild("HideRoot");
     m_ChangeBtn = ClanRowParts::Button(card, card, "ChangeBtn", attackHandler);
     m_ModelHolder = card.CreateChild("ModelHolder");
 }
 
-void ArenaCardView::Draw(const engine::Component& owner, const FriendData& user, const CharInvenData& master) {
+void ArenaCardView::Draw(const engine::Component&, const FriendData& user, const CharInvenData& master) {
     widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv.{0}", CharacterManager::GetLevel(master.m_CurExp)));
     widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("BP.{0}", user.m_MaxBattleRating));
     widgets::Label::SetTextOf(m_CharNameLabel, text::Format("{0}", user.m_UserName));

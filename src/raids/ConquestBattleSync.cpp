@@ -1,5 +1,6 @@
 #include "raids/ConquestBattleSync.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,8 +14,6 @@
 #include "social/ClanPartyHeroes.h"
 #include "stage/ServerStageStartInfo.h"
 #include "text/Parse.h"
-#include "text/Split.h"
-#include "text/ToText.h"
 
 namespace game {
 namespace {
@@ -76,14 +75,20 @@ ConquestBattleSync::Due ConquestBattleSync::Frame(float deltaTime, GAMEROOMSTATE
     return due;
 }
 
-std::string ConquestBattleSync::MakeRaidHPState() const {
-    std::string state;
+const std::string& ConquestBattleSync::MakeRaidHPState() const {
+    m_HPState.clear();
     for (int cell = 0; cell < kCells; ++cell) {
-        if (cell > 0) state += ',';
+        if (cell > 0) m_HPState += ',';
         const ConquestBattleUnit* unit = Cell(cell);
-        state += unit != nullptr ? text::ToString(HPStateValue(unit->CurHP())) : "-1";
+        if (unit == nullptr) {
+            m_HPState += "-1";
+            continue;
+        }
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, HPStateValue(unit->CurHP()));
+        m_HPState.append(digits, written.ptr);
     }
-    return state;
+    return m_HPState;
 }
 
 ConquestBattleSync::Report ConquestBattleSync::TakeReport(ServerStageStartInfo& info, float now) const {
@@ -98,15 +103,11 @@ void ConquestBattleSync::ReportAccepted(ServerStageStartInfo& info, const Report
 
 bool ConquestBattleSync::ApplyReportAnswer(std::string_view body, bool& showNotice) {
     showNotice = false;
-    struct Entry {
-        std::int64_t bossHP;
-        std::int64_t flag;
-    };
-    std::vector<Entry> entries;
-    AnswerRecords records = AnswerRecords::Parse(body);
-    for (AnswerRecord& record : records) entries.push_back({record.Long(1), record.Long(2)});
-    if (records.anyFailed()) return false;
-    for (const Entry& entry : entries) {
+    m_Records.Reread(body);
+    m_ReportEntries.clear();
+    for (AnswerRecord& record : m_Records) m_ReportEntries.push_back({record.Long(1), record.Long(2)});
+    if (m_Records.anyFailed()) return false;
+    for (const ReportEntry& entry : m_ReportEntries) {
         if (entry.flag == 1) {
             m_ShowDelayTime -= 1;
             if (m_ShowDelayTime < 0) {
@@ -124,39 +125,47 @@ bool ConquestBattleSync::ApplyReportAnswer(std::string_view body, bool& showNoti
 }
 
 bool ConquestBattleSync::ApplyPollAnswer(std::string_view body, const PollContext& context) {
-    struct Entry {
-        FriendData data;
-        bool self = false;
-    };
-    std::vector<Entry> entries;
-    AnswerRecords records = AnswerRecords::Parse(body);
-    for (AnswerRecord& record : records) {
-        Entry& entry = entries.emplace_back();
+    // The entries are kept from poll to poll and refilled in place, so a
+    // steady battle's polls allocate nothing.
+    m_Records.Reread(body);
+    std::size_t used = 0;
+    for (AnswerRecord& record : m_Records) {
+        if (used == m_PollEntries.size()) m_PollEntries.emplace_back();
+        PollEntry& entry = m_PollEntries[used++];
         FriendData& data = entry.data;
         record.Require(kPollRankFields);
-        data.m_UserID = record.Text(0);
-        data.m_UserName = record.Text(1);
+        data.m_UserID.assign(record.Text(0));
+        data.m_UserName.assign(record.Text(1));
         data.*m_config.pollPoints = record.Long(2);
         data.*m_config.pollWar = record.Int(3);
         entry.self = data.m_UserID == context.myUserId;
+        data.m_CurSelectedCharRaidHPState.clear();
+        data.m_iRaidOnline = 0;
+        data.m_CurSelectedChar.clear();
+        data.m_strChar4Infos.clear();
+        data.m_CurPrincessCostumIndex = 0;
+        data.m_ArtifactState.clear();
+        data.m_iPrinceATKLevel = 0;
+        data.m_iPrinceHPLevel = 0;
         if (entry.self || record.failed()) continue;
         record.Require(m_config.pollPrinceLevels ? kPollPrinceFields : kPollUnitFields);
-        data.m_CurSelectedCharRaidHPState = record.Text(4);
+        data.m_CurSelectedCharRaidHPState.assign(record.Text(4));
         data.m_iRaidOnline = record.Int(5);
-        data.m_CurSelectedChar = record.Text(6);
-        data.m_strChar4Infos = record.Text(7);
+        data.m_CurSelectedChar.assign(record.Text(6));
+        data.m_strChar4Infos.assign(record.Text(7));
         data.m_CurPrincessCostumIndex = record.Int(8);
-        data.m_ArtifactState = record.Text(9);
+        data.m_ArtifactState.assign(record.Text(9));
         if (m_config.pollPrinceLevels) {
             data.m_iPrinceATKLevel = record.Int(10);
             data.m_iPrinceHPLevel = record.Int(11);
         }
     }
-    if (records.anyFailed()) return false;
+    if (m_Records.anyFailed()) return false;
 
     if (context.ranking) context.ranking->ResetUserData();
-    for (Entry& entry : entries) {
-        FriendData& fresh = entry.data;
+    for (std::size_t e = 0; e < used; ++e) {
+        const PollEntry& entry = m_PollEntries[e];
+        const FriendData& fresh = entry.data;
         if (fresh.*m_config.pollWar == context.registeredWar && context.ranking)
             context.ranking->AddUserData(fresh.m_UserName, fresh.*m_config.pollPoints);
         if (entry.self) continue;
@@ -175,9 +184,9 @@ bool ConquestBattleSync::ApplyPollAnswer(std::string_view body, const PollContex
         if (fresh.m_iRaidOnline != 1) continue;
         const int group = static_cast<int>(m_AttackerList.size()) + 1;
         if (group > m_config.coAttackerLimit) continue;  // ranked, but no room on the field
-        fresh.m_RaidGroupIndex = group;
-        m_AttackerList.push_back(std::move(fresh));
-        CreateHerons(m_AttackerList.back(), context.tables);
+        FriendData& joined = m_AttackerList.emplace_back(fresh);
+        joined.m_RaidGroupIndex = group;
+        CreateHerons(joined, context.tables);
     }
     if (context.ranking) context.ranking->UpdateWindow();
     return true;
@@ -215,11 +224,17 @@ void ConquestBattleSync::CreateHerons(const FriendData& attacker, GameTableManag
 }
 
 void ConquestBattleSync::UpdateHerons(const FriendData& known, const FriendData& fresh) {
-    if (fresh.m_CurSelectedCharRaidHPState.empty()) return;
-    const std::vector<std::string> values = text::Split(fresh.m_CurSelectedCharRaidHPState, ',');
-    for (int k = 0; k < kCells && k < static_cast<int>(values.size()); ++k) {
+    const std::string_view state = fresh.m_CurSelectedCharRaidHPState;
+    if (state.empty()) return;
+    // The values are read in place, one per cell; further values are ignored.
+    std::size_t start = 0;
+    for (int k = 0; k < kCells && start <= state.size(); ++k) {
+        std::size_t end = state.find(',', start);
+        if (end == std::string_view::npos) end = state.size();
+        const std::string_view value = state.substr(start, end - start);
+        start = end + 1;
         std::int64_t hp = 0;
-        if (!text::TryParse(values[static_cast<std::size_t>(k)], hp)) continue;  // an unreadable value changes nothing
+        if (!text::TryParse(value, hp)) continue;  // an unreadable value changes nothing
         ConquestBattleUnit* unit = Cell(known.m_RaidGroupIndex * kCells + k);
         if (unit == nullptr || unit->isDie()) continue;
         unit->SetCurHP(static_cast<double>(hp));

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AnswerRecords.h"
 #include "raids/ConquestBattleField.h"
 #include "social/FriendData.h"
 #include "stage/GAMEROOMSTATE.h"
@@ -29,7 +30,6 @@
 
 namespace game {
 
-class AnswerRecords;
 class GameTableManager;
 class RaidTypeRankingWindow;
 class ServerStageStartInfo;
@@ -76,8 +76,9 @@ public:
     // another mode or in the war's test battle.
     Due Frame(float deltaTime, GAMEROOMSTATE roomState, StageType stageType);
 
-    // The HP of cells 0 to 4: each unit's HP without its fraction, "-1" for an empty cell.
-    std::string MakeRaidHPState() const;
+    // The HP of cells 0 to 4: each unit's HP without its fraction, "-1" for an
+    // empty cell.  The text stays valid until the next call.
+    const std::string& MakeRaidHPState() const;
 
     // Reads the values of a report and stamps the play start time.
     Report TakeReport(ServerStageStartInfo& info, float now) const;
@@ -102,8 +103,23 @@ private:
     void DeleteHerons(const FriendData& known);
     ConquestBattleUnit* Cell(int cell) const;
 
+    // What one answer holds, kept between answers so that steady reports and
+    // polls allocate nothing.
+    struct ReportEntry {
+        std::int64_t bossHP;
+        std::int64_t flag;
+    };
+    struct PollEntry {
+        FriendData data;
+        bool self = false;
+    };
+
     const ConquestWarConfig& m_config;
     ConquestBattleField* m_Field = nullptr;
+    AnswerRecords m_Records;
+    std::vector<ReportEntry> m_ReportEntries;
+    std::vector<PollEntry> m_PollEntries;
+    mutable std::string m_HPState;
     float m_ReportTime = 0;
     float m_PollTime = 0;
 };

@@ -269,6 +269,8 @@ void ConquestSiteWindow::OpenAzitStage() {
     m_BattleRow.m_UseMapIndex = runtime().gameRandom().Range(kFirstBattleMap, kLastBattleMap + 1);
     m_BattleRow.m_iMGT_Index = m_Config.monsterGroup;
     m_Battle.ResetBattle();
+    m_Field.Reset();
+    m_Battle.SetField(&m_Field);
     if (BattleManager* battle = Main::m_BattleManager) {
         battle->m_ClientStageStartInfo.m_TotalAttackValue = 0;
         battle->m_ClientStageStartInfo.m_ReportAttackValue = 0;

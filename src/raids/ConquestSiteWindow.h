@@ -18,6 +18,7 @@
 #include "raids/ConquestRegEntry.h"
 #include "raids/ConquestSite.h"
 #include "raids/ConquestWarConfig.h"
+#include "raids/HeronConquestField.h"
 #include "social/FriendData.h"
 
 namespace widgets {
@@ -44,7 +45,8 @@ public:
     static constexpr int kFirstBattleMap = 1;
     static constexpr int kLastBattleMap = 11;
 
-    explicit ConquestSiteWindow(const ConquestWarConfig& config) : m_Battle(config), m_Config(config) {}
+    explicit ConquestSiteWindow(const ConquestWarConfig& config)
+        : m_Battle(config), m_Field(config), m_Config(config) {}
 
     static engine::SceneObject* Build(engine::SceneObject& windowObject, const ConquestWarConfig& config);
 
@@ -85,6 +87,8 @@ public:
     std::int64_t m_iRegPrice = 0;
     std::int64_t m_iAttackPrice = 0;
     ConquestBattleSync m_Battle;
+    // The running battle as the synchronisation sees it.
+    HeronConquestField m_Field;
     // The stage row of the battle opened last (the stage points at it).
     StageStateTable m_BattleRow;
 
@@ -118,6 +122,7 @@ private:
     bool ReadRegistered(AnswerRecords& records, std::vector<ConquestRegEntry>& entries,
                         std::vector<FriendData>& users) const;
     void StartBattle(StageType type, std::int64_t bossHP);
+
     // The gold counter covers the price; otherwise the shortage message shows.
     static bool EnoughGold(const UserData& user, std::int64_t price);
 

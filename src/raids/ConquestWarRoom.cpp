@@ -18,12 +18,9 @@ ConquestSiteWindow* ConquestWarRoom::SiteWindowFor(StageType type) {
     return nullptr;
 }
 
-void ConquestWarRoom::SetField(StageType type, ConquestBattleField* field) {
-    if (ConquestSiteWindow* window = SiteWindowFor(type)) window->m_Battle.SetField(field);
-}
-
-void ConquestWarRoom::SetPlayerUnit(StageType type, int position, ConquestBattleUnit* unit) {
-    if (ConquestSiteWindow* window = SiteWindowFor(type)) window->m_Battle.SetPlayerUnit(position, unit);
+void ConquestWarRoom::SetPlayerUnit(StageType type, int position, Heron* unit) {
+    if (ConquestSiteWindow* window = SiteWindowFor(type))
+        window->m_Battle.SetPlayerUnit(position, window->m_Field.PlayerUnit(position, unit));
 }
 
 void ConquestWarRoom::OnBossRegistered(StageType type) {

@@ -1,21 +1,21 @@
 #pragma once
 // The battle room's one door into the conquest wars.  In a battle of any of
 // the four wars the room calls, for the current stage type:
-//   SetField          when the battle is set up (the boss and unit factory),
 //   SetPlayerUnit     as each of the player's units spawns (positions 0 to 4),
 //   OnBossRegistered  when the site boss spawns,
 //   Frame             once a frame, which sends the due damage reports and
 //                     attacker polls.
-// In any other mode each call does nothing.
+// In any other mode each call does nothing.  The war's site window gives the
+// synchronisation its view of the battle (HeronConquestField) when it opens
+// the battle.
 
 #include "stage/GAMEROOMSTATE.h"
 #include "stage/StageType.h"
 
 namespace game {
 
-class ConquestBattleField;
-class ConquestBattleUnit;
 class ConquestSiteWindow;
+class Heron;
 
 class ConquestWarRoom {
 public:
@@ -24,8 +24,7 @@ public:
     // The site window whose war battles in that stage type (its test type included), or null.
     static ConquestSiteWindow* SiteWindowFor(StageType type);
 
-    static void SetField(StageType type, ConquestBattleField* field);
-    static void SetPlayerUnit(StageType type, int position, ConquestBattleUnit* unit);
+    static void SetPlayerUnit(StageType type, int position, Heron* unit);
     static void OnBossRegistered(StageType type);
     static void Frame(StageType type, GAMEROOMSTATE roomState, float deltaTime);
 };

@@ -7,7 +7,6 @@
 #include "data/GameTableManager.h"
 #include "data/LangTexts.h"
 #include "data/SiteRows.h"
-#include "data/StageRows.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "raids/DefenseTownWindow.h"
@@ -20,22 +19,14 @@
 #include "raids/RaidFriendListWindow.h"
 #include "raids/RaidListSlot.h"
 #include "raids/RaidResultWindow.h"
-#include "stage/Stage.h"
+#include "stage/StageScenario.h"
+#include "stage/WorldMapWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/TalkWindowManager.h"
 #include "union/UnionScenario.h"
 #include "widgets/Label.h"
 
 namespace game {
-
-namespace {
-
-template <class Room>
-constexpr bool kOpensModeBattles = requires(Room& room, const StageStateTable& row) { room.OpenOwnStage(row); };
-
-}  // namespace
-
-const bool RaidsScenario::kRoomOpensModeBattles = kOpensModeBattles<Stage>;
 
 namespace {
 
@@ -47,8 +38,6 @@ bool PvPResultShown() { return Main::m_PvPResultWindow != nullptr && Main::m_PvP
 bool LogbridgeResultShown() {
     return Main::m_LogbridgeResultWindow != nullptr && Main::m_LogbridgeResultWindow->m_isVisible;
 }
-
-const char* kNoRoom = "the battle room of this build does not open mode battles: the road ends at the battle's opening";
 
 }  // namespace
 
@@ -74,13 +63,24 @@ engine::Task RaidsScenario::PlayBattle(ScenarioPlayer& player, bool (*resultShow
     }
 }
 
+engine::Task RaidsScenario::OpenFromWorldMap(ScenarioPlayer& player, int buttonId, std::string what) {
+    if (!player.Tap(StageScenario::kLobbyDungeonButtonId, "world map")) co_return;
+    engine::Task map = player.WaitFor("the world map", [] {
+        return Main::m_WorldMapWindow != nullptr && Main::m_WorldMapWindow->m_isVisible;
+    });
+    co_await std::move(map);
+    engine::Task settled = UnionScenario::SettleScreen(player);
+    co_await std::move(settled);
+    if (!player.finished()) player.Tap(buttonId, what);
+}
+
 engine::Task RaidsScenario::PlayRaid(ScenarioPlayer& player) {
     engine::Task lobby = ReachLobby(player);
     co_await std::move(lobby);
     if (player.finished()) co_return;
-    // The raid boss window belongs to the world map's raid button.
-    player.Say("open the raid boss window");
-    Main::m_DefenseTownWindow->OpenWindow();
+    engine::Task open = OpenFromWorldMap(player, WorldMapWindow::kRaidButtonId, "raid");
+    co_await std::move(open);
+    if (player.finished()) co_return;
     engine::Task rows = player.WaitFor("the raid bosses", [] {
         return Main::m_DefenseTownWindow->m_Rows.pool().inUseCount() > 0;
     });
@@ -108,10 +108,6 @@ engine::Task RaidsScenario::PlayRaid(ScenarioPlayer& player) {
     co_await std::move(started);
     if (player.finished()) co_return;
     player.Say("raid tickets left: " + std::to_string(Main::m_UserData->m_RaidTicketController->GetValue()));
-    if (!kRoomOpensModeBattles) {
-        player.Finish(true, std::string("started a raid; ") + kNoRoom);
-        co_return;
-    }
     engine::Task battle = PlayBattle(player, &RaidResultShown);
     co_await std::move(battle);
     if (player.finished()) co_return;
@@ -126,9 +122,9 @@ engine::Task RaidsScenario::PlayPvp(ScenarioPlayer& player) {
     engine::Task lobby = ReachLobby(player);
     co_await std::move(lobby);
     if (player.finished()) co_return;
-    // The arena belongs to the world map's PvP button.
-    player.Say("open the PvP arena");
-    Main::m_PvPWindow->OpenWindow();
+    engine::Task open = OpenFromWorldMap(player, WorldMapWindow::kPvPButtonId, "PvP");
+    co_await std::move(open);
+    if (player.finished()) co_return;
     engine::Task seats = player.WaitFor("the seats", [] {
         return !Main::m_PvPWindow->m_NewPVPCharSlot[0]->m_UserData.m_UserID.empty();
     });
@@ -148,10 +144,6 @@ engine::Task RaidsScenario::PlayPvp(ScenarioPlayer& player) {
     }
     player.Say("challenge seat " + std::to_string(target->m_iSlotIndex));
     target->ClickBattleBtn();
-    if (!kRoomOpensModeBattles) {
-        player.Finish(true, std::string("challenged a seat; ") + kNoRoom);
-        co_return;
-    }
     engine::Task battle = PlayBattle(player, &PvPResultShown);
     co_await std::move(battle);
     if (player.finished() || !player.Tap(PvPResultWindow::kLobbyButtonId, "lobby")) co_return;
@@ -180,10 +172,6 @@ engine::Task RaidsScenario::PlayLogbridge(ScenarioPlayer& player) {
     engine::Task opened = player.WaitFor("the battle's opening", [] { return !Main::m_LogbridgeWindow->m_isVisible; });
     co_await std::move(opened);
     if (player.finished()) co_return;
-    if (!kRoomOpensModeBattles) {
-        player.Finish(true, std::string("fetched the opponent's party; ") + kNoRoom);
-        co_return;
-    }
     engine::Task battle = PlayBattle(player, &LogbridgeResultShown);
     co_await std::move(battle);
     if (player.finished() || !player.Tap(LogbridgeResultWindow::kLobbyButtonId, "lobby")) co_return;

@@ -1,8 +1,9 @@
 #pragma once
 // The program's raid, PvP and logbridge scenarios.  Each signs in as a
-// returning player, opens its mode's window and plays one fight as far as
-// this build's battle room allows: to the result page and back when the room
-// opens mode battles, else to the battle's opening, which the road names.
+// returning player, opens its mode's window through the control that opens it
+// and plays one fight to its result page and back to the mode's window.
+
+#include <string>
 
 #include "engine/Task.h"
 
@@ -15,12 +16,12 @@ public:
     static constexpr const char* kRaid = "raid";
     static constexpr const char* kPvp = "pvp";
     static constexpr const char* kLogbridge = "logbridge";
-    // The room opens battles on a stage row a mode built (false while it cannot).
-    static const bool kRoomOpensModeBattles;
 
     static engine::Task PlayRaid(ScenarioPlayer& player);
     static engine::Task PlayPvp(ScenarioPlayer& player);
     static engine::Task PlayLogbridge(ScenarioPlayer& player);
+    // Opens the world map from the lobby and taps one of its mode buttons.
+    static engine::Task OpenFromWorldMap(ScenarioPlayer& player, int buttonId, std::string what);
 
 private:
     // Signs in and waits for the lobby with no talk or box left.

@@ -2,7 +2,6 @@
 
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "social/SocialRequest.h"
 #include "data/UserData.h"
 #include "social/FriendListWindow.h"

@@ -3,7 +3,6 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
-#include "core/PendingCall.h"
 #include "social/SocialRequest.h"
 #include "raids/PvPWindow.h"
 

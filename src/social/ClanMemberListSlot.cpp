@@ -2,7 +2,6 @@
 
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
-#include "core/PendingCall.h"
 #include "core/TypedText.h"
 #include "social/ClanData.h"
 #include "social/ClanMessageWindow.h"
@@ -61,16 +60,7 @@ void ClanMemberListSlot::ClickOutMemberBtn() {
 }
 
 void ClanMemberListSlot::ClickMessageBtn() {
-    // The mail popup takes the recipient by pointer or by reference.
-    [&]<class Popup>(Popup* popup) {
-        if constexpr (requires { popup->OpenWindow(&m_pFriendData); }) {
-            if (popup != nullptr) popup->OpenWindow(&m_pFriendData);
-        } else if constexpr (requires { popup->OpenWindow(m_pFriendData); }) {
-            if (popup != nullptr) popup->OpenWindow(m_pFriendData);
-        } else {
-            PendingCall::Report(*this, "Main::m_ClanMessageWindow->OpenWindow(member)");
-        }
-    }(Main::m_ClanMessageWindow);
+    if (Main::m_ClanMessageWindow != nullptr) Main::m_ClanMessageWindow->OpenWindow(m_pFriendData);
 }
 
 }  // namespace game

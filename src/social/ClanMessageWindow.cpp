@@ -21,24 +21,26 @@
 
 namespace game {
 
-void ClanMessageWindow::BuildWidgets(engine::SceneObject& windowObject) {
-    engine::SceneObject& panel = *WindowWidgets::PlainPanel(windowObject, "ClanMessagePanel", kPanelId);
-    WindowWidgets::Widget<widgets::Label>(panel, "NameLabel", kNameLabelId);
-    WindowWidgets::Widget<widgets::TextInput>(panel, "MessageInput", kMessageInputId);
-    WindowWidgets::Widget<widgets::TextInput>(panel, "JewelInput", kJewelInputId);
-    WindowWidgets::Widget<widgets::Button>(panel, "SendBtn", kSendButtonId);
-    WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId);
+void ClanMessageWindow::BuildWidgets(engine::SceneObject& windowObject, int _PanelId) {
+    const int shift = _PanelId - kPanelId;
+    engine::SceneObject& panel = *WindowWidgets::PlainPanel(windowObject, "ClanMessagePanel", _PanelId);
+    WindowWidgets::Widget<widgets::Label>(panel, "NameLabel", kNameLabelId + shift);
+    WindowWidgets::Widget<widgets::TextInput>(panel, "MessageInput", kMessageInputId + shift);
+    WindowWidgets::Widget<widgets::TextInput>(panel, "JewelInput", kJewelInputId + shift);
+    WindowWidgets::Widget<widgets::Button>(panel, "SendBtn", kSendButtonId + shift);
+    WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId + shift);
 }
 
 void ClanMessageWindow::OnInitGUI() {
     Vesk_IDManager* ids = Main::m_Vesk_IDManager;
     if (ids == nullptr) return;
-    m_MainPanelObject = ids->FindObjectInID(kPanelId);
-    m_FriendNickNameLabel = ids->FindInID<widgets::Label>(kNameLabelId);
-    m_MessageInput = ids->FindInID<widgets::TextInput>(kMessageInputId);
-    m_RubyCntInput = ids->FindInID<widgets::TextInput>(kJewelInputId);
-    ids->SetButtonEvent(kSendButtonId, &gameObject(), "ClickSendBtn");
-    ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
+    const int shift = m_PanelId - kPanelId;
+    m_MainPanelObject = ids->FindObjectInID(m_PanelId);
+    m_FriendNickNameLabel = ids->FindInID<widgets::Label>(kNameLabelId + shift);
+    m_MessageInput = ids->FindInID<widgets::TextInput>(kMessageInputId + shift);
+    m_RubyCntInput = ids->FindInID<widgets::TextInput>(kJewelInputId + shift);
+    ids->SetButtonEvent(kSendButtonId + shift, &gameObject(), "ClickSendBtn");
+    ids->SetButtonEvent(kCloseButtonId + shift, &gameObject(), "CloseWindow");
 }
 
 void ClanMessageWindow::OpenWindow(FriendData _FriendData) {

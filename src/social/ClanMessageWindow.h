@@ -28,7 +28,11 @@ public:
     static constexpr int kSendButtonId = 5634;
     static constexpr int kCloseButtonId = 5635;
 
-    static void BuildWidgets(engine::SceneObject& windowObject);
+    // The union screen's twin (UnionMessageWindow) is this popup on its own id block.
+    explicit ClanMessageWindow(int _PanelId = kPanelId) : m_PanelId(_PanelId) {}
+
+    static void BuildWidgets(engine::SceneObject& windowObject) { BuildWidgets(windowObject, kPanelId); }
+    static void BuildWidgets(engine::SceneObject& windowObject, int _PanelId);
 
     void OpenWindow(FriendData _FriendData);
     void CloseWindow() override;
@@ -50,6 +54,10 @@ public:
 
 protected:
     void OnInitGUI() override;
+
+private:
+    // The first id of the popup's block; each widget keeps its place after it.
+    int m_PanelId;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
-#include "core/PendingCall.h"
 #include "core/RequestDictionary.h"
 #include "core/SendGuard.h"
 #include "core/TypedText.h"
@@ -176,10 +175,11 @@ void Clan_MyClanInfo_Window::ClickGetClanGibuBtn() {
 }
 
 void Clan_MyClanInfo_Window::ClickEditClanNotice() {
-    if (ClanWindowSupport::IsMyClanMaster())
-        GC_CALL_IF_BUILT(*this, Main::m_ChangeClanNoticeWindow, OpenWindow());
-    else
+    if (!ClanWindowSupport::IsMyClanMaster()) {
         ClanWindowSupport::ShowNumbered(156);
+        return;
+    }
+    if (Main::m_ChangeClanNoticeWindow != nullptr) Main::m_ChangeClanNoticeWindow->OpenWindow();
 }
 
 namespace {

@@ -3,16 +3,15 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
-#include "core/BuiltComponents.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
-#include "core/PendingCall.h"
 #include "core/TypedText.h"
 #include "data/CharInvenData.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "heroes/InnCharListSlot.h"
 #include "social/ChangeFriendMessageWindow.h"
 #include "social/ClanMessageWindow.h"
 #include "social/ClanPartyHeroes.h"
@@ -54,7 +53,7 @@ void FriendListSlot::RegisterPrefabs(engine::Resources& resources) {
 void FriendListSlot::BuildRow(engine::SceneObject& row, ButtonSet buttons) {
     for (const char* name : {"Name", "Clan", "LastConnect", "BattleRating", "Message", "HeroCnt"})
         row.CreateChild(name)->AddComponent<widgets::Label>();
-    for (const char* name : kHeroSlotNames) BuiltComponents::Add<InnCharListSlot>(*row.CreateChild(name));
+    for (const char* name : kHeroSlotNames) row.CreateChild(name)->AddComponent<InnCharListSlot>();
     engine::SceneObject* edit = row.CreateChild("MessageEditRoot");
     engine::SceneObject* other = row.CreateChild("FriendOutRoot");
     switch (buttons) {
@@ -87,8 +86,7 @@ void FriendListSlot::Awake() {
     m_HeroCnt = label("HeroCnt");
     for (int i = 0; i < kHeroSlots; ++i) {
         engine::SceneObject* slot = row.Find(kHeroSlotNames[i]);
-        if constexpr (BuiltComponents::IsBuilt<InnCharListSlot>())
-            m_FriendMasterCharSlot[i] = slot != nullptr ? slot->GetComponent<InnCharListSlot>() : nullptr;
+        m_FriendMasterCharSlot[i] = slot != nullptr ? slot->GetComponent<InnCharListSlot>() : nullptr;
     }
     m_MessageEditObjRoot = row.Find("MessageEditRoot");
     m_FriendOutObjRoot = row.Find("FriendOutRoot");
@@ -117,9 +115,10 @@ void FriendListSlot::ShowHeroes() {
     // The one reader of other players' hero summaries: a summary with a field
     // that is not a number shows no hero at all.
     m_ShownHeroes = ClanPartyHeroes::Read(m_pFriendData.m_strChar4Infos, m_pFriendData.m_CurSelectedChar);
+    // An empty position clears its slot, so a reused card never keeps an
+    // earlier player's hero.
     for (std::size_t position = 0; position < m_ShownHeroes.size(); ++position) {
-        const std::shared_ptr<CharInvenData>& hero = m_ShownHeroes[position];
-        if (hero != nullptr) GC_CALL_IF_BUILT(*this, m_FriendMasterCharSlot[position], SetData(hero));
+        if (InnCharListSlot* slot = m_FriendMasterCharSlot[position]) slot->SetData(m_ShownHeroes[position]);
     }
 }
 

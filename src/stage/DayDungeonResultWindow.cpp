@@ -8,7 +8,6 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
-#include "core/PendingFeature.h"
 #include "core/WindowWidgets.h"
 #include "data/CharInvenData.h"
 #include "data/CharacterManager.h"
@@ -18,8 +17,10 @@
 #include "engine/Runtime.h"
 #include "heroes/CharCardWindow.h"
 #include "heroes/SummonStoneManager.h"
+#include "heroes/SummonStoneSlot.h"
 #include "items/MaterialItemManager.h"
 #include "stage/DayDungeonEnterBtn.h"
+#include "stage/InGameCharStat.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
@@ -55,20 +56,8 @@ struct DayClear {
 }  // namespace
 
 engine::SceneObject* DayDungeonResultWindow::BuildWidgets(engine::SceneObject& windowObject) {
-    using W = WindowWidgets;
-    engine::SceneObject* panel = W::AnimatedPanel(windowObject, "DayDungeonResultPanel", kPanelId);
-    W::Element(*panel, "SuccessRoot", kSuccessRootId);
-    W::Element(*panel, "FailRoot", kFailRootId);
-    W::Widget<widgets::Label>(*panel, "StageName_VicLabel", kStageNameVicLabelId);
-    W::Widget<widgets::Label>(*panel, "StageName_LoseLabel", kStageNameLoseLabelId);
-    for (int k = 0; k < 4; ++k)
-        ItemSlot::BuildWidgets(*W::Element(*panel, "ResultObtainItemSlot", kFirstObtainItemSlotId + k), false, false);
-    W::Widget<widgets::Label>(*panel, "ObtainedCoinLabel", kObtainedCoinLabelId);
-    W::Widget<widgets::Button>(*panel, "RetryBtn", kRetryButtonId);
-    W::Widget<widgets::Button>(*panel, "StageListBtn", kStageListButtonId);
-    W::Widget<widgets::Button>(*panel, "LobbyBtn", kLobbyButtonId);
-    W::Element(*panel, "DropSummonStoneSlot", kDropSummonStoneSlotId);
-    W::Widget<widgets::Sprite>(*panel, "ObtainGoldBG", kObtainGoldBGId);
+    engine::SceneObject* panel = WindowWidgets::AnimatedPanel(windowObject, "DayDungeonResultPanel", kPanelId);
+    BuildRunWidgets(*panel, kPanelId);
     return panel;
 }
 
@@ -76,15 +65,7 @@ void DayDungeonResultWindow::OnInitGUI() {
     Vesk_IDManager* ids = Main::m_Vesk_IDManager;
     if (ids == nullptr) return;
     m_MainPanel = ids->FindInID<Vesk_MyPanelManager>(kPanelId);
-    m_SuccessRoot = ids->FindObjectInID(kSuccessRootId);
-    m_FailRoot = ids->FindObjectInID(kFailRootId);
-    m_StageName_VicLabel = ids->FindInID<widgets::Label>(kStageNameVicLabelId);
-    m_StageName_LoseLabel = ids->FindInID<widgets::Label>(kStageNameLoseLabelId);
-    for (int k = 0; k < 4; ++k) m_ResultObtainItemSlots[static_cast<std::size_t>(k)] = ids->FindInID<ItemSlot>(kFirstObtainItemSlotId + k);
-    m_ObtainedCoinLabel = ids->FindInID<widgets::Label>(kObtainedCoinLabelId);
-    ids->SetButtonEvent(kRetryButtonId, &gameObject(), "ClickRetryBtn");
-    ids->SetButtonEvent(kStageListButtonId, &gameObject(), "ClickStageListBtn");
-    ids->SetButtonEvent(kLobbyButtonId, &gameObject(), "ClickLobbyBtn");
+    BindRunWidgets(kPanelId);
 }
 
 std::string DayDungeonResultWindow::RES_DayDungeonClear(const std::string& _Result, const std::string& _text) {
@@ -131,7 +112,8 @@ std::string DayDungeonResultWindow::RES_DayDungeonClear(const std::string& _Resu
         StageRunResult::ShowDrops(m_ResultObtainItemSlots, Stage::GetCurStageTable(), true);
         if (clear.hero != nullptr) {
             if (Main::m_CharacterManager != nullptr) Main::m_CharacterManager->AddInvenChar(clear.hero);
-            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenWindow(clear.hero, true, false);
+            // The result follows the card when it closes, as after a normal stage.
+            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenForResult(clear.hero, *this);
         } else {
             OpenWindow();
         }
@@ -140,50 +122,10 @@ std::string DayDungeonResultWindow::RES_DayDungeonClear(const std::string& _Resu
     return _Result;
 }
 
-void DayDungeonResultWindow::OpenWindow() {
-    ServerStageStartInfo* counted = StageRunResult::Counted();
-    if (counted == nullptr) return;
-    WindowBase::OpenWindow();
-    if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->ShowGoldPanel(true);
-    StageRunResult::ApplyWinGrant();
-    StageRunResult::GiveExperience();
-    const StageStateTable& row = Stage::GetCurStageTable();
-    StageRunResult::ShowDrops(m_ResultObtainItemSlots, row, false);
-    if (Main::m_MaterialItemManager != nullptr) Main::m_MaterialItemManager->UpdateTotalMITCnt();
-    if (m_ObtainedCoinLabel) m_ObtainedCoinLabel->SetText(text::Format("{0:N0}", counted->m_DropCoinCnt));
-    if (m_StageName_VicLabel) m_StageName_VicLabel->SetText(text::Format("{0}", row.m_StageName));
-    if (m_StageName_LoseLabel) m_StageName_LoseLabel->SetText(text::Format("{0}", row.m_StageName));
-    m_isClear = counted->m_isClear;
-    const bool won = m_isClear == 1;
-    if (Main::m_SFXManager != nullptr) Main::m_SFXManager->PlaySound(won ? "victory_2" : "stagefail_2", false, 1);
-    if (m_SuccessRoot) m_SuccessRoot->SetActive(won);
-    if (m_FailRoot) m_FailRoot->SetActive(!won);
-    for (Heron* unit : m_LinkedUnits)
-        if (unit != nullptr) PendingFeature::Call(*this, "InGameCharStat::ShowGetExp");
-    Invoke("ProgressAuto", 0);
-    StageRunResult::SetAutoProgress(0, 0);
-    StageRunResult::SetAutoProgress(1, 0);
-    PendingFeature::Call(*this, "SummonStoneSlot::SetData");
-    if (Vesk_IDManager* ids = Main::m_Vesk_IDManager)
-        if (auto* gold = ids->FindInID<widgets::Sprite>(kObtainGoldBGId))
-            gold->SetSpriteName(text::Format("box_{0}grade", StageRunResult::GoldFrameGrade(row.m_iMonsterLevel)));
-}
+void DayDungeonResultWindow::OpenWindow() { ShowRun(); }
 
-void DayDungeonResultWindow::CloseWindow() {
-    widgets::Tweens::StopAll(gameObject());
-    CancelInvoke("ProgressAuto");
-    WindowBase::CloseWindow();
-}
-
-void DayDungeonResultWindow::LinkStateWindow(Heron* _Unit, int _Index) {
-    if (_Index >= 0 && _Index < static_cast<int>(m_LinkedUnits.size())) m_LinkedUnits[static_cast<std::size_t>(_Index)] = _Unit;
-}
-
-void DayDungeonResultWindow::ProgressAuto() {
-    // The day-of-week dungeon always replays, whichever switch is on.
-    StageRunResult::StartCountdown(gameObject(), [this] {
-        if (m_isVisible && (StageRunResult::AutoSwitchOn(0) || StageRunResult::AutoSwitchOn(1))) ClickRetryBtn();
-    });
+void DayDungeonResultWindow::AutoDone() {
+    if (StageRunResult::AutoSwitchOn(0) || StageRunResult::AutoSwitchOn(1)) ClickRetryBtn();
 }
 
 void DayDungeonResultWindow::ClickRetryBtn() {
@@ -196,16 +138,6 @@ void DayDungeonResultWindow::ClickRetryBtn() {
     if (stage == nullptr || !Stage::CheckEnterStageEnable(stage->m_CurStageTable)) return;
     CloseWindow();
     stage->SetState(GAMEROOMSTATE::READY);
-}
-
-void DayDungeonResultWindow::ClickStageListBtn() {
-    CloseWindow();
-    StageRunResult::GoToStageList();
-}
-
-void DayDungeonResultWindow::ClickLobbyBtn() {
-    CloseWindow();
-    StageRunResult::GoToLobby();
 }
 
 }  // namespace game

@@ -3,34 +3,16 @@
 // defeat, the drops, coins and experience; retry (also automatically after
 // 3 s with an auto-repeat switch on), stage list and lobby.
 
-#include <array>
 #include <string>
 
-#include "ui/WindowBase.h"
-
-namespace widgets {
-class Label;
-}
+#include "stage/RunResultWindow.h"
 
 namespace game {
 
-class Heron;
-class ItemSlot;
-
-class DayDungeonResultWindow : public WindowBase {
+class DayDungeonResultWindow : public RunResultWindow {
 public:
     static constexpr int kPanelId = 9000;
-    static constexpr int kSuccessRootId = 9001;
-    static constexpr int kFailRootId = 9002;
-    static constexpr int kStageNameVicLabelId = 9015;
-    static constexpr int kStageNameLoseLabelId = 9098;
-    static constexpr int kFirstObtainItemSlotId = 9020;
-    static constexpr int kObtainedCoinLabelId = 9024;
-    static constexpr int kRetryButtonId = 9030;
-    static constexpr int kStageListButtonId = 9031;
-    static constexpr int kLobbyButtonId = 9036;
-    static constexpr int kDropSummonStoneSlotId = 9034;
-    static constexpr int kObtainGoldBGId = 9035;
+    static constexpr int kLobbyButtonId = kPanelId + kLobbyButtonOffset;
     // The material the weekday row's third drop becomes after a clear.
     static constexpr int kClearDropMaterial = 88;
 
@@ -38,29 +20,13 @@ public:
 
     std::string RES_DayDungeonClear(const std::string& _Result, const std::string& _text);
     void OpenWindow() override;
-    void CloseWindow() override;
-    void LinkStateWindow(Heron* _Unit, int _Index);
-    void ProgressAuto();
-    void ClickRetryBtn();
-    void ClickStageListBtn();
-    void ClickLobbyBtn();
-
-    int m_isClear = 0;
-    engine::SceneObject* m_SuccessRoot = nullptr;
-    engine::SceneObject* m_FailRoot = nullptr;
-    widgets::Label* m_StageName_VicLabel = nullptr;
-    widgets::Label* m_StageName_LoseLabel = nullptr;
-    std::array<ItemSlot*, 4> m_ResultObtainItemSlots{};
-    widgets::Label* m_ObtainedCoinLabel = nullptr;
-    std::array<Heron*, 4> m_LinkedUnits{};
-
-    GC_MESSAGES(WindowBase, engine::Method("ClickRetryBtn", &DayDungeonResultWindow::ClickRetryBtn),
-                engine::Method("ClickStageListBtn", &DayDungeonResultWindow::ClickStageListBtn),
-                engine::Method("ClickLobbyBtn", &DayDungeonResultWindow::ClickLobbyBtn),
-                engine::Method("ProgressAuto", &DayDungeonResultWindow::ProgressAuto))
+    // Needs 2 raid tickets (message 128 otherwise), then replays the same row.
+    void ClickRetryBtn() override;
 
 protected:
     void OnInitGUI() override;
+    // The day-of-week dungeon always replays, whichever switch is on.
+    void AutoDone() override;
 };
 
 }  // namespace game

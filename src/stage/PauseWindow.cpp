@@ -2,7 +2,6 @@
 
 #include "core/Lobby.h"
 #include "core/Main.h"
-#include "core/PendingFeature.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
 #include "stage/DayDungeonResultWindow.h"
@@ -13,10 +12,13 @@
 #include "stage/StageResultWindow.h"
 #include "stage/StageWindowManager.h"
 #include "stage/WorldMapWindow.h"
+#include "raids/AzitMapWindow.h"
+#include "raids/DefenseTownWindow.h"
 #include "raids/LogbridgeWindow.h"
 #include "raids/PvPWindow.h"
 #include "ui/CommonFuctions.h"
 #include "ui/Vesk_IDManager.h"
+#include "union/UnionAzitMapWindow.h"
 #include "widgets/Button.h"
 
 namespace game {
@@ -108,15 +110,15 @@ void PauseWindow::ClickGoBack() {
             if (Main::m_DayDungeonWindow != nullptr) Main::m_DayDungeonWindow->OpenWindow();
             return;
         case StageType::Raid:
-            PendingFeature::Call(*this, "DefenseTownWindow::OpenWindow");
+            if (Main::m_DefenseTownWindow != nullptr) Main::m_DefenseTownWindow->OpenWindow();
             return;
         case StageType::Azit:
         case StageType::TestAzit:
-            PendingFeature::Call(*this, "AzitMapWindow::OpenWindow");
+            if (Main::m_AzitMapWindow != nullptr) Main::m_AzitMapWindow->OpenWindow();
             return;
         case StageType::UnionBattle:
         case StageType::TestUnionBattle:
-            PendingFeature::Call(*this, "UnionAzitMapWindow::OpenWindow");
+            if (Main::m_UnionAzitMapWindow != nullptr) Main::m_UnionAzitMapWindow->OpenWindow();
             return;
         default:
             return;

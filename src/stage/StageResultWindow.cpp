@@ -13,7 +13,6 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/PendingCall.h"
-#include "core/PendingFeature.h"
 #include "core/WindowWidgets.h"
 #include "data/CharInvenData.h"
 #include "data/CharacterManager.h"
@@ -23,8 +22,10 @@
 #include "engine/Runtime.h"
 #include "heroes/CharCardWindow.h"
 #include "heroes/INNWindowManager.h"
+#include "heroes/SummonStoneSlot.h"
 #include "heroes/SummonStoneManager.h"
 #include "items/MaterialItemManager.h"
+#include "stage/InGameCharStat.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
@@ -90,21 +91,10 @@ bool ReadClearRecord(AnswerRecord& record, ClearRecord& out) {
 engine::SceneObject* StageResultWindow::BuildWidgets(engine::SceneObject& windowObject) {
     using W = WindowWidgets;
     engine::SceneObject* panel = W::AnimatedPanel(windowObject, "StageResultPanel", kPanelId);
-    W::Element(*panel, "SuccessRoot", kSuccessRootId);
-    W::Element(*panel, "FailRoot", kFailRootId);
-    for (int i = 0; i < 4; ++i) W::Element(*panel, "InGameCharStat", kFirstCharStatId + i);
-    W::Widget<widgets::Label>(*panel, "StageName_VicLabel", kStageNameVicLabelId);
-    W::Widget<widgets::Label>(*panel, "StageName_LoseLabel", kStageNameLoseLabelId);
-    for (int k = 0; k < 4; ++k) ItemSlot::BuildWidgets(*W::Element(*panel, "ResultObtainItemSlot", kFirstObtainItemSlotId + k), false, false);
-    W::Widget<widgets::Label>(*panel, "ObtainedCoinLabel", kObtainedCoinLabelId);
-    W::Widget<widgets::Button>(*panel, "RetryBtn", kRetryButtonId);
-    W::Widget<widgets::Button>(*panel, "StageListBtn", kStageListButtonId);
+    BuildRunWidgets(*panel, kPanelId);
     engine::SceneObject* next = W::Element(*panel, "NextBtn", kNextButtonId);
     next->AddComponent<widgets::Button>();
     W::Element(*next, "NextBtnNewMark", kNextNewMarkId);
-    W::Element(*panel, "DropSummonStoneSlot", kDropSummonStoneSlotId);
-    W::Widget<widgets::Sprite>(*panel, "ObtainGoldBG", kObtainGoldBGId);
-    W::Widget<widgets::Button>(*panel, "LobbyBtn", kLobbyButtonId);
     W::Widget<widgets::Label>(*panel, "GetRubyCntLabel", kRubyLabelId);
     engine::SceneObject* cardGame = W::Element(*panel, "CardGameRoot", kCardGameRootId);
     W::Widget<widgets::Button>(*cardGame, "CardGameBtn", kCardGameButtonId);
@@ -116,22 +106,14 @@ void StageResultWindow::OnInitGUI() {
     Vesk_IDManager* ids = Main::m_Vesk_IDManager;
     if (ids == nullptr) return;
     m_MainPanel = ids->FindInID<Vesk_MyPanelManager>(kPanelId);
-    m_SuccessRoot = ids->FindObjectInID(kSuccessRootId);
-    m_FailRoot = ids->FindObjectInID(kFailRootId);
-    m_StageName_VicLabel = ids->FindInID<widgets::Label>(kStageNameVicLabelId);
-    m_StageName_LoseLabel = ids->FindInID<widgets::Label>(kStageNameLoseLabelId);
-    for (int k = 0; k < 4; ++k) m_ResultObtainItemSlots[static_cast<std::size_t>(k)] = ids->FindInID<ItemSlot>(kFirstObtainItemSlotId + k);
-    m_ObtainedCoinLabel = ids->FindInID<widgets::Label>(kObtainedCoinLabelId);
+    BindRunWidgets(kPanelId);
     m_NextBtn = ids->FindInID<widgets::Button>(kNextButtonId);
     m_NextBtnNewMark = ids->FindObjectInID(kNextNewMarkId);
     m_CardGameRootObj = ids->FindObjectInID(kCardGameRootId);
     m_ExitGameRootObj = ids->FindObjectInID(kExitGameId);
     m_GetRutyCntLabel = ids->FindInID<widgets::Label>(kRubyLabelId);
     engine::SceneObject* self = &gameObject();
-    ids->SetButtonEvent(kRetryButtonId, self, "ClickRetryBtn");
-    ids->SetButtonEvent(kStageListButtonId, self, "ClickStageListBtn");
     ids->SetButtonEvent(kNextButtonId, self, "ClickNextStageBtn");
-    ids->SetButtonEvent(kLobbyButtonId, self, "ClickLobbyBtn");
     ids->SetButtonEvent(kCardGameButtonId, self, "StartCardGame");
     ids->SetButtonEvent(kExitGameId, self, "ExitGame");
 }
@@ -169,8 +151,7 @@ std::string StageResultWindow::RES_StageClear(const std::string& _Result, const 
         const int floor = Stage::GetCurStageTable().m_Floor;
         if (clear.heroGranted && clear.hero != nullptr) {
             if (Main::m_CharacterManager != nullptr) Main::m_CharacterManager->AddInvenChar(clear.hero);
-            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenWindow(clear.hero, true, false);
-            PendingFeature::Call(*this, "CharCardWindow result flag and close timer");
+            if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenForResult(clear.hero, *this);
             if (GameTableManager* tables = Main::m_GameTableManager) {
                 for (const auto& mine : tables->m_MIE)
                     if (mine && mine->m_iOpenStageIndex == floor && Main::m_WorldMapWindow != nullptr)
@@ -211,72 +192,23 @@ void StageResultWindow::ShowDrops() {
 }
 
 void StageResultWindow::OpenWindow() {
-    BattleManager* battle = Main::m_BattleManager;
-    if (battle == nullptr) return;
-    ServerStageStartInfo& counted = battle->m_ClientStageStartInfo;
-    WindowBase::OpenWindow();
-    if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->ShowGoldPanel(true);
-
+    if (!ShowRun()) return;
+    const ServerStageStartInfo& counted = *StageRunResult::Counted();
     const bool won = counted.m_isClear == 1;
-    StageRunResult::ApplyWinGrant();
     if (m_GetRutyCntLabel != nullptr) m_GetRutyCntLabel->SetText(won ? "10" : "0");
-    StageRunResult::GiveExperience();
-
-    const StageStateTable& row = Stage::GetCurStageTable();
-    StageRunResult::ShowDrops(m_ResultObtainItemSlots, row, false);
-    if (Main::m_MaterialItemManager != nullptr) Main::m_MaterialItemManager->UpdateTotalMITCnt();
-
-    if (m_ObtainedCoinLabel != nullptr) m_ObtainedCoinLabel->SetText(text::Format("{0:N0}", counted.m_DropCoinCnt));
-    if (m_StageName_VicLabel != nullptr) m_StageName_VicLabel->SetText(text::Format("{0}", row.m_StageName));
-    if (m_StageName_LoseLabel != nullptr) m_StageName_LoseLabel->SetText(text::Format("{0}", row.m_StageName));
-    m_isClear = counted.m_isClear;
     if (m_NextBtnNewMark != nullptr) m_NextBtnNewMark->SetActive(false);
-
-    SFXManager* sound = Main::m_SFXManager;
     if (won) {
-        if (sound != nullptr) sound->PlaySound("victory_2", false, 1);
-        if (m_SuccessRoot) m_SuccessRoot->SetActive(true);
-        if (m_FailRoot) m_FailRoot->SetActive(false);
         const bool hasNext = Main::m_Stage != nullptr && Main::m_Stage->FindNextStage() != nullptr;
         if (m_NextBtn != nullptr) m_NextBtn->SetIsEnabled(hasNext);
         const int maxClear = Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : -1;
         if (m_NextBtnNewMark != nullptr && counted.m_StageIndex == maxClear) m_NextBtnNewMark->SetActive(true);
-    } else {
-        if (sound != nullptr) sound->PlaySound("stagefail_2", false, 1);
-        if (m_FailRoot) m_FailRoot->SetActive(true);
-        if (m_SuccessRoot) m_SuccessRoot->SetActive(false);
-        if (m_NextBtn != nullptr) m_NextBtn->SetIsEnabled(false);
+    } else if (m_NextBtn != nullptr) {
+        m_NextBtn->SetIsEnabled(false);
     }
-    for (Heron* unit : m_LinkedUnits)
-        if (unit != nullptr) PendingFeature::Call(*this, "InGameCharStat::ShowGetExp");
     CommonFuctions::ActiveSubBtnState(m_NextBtn);
-
-    Invoke("ProgressAuto", 0);
-    StageRunResult::SetAutoProgress(0, 0);
-    StageRunResult::SetAutoProgress(1, 0);
-
-    PendingFeature::Call(*this, "SummonStoneSlot::SetData");
-    if (Vesk_IDManager* ids = Main::m_Vesk_IDManager) {
-        if (auto* gold = ids->FindInID<widgets::Sprite>(kObtainGoldBGId)) {
-            gold->SetSpriteName(text::Format("box_{0}grade", StageRunResult::GoldFrameGrade(row.m_iMonsterLevel)));
-        }
-    }
 }
-
-void StageResultWindow::CloseWindow() {
-    widgets::Tweens::StopAll(gameObject());
-    CancelInvoke("ProgressAuto");
-    WindowBase::CloseWindow();
-}
-
-void StageResultWindow::LinkStateWindow(Heron* _Unit, int _Index) {
-    if (_Index >= 0 && _Index < static_cast<int>(m_LinkedUnits.size())) m_LinkedUnits[static_cast<std::size_t>(_Index)] = _Unit;
-}
-
-void StageResultWindow::ProgressAuto() { StageRunResult::StartCountdown(gameObject(), [this] { AutoDone(); }); }
 
 void StageResultWindow::AutoDone() {
-    if (!m_isVisible) return;
     if (StageRunResult::AutoSwitchOn(1)) {
         if (m_isClear == 1) ClickNextStageBtn();
         else ClickRetryBtn();
@@ -300,16 +232,6 @@ void StageResultWindow::ClickNextStageBtn() {
     stage->m_isMineUpdateStageIndex = -1;
     if (Main::m_StageListWindow != nullptr) Main::m_StageListWindow->ClickEnterStage(next);
     CloseWindow();
-}
-
-void StageResultWindow::ClickStageListBtn() {
-    CloseWindow();
-    StageRunResult::GoToStageList();
-}
-
-void StageResultWindow::ClickLobbyBtn() {
-    CloseWindow();
-    StageRunResult::GoToLobby();
 }
 
 void StageResultWindow::StartCardGame() {

@@ -12,6 +12,7 @@
 #include "data/GameTableManager.h"
 #include "data/StageRows.h"
 #include "heroes/INNWindowManager.h"
+#include "heroes/SummonStoneSlot.h"
 #include "items/MakingWindow.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/StageListWindow.h"
@@ -63,6 +64,13 @@ void StageRunResult::GiveExperience() {
 }
 
 int StageRunResult::GoldFrameGrade(int monsterLevel) { return std::min(monsterLevel / 10 + 1, 7); }
+
+int StageRunResult::SummonStoneGrade(int monsterLevel) { return monsterLevel < 40 ? monsterLevel / 10 : 4; }
+
+void StageRunResult::ShowSummonStone(SummonStoneSlot* slot, int monsterLevel) {
+    if (slot == nullptr || Main::m_GameTableManager == nullptr) return;
+    slot->SetData(Main::m_GameTableManager->Find_SUT_Table(SummonStoneGrade(monsterLevel)), 1);
+}
 
 bool StageRunResult::AutoSwitchOn(int line) {
     const AutoWindow* window = Main::m_AutoWindow;

@@ -15,6 +15,7 @@ namespace game {
 
 class ItemSlot;
 class ServerStageStartInfo;
+class SummonStoneSlot;
 struct StageStateTable;
 
 class StageRunResult {
@@ -34,6 +35,10 @@ public:
     static void GiveExperience();
     // "box_{n}grade" of the gold line for a monster level: min(level / 10 + 1, 7).
     static int GoldFrameGrade(int monsterLevel);
+    // The summon-stone row a stage of that monster level can drop: level / 10 below 40, else 4.
+    static int SummonStoneGrade(int monsterLevel);
+    // The summon-stone slot of a result shows that row with count 1.
+    static void ShowSummonStone(SummonStoneSlot* slot, int monsterLevel);
     // Auto-repeat switch `line` of the auto-play window is on; its bar takes a value.
     static bool AutoSwitchOn(int line);
     static void SetAutoProgress(int line, float value);

@@ -5,6 +5,7 @@
 // speed, automatic skills, chat, lobby mode and leaving a conquest battle.
 // The room controller opens it and drives it through a battle.
 
+#include <array>
 #include <string>
 
 #include "stage/StageModes.h"
@@ -17,12 +18,21 @@ namespace widgets {
 class Label;
 class Panel;
 class Slider;
+class Sprite;
+class Toggle;
 }  // namespace widgets
 
 namespace game {
 
 class Heron;
+class InGameCharStat;
+class IngameSkillSlot;
+class ItemSlot;
+class PrincessSkillSlot;
+class SummonStoneSlot;
+class Vesk_MyPanelManager;
 struct MaterialMixTable;
+struct StageStateTable;
 
 class StageWindowManager : public WindowBase {
 public:
@@ -60,8 +70,40 @@ public:
     static constexpr int kFirstEnemyNameLabelId = 8685;
     static constexpr int kFirstAllyRatingLabelId = 8690;
     static constexpr int kFirstEnemyRatingLabelId = 8695;
+    static constexpr int kFirstMPBarId = 8600;
+    static constexpr int kFirstMPLabelId = 8610;
+    static constexpr int kMPGauges = 6;
+    static constexpr int kFirstAllySkillSlotId = 8620;
+    static constexpr int kFirstAllyCharStatId = 8640;
+    static constexpr int kFirstEnemySkillSlotId = 8555;
+    static constexpr int kFirstEnemyCharStatId = 8581;
+    static constexpr int kFirstSkillAutoToggleId = 8560;
+    static constexpr int kAutoToggleRootId = 8570;
+    static constexpr int kFirstAllyPrincessSkillId = 8660;
+    static constexpr int kFirstEnemyPrincessSkillId = 8574;
+    static constexpr int kResultObtainItemSlotId = 8535;
+    static constexpr int kGoldBgId = 8536;
+    static constexpr int kSummonStoneSlotId = 8537;
+    static constexpr int kFirstBuffInfoLabelId = 8538;
+    static constexpr int kWarningTextureId = 8544;
+    static constexpr int kFirstBossWarningPanelId = 8545;
+    static constexpr int kPrincessMPRecoveryEffectId = 8554;
+    static constexpr int kMPRecoveryId = 8598;
+    static constexpr int kHPBarRootId = 10240;
+    static constexpr int kHPBarId = 10241;
+    static constexpr int kHPBarWhiteLerpId = 10242;
+    static constexpr int kHPLabelId = 10243;
+    static constexpr int kAllyCards = 20;
+    static constexpr int kEnemyCards = 4;
+    static constexpr int kSkillAutoToggles = 4;
+    static constexpr int kAllyPrincessButtons = 20;
+    static constexpr int kEnemyPrincessButtons = 4;
+    static constexpr int kPrincessSkillsPerGroup = 4;
     static constexpr int kGroupSlots = 30;
     static constexpr int kEnemyGroupSlotOffset = 25;
+    // The width of the MP gauge the recovery effect moves along.
+    static constexpr float kMPGaugeWidth = 340;
+    static constexpr float kLowHealthCheckSeconds = 1.0f;
     // The material whose timed buff makes the fast speed 3.
     static constexpr int kSpeedPotionMaterial = 124;
     static constexpr const char* kIntroTip0 =
@@ -83,8 +125,23 @@ public:
     // The cards of the battle screen: unit (or none) for ally card 0..19 and enemy card 0..3.
     void LinkAlly(int _Card, Heron* _Unit);
     void LinkEnemy(int _Card, Heron* _Unit);
+    void LinkAllySkillBtn(Heron* _Unit, int _Card);
+    void LinkAllyStateWindow(Heron* _Unit, int _Card);
+    void LinkEnemySkillBtn(Heron* _Unit, int _Card);
+    void LinkEnemyStateWindow(Heron* _Unit, int _Card);
     void InitAllyPrincessSkill(MaterialMixTable* _Dress, int _Group);
     void InitEnemyPrincessSkill(MaterialMixTable* _Dress, int _Group);
+    void ShowPrincessMPRecoveryEffect();
+    // The buff text of a side (nothing in the game calls it): one line that
+    // grows in, then opens to 30 lines over 5 s and switches off.
+    void ShowBuffEffectString(bool _isAlly);
+    void buffeffectstringdisapear(std::string _Slot);
+    void ResetMPRecoverySkill() { m_MPRecoveryValue = 0; }
+    // Every frame, open or not: the once-a-second low-health check and the
+    // health bar of the princess's last target.
+    void Update() override;
+    void ShowWarningTexture();
+    void UpdatePrincessTargetHPBar();
     void UpdateRaidDamageLabel(long long _Total);
     void UpdateStagePlayTime(float _Seconds);
     // "{0:00} : {1:00}" of minutes within the hour and seconds.
@@ -118,7 +175,6 @@ public:
     bool m_PlaySpeedBoostOn = false;
     float m_CurBoostTimeScale = 1;
     float m_fDisplayGameSpeed = 1;
-    bool m_AutoOn = false;
 
     widgets::Label* m_NorTotalDamageLabel = nullptr;
     widgets::Label* m_RaidDamageLabel = nullptr;
@@ -145,6 +201,32 @@ public:
     engine::SceneObject* m_BattleOutBtnObj = nullptr;
     widgets::Label* m_NameLabel[kGroupSlots] = {};
     widgets::Label* m_BattleRatingLabel[kGroupSlots] = {};
+    widgets::Slider* m_MPBar[kGroupSlots] = {};
+    widgets::Label* m_MPLabel[kGroupSlots] = {};
+    std::array<IngameSkillSlot*, kAllyCards> m_IngameAllySkillSlots{};
+    std::array<IngameSkillSlot*, kEnemyCards> m_IngameEnemySkillSlots{};
+    std::array<InGameCharStat*, kAllyCards> m_InGameAllyCharStatSlots{};
+    std::array<InGameCharStat*, kEnemyCards> m_InGameEnemyCharStatSlots{};
+    std::array<PrincessSkillSlot*, kAllyPrincessButtons> m_IngameAllyPrincessSkillSlots{};
+    std::array<PrincessSkillSlot*, kEnemyPrincessButtons> m_IngameEnemyPrincessSkillSlots{};
+    std::array<widgets::Toggle*, kSkillAutoToggles> m_SkillAutoToggle{};
+    engine::SceneObject* m_AutoToggleRoot = nullptr;
+    ItemSlot* m_ResultObtainItemSlots = nullptr;
+    widgets::Sprite* m_GoldBg = nullptr;
+    SummonStoneSlot* m_SummonStoneSlot = nullptr;
+    std::array<widgets::Label*, 2> m_BuffInfoLabels{};
+    widgets::Sprite* m_WarningTexture = nullptr;
+    std::array<Vesk_MyPanelManager*, 2> m_BossWarningPanels{};
+    engine::SceneObject* m_PrincessMPRecoveryEffectRoot = nullptr;
+    widgets::Slider* m_MPRecovery = nullptr;
+    engine::SceneObject* m_HPBarRoot = nullptr;
+    widgets::Slider* m_HPBar = nullptr;
+    widgets::Slider* m_HPBarWhiteLerp = nullptr;
+    widgets::Label* m_HPLabel = nullptr;
+    float m_HpBarWhiteLerpValue = 1;
+    float m_HPBarWhiteLerpAccel = 0;
+    float fShowWarningTextureUpdateTime = kLowHealthCheckSeconds;
+    bool m_isShowWarningTexture = false;
 
     GC_MESSAGES(WindowBase, engine::Method("ClickGameSpeed", &StageWindowManager::ClickGameSpeed),
                 engine::Method("ClickAuto", &StageWindowManager::ClickAuto),
@@ -155,13 +237,17 @@ public:
                 engine::Method("ClickLobbyMode", &StageWindowManager::ClickLobbyMode),
                 engine::Method("ClickIntroTip", &StageWindowManager::ClickIntroTip),
                 engine::Method("Wavedisapear", &StageWindowManager::Wavedisapear),
+                engine::Method("buffeffectstringdisapear", &StageWindowManager::buffeffectstringdisapear),
                 engine::Method("HideStageIntroBanner", &StageWindowManager::HideStageIntroBanner))
 
 protected:
     void OnInitGUI() override;
 
 private:
+    static void BuildCards(engine::SceneObject& panel);
+    void BindCards();
     void SetNormalLayoutDetails();
+    void ShowStagePreviews(const StageStateTable& _Row);
     void HideStageIntroBanner();
     void SetTimeScale(float scale);
 };

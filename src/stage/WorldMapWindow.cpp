@@ -7,6 +7,8 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "battle/FarmDropItemManager.h"
+#include "stage/MapDragAndScaleManager.h"
 #include "core/PendingFeature.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
@@ -15,6 +17,8 @@
 #include "data/UserData.h"
 #include "engine/Runtime.h"
 #include "platform/Analytics.h"
+#include "raids/AzitMapWindow.h"
+#include "raids/DefenseTownWindow.h"
 #include "raids/PvPWindow.h"
 #include "stage/MapIcon.h"
 #include "stage/MineSlot.h"
@@ -28,6 +32,8 @@
 #include "ui/OptionWindow.h"
 #include "ui/Vesk_IDManager.h"
 #include "ui/Vesk_MyPanelManager.h"
+#include "union/UnionAzitMapWindow.h"
+#include "union/UnionRaidMapWindow.h"
 #include "widgets/Button.h"
 #include "widgets/Toggle.h"
 
@@ -70,7 +76,15 @@ bool LoadMineList(const std::string& list, Apply apply) {
 engine::SceneObject* WorldMapWindow::BuildWidgets(engine::SceneObject& windowObject) {
     using W = WindowWidgets;
     engine::SceneObject* panel = W::AnimatedPanel(windowObject, "WorldMapPanel", kPanelId);
-    W::Element(*panel, "CurPosCharRoot", kCurPosCharRootId);
+    // The map itself: icons and the current-area marker on the move centre, which
+    // the drag moves, under the scale centre, which the pinch scales.
+    engine::SceneObject* scaleCenter = panel->CreateChild("ScaleCenter");
+    auto* dragAndScale = scaleCenter->AddComponent<MapDragAndScaleManager>();
+    engine::SceneObject* moveCenter = scaleCenter->CreateChild("MoveCenter");
+    dragAndScale->m_ScaleCenter = scaleCenter;
+    dragAndScale->m_MoveCenter = moveCenter;
+    dragAndScale->m_trTestFlagPoint = W::Element(*moveCenter, "CurPosCharRoot", kCurPosCharRootId);
+    dragAndScale->m_AreaFocusTarget = panel->CreateChild("AreaFocusTarget");
     W::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
     W::Widget<widgets::Button>(*panel, "RaidBtn", kRaidButtonId);
     W::Widget<widgets::Button>(*panel, "PvPBtn", kPvPButtonId);
@@ -85,7 +99,7 @@ engine::SceneObject* WorldMapWindow::BuildWidgets(engine::SceneObject& windowObj
         W::Element(*tab, "DiffLock", kFirstDiffLockId + d);
     }
     std::array<engine::SceneObject*, kDiffCount> groups{};
-    for (int d = 0; d < kDiffCount; ++d) groups[static_cast<std::size_t>(d)] = W::Element(*panel, "DiffIcons", kFirstDiffRootId + d);
+    for (int d = 0; d < kDiffCount; ++d) groups[static_cast<std::size_t>(d)] = W::Element(*moveCenter, "DiffIcons", kFirstDiffRootId + d);
     for (int i = 0; i < kMapIconCount; ++i)
         MapIcon::BuildWidgets(*W::Element(*groups[static_cast<std::size_t>(i / 14)], "MapIcon", kFirstMapIconId + i));
     for (int k = 0; k < kMineSlotCount; ++k) MineSlot::BuildWidgets(*W::Element(*panel, "MineSlot", kFirstMineSlotId + k));
@@ -197,17 +211,25 @@ void WorldMapWindow::ClickDiff(int _Diff) {
     if (widgets::Toggle* toggle = m_DiffBtnsToggle[static_cast<std::size_t>(_Diff)]) toggle->SetValue(true);
 }
 
-void WorldMapWindow::ClickRaidBtn() { PendingFeature::Call(*this, "DefenseTownWindow::OpenWindow"); }
+void WorldMapWindow::ClickRaidBtn() {
+    if (Main::m_DefenseTownWindow != nullptr) Main::m_DefenseTownWindow->OpenWindow();
+}
 
 void WorldMapWindow::ClickPvPBtn() {
     if (Main::m_PvPWindow != nullptr) Main::m_PvPWindow->OpenWindow();
 }
 
-void WorldMapWindow::ClickAzitBtn() { PendingFeature::Call(*this, "AzitMapWindow::OpenWindow"); }
+void WorldMapWindow::ClickAzitBtn() {
+    if (Main::m_AzitMapWindow != nullptr) Main::m_AzitMapWindow->OpenWindow();
+}
 
-void WorldMapWindow::ClickUnionAzitBtn() { PendingFeature::Call(*this, "UnionAzitMapWindow::OpenWindow"); }
+void WorldMapWindow::ClickUnionAzitBtn() {
+    if (Main::m_UnionAzitMapWindow != nullptr) Main::m_UnionAzitMapWindow->OpenWindow();
+}
 
-void WorldMapWindow::ClickUnionRaidBtn() { PendingFeature::Call(*this, "UnionRaidMapWindow::OpenWindow"); }
+void WorldMapWindow::ClickUnionRaidBtn() {
+    if (Main::m_UnionRaidMapWindow != nullptr) Main::m_UnionRaidMapWindow->OpenWindow();
+}
 
 void WorldMapWindow::LoadServerMineAddLevels(const std::string& _strLevels) {
     if (!LoadMineList<int>(_strLevels, [](MineTable& row, int value) { row.m_iAddLevel = value; }))
@@ -326,7 +348,10 @@ std::string WorldMapWindow::RES_getmineresource(const std::string& _Result, cons
                 m_MineSlots[static_cast<std::size_t>(c.mine)]->UpdateUI();
         }
         const int drops = static_cast<int>(static_cast<float>(c.amount) / 10.0f + 0.999f);
-        if (item != nullptr && drops > 0) PendingFeature::Call(*this, "FarmDropItemManager::CreateEnemyDieDropItem");
+        if (item == nullptr || Main::m_FarmDropItemManager == nullptr) continue;
+        const engine::Vector3 at = m_LastClickMineObj != nullptr ? m_LastClickMineObj->worldPosition() : engine::Vector3{};
+        for (int k = 0; k < drops; ++k)
+            Main::m_FarmDropItemManager->CreateEnemyDieDropItem(DropItemType::FARM, c.material, at);
     }
     return _Result;
 }

@@ -15,8 +15,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Appends the formatted text; nullopt when the format text is malformed.
 std::optional<std::string> TryFormat(std::string_view format, std::span<const FormatArg> args) {
+    // Grown as it fills: a short result stays in the string's own buffer.
     std::string out;
-    out.reserve(format.size() + 16 * args.size());
     const std::size_t size = format.size();
     std::size_t pos = 0;
     while (pos < size) {

@@ -1,5 +1,6 @@
 #include "text/NumberFormatter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -138,9 +139,19 @@ bool RoundTrips(const DecimalNumber& n, const Value& v) {
 
 // ---- custom formats -------------------------------------------------------
 
-// The ';'-separated sections of a custom format, quotes and escapes respected.
-std::vector<std::string_view> SplitSections(std::string_view format) {
-    std::vector<std::string_view> sections;
+// The ';'-separated sections of a custom format (three at most), quotes and
+// escapes respected.  Held in place: formatting a number allocates no list.
+struct Sections {
+    std::array<std::string_view, 3> items;
+    std::size_t count = 0;
+
+    std::size_t size() const { return count; }
+    std::string_view operator[](std::size_t index) const { return items[index]; }
+    void push_back(std::string_view section) { items[count++] = section; }
+};
+
+Sections SplitSections(std::string_view format) {
+    Sections sections;
     std::size_t start = 0;
     char quote = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -359,7 +370,7 @@ std::string EmitCustom(std::string_view section, const CustomLayout& layout, con
 
 std::optional<std::string> NumberFormatter::FormatCustom(const Value& value, std::string_view format) {
     const DecimalNumber original = NumberOf(value);
-    const std::vector<std::string_view> sections = SplitSections(format);
+    const Sections sections = SplitSections(format);
     auto usable = [&](std::size_t index) -> std::size_t {
         return index < sections.size() && !sections[index].empty() ? index : 0;
     };

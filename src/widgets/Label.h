@@ -20,7 +20,14 @@ public:
     static void SetTextOf(Label* label, std::string text) {
         if (label != nullptr) label->SetText(std::move(text));
     }
-    void SetText(std::string text) { m_text = std::move(text); }
+    // A copied text goes into the label's own buffer, which keeps its room:
+    // redrawing a label with a text no longer than before allocates nothing.
+    void SetText(const std::string& text) { m_text.assign(text); }
+    void SetText(std::string&& text) { m_text = std::move(text); }
+    void SetText(std::string_view text) { m_text.assign(text); }
+    void SetText(const char* text) { m_text.assign(text); }
+    // Room for a text of that many bytes, for a label redrawn with texts of varying length.
+    void Reserve(std::size_t bytes) { m_text.reserve(bytes); }
 
     static constexpr std::string_view kEscapedBracket = "[[]";
 

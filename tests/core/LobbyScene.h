@@ -27,8 +27,6 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/MainScene.h"
-#include "core/PendingCall.h"
-#include "core/PendingFeature.h"
 #include "core/SkyManager.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
@@ -173,14 +171,6 @@ public:
         if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->isEnabled()) return false;
         button->Click();
         return true;
-    }
-    // Whether the log has the line of a call the build does not offer yet.
-    bool Unavailable(std::string_view call) const {
-        return log.Contains(std::string(call) + std::string(PendingCall::kLogSuffix));
-    }
-    // Whether the log has the line of a placeholder operation ("Class::Member").
-    bool Pending(std::string_view operation) const {
-        return log.Contains(std::string(operation) + std::string(PendingFeature::kLogSuffix));
     }
 
     // A hero record of the inventory, linked to its row.

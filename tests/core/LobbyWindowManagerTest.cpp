@@ -189,7 +189,6 @@ TEST_F(LobbyWindowManagerTest, OpeningShowsThePanelTheGoldPanelThePartyAndThePri
     EXPECT_EQ(scene.card(1).m_pCharInvenData, nullptr);
     EXPECT_EQ(scene.princess().m_pDressItem, scene.tables().Find_MIX_Table(CharacterManager::kDefaultPrincessCostumIndex));
     ASSERT_EQ(scene.princess().m_CharImageRoot->children().size(), 1u);
-    // Features that are not built yet are reported, not skipped silently.
     // The story badge shows the first chapter not yet collected.
     ASSERT_NE(Main::m_StoryQuestLobbyWindow->m_pCurSQT, nullptr);
     EXPECT_EQ(Main::m_StoryQuestLobbyWindow->m_pCurSQT->m_Index, 0);
@@ -225,48 +224,43 @@ TEST_F(LobbyWindowManagerTest, AMissingDressRowLeavesThePrincessAsShePresents) {
     EXPECT_EQ(scene.princess().m_CharImageRoot->children().size(), 1u);
 }
 
-// A lobby button and the operation it calls: the window's own open call when
-// the window is built; while it is not, the placeholder's "Class::Member is
-// not built yet" line, or the "not available in this build" line of a class
-// that is only declared.
+// A lobby button, whether it plays the menu sound, and the window it opens.
 struct ButtonCase {
     int id;
-    const char* call;
     bool sound;
     std::function<bool()> opened;
 };
 
 TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
-    const auto never = [] { return false; };
     const ButtonCase cases[] = {
-        {6101, "SummonManager::OpenWindow", true, [] { return Main::m_SummonWindowManager->m_isVisible; }},
-        {6102, "Main::m_CharListWindow->OpenWindow()", true, [] { return Main::m_CharListWindow->m_isVisible; }},
-        {6103, "INNWindowManager::OpenWindow", true, [] { return Main::m_INNWindowManager->m_isVisible; }},
-        {6104, "MakingWindow", true, [] { return Main::m_MakingWindow->m_isVisible; }},
-        {6105, "Main::m_OptionWindow->OpenWindow()", true, [] { return Main::m_OptionWindow->m_isVisible; }},
-        {6106, "Main::m_FriendListWindow->OpenWindow()", true, [] { return Main::m_FriendListWindow->m_isVisible; }},
-        {6107, "Main::m_QuestWindow->OpenWindow()", false, [] { return Main::m_QuestWindow->m_isVisible; }},
-        {6108, "ShopWindow", true, [] { return Main::m_ShopWindow->m_isVisible; }},
-        {6109, "WorldMapWindow::OpenWindow", true, [] { return Main::m_WorldMapWindow->m_isVisible; }},
-        {6110, "Main::m_ScoreWindow->OpenWindow()", true, [] { return Main::m_ScoreWindow->m_isVisible; }},
+        {6101, true, [] { return Main::m_SummonWindowManager->m_isVisible; }},
+        {6102, true, [] { return Main::m_CharListWindow->m_isVisible; }},
+        {6103, true, [] { return Main::m_INNWindowManager->m_isVisible; }},
+        {6104, true, [] { return Main::m_MakingWindow->m_isVisible; }},
+        {6105, true, [] { return Main::m_OptionWindow->m_isVisible; }},
+        {6106, true, [] { return Main::m_FriendListWindow->m_isVisible; }},
+        {6107, false, [] { return Main::m_QuestWindow->m_isVisible; }},
+        {6108, true, [] { return Main::m_ShopWindow->m_isVisible; }},
+        {6109, true, [] { return Main::m_WorldMapWindow->m_isVisible; }},
+        {6110, true, [] { return Main::m_ScoreWindow->m_isVisible; }},
         // Built: the arrive button's "summon" request is covered by HeroRequestsTest.
-        {6111, "SummonManager::ClickArriveBtn", true, [] { return true; }},
-        {6112, "EquipWindow", true, [] { return Main::m_EquipWindow->m_isVisible; }},
-        {6114, "Main::m_MailBoxWindow->OpenWindow()", true, [] { return Main::m_MailBoxWindow->m_isVisible; }},
-        {6115, "MaterialInvenWindow", true, [] { return Main::m_MaterialInvenWindow->m_isVisible; }},
-        {6117, "Main::m_LogbridgeWindow->OpenWindow()", true, [] { return Main::m_LogbridgeWindow->m_isVisible; }},
-        {6118, "Main::m_PasswordChestWindowManager->OpenWindow()", true, [] { return Main::m_PasswordChestWindowManager->m_isVisible; }},
-        {6119, "Main::m_ClanWindow->OpenWindow()", true, [] { return Main::m_ClanWindow->m_isVisible; }},
-        {6159, "Main::m_EventCodeWindow->OpenWindow()", false, [] { return Main::m_EventCodeWindow->m_isVisible; }},
-        {6181, "Main::m_ChatWindow->OpenWindow()", false, [] { return Main::m_ChatWindow->m_isVisible; }},
-        {6182, "Main::m_FarmWindow->OpenWindow()", false, [] { return Main::m_FarmWindow->m_isVisible; }},
-        {6187, "Main::m_OptionWindow->OpenWindow()", true, [] { return Main::m_OptionWindow->m_isVisible; }},
-        {6188, "Main::m_SpecialSummonWindow->OpenWindow()", false, [] { return Main::m_SpecialSummonWindow->m_isVisible; }},
-        {6189, "InfinityDungeonWindow::OpenWindow", false, [] { return Main::m_InfinityDungeonWindow->m_isVisible; }},
-        {6190, "DayDungeonWindow::OpenWindow", false, [] { return Main::m_DayDungeonWindow->m_isVisible; }},
-        {6191, "RuneMakeWindow", false, [] { return Main::m_RuneMakeWindow->m_isVisible; }},
-        {6192, "Main::m_UnionWindow->OpenWindow()", true, [] { return Main::m_UnionWindow->m_isVisible; }},
-        {6195, "Main::m_RandomRaidMapWindow->OpenWindow()", false, [] { return Main::m_RandomRaidMapWindow->m_isVisible; }},
+        {6111, true, [] { return true; }},
+        {6112, true, [] { return Main::m_EquipWindow->m_isVisible; }},
+        {6114, true, [] { return Main::m_MailBoxWindow->m_isVisible; }},
+        {6115, true, [] { return Main::m_MaterialInvenWindow->m_isVisible; }},
+        {6117, true, [] { return Main::m_LogbridgeWindow->m_isVisible; }},
+        {6118, true, [] { return Main::m_PasswordChestWindowManager->m_isVisible; }},
+        {6119, true, [] { return Main::m_ClanWindow->m_isVisible; }},
+        {6159, false, [] { return Main::m_EventCodeWindow->m_isVisible; }},
+        {6181, false, [] { return Main::m_ChatWindow->m_isVisible; }},
+        {6182, false, [] { return Main::m_FarmWindow->m_isVisible; }},
+        {6187, true, [] { return Main::m_OptionWindow->m_isVisible; }},
+        {6188, false, [] { return Main::m_SpecialSummonWindow->m_isVisible; }},
+        {6189, false, [] { return Main::m_InfinityDungeonWindow->m_isVisible; }},
+        {6190, false, [] { return Main::m_DayDungeonWindow->m_isVisible; }},
+        {6191, false, [] { return Main::m_RuneMakeWindow->m_isVisible; }},
+        {6192, true, [] { return Main::m_UnionWindow->m_isVisible; }},
+        {6195, false, [] { return Main::m_RandomRaidMapWindow->m_isVisible; }},
     };
     lobby().OpenWindow();
     scene.ids().FindObjectInID(6111)->SetActive(true);  // the arrive button shows while a summon can be collected
@@ -275,8 +269,7 @@ TEST_F(LobbyWindowManagerTest, EachLobbyButtonOpensItsWindow) {
         Main::m_OptionWindow->CloseWindow();
         const std::size_t soundsBefore = MenuSounds();
         ASSERT_TRUE(scene.Tap(c.id)) << c.id;
-        EXPECT_TRUE(c.opened() || scene.Unavailable(c.call) || scene.Pending(c.call)) << c.id << " " << c.call;
-        EXPECT_EQ(scene.log.Count(c.call), c.opened() ? 0u : 1u) << c.id;  // one call per tap
+        EXPECT_TRUE(c.opened()) << c.id;
         EXPECT_EQ(MenuSounds() - soundsBefore, c.sound ? 1u : 0u) << c.id;
         EXPECT_TRUE(lobby().m_isVisible) << c.id;  // feature windows open over the lobby
     }

@@ -20,13 +20,23 @@
 #include "core/Main.h"
 #include "harness/ClientHarness.h"
 #include "platform/PlatformSignIn.h"
+#include "raids/AzitMapWindow.h"
+#include "raids/DefenseTownWindow.h"
+#include "raids/PvPWindow.h"
+#include "raids/RaidTypeRankingWindow.h"
 #include "social/ChangeNickName.h"
 #include "social/ChatWindow.h"
 #include "social/ClanWindow.h"
 #include "social/FriendListWindow.h"
 #include "social/MailBoxWindow.h"
 #include "ui/OptionWindow.h"
+#include "stage/PauseWindow.h"
+#include "stage/Stage.h"
+#include "stage/StageWindowManager.h"
+#include "stage/WorldMapWindow.h"
 #include "ui/ScreenTouchEffectManager.h"
+#include "union/UnionAzitMapWindow.h"
+#include "union/UnionRaidMapWindow.h"
 
 namespace game {
 namespace {
@@ -36,6 +46,22 @@ struct Opener {
     int control;  // the UI id of the button that opens it
     std::function<bool()> shown;
 };
+
+// Each window opens through its control on a fresh scene showing the screen that holds the control.
+template <std::size_t N>
+void ExpectEachOpens(const Opener (&openers)[N], void (*showScreen)()) {
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.window);
+        harness::ClientHarness h;
+        h.Step();
+        showScreen();
+        h.Step();
+        ASSERT_FALSE(opener.shown());
+        EXPECT_TRUE(h.Tap(opener.control)) << opener.control;
+        h.Step(2);
+        EXPECT_TRUE(opener.shown());
+    }
+}
 
 TEST(MainScene_ReachabilityTest, EveryBuiltWindowOpensThroughItsControl) {
     const Opener openers[] = {
@@ -58,17 +84,7 @@ TEST(MainScene_ReachabilityTest, EveryBuiltWindowOpensThroughItsControl) {
          [] { return Main::m_TicketMiningManager->m_isVisible; }},
         {"ChangeNickName", ChangeNickName::kOpenButtonId, [] { return Main::m_ChangeNickName->m_isVisible; }},
     };
-    for (const Opener& opener : openers) {
-        SCOPED_TRACE(opener.window);
-        harness::ClientHarness h;
-        h.Step();
-        Main::m_LobbyWindowManager->OpenWindow();
-        h.Step();
-        ASSERT_FALSE(opener.shown());
-        EXPECT_TRUE(h.Tap(opener.control)) << opener.control;
-        h.Step(2);
-        EXPECT_TRUE(opener.shown());
-    }
+    ExpectEachOpens(openers, [] { Main::m_LobbyWindowManager->OpenWindow(); });
 }
 
 TEST(MainScene_ReachabilityTest, TheLobbysPlatformButtonsReachTheSignInService) {
@@ -110,6 +126,58 @@ TEST(MainScene_ReachabilityTest, TheInvitationLinkComesFromTheConfiguration) {
     harness::ClientHarness h(options);
     h.Step();
     EXPECT_EQ(Main::m_FriendListWindow->m_InviteLink, "https://invite.example/join");
+}
+
+TEST(MainScene_ReachabilityTest, TheWorldMapsModeButtonsOpenTheirWindows) {
+    const Opener openers[] = {
+        {"DefenseTownWindow", WorldMapWindow::kRaidButtonId, [] { return Main::m_DefenseTownWindow->m_isVisible; }},
+        {"PvPWindow", WorldMapWindow::kPvPButtonId, [] { return Main::m_PvPWindow->m_isVisible; }},
+        {"AzitMapWindow", WorldMapWindow::kAzitButtonId, [] { return Main::m_AzitMapWindow->m_isVisible; }},
+        {"UnionAzitMapWindow", WorldMapWindow::kUnionAzitButtonId,
+         [] { return Main::m_UnionAzitMapWindow->m_isVisible; }},
+        {"UnionRaidMapWindow", WorldMapWindow::kUnionRaidButtonId,
+         [] { return Main::m_UnionRaidMapWindow->m_isVisible; }},
+    };
+    ExpectEachOpens(openers, [] { Main::m_WorldMapWindow->OpenWindow(); });
+}
+
+TEST(MainScene_ReachabilityTest, ThePausesGoBackReturnsToTheModesWindow) {
+    struct Back {
+        StageType type;
+        std::function<bool()> shown;
+    };
+    const Back backs[] = {
+        {StageType::Raid, [] { return Main::m_DefenseTownWindow->m_isVisible; }},
+        {StageType::Azit, [] { return Main::m_AzitMapWindow->m_isVisible; }},
+        {StageType::TestAzit, [] { return Main::m_AzitMapWindow->m_isVisible; }},
+        {StageType::UnionBattle, [] { return Main::m_UnionAzitMapWindow->m_isVisible; }},
+        {StageType::TestUnionBattle, [] { return Main::m_UnionAzitMapWindow->m_isVisible; }},
+    };
+    for (const Back& back : backs) {
+        SCOPED_TRACE(static_cast<int>(back.type));
+        harness::ClientHarness h;
+        h.Step();
+        Main::m_Stage->m_StageType = back.type;
+        Main::m_PauseWindow->OpenWindow();
+        h.Step();
+        ASSERT_FALSE(back.shown());
+        EXPECT_TRUE(h.Tap(PauseWindow::kGoBackButtonId));
+        h.Step(2);
+        EXPECT_TRUE(back.shown());
+    }
+}
+
+TEST(MainScene_ReachabilityTest, TheConquestLayoutsOpenTheAttackerRanking) {
+    harness::ClientHarness h;
+    h.Step();
+    Main::m_StageWindowManager->SetLayout(StageLayout::UnionRaid);
+    EXPECT_TRUE(Main::m_RaidTypeRankingWindow->m_isVisible);
+    Main::m_StageWindowManager->SetLayout(StageLayout::PvP);
+    EXPECT_FALSE(Main::m_RaidTypeRankingWindow->m_isVisible);
+    Main::m_StageWindowManager->SetLayout(StageLayout::Azit);
+    EXPECT_TRUE(Main::m_RaidTypeRankingWindow->m_isVisible);
+    Main::m_StageWindowManager->SetLayout(StageLayout::Normal);
+    EXPECT_FALSE(Main::m_RaidTypeRankingWindow->m_isVisible);
 }
 
 }  // namespace

@@ -101,24 +101,24 @@ TEST_F(MessageBoxManagerTest, TheBoxTextIsShownUnchanged) {
 struct KindCase {
     GameMessageType kind;
     bool oneButton;
-    // Prepares the context; returns the debug line the action writes ("" for none).
-    std::function<std::string(MessageBoxManagerTest&)> prepare;
+    // Prepares the context the action reads.
+    std::function<void(MessageBoxManagerTest&)> prepare;
 };
 
 class MessageBoxManagerKindTest : public MessageBoxManagerTest, public ::testing::WithParamInterface<int> {};
 
 std::vector<KindCase> KindCases() {
     return {
-        {GameMessageType::NorMessage, true, [](auto&) { return std::string(); }},
+        {GameMessageType::NorMessage, true, [](auto&) {}},
         {GameMessageType::LogBridgeAttackCntReset, false,
          // Built: the reset request is covered by LogbridgeWindowTest.
-         [](auto& t) { t.SetJewels(100); return std::string(); }},
+         [](auto& t) { t.SetJewels(100); }},
         {GameMessageType::DeleteFriend, false,
          // Built: the request is checked by ButtonsAreBoundOnceAlsoWhenInitGUIArrivesTwice.
-         [](auto& t) { t.box().m_DeleteFriendUserID = "friend-7"; return std::string(); }},
+         [](auto& t) { t.box().m_DeleteFriendUserID = "friend-7"; }},
         {GameMessageType::DeleteMember, false,
          // Built: the request is covered by Clan_Member_WindowTest.
-         [](auto& t) { t.box().m_OutMemberUserID = "member-3"; return std::string(); }},
+         [](auto& t) { t.box().m_OutMemberUserID = "member-3"; }},
         {GameMessageType::EnterStage, false,
          // Built: the stage list enters the stage (StageTest covers the room it opens).
          [](auto& t) {
@@ -126,7 +126,6 @@ std::vector<KindCase> KindCases() {
              t.stageRow.m_NeedTicketCnt = 1;
              t.SetRaidTickets(1);
              t.box().m_EnterSST = &t.stageRow;
-             return std::string();
          }},
         {GameMessageType::EnterRaid, false,
          [](auto& t) {
@@ -135,25 +134,24 @@ std::vector<KindCase> KindCases() {
              t.SetRaidTickets(4);
              t.box().m_EnterRBT = &t.raidRow;
              // Built: the picker opens (DefenseTownWindowTest covers the ticket boundary).
-             return std::string();
          }},
         // Built: the request is covered by Clan_MyClanInfo_WindowTest.
-        {GameMessageType::LeaveClan, false, [](auto&) { return std::string(); }},
+        {GameMessageType::LeaveClan, false, [](auto&) {}},
         {GameMessageType::PvPAttackReset, false,
          // Built: the reset request is covered by PvPWindowTest.
-         [](auto& t) { t.SetJewels(150); return std::string(); }},
+         [](auto& t) { t.SetJewels(150); }},
         {GameMessageType::BanChat, false,
          // Built: the request itself is covered by ChatWindowTest.
-         [](auto& t) { t.box().m_BanChatUserID = "chatter"; return std::string(); }},
+         [](auto& t) { t.box().m_BanChatUserID = "chatter"; }},
         // Built: the start request is covered by InfinityDungeonWindowTest.
-        {GameMessageType::EnterInfinityDungeon, false, [](auto&) { return std::string(); }},
-        {GameMessageType::EnterDayDungeon, false, [](auto&) { return std::string(); }},
+        {GameMessageType::EnterInfinityDungeon, false, [](auto&) {}},
+        {GameMessageType::EnterDayDungeon, false, [](auto&) {}},
         // Built: the request is covered by HeroRequestsTest.
-        {GameMessageType::ExpandINN, false, [](auto&) { return std::string(); }},
+        {GameMessageType::ExpandINN, false, [](auto&) {}},
         // Built: with no plot chosen the cancel does nothing (FarmWindowTest covers a chosen plot).
-        {GameMessageType::DeleteFarmSlot, false, [](auto&) { return std::string(); }},
+        {GameMessageType::DeleteFarmSlot, false, [](auto&) {}},
         {GameMessageType::SettingRune, false,
-         [](auto& t) { t.runeRow.m_iIndex = 8; t.box().m_SettingRuneTable = &t.runeRow; return std::string(); }},  // built: RuneSettingWindowTest covers the Yes
+         [](auto& t) { t.runeRow.m_iIndex = 8; t.box().m_SettingRuneTable = &t.runeRow; }},  // built: RuneSettingWindowTest covers the Yes
         {GameMessageType::RemoveRune, false,
          [](auto& t) {
              t.runeRow.m_iIndex = 9;
@@ -162,19 +160,19 @@ std::vector<KindCase> KindCases() {
              t.runeSlot->m_iSlotIndex = 2;
              t.box().m_pRemoveRuneExplainSlot = t.runeSlot;
              t.SetJewels(50);
-             return std::string();  // built: RuneSettingWindowTest covers the Yes
+             // built: RuneSettingWindowTest covers the Yes
          }},
         {GameMessageType::UnlockRuneSlot, false,
-         [](auto& t) { t.box().m_RuneSlotUnlockIndex = 3; return std::string(); }},  // built: RuneSettingWindowTest
+         [](auto& t) { t.box().m_RuneSlotUnlockIndex = 3; }},  // built: RuneSettingWindowTest
         // Built: the leave request goes out (Union_MyUnionInfo_WindowTest covers its answer).
-        {GameMessageType::LeaveUnion, false, [](auto&) { return std::string(); }},
-        {GameMessageType::EquipRebirth, false, [](auto&) { return std::string(); }},  // built: EquipWindowTest
+        {GameMessageType::LeaveUnion, false, [](auto&) {}},
+        {GameMessageType::EquipRebirth, false, [](auto&) {}},  // built: EquipWindowTest
     };
 }
 
 TEST_P(MessageBoxManagerKindTest, ShowsItsButtonsAndRunsItsActionOnYes) {
     const KindCase c = KindCases()[GetParam()];
-    const std::string expectedLine = c.prepare(*this);
+    c.prepare(*this);
     box().Add_Message(c.kind, "question");
     client.Step();
     ASSERT_TRUE(box().isShow);
@@ -185,14 +183,7 @@ TEST_P(MessageBoxManagerKindTest, ShowsItsButtonsAndRunsItsActionOnYes) {
     client.log().Clear();
     ASSERT_TRUE(client.Tap(c.oneButton ? MessageBoxManager::kOKButtonId : MessageBoxManager::kYesButtonId));
     EXPECT_FALSE(box().isShow);
-    std::vector<std::string> calls;
-    for (const auto& line : client.log().lines)
-        if (line.text.ends_with(" is not built yet")) calls.push_back(line.text.substr(0, line.text.size() - 17));
-    if (expectedLine.empty()) {
-        EXPECT_TRUE(calls.empty());
-    } else {
-        EXPECT_EQ(calls, std::vector<std::string>{expectedLine});
-    }
+    EXPECT_FALSE(client.log().Contains(" is not built yet"));  // every action is built
     EXPECT_FALSE(client.runtime().application().quitRequested());
     client.Step();
     EXPECT_FALSE(box().isShow);  // no shortage box follows

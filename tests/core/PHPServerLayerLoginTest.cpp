@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "activities/KriptoniteMiningManager.h"
+#include "battle/AutoWindow.h"
+#include "core/LobbyWindowManager.h"
+#include "data/GameTableManager.h"
+#include "items/UsePotionWindow.h"
+#include "stage/StoryQuestLobbyWindow.h"
 #include "activities/PWChestPlayWindow.h"
 #include "activities/TicketMiningManager.h"
 #include "core/LoginRecordSample.h"
@@ -25,7 +30,10 @@
 #include "raids/PvPWindow.h"
 #include "social/Clan_MyClanInfo_Window.h"
 #include "social/FriendManager.h"
+#include "text/Split.h"
 #include "text/ToText.h"
+#include "widgets/Label.h"
+#include "widgets/Slider.h"
 
 namespace game {
 namespace {
@@ -72,6 +80,27 @@ protected:
         EXPECT_EQ(user().m_MaintenanceStruct.ServerState, 5);
         EXPECT_EQ(heroes().m_CurDeckCharUniqueIndex12, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
         EXPECT_LT(Main::m_ServerTime, 1000);  // the hub's clock runs on from 5
+    }
+
+    template <class List>
+    static std::string Joined(const List& values) {
+        std::vector<std::string> pieces;
+        for (const auto& value : values) pieces.push_back(text::ToString(value));
+        return text::Join(pieces, ",");
+    }
+    static std::string TicketRewardCounts() {
+        std::vector<std::string> counts;
+        for (const widgets::Label* label : Main::m_TicketMiningManager->m_RewardCntLabels)
+            counts.push_back(label != nullptr ? label->text() : "?");
+        return text::Join(counts, ",");
+    }
+    // The taken flags of the first level-bonus rows.
+    static std::string LevelBonusTaken(std::size_t rows) {
+        const auto& table = Main::m_GameTableManager->m_LVB;
+        std::vector<std::string> flags;
+        for (std::size_t i = 0; i < rows && i < table.size(); ++i)
+            flags.push_back(table[i] && table[i]->m_AlreadyGet ? "1" : "0");
+        return text::Join(flags, ",");
     }
 
     harness::ClientHarness client;
@@ -155,8 +184,15 @@ TEST_F(PHPServerLayerLoginTest, AFullLoginAnswerFillsEachFieldIntoItsOwner) {
         // date-times, read as Korean time
         {65, [&] { return std::to_string(Main::m_AzitMapWindow->m_NextAzitBattleTime); }, "1772568367"},
         {66, [&] { return std::to_string(Main::m_AzitMapWindow->m_NextAzitBattleEndTime); }, "1772571967"},
-        // a list the login reads itself
-        {18, [&] { return std::to_string(Main::m_MaterialItemManager->m_GradeDropPercent[3]); }, "5"},
+        // the lists and texts handed to their owners
+        {18, [&] { return Joined(Main::m_MaterialItemManager->m_GradeDropPercent); }, "50,30,15,5,0,0,0,0,0,0,0"},
+        {45, [&] { return TicketRewardCounts(); }, "1,2,3,4"},
+        {51, [&] { return text::Join(Main::m_PWChestPlayWindow->m_PlayResultList, "^"); }, "1,2,3,4,0,1,2,0^5,6,7,8,1,1,1,1"},
+        {55, [&] { return Main::m_AutoWindow->m_SaveSettingStr; }, "f55"},
+        {68, [&] { return std::to_string(Main::m_StoryQuestLobbyWindow->m_ServerLastGetRewardSQTIndex); }, "6"},
+        {87, [&] { return LevelBonusTaken(4); }, "1,0,1,0"},
+        {89, [&] { return text::ToString(Main::m_UsePotionWindow->m_BuffList.at(0).m_BuffEndTime); }, "1766716800"},
+        {96, [&] { return text::ToString(Main::m_LobbyWindowManager->m_BoxGauge->value()); }, "0.925"},
         // the union record follows the clan's union
         {103, [&] { return std::to_string(user().m_MyUnionData.m_UnionIndex); }, "9"},
         {104, [&] { return user().m_MyUnionData.m_UnionName; }, "Alliance"},        // the rest of the texts

@@ -35,6 +35,29 @@ TEST(CellParsersTest, DotSplitReadsCommaListsAndRefusesBadPieces) {
     }
 }
 
+TEST(CellParsersTest, DotSplitWithACountReadsOnlyTheFirstPieces) {
+    struct Case {
+        const char* source;
+        std::size_t count;
+        bool ok;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {"", 2, true, {}},
+        {"1,2,3", 2, true, {1, 2}},
+        {"1,2,x", 2, true, {1, 2}},  // the piece past the count is not read
+        {"1,x,3", 2, false, {}},
+        {"1,,3", 3, false, {}},
+        {"4", 3, true, {4}},
+        {"1,2", 0, true, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> dest = {99};
+        EXPECT_EQ(CellParsers::DotSplit(dest, c.source, c.count), c.ok) << c.source << " " << c.count;
+        EXPECT_EQ(dest, c.ok ? c.values : std::vector<int>{99}) << c.source << " " << c.count;
+    }
+}
+
 TEST(CellParsersTest, DotSplitColorNeedsThreePiecesOfBytes) {
     struct Case {
         const char* source;

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "HeroClient.h"
+#include "data/HeroRows.h"
 #include "heroes/CharPointLine.h"
+#include "heroes/HeroCardText.h"
+#include "text/Format.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace game {
 namespace {
@@ -55,6 +60,42 @@ TEST_F(CharPointSettingWindowTest, PendingPointsDoNotFollowTheWindowToAnotherHer
     window().ClickOkBtn();
     client.h.Step(5);
     EXPECT_TRUE(client.RequestsFor("charpointsetting").empty());
+}
+
+TEST_F(CharPointSettingWindowTest, EachClassDrawsTheOptionRowsOfItsOwnSlots) {
+    // The option rows a slot of each class raises, slots 0 to 3.
+    const int optionRows[4][4] = {{24, 22, 28, 18}, {11, 25, 3, 19}, {12, 4, 26, 20}, {27, 21, 5, 13}};
+    GameTableManager& tables = *Main::m_GameTableManager;
+    for (int armyType = 0; armyType < 4; ++armyType) {
+        SCOPED_TRACE(armyType);
+        const CharTable* row = nullptr;
+        for (const auto& candidate : tables.m_CHT)
+            if (candidate && candidate->m_isMonster == 0 && candidate->m_ArmyType == armyType) row = &*candidate;
+        ASSERT_NE(row, nullptr);
+        const int uniqueIndex = 500 + armyType;
+        client.Own(uniqueIndex, row->m_Index, 6, 380861);  // level 100
+        const Record hero = HeroClient::HeroOf(uniqueIndex);
+        hero->m_BuffValue = {60, 0, 199, 0};
+        window().OpenWindow(hero);
+        after(2).ClickPlusBtn();
+        for (int slot : {0, 2}) {
+            SCOPED_TRACE(slot);
+            const BuffTable* option = tables.Find_BUF_Table(optionRows[armyType][slot]);
+            ASSERT_NE(option, nullptr);
+            const int value = hero->m_BuffValue[static_cast<std::size_t>(slot)];
+            const int pending = slot == 2 ? 1 : 0;
+            const std::string coloured = HeroCardText::ColouredTemplate(option->m_MiniShow, value);
+            const CharPointLine& before = *window().m_BeforeValue[static_cast<std::size_t>(slot)];
+            EXPECT_EQ(before.m_ValueLabel->text(), text::Format(coloured, value));
+            EXPECT_EQ(after(slot).m_ValueLabel->text(),
+                      text::Format(coloured, value + pending) + text::Format(" ({0})", pending));
+        }
+        // 199 stays grade C before; the pending point reaches 200, grade B, after.
+        EXPECT_EQ(window().m_BeforeValue[2]->m_GradeIcon->spriteName(), "ui_gradeicon_C");
+        EXPECT_EQ(after(2).m_GradeIcon->spriteName(), "ui_gradeicon_B");
+        EXPECT_EQ(after(1).m_ValueLabel->text(), "");  // a slot worth 0 is not drawn
+        window().CloseWindow();
+    }
 }
 
 }  // namespace

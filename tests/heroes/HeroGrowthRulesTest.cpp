@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "heroes/CharDefaultGradeUpWindow.h"
 #include "heroes/CharEnchantWindow.h"
 #include "heroes/CharUpGradeWindow.h"
+#include "heroes/EnchantOptionWindow.h"
 #include "heroes/EquipEnchantWindow.h"
 #include "heroes/INNWindowManager.h"
 #include "heroes/SellCharWindow.h"
@@ -115,6 +117,28 @@ TEST_F(HeroGrowthRulesTest, SummonCountdownTextsAndPricesComeFromTheServerClock)
     const SummonStoneTable* bronze = Main::m_GameTableManager->Find_SUT_Table(0);
     ASSERT_NE(bronze, nullptr);
     EXPECT_EQ(SummonManager::InstantPrice(*bronze), 301);  // 600 s / 2 + 1
+}
+
+TEST_F(HeroGrowthRulesTest, TheOptionListHoldsTheInUseRowsOfTheHerosClassInTableOrder) {
+    auto row = [](int isUse, int armyType, int low, int high, const char* display) {
+        BuffTable option;
+        option.m_isUse = isUse;
+        option.m_ArmyType = armyType;
+        option.m_RangeMin = low;
+        option.m_RangeMax = high;
+        option.m_OptionDisplayText = display;
+        return std::optional<BuffTable>(option);
+    };
+    TableSlots<BuffTable>& options = Main::m_GameTableManager->m_BUF;
+    options.clear();
+    options.push_back(row(1, 0, 1, 5, "Attack {0}~{1}"));
+    options.push_back(std::nullopt);
+    options.push_back(row(0, 0, 9, 9, "retired {0}"));
+    options.push_back(row(1, 1, 2, 6, "Range {0}-{1}"));
+    options.push_back(row(1, 0, 3, 30, "HP {0}~{1}"));
+    EXPECT_EQ(EnchantOptionWindow::OptionListText(0), "Attack 1~5\nHP 3~30\n");
+    EXPECT_EQ(EnchantOptionWindow::OptionListText(1), "Range 2-6\n");
+    EXPECT_EQ(EnchantOptionWindow::OptionListText(3), "");
 }
 
 TEST_F(HeroGrowthRulesTest, TheThreeHeroOrdersKeepTheirOwnRules) {

@@ -179,6 +179,10 @@ protected:
     // Starts a battle of the war against the fake field, boss at 1,000,000.
     FakeField& StartBattle() {
         site().RES_Start("1", "0`7`123456`5000000&");
+        // The room opens the battle; its state machine is stopped so that its
+        // spawner leaves the fake field's units in place.
+        client.Step(2);
+        Main::m_Stage->Clear();
         site().m_Battle.SetField(&field);
         for (int position = 0; position < 5; ++position) site().m_Battle.SetPlayerUnit(position, &mine[position]);
         ConquestWarRoom::OnBossRegistered(config().stageType);
@@ -219,6 +223,17 @@ TEST_P(ConquestWarTest, TheMapAnswerFillsTheScheduleTheRegistrationAndTheSitesIn
     EXPECT_EQ(map().RES_TableInfo("1", damaged), "0");
     EXPECT_EQ(map().m_Schedule.uniqueIndex, 5);
     EXPECT_EQ(*Site(2).level, 77);
+}
+
+TEST_P(ConquestWarTest, TheMapIconsNameTheirSitesInTheSelectedLanguage) {
+    const ConquestSite two = Site(2);
+    ASSERT_TRUE(two);
+    ASSERT_GE(two.row->m_Name.size(), 2u);
+    ASSERT_NE(two.row->m_Name[1], two.row->m_Name[0]);  // the sample table names the site in two languages
+    client.userData().m_SelectedLanguageIndex = 1;
+    map().RES_TableInfo("1", GetParam().mapBody);
+    ASSERT_GT(map().m_MapIcons.size(), 2u);
+    EXPECT_EQ(map().m_MapIcons[2]->m_NameLabel->text(), two.row->m_Name[1]);
 }
 
 TEST_P(ConquestWarTest, WithoutItsClanOrUnionThePlayersRegistrationIsNotStored) {
@@ -265,6 +280,33 @@ TEST_P(ConquestWarTest, TheSiteAnswerFillsTheSiteAndListsTheRegisteredInTheWarsO
     } else {
         EXPECT_EQ(order, (std::vector<std::string>{"Low", "Mine", "High", "Mid"}));
     }
+}
+
+TEST_P(ConquestWarTest, ARegisteredPlayersRowIsDrawnWholeAndEmptyClanNamesNeverMatch) {
+    if (config().entrant != ConquestEntrant::Player) GTEST_SKIP() << "only the random raid lists players";
+    OpenOnSite2();
+    client.userData().m_MyClanData.m_ClanName = "";
+    const std::string head = GetParam().siteHead;
+    const std::string withParty =
+        "user-1`Alpha``Union`0`0`1`0`1000`10`1,2`1,1,0,1,-1,-1,-1,-1,0,0,0,0,-1,-1,-1,-1,-1,0,0,0,0,0|"
+        "2,2,0,1,-1,-1,-1,-1,0,0,0,0,-1,-1,-1,-1,-1,0,0,0,0,0|&";
+    ASSERT_EQ(site().RES_SiteInfo("1", head + withParty), "1");
+    auto firstRow = [this]() -> RandomRaidBattleRegUserListSlot* {
+        for (std::size_t i = 0; i < site().m_List.pool().size(); ++i)
+            if (site().m_List.pool().isInUse(i))
+                return site().m_List.pool().row(i)->GetComponent<RandomRaidBattleRegUserListSlot>();
+        return nullptr;
+    };
+    RandomRaidBattleRegUserListSlot* row = firstRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->m_FriendMasterCharSlot[1]->activeSelf());
+    EXPECT_FALSE(row->m_ClanNameLabel->color() == engine::Color(1, 1, 0, 1));  // both clan names are empty
+
+    // The same row shows the next player without the first one's heroes.
+    ASSERT_EQ(site().RES_SiteInfo("1", head + "user-2`Beta`Clan``0`0`1`0`1000`10``&"), "1");
+    ASSERT_EQ(firstRow(), row);
+    EXPECT_EQ(row->m_User.m_UserName, "Beta");
+    for (engine::SceneObject* card : row->m_FriendMasterCharSlot) EXPECT_FALSE(card->activeSelf());
 }
 
 TEST_P(ConquestWarTest, ASiteTheTableLacksUpdatesOnlyTheSchedule) {

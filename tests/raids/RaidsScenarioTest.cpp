@@ -40,29 +40,35 @@ protected:
         std::size_t at = 0;
         for (const std::string& line : road)
             if (at < expected.size() && line.rfind(expected[at], 0) == 0) ++at;
-        EXPECT_EQ(at, expected.size()) << name << " misses: " << (at < expected.size() ? expected[at] : "");
+        std::string all;
+        for (const std::string& line : road) all += line + "\n";
+        EXPECT_EQ(at, expected.size()) << name << " misses: " << (at < expected.size() ? expected[at] : "") << "\n"
+                                       << all;
     }
 
     devserver::DefaultGame game;
     harness::ClientHarness client{Options()};
 };
 
-TEST_F(RaidsScenarioTest, TheRaidScenarioStartsARaidWithItsTickets) {
+TEST_F(RaidsScenarioTest, TheRaidScenarioPlaysARaidWithItsTicketsToTheResult) {
     PlayAndExpect(RaidsScenario::kRaid,
-                  {"request raidinfo", "answer raidinfo?1", "attack Red Dragon with 5 raid tickets", "tap 1301 (yes)",
+                  {"tap 6109 (world map)", "tap 9204 (raid)", "request raidinfo", "answer raidinfo?1", "attack Red Dragon with 5 raid tickets", "tap 1301 (yes)",
                    "tap 7703 (start the raid)", "request startraid", "answer startraid?1", "raid tickets left: 3",
-                   "goal reached"});
+                   "request endraid", "answer endraid?1", "result: ", "tap 3109 (lobby)", "goal reached"});
     EXPECT_EQ(game.player().raidTickets, 3);
 }
 
-TEST_F(RaidsScenarioTest, ThePvpScenarioSeesTheSeatsAndTheReadyCooldown) {
-    PlayAndExpect(RaidsScenario::kPvp, {"request getpvpchairlist", "answer getpvpchairlist?1", "goal reached"});
+TEST_F(RaidsScenarioTest, ThePvpScenarioChallengesTheSeatOfItsBandAndFightsToTheResult) {
+    PlayAndExpect(RaidsScenario::kPvp, {"tap 6109 (world map)", "tap 9205 (PvP)", "request getpvpchairlist", "answer getpvpchairlist?1", "challenge seat 4",
+                                        "request startpvp", "answer startpvp?1", "request endpvp", "answer endpvp?1",
+                                        "tap 3909 (lobby)", "goal reached"});
 }
 
-TEST_F(RaidsScenarioTest, TheLogbridgeScenarioFetchesTheRunAndTheOpponentsParty) {
+TEST_F(RaidsScenarioTest, TheLogbridgeScenarioFightsAnOpponentToTheResult) {
     PlayAndExpect(RaidsScenario::kLogbridge,
                   {"tap 6117 (logbridge)", "request getlogbridgeinfo", "answer getlogbridgeinfo?1", "attacks left: 7 / 7",
                    "attack Rival1", "request getlogbridgeenemycharinfo", "answer getlogbridgeenemycharinfo?1",
+                   "request startlogbridge", "answer startlogbridge?1", "request endlogbridge", "answer endlogbridge?1",
                    "goal reached"});
 }
 

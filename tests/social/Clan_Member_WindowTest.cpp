@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/SceneObject.h"
 #include "social/ClanMemberListSlot.h"
+#include "social/ClanMessageWindow.h"
 #include "social/ClanScene.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -141,6 +143,20 @@ TEST_F(Clan_Member_WindowTest, TheExpelButtonAsksAndTheYesSendsTheRemoval) {
     EXPECT_EQ(sent[0].Value("ClanSecurityCode"), "4242");
     EXPECT_EQ(sent[0].Value("RemoveMemberID"), "b");
     EXPECT_TRUE(ShownRows().empty());
+}
+
+TEST_F(Clan_Member_WindowTest, TheMailButtonOpensTheMailPopupForTheMember) {
+    window().OpenWindow();
+    ASSERT_TRUE(scene.client.StepUntilIdle());
+    window().AddMemberInfo(Member("b", "Bob"));
+    window().UpdateWindow();
+    engine::SceneObject* button = ShownRows().at(0)->gameObject().Find("MessageBtn");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(widgets::Button::Tap(*button));
+    const ClanMessageWindow& mail = *Main::m_ClanMessageWindow;
+    EXPECT_TRUE(mail.m_isVisible);
+    EXPECT_EQ(mail.m_pFriendData.m_UserID, "b");
+    EXPECT_EQ(mail.m_FriendNickNameLabel->text(), "Bob");
 }
 
 TEST_F(Clan_Member_WindowTest, RemovalAnswers) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "social/ChangeClanNoticeWindow.h"
 #include "social/ClanScene.h"
 #include "social/Clan_ClanList_Window.h"
 #include "social/Clan_CreateClan_Window.h"
@@ -210,13 +211,16 @@ TEST_F(Clan_MyClanInfo_WindowTest, LeavingAsksFirstThenReopensTheFrameWithoutACl
 }
 
 TEST_F(Clan_MyClanInfo_WindowTest, OnlyTheMasterEditsTheNotice) {
+    ChangeClanNoticeWindow& editor = *Main::m_ChangeClanNoticeWindow;
     scene.JoinClan(false);
     window().ClickEditClanNotice();
     EXPECT_EQ(scene.Queued(), std::vector<std::string>{NumberedMessage::Text(156)});
+    EXPECT_FALSE(editor.m_isVisible);
     scene.ClearQueue();
     scene.JoinClan(true);
     window().ClickEditClanNotice();
     EXPECT_TRUE(scene.Queued().empty());
+    EXPECT_TRUE(editor.m_isVisible);
 }
 
 TEST_F(Clan_MyClanInfo_WindowTest, TheCreateButtonOpensTheCreationPopup) {

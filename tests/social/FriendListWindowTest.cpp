@@ -6,6 +6,7 @@
 
 #include "SocialFixture.h"
 #include "data/CharInvenData.h"
+#include "heroes/InnCharListSlot.h"
 #include "social/ClanMessageWindow.h"
 #include "social/FriendListSlot.h"
 #include "social/FriendManager.h"
@@ -148,6 +149,31 @@ TEST_F(FriendListWindowTest, HeroesArePlacedByTheirPositionInTheSelectedList) {
     EXPECT_EQ(card.m_ShownHeroes[2]->m_CurGrade, 3);
     EXPECT_EQ(card.m_ShownHeroes[0], nullptr);  // an empty item never matches
     EXPECT_EQ(card.m_ShownHeroes[3], nullptr);  // hero 5 sits at position 4: not shown
+}
+
+TEST_F(FriendListWindowTest, TheCardsHeroSlotsShowThePartyAndAReusedCardForgetsIt) {
+    FriendData f = Friend("a", "7,100,50,3|9,101,0,2|");
+    f.m_CurSelectedChar = "9,7";
+    friends().AddFriend(f);
+    window().UpdateWindow();
+    FriendListSlot* card = Rows<FriendListSlot>(window().m_List).at(1);
+    for (std::size_t i = 0; i < 4; ++i) ASSERT_NE(card->m_FriendMasterCharSlot[i], nullptr) << i;
+    ASSERT_NE(card->m_FriendMasterCharSlot[0]->m_pCharInvenData, nullptr);
+    EXPECT_EQ(card->m_FriendMasterCharSlot[0]->m_pCharInvenData->m_UniqueIndex, 9);
+    ASSERT_NE(card->m_FriendMasterCharSlot[1]->m_pCharInvenData, nullptr);
+    EXPECT_EQ(card->m_FriendMasterCharSlot[1]->m_pCharInvenData->m_UniqueIndex, 7);
+    EXPECT_EQ(card->m_FriendMasterCharSlot[2]->m_pCharInvenData, nullptr);
+
+    friends().m_FriendList.clear();
+    FriendData other = Friend("b", "7,100,50,3|");
+    other.m_CurSelectedChar = ",,7";
+    friends().AddFriend(other);
+    window().UpdateWindow();
+    ASSERT_EQ(Rows<FriendListSlot>(window().m_List).at(1), card);  // the same pooled card
+    EXPECT_EQ(card->m_FriendMasterCharSlot[0]->m_pCharInvenData, nullptr);
+    EXPECT_EQ(card->m_FriendMasterCharSlot[1]->m_pCharInvenData, nullptr);
+    ASSERT_NE(card->m_FriendMasterCharSlot[2]->m_pCharInvenData, nullptr);
+    EXPECT_EQ(card->m_FriendMasterCharSlot[2]->m_pCharInvenData->m_UniqueIndex, 7);
 }
 
 TEST_F(FriendListWindowTest, HeroPiecesFillOnlyTheFieldsTheyHaveAndADamagedSummaryShowsNoHero) {

@@ -1,0 +1,195 @@
+#include "stage/InGameCharStat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/Heron.h"
+#include "core/Main.h"
+#include "data/CharInvenData.h"
+#include "data/CharacterManager.h"
+#include "data/GameTableManager.h"
+#include "data/HeroRows.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "stage/DayDungeonResultWindow.h"
+#include "stage/HealthShare.h"
+#include "stage/Stage.h"
+#include "stage/StageResultWindow.h"
+#include "stage/StageWindowManager.h"
+#include "text/Format.h"
+#include "ui/CommonFuctions.h"
+#include "widgets/Label.h"
+#include "widgets/Panel.h"
+#include "widgets/Slider.h"
+#include "widgets/Sprite.h"
+#include "widgets/Tweens.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kOptionShare = 0.25f;
+
+float SafeGauge(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
+
+bool ResultWindowShown() {
+    return (Main::m_StageResultWindow != nullptr && Main::m_StageResultWindow->m_isVisible) ||
+           (Main::m_DayDungeonResultWindow != nullptr && Main::m_DayDungeonResultWindow->m_isVisible);
+}
+
+// Shows the object at zero height and grows it to full height.
+void PopUp(engine::SceneObject& object) {
+    object.transform().localScale = {1, 0, 1};
+    object.SetActive(true);
+    widgets::Tweens::ScaleTo(object, {1, 1, 1}, InGameCharStat::kPopSeconds).SetEase("easeInQuart");
+}
+
+}  // namespace
+
+InGameCharStat* InGameCharStat::Build(engine::SceneObject& cardObject, bool withOptionLabel) {
+    auto* card = cardObject.AddComponent<InGameCharStat>();
+    card->m_GradeBG = cardObject.CreateChild("GradeBG")->AddComponent<widgets::Sprite>();
+    card->m_FaceSprite = cardObject.CreateChild("FaceSprite")->AddComponent<widgets::Sprite>();
+    card->m_LevelLabel = cardObject.CreateChild("LevelLabel")->AddComponent<widgets::Label>();
+    card->m_AtkLabel = cardObject.CreateChild("AtkLabel")->AddComponent<widgets::Label>();
+    card->m_HPLabel = cardObject.CreateChild("HPLabel")->AddComponent<widgets::Label>();
+    card->m_HpBar = cardObject.CreateChild("HpBar")->AddComponent<widgets::Slider>();
+    card->m_ExpBar = cardObject.CreateChild("ExpBar")->AddComponent<widgets::Slider>();
+    card->m_DieRoot = cardObject.CreateChild("DieRoot");
+    card->m_DieRoot->SetActive(false);
+    card->m_LevelUpPanel = cardObject.CreateChild("LevelUpPanel");
+    card->m_LevelUpPanel->AddComponent<widgets::Panel>();
+    card->m_LevelUpPanel->SetActive(false);
+    card->m_GetExpValueLabel = cardObject.CreateChild("GetExpValueLabel")->AddComponent<widgets::Label>();
+    card->m_GetExpValueLabel->gameObject().SetActive(false);
+    if (withOptionLabel) card->m_EnchantOptionLabel = cardObject.CreateChild("EnchantOptionLabel")->AddComponent<widgets::Label>();
+    cardObject.SetActive(false);
+    return card;
+}
+
+std::string InGameCharStat::OptionText(Heron& _Unit) {
+    const CharInvenData* record = _Unit.m_pCharInvenData;
+    const GameTableManager* tables = Main::m_GameTableManager;
+    if (record == nullptr) return "";
+    const int armyType = _Unit.Row() ? _Unit.Row()->m_ArmyType : -1;
+    bool anyValue = false;
+    int sum = 0;
+    for (int i = 0; i < CharInvenData::kOptionSlots; ++i) {
+        const int value = record->m_BuffValue[static_cast<std::size_t>(i)];
+        if (value == 0) continue;
+        anyValue = true;
+        const int position = CommonFuctions::GetArmyTypeBuffIndex(armyType, i);
+        const bool rowExists = tables != nullptr && position >= 0 &&
+                               static_cast<std::size_t>(position) < tables->m_BUF.size() &&
+                               tables->m_BUF[static_cast<std::size_t>(position)];
+        if (rowExists) sum += value;
+    }
+    if (!anyValue) return "";
+    return text::Format("[22ff22]{0:N0}%[-]", static_cast<int>(static_cast<float>(sum) * kOptionShare));
+}
+
+void InGameCharStat::Init(Heron* _Unit, InGameCharStatOpenType _Type) {
+    m_OpenType = _Type;
+    m_pMasterHeron = _Unit;
+    if (_Unit == nullptr || _Unit->m_pCharInvenData == nullptr) {
+        m_pMasterHeron = nullptr;
+        gameObject().SetActive(false);
+        return;
+    }
+    CharInvenData& record = *_Unit->m_pCharInvenData;
+    gameObject().SetActive(true);
+    if (m_GradeBG) {
+        m_GradeBG->SetSpriteName("box_1grade");
+        m_GradeBG->SetSpriteName(text::Format("box_{0}grade", record.m_CurGrade));
+    }
+    if (m_FaceSprite && _Unit->Row()) m_FaceSprite->SetSpriteName(_Unit->Row()->m_FaceSpriteName);
+    const int level = CharacterManager::GetLevel(record.m_CurExp);
+    widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv.{0}", level));
+    widgets::Label::SetTextOf(m_AtkLabel, text::Format("{0:N0}", CharacterManager::GetAttackPoint(record, false)));
+    widgets::Label::SetTextOf(m_HPLabel, text::Format("{0:N0}", _Unit->m_CharStateValue.m_CurHP));
+    m_DisplayExp = static_cast<float>(record.m_CurExp);
+    m_DisplayLevel = level;
+    SetExpBar(m_DisplayExp);
+    const bool normal = Main::m_Stage != nullptr && Main::m_Stage->m_StageType == StageType::Normal;
+    if (m_ExpBar) m_ExpBar->gameObject().SetActive(normal);
+    widgets::Label::SetTextOf(m_EnchantOptionLabel, OptionText(*_Unit));
+    if (m_DieRoot) m_DieRoot->SetActive(false);
+    p_lifetime = 0;
+}
+
+void InGameCharStat::SetExpBar(float exp) {
+    if (m_ExpBar) m_ExpBar->SetValue(SafeGauge(CharacterManager::GetExpGauge(static_cast<int>(exp))));
+}
+
+void InGameCharStat::ShowGetExp(int _Exp) {
+    if (m_pMasterHeron == nullptr || m_pMasterHeron->m_pCharInvenData == nullptr || m_GetExpValueLabel == nullptr) return;
+    const CharInvenData& record = *m_pMasterHeron->m_pCharInvenData;
+    const bool atCap = CharacterManager::GetLevel(record.m_CurExp) >= CharacterManager::GetMaxLevel(record.m_CurGrade);
+    m_GetExpValueLabel->SetText(atCap ? std::string("Max") : text::Format("+{0:N0}", _Exp));
+    PopUp(m_GetExpValueLabel->gameObject());
+}
+
+void InGameCharStat::ShowLevelUp() {
+    if (m_LevelUpPanel == nullptr) return;
+    if (auto* panel = m_LevelUpPanel->GetComponent<widgets::Panel>()) panel->SetAlpha(1);
+    PopUp(*m_LevelUpPanel);
+    CancelInvoke("disapear");
+    Invoke("disapear", kLevelUpShowSeconds);
+}
+
+void InGameCharStat::disapear() {
+    if (m_LevelUpPanel == nullptr) return;
+    engine::SceneObject* banner = m_LevelUpPanel;
+    widgets::Tweens::Value(*banner, 1, 0, kPopSeconds)
+        .SetEase("easeInSine")
+        .OnUpdate([banner](float alpha) {
+            if (auto* panel = banner->GetComponent<widgets::Panel>()) panel->SetAlpha(alpha);
+        })
+        .OnComplete([banner] { banner->SetActive(false); });
+}
+
+void InGameCharStat::Update() {
+    if (m_OpenType == InGameCharStatOpenType::ResultWindow) UpdateResultWindowType();
+    else UpdateStageType();
+}
+
+void InGameCharStat::UpdateStageType() {
+    const StageWindowManager* screen = Main::m_StageWindowManager;
+    if (screen == nullptr || !screen->m_isVisible || m_pMasterHeron == nullptr) return;
+    const Heron& unit = *m_pMasterHeron;
+    if (unit.isDie()) {
+        if (m_DieRoot) m_DieRoot->SetActive(true);
+        if (m_HpBar) m_HpBar->SetValue(0);
+        return;
+    }
+    if (m_DieRoot) m_DieRoot->SetActive(false);
+    if (m_HpBar) m_HpBar->SetValue(HealthShare::Of(unit.m_CharStateValue.m_CurHP, unit.m_CharStateValue.m_BuffDefaultHP));
+}
+
+void InGameCharStat::UpdateResultWindowType() {
+    if (!ResultWindowShown()) {
+        m_ExpUpdateDelayTime = kExpDelaySeconds;
+        return;
+    }
+    if (m_pMasterHeron == nullptr || m_pMasterHeron->m_pCharInvenData == nullptr) return;
+    const float dt = runtime().time().deltaTime;
+    m_ExpUpdateDelayTime -= dt;
+    if (m_ExpUpdateDelayTime > 0) return;
+    const auto target = static_cast<float>(m_pMasterHeron->m_pCharInvenData->m_CurExp);
+    if (m_DisplayExp != target) {
+        const float t = std::clamp(p_lifetime / kExpEaseSeconds, 0.0f, 1.0f);
+        m_DisplayExp = m_DisplayExp + (target - m_DisplayExp) * t;
+        if (t >= 1) m_DisplayExp = target;
+        p_lifetime += dt;
+        const int level = CharacterManager::GetLevel(static_cast<int>(m_DisplayExp));
+        if (level != m_DisplayLevel) {
+            m_DisplayLevel = level;
+            widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv.{0}", level));
+            ShowLevelUp();
+        }
+    }
+    SetExpBar(m_DisplayExp);
+}
+
+}  // namespace game
