@@ -1,8 +1,11 @@
 #include "battle/BattleScreenLink.h"
 
 #include "core/Main.h"
-#include "core/PendingFeature.h"
 #include "stage/StageWindowManager.h"
+#include "ui/ItemSlot.h"
+#include "ui/ItemSlotOpenType.h"
+#include "widgets/Label.h"
+#include "widgets/Slider.h"
 
 namespace game {
 
@@ -19,15 +22,17 @@ void BattleScreenLink::ShowIntroTip(int _Index) {
     if (StageWindowManager* screen = Main::m_StageWindowManager) screen->ShowIntroTip(_Index);
 }
 
-// The battle screen's obtained-item slot and MP gauge are not among its widgets yet.
-void BattleScreenLink::ShowObtainItem(MaterialItemTable*) {
-    if (StageWindowManager* screen = Main::m_StageWindowManager)
-        PendingFeature::Call(*screen, "StageWindowManager::m_ResultObtainItemSlots");
+void BattleScreenLink::ShowObtainItem(MaterialItemTable* _pMIT) {
+    StageWindowManager* screen = Main::m_StageWindowManager;
+    if (screen != nullptr && screen->m_ResultObtainItemSlots != nullptr)
+        screen->m_ResultObtainItemSlots->SetData(_pMIT, ItemSlotOpenType::StageResult, 0);
 }
 
-void BattleScreenLink::SetMPGauge(float, const std::string&) {
-    if (StageWindowManager* screen = Main::m_StageWindowManager)
-        PendingFeature::Call(*screen, "StageWindowManager::SetMPGauge");
+void BattleScreenLink::SetMPGauge(float _Value, const std::string& _Text) {
+    StageWindowManager* screen = Main::m_StageWindowManager;
+    if (screen == nullptr) return;
+    if (screen->m_MPBar[0] != nullptr) screen->m_MPBar[0]->SetValue(_Value);
+    if (screen->m_MPLabel[0] != nullptr) screen->m_MPLabel[0]->SetText(_Text);
 }
 
 }  // namespace game

@@ -126,7 +126,6 @@ void Stage::GoTo(GAMEROOMSTATE _State) {
 
 void Stage::Clear() {
     m_Battle.Reset();
-    m_ConquestField.Reset();
     SetTimeScale(1);
     for (const char* routine : {"FSM", "SpawnEnemy", "SpawnAllyGroup", "SpawnPVPEnemyGroup",
                                 "SpawnLogbridgeEnemyGroup", "SpawnInfinityEnemy"})
@@ -253,10 +252,7 @@ engine::Task Stage::StepReady() {
     if (Main::m_AutoWindow != nullptr) Main::m_AutoWindow->SetUI(m_StageType);
     if (Main::m_Analytics != nullptr) Main::m_Analytics->LogScreen("Battle");
 
-    if (isAzitType_includeTest()) {
-        if (screen != nullptr) screen->SpeedReset();
-        ConquestWarRoom::SetField(m_StageType, &m_ConquestField);
-    }
+    if (isAzitType_includeTest() && screen != nullptr) screen->SpeedReset();
     ApplySpeedChoice();
 
     if (screen != nullptr) screen->SetLayout(mode.layout);

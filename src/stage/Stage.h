@@ -37,7 +37,6 @@
 #include "engine/Task.h"
 #include "stage/GAMEROOMSTATE.h"
 #include "stage/StageBattle.h"
-#include "stage/StageConquestField.h"
 #include "stage/StageType.h"
 
 namespace game {
@@ -185,8 +184,6 @@ private:
 
 public:
     StageBattle m_Battle;
-    // The conquest wars' view of this room's battle.
-    StageConquestField m_ConquestField;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include "core/Main.h"
 #include "core/ScenarioPlayer.h"
+#include "engine/Runtime.h"
+#include "stage/Stage.h"
 #include "engine/SceneObject.h"
 #include "data/UserData.h"
 #include "stage/StageListWindow.h"
@@ -15,6 +17,9 @@
 namespace game {
 
 namespace {
+
+constexpr double kWatchSeconds = 50;
+constexpr int kBattleMinutes = 10;
 
 bool TalkShown() { return Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible; }
 
@@ -54,11 +59,20 @@ engine::Task StageScenario::PlayToResult(ScenarioPlayer& player, bool (*resultSh
     if (!Main::m_StageWindowManager->m_PlaySpeedBoostOn &&
         !player.Tap(StageWindowManager::kSpeedButtonId, "speed 2x"))
         co_return;
-    // Talks before and after the battle are passed; the result window ends the run.
+    // Talks before and after the battle are passed; the result window ends the
+    // run.  A long battle is watched a minute at a time, up to its limit.
+    int minutes = 0;
     while (!player.finished() && !resultShown()) {
-        engine::Task next = player.WaitFor("the result window", [resultShown] { return TalkShown() || resultShown(); });
+        const double until = Main::m_Stage->runtime().time().unscaledTime + kWatchSeconds;
+        engine::Task next = player.WaitFor("the result window", [resultShown, until] {
+            return TalkShown() || resultShown() || Main::m_Stage->runtime().time().unscaledTime > until;
+        });
         co_await std::move(next);
         if (player.finished() || resultShown()) break;
+        if (!TalkShown()) {
+            if (++minutes >= kBattleMinutes) player.Fail("the battle did not end");
+            continue;
+        }
         engine::Task talk = player.TouchThroughTalk();
         co_await std::move(talk);
     }

@@ -138,7 +138,7 @@ engine::Task Stage::SpawnAllyGroup() {
 
 void Stage::RecordAttackerUnit(int _Position, Heron* _Unit) {
     if (!isAzitType() || _Unit == nullptr) return;
-    ConquestWarRoom::SetPlayerUnit(m_StageType, _Position, m_ConquestField.View(_Unit));
+    ConquestWarRoom::SetPlayerUnit(m_StageType, _Position, _Unit);
 }
 
 engine::Task Stage::SpawnEnemyGroups(bool) {

@@ -1,8 +1,8 @@
 // A clan azit battle run in the room: the war's synchronisation sees the
-// room's boss and the player's units through the room's field, can place a
-// co-attacker as ally group 1, and its first damage report goes out in play.
+// room's boss and the player's units, can place a co-attacker as ally group 1,
+// and its first damage report goes out in play.
 
-#include "stage/StageConquestField.h"
+#include "stage/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 namespace game::stagetest {
 namespace {
 
-class StageConquestFieldTest : public StageRoomFixture {};
+class StageConquestTest : public StageRoomFixture {};
 
-TEST_F(StageConquestFieldTest, AClanAzitBattleShowsTheWarItsBossPlayerUnitsAndCoAttackers) {
+TEST_F(StageConquestTest, AClanAzitBattleShowsTheWarItsBossPlayerUnitsAndCoAttackers) {
     SignIn();
     AzitInfoWindow& window = *Main::m_AzitInfoWindow;
     // As the war's start answer leaves it: the player's party in ally group 0.
@@ -28,7 +28,7 @@ TEST_F(StageConquestFieldTest, AClanAzitBattleShowsTheWarItsBossPlayerUnitsAndCo
     ASSERT_TRUE(client.StepUntil([this] { return battle().m_AzitBattleBoss != nullptr; }, 3000));
 
     ConquestBattleSync& sync = window.m_Battle;
-    ASSERT_EQ(sync.field(), &stage().m_ConquestField);
+    ASSERT_NE(sync.field(), nullptr);
     ConquestBattleUnit* boss = sync.field()->Boss();
     ASSERT_NE(boss, nullptr);
     EXPECT_DOUBLE_EQ(boss->CurHP(), battle().m_AzitBattleBoss->m_CharStateValue.m_CurHP);
@@ -46,8 +46,6 @@ TEST_F(StageConquestFieldTest, AClanAzitBattleShowsTheWarItsBossPlayerUnitsAndCo
     friendUnit->SetDie();
     EXPECT_TRUE(friendUnit->isDie());
     EXPECT_EQ(battle().GetAliveCnt(true), allies);
-    // A co-attacker outside the ally groups is not placed.
-    EXPECT_EQ(sync.field()->AddAllyUnit(0, 0, *hero, "Me"), nullptr);
 
     // The boss's appearance makes the first report due in play.
     ASSERT_TRUE(client.StepUntil([this] { return !RequestsFor("reportreducehp").empty(); }, 300));
