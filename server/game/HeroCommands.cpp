@@ -30,6 +30,7 @@ void HeroCommands::GiveTutorialHeroes(DevPlayer& player) {
         hero.uniqueIndex = player.nextHeroUniqueIndex++;
         hero.heroIndex = heroIndex;
         hero.grade = kTutorialHeroGrade;
+        hero.exp = kTutorialHeroExp;
         player.heroes.push_back(hero);
         if (slot < player.party.size()) player.party[slot++] = hero.uniqueIndex;
     }

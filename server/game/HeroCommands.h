@@ -15,9 +15,12 @@ class DefaultGame;
 
 class HeroCommands {
 public:
-    // The tutorial heroes by hero index, in party slot order, and their star grade.
+    // The tutorial heroes by hero index, in party slot order, their star grade
+    // and experience (level 20: the party clears the first areas of the
+    // sample stages, whose bosses beat a level-1 party).
     static constexpr int kTutorialHeroes[] = {7, 23, 20, 8};
     static constexpr int kTutorialHeroGrade = 3;
+    static constexpr int kTutorialHeroExp = 5000;
 
     static void Register(DefaultGame& game);
 

@@ -82,29 +82,31 @@ void BattleKernel::BeginBattle(std::shared_ptr<ServerStageStartInfo> _Grant) {
     m_LastSpawnLine = -1;
     m_SpawnedEnemyEnd = false;
     m_MonsterGroup = nullptr;
-    m_MonsterRecordsUsed = 0;
+    m_MonsterRecords.Clear();
 }
 
 Heron* BattleKernel::AddAlly(CharInvenData* _Record, int _Group, int _Position) {
     return m_BattleManager->AddChar(_Record, true, _Group, _Position, false);
 }
 
-CharInvenData& BattleKernel::NextMonsterRecord() {
-    if (m_MonsterRecordsUsed == m_MonsterRecords.size()) m_MonsterRecords.emplace_back();
-    CharInvenData& record = m_MonsterRecords[m_MonsterRecordsUsed++];
-    record = CharInvenData();
-    return record;
+Heron* BattleKernel::AddEnemy(int _CharIndex, int _Group, int _Position, bool _isEndLine) {
+    CharInvenData* record = m_MonsterRecords.Make(_CharIndex);
+    if (record == nullptr) return nullptr;
+    return m_BattleManager->AddChar(record, false, _Group, _Position, _isEndLine);
 }
 
-Heron* BattleKernel::AddEnemy(int _CharIndex, int _Group, int _Position, bool _isEndLine) {
-    GameTableManager* tables = Main::m_GameTableManager;
-    CharTable* row = tables ? tables->Find_CHT_Table(_CharIndex) : nullptr;
-    if (row == nullptr) return nullptr;
-    CharInvenData& record = NextMonsterRecord();
-    record.m_CharIndex = _CharIndex;
-    record.m_UniqueIndex = -1;
-    record.pCHT = row;
-    return m_BattleManager->AddChar(&record, false, _Group, _Position, _isEndLine);
+int BattleKernel::SpawnTargetLine(float _FrontLine, float _Spacing, int _Offset, bool _SingleBoss) {
+    if (_SingleBoss) return 1;
+    if (!std::isfinite(_FrontLine) || _Spacing <= 0) return -1;
+    const float lines = std::trunc(_FrontLine / _Spacing);
+    // A front line far out of the field cannot pass the int range.
+    if (lines > 1e6f) return 1000000 - _Offset;
+    if (lines < -1e6f) return -1000000 - _Offset;
+    return static_cast<int>(lines) - _Offset;
+}
+
+int BattleKernel::MonsterRow(const MGTLine& _Line, int _MonsterIndex, int _CustomBoss) {
+    return _Line.m_isEndLine && _CustomBoss > 0 ? _CustomBoss : _MonsterIndex;
 }
 
 void BattleKernel::SetMonsterGroup(const MonsterGroupTable* _Group, int _CustomBoss) {
@@ -125,8 +127,9 @@ void BattleKernel::StartPlay() {
 void BattleKernel::SpawnEnemy() {
     if (m_SpawnedEnemyEnd || m_MonsterGroup == nullptr) return;
     const float front = m_BattleManager->m_fCurAllyFrontLine;
-    if (!BattleStageRules::isRaidType() && front < 0) return;
-    const int target = BattleStageRules::isRaidType() ? 1 : static_cast<int>(std::trunc(front / kLineSpacing));
+    const bool singleBoss = BattleStageRules::isRaidType();
+    if (!singleBoss && front < 0) return;
+    const int target = SpawnTargetLine(front, kLineSpacing, 0, singleBoss);
     if (m_LastSpawnLine >= target) return;
     ++m_LastSpawnLine;
     const auto& lines = m_MonsterGroup->m_MonsterLines;
@@ -136,8 +139,7 @@ void BattleKernel::SpawnEnemy() {
     }
     const MGTLine& line = lines[m_LastSpawnLine];
     for (int index : line.m_MonsterIndexes) {
-        const int row = line.m_isEndLine && m_CustomBoss > 0 ? m_CustomBoss : index;
-        Heron* unit = AddEnemy(row, 0, 0, line.m_isEndLine);
+        Heron* unit = AddEnemy(MonsterRow(line, index, m_CustomBoss), 0, 0, line.m_isEndLine);
         if (unit && m_Outcome == Outcome::Playing) unit->SetState(HeronState::Battle);
     }
     if (line.m_isEndLine) m_SpawnedEnemyEnd = true;

@@ -16,10 +16,10 @@
 // The hub's Stage (when set) gives the stage type and row; without one the
 // battle is a normal stage on floor 0.
 
-#include <deque>
 #include <memory>
 #include <vector>
 
+#include "battle/UnitRecordPool.h"
 #include "data/CharInvenData.h"
 #include "engine/Component.h"
 
@@ -37,6 +37,7 @@ class DamageNumManager;
 class EnemyDieDropItemManager;
 class Heron;
 class ServerStageStartInfo;
+struct MGTLine;
 struct MonsterGroupTable;
 struct StageStateTable;
 
@@ -51,6 +52,14 @@ public:
     // The first stage row below the intro floor whose monster group ends in a
     // boss line; null when the tables have none.
     static StageStateTable* FirstStageWithBossLine();
+
+    // The monster-line rules the kernel and the room share.  The line the
+    // front line has reached: line 1 at once in a single-boss battle, else
+    // trunc(front / spacing) - offset (line k once the front reaches spacing x (k + offset)).
+    static int SpawnTargetLine(float _FrontLine, float _Spacing, int _Offset, bool _SingleBoss);
+    // The hero row of a monster of a line: a custom boss (above 0) replaces
+    // the monsters of the end line.
+    static int MonsterRow(const MGTLine& _Line, int _MonsterIndex, int _CustomBoss);
 
     BattleManager* m_BattleManager = nullptr;
     BattleMPManager* m_BattleMPManager = nullptr;
@@ -80,12 +89,10 @@ public:
 
 private:
     void SpawnEnemy();
-    CharInvenData& NextMonsterRecord();
 
     const MonsterGroupTable* m_MonsterGroup = nullptr;
     int m_CustomBoss = -1;
-    std::deque<CharInvenData> m_MonsterRecords;  // reused from battle to battle
-    std::size_t m_MonsterRecordsUsed = 0;
+    UnitRecordPool m_MonsterRecords;  // reused from battle to battle
 };
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
-// What the battle shows on the battle screen (StageWindowManager, built by the
-// stages feature): the raid damage total, the intro tip, the obtained-item
-// slot, the MP gauge and its visibility.  Each call reaches the screen when
-// the hub has one and does nothing otherwise.
+// What the battle shows on the battle screen (StageWindowManager): the raid
+// damage total, the intro tip, the obtained-item slot, the MP gauge and its
+// visibility.  Each call reaches the hub's screen and does nothing without one.
 
 #include <string>
 

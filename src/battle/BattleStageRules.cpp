@@ -12,28 +12,9 @@ const StageStateTable& BattleStageRules::StageRow() { return Stage::GetCurStageT
 
 bool BattleStageRules::isRaidType() { return Stage::isRaidType(); }
 
-bool BattleStageRules::isAzitType() {
-    switch (Type()) {
-        case StageType::Azit:
-        case StageType::UnionBattle:
-        case StageType::UnionRaid:
-        case StageType::RandomRaid:
-            return true;
-        default:
-            return false;
-    }
-}
+bool BattleStageRules::isAzitType() { return Stage::isAzitType(); }
 
-bool BattleStageRules::isAzitType_includeTest() {
-    switch (Type()) {
-        case StageType::TestAzit:
-        case StageType::TestUnionBattle:
-        case StageType::TestUnionRaid:
-            return true;
-        default:
-            return isAzitType();
-    }
-}
+bool BattleStageRules::isAzitType_includeTest() { return Stage::isAzitType_includeTest(); }
 
 bool BattleStageRules::isPlayerBattle() { return Type() == StageType::PVP || Type() == StageType::LogBridge; }
 

@@ -10,7 +10,6 @@
 #include "battle/BattleStageRules.h"
 #include "battle/HeronAniEventTrigger.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "data/CharInvenData.h"
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
@@ -34,48 +33,6 @@ constexpr float kBannerFadeSeconds = 0.25f;
 
 bool isAttackClip(std::string_view clip) {
     return clip == "attack1" || clip == "attack2" || clip == "attack3" || clip == "skill";
-}
-
-// Primes the room's periodic damage report of a conquest boss, when the room
-// controller offers it.
-template <class Room>
-void PrimeBossReport(Room* room, StageType type) {
-    if (room == nullptr) return;
-    if constexpr (requires {
-                      room->m_UpdateTime_ReportAzitDamage;
-                      room->ReportAzitDamage();
-                      room->m_UpdateTime_ReportUnionAzitDamage;
-                      room->ReportUnionAzitDamage();
-                      room->m_UpdateTime_ReportUnionRaidDamage;
-                      room->ReportUnionRaidDamage();
-                      room->m_UpdateTime_ReportRandomRaidDamage;
-                      room->ReportRandomRaidDamage();
-                  }) {
-        switch (type) {
-            case StageType::Azit:
-            case StageType::TestAzit:
-                room->m_UpdateTime_ReportAzitDamage = 0;
-                if (type == StageType::Azit) room->ReportAzitDamage();
-                break;
-            case StageType::UnionBattle:
-            case StageType::TestUnionBattle:
-                room->m_UpdateTime_ReportUnionAzitDamage = 0;
-                if (type == StageType::UnionBattle) room->ReportUnionAzitDamage();
-                break;
-            case StageType::UnionRaid:
-                room->m_UpdateTime_ReportUnionRaidDamage = 0;
-                room->ReportUnionRaidDamage();
-                break;
-            case StageType::RandomRaid:
-                room->m_UpdateTime_ReportRandomRaidDamage = 0;
-                room->ReportRandomRaidDamage();
-                break;
-            default:
-                break;
-        }
-    } else {
-        PendingCall::Report(*room, "Stage::ReportAzitDamage");
-    }
 }
 
 }  // namespace
@@ -157,7 +114,7 @@ void Heron::Init(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, int _
             default: break;
         }
         if (BattleStageRules::isAzitType_includeTest() || type == StageType::UnionRaid || type == StageType::RandomRaid)
-            PrimeBossReport(Main::m_Stage, type);
+            if (Main::m_Stage != nullptr) Main::m_Stage->OnConquestBossPlaced();
     }
 
     UpdateHPBarHeight();

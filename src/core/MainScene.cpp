@@ -23,6 +23,7 @@
 #include "battle/BattleMPManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMapManager.h"
+#include "battle/RaidMapMarkers.h"
 #include "battle/DamageNumManager.h"
 #include "battle/EnemyDieDropItemManager.h"
 #include "battle/FarmDropItemManager.h"
@@ -239,7 +240,10 @@ void MainScene::RegisterSurroundings(engine::Runtime& runtime) {
     // Their 3D content is left out until something draws it; each holds one
     // object of its name.
     for (const std::string& name : SceneManagerEx::SceneNames())
-        runtime.scenes().Register(name, [name](engine::Runtime& target) { target.CreateObject(name); });
+        runtime.scenes().Register(name, [name](engine::Runtime& target) {
+            engine::SceneObject* map = target.CreateObject(name);
+            if (RaidMapMarkers::isRaidMap(name)) map->AddComponent<RaidMapMarkers>();
+        });
 }
 
 void MainScene::Build(engine::Runtime& runtime) {

@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "stage/Stage.h"
+#include "stage/StageScenario.h"
 #include "ui/TalkWindowManager.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Button.h"
@@ -197,17 +198,9 @@ engine::Task ScenarioPlayer::NewUserRoad() {
     engine::Task battle = WaitFor("the tutorial battle", [] { return InState(LOBBYSTATE::STAGE); });
     co_await std::move(battle);
     if (m_finished) co_return;
-    // The battle's intro talk, the battle, then its end talk, which leads to the lobby.
-    for (const char* talk : {"the tutorial intro talk", "the tutorial end talk"}) {
-        engine::Task talkShown = WaitFor(talk, [] {
-            return Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible;
-        });
-        co_await std::move(talkShown);
-        if (m_finished) co_return;
-        engine::Task passed = TouchThroughTalk();
-        co_await std::move(passed);
-        if (m_finished) co_return;
-    }
+    engine::Task tutorial = StageScenario::PlayTutorialBattle(*this);
+    co_await std::move(tutorial);
+    if (m_finished) co_return;
     engine::Task lobby = WaitFor("the lobby after the tutorial battle", [] { return InState(LOBBYSTATE::LOBBY); });
     co_await std::move(lobby);
     if (!m_finished) Finish(true, "nickname created, the tutorial battle played to the lobby");

@@ -2,9 +2,8 @@
 // What the raid, PvP and logbridge modes ask of the battle runtime and of the
 // room: the battle groups, the granted start record, a random battle map, the
 // mode's start and end requests, and opening the room on a stage row the mode
-// built.  One place for these calls, so that each one the runtime or the room
-// does not offer in this build writes its "not available in this build" line
-// instead of doing nothing.
+// built.  One place for these calls: each goes straight to the hub's battle
+// manager or room, and does nothing while the scene has none.
 
 #include <array>
 #include <functional>

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kLobbyLogbridgeButtonId = 6117;
 
-bool TalkShown() { return Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible; }
 bool RaidResultShown() { return Main::m_RaidResultWindow != nullptr && Main::m_RaidResultWindow->m_isVisible; }
 bool PvPResultShown() { return Main::m_PvPResultWindow != nullptr && Main::m_PvPResultWindow->m_isVisible; }
 bool LogbridgeResultShown() {
@@ -52,15 +51,7 @@ engine::Task RaidsScenario::ReachLobby(ScenarioPlayer& player) {
 }
 
 engine::Task RaidsScenario::PlayBattle(ScenarioPlayer& player, bool (*resultShown)()) {
-    engine::Task battle = player.WaitFor("the battle", [] { return ScenarioPlayer::InState(LOBBYSTATE::STAGE); });
-    co_await std::move(battle);
-    while (!player.finished() && !resultShown()) {
-        engine::Task next = player.WaitFor("the result page", [resultShown] { return TalkShown() || resultShown(); });
-        co_await std::move(next);
-        if (player.finished() || resultShown()) break;
-        engine::Task talk = player.TouchThroughTalk();
-        co_await std::move(talk);
-    }
+    return StageScenario::PlayToResult(player, resultShown);
 }
 
 engine::Task RaidsScenario::OpenFromWorldMap(ScenarioPlayer& player, int buttonId, std::string what) {

@@ -17,6 +17,7 @@
 #include "engine/Runtime.h"
 #include "stage/DayDungeonEnterBtn.h"
 #include "stage/ServerStageStartInfo.h"
+#include "stage/StageStartGrant.h"
 #include "stage/Stage.h"
 #include "text/Format.h"
 #include "ui/ItemSlot.h"
@@ -70,12 +71,6 @@ void DayDungeonWindow::OnInitGUI() {
         button->m_EnemyLevel = 20 * i + 20;
     }
     ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
-    if (Main::m_Stage != nullptr) {
-        Stage::ModeRequests requests;
-        requests.start = [this] { return REQ_StartDayDungeon(); };
-        requests.endReport = [this] { return REQ_DayDungeonClear(); };
-        Main::m_Stage->SetModeRequests(StageType::DayDungeon, std::move(requests));
-    }
 }
 
 void DayDungeonWindow::UpdateWindow() {
@@ -125,13 +120,12 @@ engine::Task DayDungeonWindow::REQ_StartDayDungeon() {
 
 std::string DayDungeonWindow::RES_StartDayDungeon(const std::string& _Result, const std::string& _text) {
     if (_Result == "0") {
-        if (Main::m_MessageBoxManager != nullptr) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "");
+        StageStartGrant::ShowRefusal();
         return _Result;
     }
     if (_Result != "1") return _Result;
     struct Start {
-        int startCnt = 0;
-        std::shared_ptr<ServerStageStartInfo> info;
+        StageStartGrant grant;
         std::int64_t tickets = 0;
         int day = 0;
         float dayValue = 0;
@@ -142,14 +136,7 @@ std::string DayDungeonWindow::RES_StartDayDungeon(const std::string& _Result, co
     for (AnswerRecord& record : records) {
         if (!record.Require(10)) break;
         Start start;
-        start.startCnt = record.Int(1);
-        start.info = std::make_shared<ServerStageStartInfo>();
-        start.info->m_StageIndex = record.Int(2);
-        if (!GameTableManager::DotSplit(start.info->m_ItemDropCnt, record.Text(3))) break;
-        // The battle counts drops into four entries: a shorter grant is padded with zeros.
-        if (start.info->m_ItemDropCnt.size() < 4) start.info->m_ItemDropCnt.resize(4, 0);
-        start.info->m_DropCoinCnt = record.Int(4);
-        start.info->m_ExpValue = record.Int(5);
+        if (!start.grant.Read(record)) break;
         start.tickets = record.Long(6);
         start.day = record.IntInRange(7, 0, 6);
         start.dayValue = record.Float(8);
@@ -160,7 +147,7 @@ std::string DayDungeonWindow::RES_StartDayDungeon(const std::string& _Result, co
     if (starts.empty() || starts.size() != records.size()) {
         runtime().log().Warning("answer startdaydungeon refused: " +
                                 (records.anyFailed() ? records.firstError() : std::string("no usable start record")));
-        if (Main::m_MessageBoxManager != nullptr) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, "");
+        StageStartGrant::ShowRefusal();
         return "0";
     }
     Stage* stage = Main::m_Stage;
@@ -168,7 +155,7 @@ std::string DayDungeonWindow::RES_StartDayDungeon(const std::string& _Result, co
     for (Start& start : starts) {
         if (stage != nullptr) stage->m_StageType = StageType::DayDungeon;
         if (user != nullptr) {
-            user->m_UserInfo.m_StageStartCnt = start.startCnt;
+            user->m_UserInfo.m_StageStartCnt = start.grant.stageStartCnt;
             user->m_CurDay = start.day;
             user->m_CurDayDungeonAttackStrMulti = user->m_CurDayDungeonDefaultAttackStrMulti + static_cast<float>(start.day);
             user->m_CurDayDungeonHPMulti = user->m_CurDayDungeonDefaultHPMulti + 0.5f * static_cast<float>(start.day);
@@ -178,7 +165,7 @@ std::string DayDungeonWindow::RES_StartDayDungeon(const std::string& _Result, co
         if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->SetBoxGaugeValue(start.gauge);
         if (stage != nullptr) {
             stage->m_Battle.ResetGroupInfo();
-            stage->m_Battle.SetServerStageStartInfo(std::move(start.info), static_cast<float>(runtime().time().time));
+            stage->m_Battle.SetServerStageStartInfo(std::move(start.grant.info));
         }
     }
     if (stage != nullptr) stage->m_StartGranted = true;

@@ -66,11 +66,6 @@ void InfinityDungeonWindow::OnInitGUI() {
     ids->SetButtonEvent(kRefreshButtonId, &gameObject(), "ClickListReflash");
     ids->SetButtonEvent(kStartButtonId, &gameObject(), "ClickStartInfinityDungeon");
     ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
-    if (Main::m_Stage != nullptr) {
-        Stage::ModeRequests requests;
-        requests.endReport = [this] { return REQ_EndInfinityDungeon(); };
-        Main::m_Stage->SetModeRequests(StageType::InfinityDungeon, std::move(requests));
-    }
 }
 
 void InfinityDungeonWindow::OpenWindow() {
@@ -229,7 +224,7 @@ std::string InfinityDungeonWindow::RES_StartInfinityDungeon(const std::string& _
         auto info = std::make_shared<ServerStageStartInfo>();
         info->m_ItemDropCnt = {-1, -1, -1, 0};
         m_InfinityDungeonBossData.m_iLastKillBossLevel = kRunMonsterLevel;
-        if (stage != nullptr) stage->m_Battle.SetServerStageStartInfo(std::move(info), static_cast<float>(runtime().time().time));
+        if (stage != nullptr) stage->m_Battle.SetServerStageStartInfo(std::move(info));
     }
     if (stage != nullptr) stage->m_Battle.ResetGroupInfo();
     OpenInfinityDungeonStage();

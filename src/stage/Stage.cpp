@@ -2,19 +2,20 @@
 
 #include <utility>
 
+#include "battle/AutoWindow.h"
 #include "battle/BattleManager.h"
 #include "core/Lobby.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
-#include "core/PendingFeature.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
 #include "items/MaterialItemManager.h"
 #include "platform/Analytics.h"
+#include "raids/ConquestWarRoom.h"
 #include "stage/PauseWindow.h"
 #include "stage/StageModes.h"
 #include "stage/StageWindowManager.h"
@@ -44,21 +45,6 @@ void PlainMessage(const std::string& text) {
 
 void PlaySound(const char* name) {
     if (Main::m_SFXManager != nullptr) Main::m_SFXManager->PlaySound(name, false, 1);
-}
-
-const char* ModeName(StageType type) {
-    switch (type) {
-        case StageType::Raid: return "DefenseTownWindow";
-        case StageType::PVP: return "PVPManager";
-        case StageType::Azit: return "AzitInfoWindow";
-        case StageType::LogBridge: return "LogBridgeManager";
-        case StageType::UnionBattle: return "UnionAzitInfoWindow";
-        case StageType::UnionRaid: return "UnionRaidInfoWindow";
-        case StageType::RandomRaid: return "RandomRaidInfoWindow";
-        case StageType::InfinityDungeon: return "InfinityDungeonWindow";
-        case StageType::DayDungeon: return "DayDungeonWindow";
-        default: return "Stage";
-    }
 }
 
 }  // namespace
@@ -110,11 +96,6 @@ bool Stage::isAzitType_includeTest() {
         default:
             return isAzitType();
     }
-}
-
-void Stage::SetModeRequests(StageType _Type, ModeRequests _Requests) {
-    const auto index = static_cast<std::size_t>(_Type);
-    if (index < m_ModeRequests.size()) m_ModeRequests[index] = std::move(_Requests);
 }
 
 // ---- Opening and leaving ----
@@ -268,7 +249,7 @@ engine::Task Stage::StepReady() {
         screen->CloseBossWarning();
         screen->HideStageIntro();
     }
-    PendingFeature::Call(*this, "AutoWindow::SetUI");
+    if (Main::m_AutoWindow != nullptr) Main::m_AutoWindow->SetUI(m_StageType);
     if (Main::m_Analytics != nullptr) Main::m_Analytics->LogScreen("Battle");
 
     if (isAzitType_includeTest() && screen != nullptr) screen->SpeedReset();
@@ -325,7 +306,7 @@ engine::Task Stage::ModeStart() {
         case StageType::PVP: {
             if (m_StageType == StageType::PVP) {
                 engine::TaskHandle request;
-                StartModeRequest(&ModeRequests::start, "REQ_StartPVP", request);
+                StartModeRequest(&ModeRequests::start, request);
                 co_await request;
             }
             if (Main::m_Analytics != nullptr) {
@@ -337,13 +318,13 @@ engine::Task Stage::ModeStart() {
         }
         case StageType::LogBridge: {
             engine::TaskHandle request;
-            StartModeRequest(&ModeRequests::start, "REQ_startlogbridge", request);
+            StartModeRequest(&ModeRequests::start, request);
             co_await request;
             co_return;
         }
         case StageType::DayDungeon: {
             engine::TaskHandle request;
-            StartModeRequest(&ModeRequests::start, "REQ_StartDayDungeon", request);
+            StartModeRequest(&ModeRequests::start, request);
             co_await request;
             LeaveUngrantedRoom();
             co_return;
@@ -359,19 +340,6 @@ void Stage::LeaveUngrantedRoom() {
     runtime().log().Warning("the start of the run was not granted; the room is left");
     GoTo(GAMEROOMSTATE::NONE);
     if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
-}
-
-bool Stage::StartModeRequest(const std::function<engine::Task()> ModeRequests::*_Kind, const char* _Name,
-                             engine::TaskHandle& _Handle) {
-    const auto index = static_cast<std::size_t>(m_StageType);
-    const std::function<engine::Task()>& request =
-        index < m_ModeRequests.size() ? m_ModeRequests[index].*_Kind : std::function<engine::Task()>();
-    if (!request) {
-        PendingFeature::Call(*this, std::string(ModeName(m_StageType)) + "::" + _Name);
-        return false;
-    }
-    _Handle = StartTask(request());
-    return true;
 }
 
 engine::Task Stage::StepReadyLoop() {
@@ -481,23 +449,13 @@ engine::Task Stage::StepStageClear() {
 }
 
 void Stage::StartEndReport(engine::TaskHandle& report) {
-    switch (m_StageType) {
-        case StageType::Normal:
-            // The tutorial battle reports nothing.
-            if (GetCurStageTable().m_Floor != kTutorialFloor && Main::m_PHPServerLayer != nullptr)
-                report = StartTask(Main::m_PHPServerLayer->REQ_StageClear());
-            return;
-        case StageType::Raid: StartModeRequest(&ModeRequests::endReport, "REQ_EndRaid", report); return;
-        case StageType::PVP: StartModeRequest(&ModeRequests::endReport, "REQ_EndPVP", report); return;
-        case StageType::LogBridge: StartModeRequest(&ModeRequests::endReport, "REQ_endlogbridge", report); return;
-        case StageType::InfinityDungeon:
-            StartModeRequest(&ModeRequests::endReport, "REQ_EndInfinityDungeon", report);
-            return;
-        case StageType::DayDungeon:
-            StartModeRequest(&ModeRequests::endReport, "REQ_DayDungeonClear", report);
-            return;
-        default: return;
+    if (m_StageType != StageType::Normal) {
+        StartModeRequest(&ModeRequests::endReport, report);
+        return;
     }
+    // The tutorial battle reports nothing.
+    if (GetCurStageTable().m_Floor != kTutorialFloor && Main::m_PHPServerLayer != nullptr)
+        report = StartTask(Main::m_PHPServerLayer->REQ_StageClear());
 }
 
 engine::Task Stage::StepShowLevelUp() {
@@ -525,42 +483,11 @@ engine::Task Stage::StepIntroBattleEnd() {
 
 void Stage::Update() {
     const float dt = runtime().time().deltaTime;
-    ReportsAndPolls(dt);
+    ConquestWarRoom::Frame(m_StageType, m_RoomState, dt);
     UpdateStagePlayTime(dt);
 }
 
-void Stage::CountDown(float& _Remaining, float _Period, float _dt,
-                      const std::function<engine::Task()> ModeRequests::*_Kind, const char* _Name) {
-    _Remaining -= _dt;
-    if (_Remaining >= 0) return;
-    _Remaining = _Period;
-    engine::TaskHandle ignored;
-    StartModeRequest(_Kind, _Name, ignored);
-}
-
-void Stage::ReportsAndPolls(float dt) {
-    const bool playing = m_RoomState == GAMEROOMSTATE::PLAYING;
-    const bool polled = playing || m_RoomState == GAMEROOMSTATE::GAMEOVER || m_RoomState == GAMEROOMSTATE::STAGECLEAR;
-    switch (m_StageType) {
-        case StageType::Azit:
-            if (playing) CountDown(m_UpdateTime_ReportAzitDamage, kDamageReportPeriod, dt, &ModeRequests::damageReport, "REQ_reportreducehp");
-            if (polled) CountDown(m_UpdateTimeAzitAttacker, kAttackerPollPeriod, dt, &ModeRequests::attackerPoll, "REQ_azitattackerinfo");
-            return;
-        case StageType::UnionBattle:
-            if (playing) CountDown(m_UpdateTime_ReportUnionAzitDamage, kDamageReportPeriod, dt, &ModeRequests::damageReport, "REQ_reportreducehp_UnionAzit");
-            if (polled) CountDown(m_UpdateTimeUnionAzitAttacker, kAttackerPollPeriod, dt, &ModeRequests::attackerPoll, "REQ_unionazitattackerinfo");
-            return;
-        case StageType::UnionRaid:
-            if (playing) CountDown(m_UpdateTime_ReportUnionRaidDamage, kDamageReportPeriod, dt, &ModeRequests::damageReport, "REQ_reportreducehp_UnionRaid");
-            if (polled) CountDown(m_UpdateTimeUnionRaidAttacker, kAttackerPollPeriod, dt, &ModeRequests::attackerPoll, "REQ_unionraidattackerinfo");
-            return;
-        case StageType::RandomRaid:
-            if (playing) CountDown(m_UpdateTime_ReportRandomRaidDamage, kDamageReportPeriod, dt, &ModeRequests::damageReport, "REQ_reportreducehp_RandomRaid");
-            if (polled) CountDown(m_UpdateTimeRandomRaidAttacker, kAttackerPollPeriod, dt, &ModeRequests::attackerPoll, "REQ_randomraidattackerinfo");
-            return;
-        default: return;
-    }
-}
+void Stage::OnConquestBossPlaced() { ConquestWarRoom::OnBossRegistered(m_StageType); }
 
 void Stage::UpdateStagePlayTime(float dt) {
     if (m_RoomState != GAMEROOMSTATE::PLAYING || HubStageType() != StageType::Normal) return;

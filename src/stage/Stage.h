@@ -17,11 +17,10 @@
 // mode's end report, whose answer opens the mode's result window).  What
 // each mode does at each step is the table in StageModes.
 //
-// A mode built outside the room (PvP, logbridge, raids, the conquest wars)
-// hands its requests over once with SetModeRequests (for instance from its
-// window's InitGUI); until it does, the room writes a "not built yet" line
-// where the request would go.  The normal stage and the two dungeons are the
-// room's own.
+// Each mode's start and end requests are its window's or manager's (the table
+// of StageModeRequests.cpp, reached through the hub); a mode may hand the room
+// others with SetModeRequests.  The conquest wars' damage reports and
+// attacker polls are stepped each frame through ConquestWarRoom.
 //
 // The room asks the battle kernel through StageBattle; it starts its routines
 // by name ("FSM", the spawners, "REQ_StartStage") so that Clear stops them by
@@ -87,18 +86,14 @@ public:
 
     // ---- Modes ----
     struct ModeRequests {
-        std::function<engine::Task()> start;         // awaited at READY
-        std::function<engine::Task()> endReport;     // awaited at SHOWLEVELUP
-        std::function<engine::Task()> damageReport;  // every 2 s while PLAYING
-        std::function<engine::Task()> attackerPoll;  // every 3 s in PLAYING, GAMEOVER, STAGECLEAR
-        // Records one of the player's units (position 0..3, 4 the princess) in the
-        // war window's attacker list.
-        std::function<void(int, Heron*)> attackerUnit;
+        std::function<engine::Task()> start;      // awaited at READY
+        std::function<engine::Task()> endReport;  // awaited at SHOWLEVELUP
     };
     static constexpr int kStageTypeCount = 13;
+    // Replaces the mode's own requests (an empty one keeps the mode's own).
     void SetModeRequests(StageType _Type, ModeRequests _Requests);
-    static constexpr float kDamageReportPeriod = 2.0f;
-    static constexpr float kAttackerPollPeriod = 3.0f;
+    void SetModeRequests(StageType _Type, std::function<engine::Task()> _Start,
+                         std::function<engine::Task()> _EndReport);
 
     static bool isRaidType();
     static bool isAzitType();
@@ -111,6 +106,8 @@ public:
     void InitGUI() { m_InitGUI = true; }
     // The conquest wars' reports and polls and the play clock.
     void Update() override;
+    // The boss of a conquest war has spawned: its first damage report goes out at once.
+    void OnConquestBossPlaced();
 
     StageType m_StageType = StageType::Normal;
     // The row of the stage being played (not owned); null when none is set.
@@ -129,14 +126,6 @@ public:
     bool tipShowOnce = true;
     bool m_isShowWarning = false;
     int m_InfinityBossArrayIndex = kFirstInfinityBoss;
-    float m_UpdateTime_ReportRandomRaidDamage = 0;
-    float m_UpdateTime_ReportUnionRaidDamage = 0;
-    float m_UpdateTime_ReportAzitDamage = 0;
-    float m_UpdateTime_ReportUnionAzitDamage = 0;
-    float m_UpdateTimeAzitAttacker = 0;
-    float m_UpdateTimeUnionAzitAttacker = 0;
-    float m_UpdateTimeUnionRaidAttacker = 0;
-    float m_UpdateTimeRandomRaidAttacker = 0;
     float m_fStagePlayTimeUpdateTime = 0;
     // The granted start of this room: set by a successful start answer, cleared
     // at every READY.  A normal stage or day-dungeon run whose start was not
@@ -178,7 +167,6 @@ private:
     engine::Task SpawnEnemyGroups(bool logbridge);
     void StartEndReport(engine::TaskHandle& report);
     void ApplySpeedChoice();
-    void ReportsAndPolls(float dt);
     void UpdateStagePlayTime(float dt);
     // The talk of the row in the player's language; empty when it does not play.
     std::vector<std::string> PlayableTalk(bool intro, bool optionRule) const;
@@ -186,17 +174,16 @@ private:
     void RecordAttackerUnit(int _Position, Heron* _Unit);
     void LeaveUngrantedRoom();
 
-    // Starts the mode's own request of that kind; false when the mode has none here.
-    bool StartModeRequest(const std::function<engine::Task()> ModeRequests::*_Kind, const char* _Name,
-                          engine::TaskHandle& _Handle);
-    void CountDown(float& _Remaining, float _Period, float _dt, const std::function<engine::Task()> ModeRequests::*_Kind,
-                   const char* _Name);
+    // The current mode's request of that kind (its own, or the one handed over); null when it has none.
+    std::function<engine::Task()> ModeRequestOf(const std::function<engine::Task()> ModeRequests::*_Kind) const;
+    // Starts the current mode's request of that kind; false when the mode has none.
+    bool StartModeRequest(const std::function<engine::Task()> ModeRequests::*_Kind, engine::TaskHandle& _Handle);
 
     std::unique_ptr<StageStateTable> m_OwnedSST;
     std::array<ModeRequests, kStageTypeCount> m_ModeRequests;
 
 public:
-    StageBattle m_Battle{*this};
+    StageBattle m_Battle;
 };
 
 }  // namespace game

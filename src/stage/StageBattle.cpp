@@ -2,97 +2,127 @@
 
 #include <utility>
 
+#include "battle/BattleCameraManager.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleMapManager.h"
+#include "battle/Heron.h"
 #include "core/Main.h"
-#include "core/PendingFeature.h"
-#include "engine/Component.h"
 #include "stage/ServerStageStartInfo.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kFrontLineFallPerSecond = 1000.0f;
+// Enough for every unit of a battle without growing again.
+constexpr std::size_t kPlacedReserve = 128;
 
 }  // namespace
 
-void StageBattle::Pending(const char* operation) const {
-    if (m_reported.insert(operation).second)
-        PendingFeature::Call(m_owner, std::string("BattleManager::") + operation);
-}
+BattleManager* StageBattle::Battle() { return Main::m_BattleManager; }
 
 void StageBattle::Reset() {
-    if (Main::m_BattleManager != nullptr) Main::m_BattleManager->Reset();
-    ResetFrontLine();
+    if (BattleManager* battle = Battle()) battle->Reset();
+    m_RowRecords.Clear();
     m_Placed.clear();
-    m_reported.clear();
+    m_Placed.reserve(kPlacedReserve);
 }
 
-void StageBattle::ResetGroupInfo() { Pending("ResetGroupInfo"); }
+void StageBattle::ResetGroupInfo() {
+    if (BattleManager* battle = Battle()) battle->ResetGroupInfo();
+}
 
-void StageBattle::SetServerStageStartInfo(std::shared_ptr<ServerStageStartInfo> _Info, float _Now) {
-    BattleManager* battle = Main::m_BattleManager;
-    if (battle == nullptr || !_Info) return;
-    ServerStageStartInfo& counted = battle->m_ClientStageStartInfo;
-    counted.m_ItemDropCnt.assign(4, 0);
-    counted.m_DropCoinCnt = 0;
-    counted.m_ExpValue = 0;
-    counted.m_isClear = 0;
-    counted.m_StageIndex = _Info->m_StageIndex;
-    counted.m_TotalAttackValue = 0;
-    counted.m_PlayStartTime = _Now;
-    counted.m_RaidBossMaxHP = _Info->m_RaidBossMaxHP;
-    counted.m_ReportAttackValue = 0;
-    battle->m_ServerStageStartInfo = std::move(_Info);
+void StageBattle::SetServerStageStartInfo(std::shared_ptr<ServerStageStartInfo> _Info) {
+    if (BattleManager* battle = Battle()) battle->SetServerStageStartInfo(std::move(_Info));
 }
 
 void StageBattle::ClearCountedFlag() { SetCountedClear(0); }
 
 void StageBattle::SetCountedClear(int _isClear) {
-    if (Main::m_BattleManager != nullptr) Main::m_BattleManager->m_ClientStageStartInfo.m_isClear = _isClear;
+    if (BattleManager* battle = Battle()) battle->m_ClientStageStartInfo.m_isClear = _isClear;
 }
 
 int StageBattle::CountedClear() const {
-    return Main::m_BattleManager != nullptr ? Main::m_BattleManager->m_ClientStageStartInfo.m_isClear : 0;
+    const BattleManager* battle = Battle();
+    return battle != nullptr ? battle->m_ClientStageStartInfo.m_isClear : 0;
 }
 
-Heron* StageBattle::AddChar(const Record& _Record, bool, int, int, bool) {
-    if (_Record != nullptr) m_Placed.push_back(_Record);
-    Pending("AddChar");
-    return nullptr;
+CharInvenData* StageBattle::RowRecord(int _CharIndex) { return m_RowRecords.Make(_CharIndex); }
+
+Heron* StageBattle::AddChar(CharInvenData* _Record, bool _isAlly, int _Group, int _Pos, bool _isEndLine) {
+    BattleManager* battle = Battle();
+    if (battle == nullptr || _Record == nullptr) return nullptr;
+    return battle->AddChar(_Record, _isAlly, _Group, _Pos, _isEndLine);
 }
 
-bool StageBattle::isAliveGroup(bool) const {
-    Pending("isAliveGroup");
-    return false;
+Heron* StageBattle::AddChar(const Record& _Record, bool _isAlly, int _Group, int _Pos, bool _isEndLine) {
+    if (_Record == nullptr) return nullptr;
+    // The unit points at the record: it stays alive until the battle is reset,
+    // whatever happens to the hero lists meanwhile.
+    m_Placed.push_back(_Record);
+    return AddChar(_Record.get(), _isAlly, _Group, _Pos, _isEndLine);
 }
 
-void StageBattle::SetArmyStateBattle() { Pending("SetArmyState"); }
+bool StageBattle::isAliveGroup(bool _isAlly) const {
+    const BattleManager* battle = Battle();
+    return battle != nullptr && battle->isAliveGroup(_isAlly);
+}
 
-void StageBattle::StageEnd() { Pending("StageEnd"); }
+void StageBattle::SetArmyStateBattle() {
+    BattleManager* battle = Battle();
+    if (battle == nullptr) return;
+    battle->SetArmyState(true, HeronState::Battle);
+    battle->SetArmyState(false, HeronState::Battle);
+}
 
-void StageBattle::StepFrontLine(float _dt) { m_FrontLine -= _dt * kFrontLineFallPerSecond; }
+void StageBattle::StageEnd() {
+    if (BattleManager* battle = Battle()) battle->StageEnd();
+}
 
-float StageBattle::FrontLine() const { return m_FrontLine; }
+void StageBattle::StepFrontLine(float _dt) {
+    if (BattleManager* battle = Battle()) battle->StepFrontLine(_dt);
+}
 
-void StageBattle::ResetFrontLine() { m_FrontLine = 0; }
+float StageBattle::FrontLine() const {
+    const BattleManager* battle = Battle();
+    return battle != nullptr ? battle->m_fCurAllyFrontLine : 0.0f;
+}
 
-int StageBattle::AllyGroupCnt() const { return 1; }
+int StageBattle::AllyGroupCnt() const {
+    const BattleManager* battle = Battle();
+    return battle != nullptr ? battle->m_AllyGroupCnt : 0;
+}
 
-int StageBattle::EnemyGroupCnt() const { return 1; }
+int StageBattle::EnemyGroupCnt() const {
+    const BattleManager* battle = Battle();
+    return battle != nullptr ? battle->m_EnemyGroupCnt : 0;
+}
 
 StageBattle::Record StageBattle::AllyChar(int _Index) const {
-    const CharacterManager* heroes = Main::m_CharacterManager;
-    if (heroes == nullptr || _Index < 0 || _Index >= CharacterManager::kPartySlots) return nullptr;
-    return heroes->m_MYChars[static_cast<std::size_t>(_Index)];
+    const BattleManager* battle = Battle();
+    if (battle == nullptr || _Index < 0 || _Index >= BattleManager::kHeroListSize) return nullptr;
+    return battle->m_AllyCharsList[static_cast<std::size_t>(_Index)];
 }
 
-StageBattle::Record StageBattle::EnemyChar(int) const { return nullptr; }
+StageBattle::Record StageBattle::EnemyChar(int _Index) const {
+    const BattleManager* battle = Battle();
+    if (battle == nullptr || _Index < 0 || _Index >= BattleManager::kHeroListSize) return nullptr;
+    return battle->m_EnemyCharsList[static_cast<std::size_t>(_Index)];
+}
 
-std::string StageBattle::GroupUserName(int) const { return {}; }
+std::string StageBattle::GroupUserName(bool _isAlly, int _Group) const {
+    const BattleManager* battle = Battle();
+    const int slot = BattleManager::GetGroupSlot(_isAlly, _Group);
+    if (battle == nullptr || slot < 0) return {};
+    return battle->m_GroupUserName[static_cast<std::size_t>(slot)];
+}
 
-bool StageBattle::RaidPositionPlaced() const { return true; }
+bool StageBattle::RaidPositionPlaced() const {
+    const BattleMapManager* map = Main::m_BattleMapManager;
+    return map != nullptr && map->m_RaidPosition != nullptr;
+}
 
-void StageBattle::ClearCameraTarget() { Pending("camera follow target"); }
+void StageBattle::ClearCameraTarget() {
+    if (BattleCameraManager* camera = Main::m_BattleCameraManager) camera->m_SmoothFollow.targetHeron = nullptr;
+}
 
 }  // namespace game

@@ -1,27 +1,25 @@
 #pragma once
-// What the battle room asks of the battle kernel, in one place: resetting the
-// battle, the groups and the run record, placing units, starting the armies,
-// the front line, and whether a side still has a living unit.
+// What the battle room asks of the battle runtime (BattleManager), in one
+// place: resetting the battle, the groups and the run record, placing units,
+// starting and ending the armies, the front line, the group lists and names,
+// the single-boss map's spawn markers and the camera target.  Every call goes
+// to the hub's battle manager and does nothing (answers as an empty battle)
+// while the scene has none.
 //
-// While the kernel offers only its run records, the calls that need units
-// write their "not built yet" line and answer as a battle without units
-// would: nothing is placed, no side has a living unit, so every battle is
-// decided as lost as soon as the allies are placed.  The run records, the
-// grant and the counted copy are kept as the kernel keeps them.
+// Units made from a table row alone (monsters, princesses, the tutorial's
+// heroes) get their records from a pool that lives as long as the room; the
+// records of the player's heroes are kept with the battle's hero lists.
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "battle/UnitRecordPool.h"
 #include "data/CharacterManager.h"
-
-namespace engine {
-class Component;
-}
 
 namespace game {
 
+class BattleManager;
 class Heron;
 class ServerStageStartInfo;
 
@@ -29,47 +27,49 @@ class StageBattle {
 public:
     using Record = CharacterManager::Record;
 
-    explicit StageBattle(const engine::Component& owner) : m_owner(owner) {}
-
+    // Clears the last battle: units, projectiles, numbers, drops, the front
+    // line and the row records.
     void Reset();
-    // The player's party into ally group 0.
+    // The player's party into ally group 0; every other group cleared.
     void ResetGroupInfo();
     // Keeps the granted record and resets the counted one for a new run.
-    void SetServerStageStartInfo(std::shared_ptr<ServerStageStartInfo> _Info, float _Now);
+    void SetServerStageStartInfo(std::shared_ptr<ServerStageStartInfo> _Info);
     void ClearCountedFlag();
     void SetCountedClear(int _isClear);
     int CountedClear() const;
 
+    // A record of a hero row alone (experience 0, unique index -1); null when
+    // the tables have no such row.  Valid until the next Reset.
+    CharInvenData* RowRecord(int _CharIndex);
+    Heron* AddChar(CharInvenData* _Record, bool _isAlly, int _Group, int _Pos, bool _isEndLine);
+    // A record of the hero lists (kept alive with the battle's units).
     Heron* AddChar(const Record& _Record, bool _isAlly, int _Group, int _Pos, bool _isEndLine);
     bool isAliveGroup(bool _isAlly) const;
+    // Both sides go to their Battle state.
     void SetArmyStateBattle();
     void StageEnd();
 
-    // The front line: lowered by 1000 a second and raised to its leading unit.
+    // The front line: lowered by 1000 a second and raised to its leading unit,
+    // which the camera follows.
     void StepFrontLine(float _dt);
     float FrontLine() const;
-    void ResetFrontLine();
 
     int AllyGroupCnt() const;
     int EnemyGroupCnt() const;
     // Entry 4g + i of the side's hero lists; null when none.
     Record AllyChar(int _Index) const;
     Record EnemyChar(int _Index) const;
-    std::string GroupUserName(int _Group) const;
+    std::string GroupUserName(bool _isAlly, int _Group) const;
     // The single-boss map has placed its spawn markers.
     bool RaidPositionPlaced() const;
     // The camera follows nothing.
     void ClearCameraTarget();
 
 private:
-    void Pending(const char* operation) const;
+    static BattleManager* Battle();
 
-    const engine::Component& m_owner;
-    float m_FrontLine = 0;
-    // The records of the placed units (a unit points at its record), kept until the battle is reset.
+    UnitRecordPool m_RowRecords;
     std::vector<Record> m_Placed;
-    // Each pending operation is reported once a room.
-    mutable std::set<std::string> m_reported;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "battle/BattleKernel.h"
+#include "battle/Heron.h"
 #include "core/Main.h"
 #include "data/ArmyType.h"
 #include "data/CharInvenData.h"
@@ -13,6 +15,7 @@
 #include "data/ItemRows.h"
 #include "data/SiteRows.h"
 #include "engine/Runtime.h"
+#include "raids/ConquestWarRoom.h"
 #include "raids/DefenseTownWindow.h"
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/InfinityDungeonWindow.h"
@@ -41,34 +44,28 @@ constexpr float kRaidPositionPollSeconds = 0.1f;
 
 GameTableManager* Tables() { return Main::m_GameTableManager; }
 
-// A unit made from a table row alone.
-CharacterManager::Record RowRecord(int heroRow) {
-    CharTable* row = Tables() ? Tables()->Find_CHT_Table(heroRow) : nullptr;
-    if (row == nullptr) return nullptr;
-    auto record = std::make_shared<CharInvenData>();
-    record->m_CharIndex = heroRow;
-    record->m_CurExp = 0;
-    record->m_UniqueIndex = -1;
-    record->pCHT = row;
-    return record;
-}
+using Party = std::array<CharacterManager::Record, 4>;
 
-CharacterManager::Record TutorialHero(int position) {
-    CharacterManager::Record record = RowRecord(kTutorialHeroRows[static_cast<std::size_t>(position)]);
-    if (record == nullptr) return nullptr;
-    record->m_CurExp = kTutorialHeroExp;
-    record->m_CurGrade = kTutorialHeroGrade;
-    return record;
-}
-
-// An earlier position of the group holds the same hero row.
+// The group's four hero records, each dropped when an earlier position of the
+// group holds the same hero row.
 template <class Lookup>
-bool SameRowEarlier(const Lookup& lookup, int group, int position, int heroRow) {
-    for (int earlier = 0; earlier < position; ++earlier) {
-        const CharacterManager::Record other = lookup(4 * group + earlier);
-        if (other != nullptr && other->m_CharIndex == heroRow) return true;
+Party GroupParty(const Lookup& lookup, int group) {
+    Party party;
+    for (int position = 0; position < 4; ++position) {
+        CharacterManager::Record record = lookup(4 * group + position);
+        for (int earlier = 0; record != nullptr && earlier < position; ++earlier) {
+            const CharacterManager::Record& other = party[static_cast<std::size_t>(earlier)];
+            if (other != nullptr && other->m_CharIndex == record->m_CharIndex) record = nullptr;
+        }
+        party[static_cast<std::size_t>(position)] = std::move(record);
     }
-    return false;
+    return party;
+}
+
+// The tutorial battle's fixed party, whatever the player owns.
+CharacterManager::Record TutorialHero(int position) {
+    return BattleKernel::MakeRecord(kTutorialHeroRows[static_cast<std::size_t>(position % 4)], kTutorialHeroExp,
+                                    kTutorialHeroGrade);
 }
 
 // The next endless-dungeon boss row after this one: 141..154, 174..178, then 141 again.
@@ -103,20 +100,20 @@ engine::Task Stage::SpawnAllyGroup() {
                                           : (Main::m_CharacterManager ? Main::m_CharacterManager->m_CurPrincessCostumIndex
                                                                       : CharacterManager::kDefaultPrincessCostumIndex);
         const MaterialMixTable* costume = tables ? tables->Find_MIX_Table(costumeIndex) : nullptr;
-        if (costume != nullptr) {
-            if (CharacterManager::Record princess = RowRecord(costume->m_iResultTypeArryIndex)) {
-                Heron* unit = m_Battle.AddChar(princess, true, group, 4, false);
-                if (group == 0) RecordAttackerUnit(4, unit);
-            }
+        Heron* princess = costume != nullptr
+                              ? m_Battle.AddChar(m_Battle.RowRecord(costume->m_iResultTypeArryIndex), true, group, 4, false)
+                              : nullptr;
+        if (group == 0) {
+            RecordAttackerUnit(4, princess);
+        } else if (princess != nullptr) {
+            princess->m_LevelLabel = m_Battle.GroupUserName(true, group);
+            princess->m_LevelLabelActive = true;
         }
 
-        auto lookup = [this, tutorial](int index) -> CharacterManager::Record {
-            if (tutorial) return TutorialHero(index % 4);
-            return m_Battle.AllyChar(index);
-        };
+        const Party party = tutorial ? GroupParty(TutorialHero, group)
+                                     : GroupParty([this](int index) { return m_Battle.AllyChar(index); }, group);
         for (int position = 0; position < 4; ++position) {
-            CharacterManager::Record record = lookup(4 * group + position);
-            if (record != nullptr && SameRowEarlier(lookup, group, position, record->m_CharIndex)) record = nullptr;
+            const CharacterManager::Record& record = party[static_cast<std::size_t>(position)];
             const int card = 4 * group + position;
             if (record == nullptr) {
                 if (screen != nullptr) screen->LinkAlly(card, nullptr);
@@ -140,10 +137,8 @@ engine::Task Stage::SpawnAllyGroup() {
 }
 
 void Stage::RecordAttackerUnit(int _Position, Heron* _Unit) {
-    if (!isAzitType()) return;
-    const auto index = static_cast<std::size_t>(m_StageType);
-    if (index < m_ModeRequests.size() && m_ModeRequests[index].attackerUnit)
-        m_ModeRequests[index].attackerUnit(_Position, _Unit);
+    if (!isAzitType() || _Unit == nullptr) return;
+    ConquestWarRoom::SetPlayerUnit(m_StageType, _Position, _Unit);
 }
 
 engine::Task Stage::SpawnEnemyGroups(bool) {
@@ -153,14 +148,10 @@ engine::Task Stage::SpawnEnemyGroups(bool) {
         MaterialMixTable* dress =
             Tables() ? Tables()->Find_PartMaxMIX_Table(false, group, static_cast<int>(ArmyType::Prince), 0) : nullptr;
         if (screen != nullptr) screen->InitEnemyPrincessSkill(dress, group);
-        if (dress != nullptr) {
-            if (CharacterManager::Record princess = RowRecord(dress->m_iResultTypeArryIndex))
-                m_Battle.AddChar(princess, false, group, 4, false);
-        }
-        auto lookup = [this](int index) { return m_Battle.EnemyChar(index); };
+        if (dress != nullptr) m_Battle.AddChar(m_Battle.RowRecord(dress->m_iResultTypeArryIndex), false, group, 4, false);
+        const Party party = GroupParty([this](int index) { return m_Battle.EnemyChar(index); }, group);
         for (int position = 0; position < 4; ++position) {
-            CharacterManager::Record record = lookup(4 * group + position);
-            if (record != nullptr && SameRowEarlier(lookup, group, position, record->m_CharIndex)) record = nullptr;
+            const CharacterManager::Record& record = party[static_cast<std::size_t>(position)];
             const int card = 4 * group + position;
             if (record == nullptr) {
                 if (screen != nullptr) screen->LinkEnemy(card, nullptr);
@@ -188,10 +179,9 @@ engine::Task Stage::SpawnEnemy() {
         tipShowOnce = false;
     }
 
-    int target = 0;
-    if (singleBoss) target = 1;
-    else if (m_StageType == StageType::DayDungeon) target = static_cast<int>(m_Battle.FrontLine() / kDayDungeonLineSpacing) - 1;
-    else target = static_cast<int>(m_Battle.FrontLine() / kLineSpacing);
+    const bool dayDungeon = m_StageType == StageType::DayDungeon;
+    const int target = BattleKernel::SpawnTargetLine(m_Battle.FrontLine(), dayDungeon ? kDayDungeonLineSpacing : kLineSpacing,
+                                                     dayDungeon ? 1 : 0, singleBoss);
     if (m_LastSpawnLine >= target) co_return;
 
     m_LastSpawnLine += 1;
@@ -215,14 +205,12 @@ engine::Task Stage::SpawnEnemy() {
                 if (screen != nullptr) screen->CloseBossWarning();
             }
         }
-        int heroRow = monster;
+        int heroRow = BattleKernel::MonsterRow(line, monster, row.m_CustomBoss);
         if (m_StageType == StageType::Raid) {
             const RaidBossTable* boss = Main::m_DefenseTownWindow ? Main::m_DefenseTownWindow->m_CurRaidBossTable : nullptr;
             heroRow = boss != nullptr ? boss->m_BossCHTIndex : -1;
         }
-        else if (line.m_isEndLine && row.m_CustomBoss > 0) heroRow = row.m_CustomBoss;
-        if (CharacterManager::Record record = RowRecord(heroRow))
-            m_Battle.AddChar(record, false, 0, 0, line.m_isEndLine);
+        m_Battle.AddChar(m_Battle.RowRecord(heroRow), false, 0, 0, line.m_isEndLine);
     }
     if (line.m_isEndLine) m_SpawnedEnemyEnd = true;
 }
@@ -233,10 +221,9 @@ engine::Task Stage::SpawnInfinityEnemy() {
         window->m_InfinityDungeonBossData.m_iLastKillBossLevel += 1;
     const int bossRow = m_InfinityBossArrayIndex;
     m_InfinityBossArrayIndex = NextInfinityBoss(m_InfinityBossArrayIndex);
-    if (CharacterManager::Record boss = RowRecord(bossRow)) m_Battle.AddChar(boss, false, 0, 0, false);
+    m_Battle.AddChar(m_Battle.RowRecord(bossRow), false, 0, 0, false);
     for (int position = 0; position < 4; ++position) {
-        if (CharacterManager::Record minion = RowRecord(kInfinityMinionRow))
-            m_Battle.AddChar(minion, false, 0, position, false);
+        m_Battle.AddChar(m_Battle.RowRecord(kInfinityMinionRow), false, 0, position, false);
         co_await engine::Wait(kMinionPlaceSeconds);
     }
 }

@@ -60,7 +60,7 @@ TEST_F(ScenarioPlayerTest, ANewUserSignsInWatchesTheIntroAndChoosesANickname) {
                          "state CREATENICKNAME", "window CreateNickName opened", "type \"Newbie\" into 8201",
                          "tap 8203 (nickname OK)", "request createnickname", "answer createnickname?1",
                          "window CreateNickName closed", "state STAGE", "window StageWindowManager opened",
-                         "state LOBBY", "goal reached: nickname created, the tutorial battle played to the lobby"});
+                         "tap 8552 (tutorial tip)", "state LOBBY", "goal reached: nickname created, the tutorial battle played to the lobby"});
     // The tutorial battle asks the server nothing.
     for (const devserver::ServerRequest& request : client.Requests()) {
         EXPECT_NE(request.command(), "startstage");

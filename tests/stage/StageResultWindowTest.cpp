@@ -87,7 +87,7 @@ TEST_F(StageResultWindowTest, AWonRunShowsTheWholeGrant) {
     granted->m_DropCoinCnt = 1500;
     granted->m_ExpValue = 300;
     granted->m_StageIndex = 1;
-    stage().m_Battle.SetServerStageStartInfo(granted, 0);
+    stage().m_Battle.SetServerStageStartInfo(granted);
     battle().m_ClientStageStartInfo.m_DropCoinCnt = 20;  // picked up only part of it
     battle().m_ClientStageStartInfo.m_isClear = 1;
     result().OpenWindow();

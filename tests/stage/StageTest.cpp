@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/AutoWindow.h"
+#include "battle/StageAutoRepeatSlot.h"
 #include "core/NumberedMessage.h"
+#include "data/CharacterManager.h"
 #include "data/ValueController.h"
 #include "stage/PauseWindow.h"
 #include "stage/ServerStageStartInfo.h"
@@ -10,6 +13,7 @@
 #include "stage/StageWindowManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Toggle.h"
 
 namespace game::stagetest {
 namespace {
@@ -19,28 +23,37 @@ using devserver::ServerRequest;
 
 class StageTest : public StageRoomFixture {};
 
-TEST_F(StageTest, ANormalStageRunsItsStatesOnTheGameClockAndReportsItsRun) {
+constexpr double kFrame = 0.05;
+
+TEST_F(StageTest, ANormalStageIsWonOnTheGameClockAndReportsTheWholeGrant) {
     SignIn();
     auto* recorder = client.main().gameObject().AddComponent<RoomStateRecorder>();
     Enter(1);
     ASSERT_TRUE(StepToState(GAMEROOMSTATE::READY));
     ASSERT_TRUE(client.StepUntil([this] { return stage().m_SpawnedAlly; }));
     const double placed = Now();
-    ASSERT_TRUE(client.StepUntil([] { return Main::m_StageResultWindow->m_isVisible; }, 3000));
+    ASSERT_TRUE(client.StepUntil([this] { PassTalk(); return Main::m_StageResultWindow->m_isVisible; }, 6000));
     EXPECT_EQ(stage().m_RoomState, GAMEROOMSTATE::SHOWLEVELUP);
 
-    // READY waits a second after the allies are placed; INTRO (no talk) goes on to PLAYING.
-    const RoomStateRecorder::Entry* playing = recorder->Find(GAMEROOMSTATE::PLAYING);
-    ASSERT_NE(playing, nullptr);
-    EXPECT_GE(playing->time - placed, Stage::kReadySeconds);
-    EXPECT_LT(playing->time - placed, Stage::kReadySeconds + 0.1);
-    // The loss is decided in slow motion for a quarter second of game time, then the report.
-    const RoomStateRecorder::Entry* over = recorder->Find(GAMEROOMSTATE::GAMEOVER);
+    // READY waits a second after the allies are placed; INTRO (talk passed) goes on to PLAYING.
+    const RoomStateRecorder::Entry* intro = recorder->Find(GAMEROOMSTATE::INTRO);
+    ASSERT_NE(intro, nullptr);
+    // (Times within a frame of the rule: a state is seen at the end of its frame.)
+    EXPECT_NEAR(intro->time - placed, Stage::kReadySeconds, kFrame);
+    ASSERT_NE(recorder->Find(GAMEROOMSTATE::PLAYING), nullptr);
+    // The win is decided in slow motion for a quarter second of game time; the
+    // clear waits 2 s (and the end talk) before the report.
+    const RoomStateRecorder::Entry* clear = recorder->Find(GAMEROOMSTATE::STAGECLEAR);
     const RoomStateRecorder::Entry* report = recorder->Find(GAMEROOMSTATE::SHOWLEVELUP);
-    ASSERT_NE(over, nullptr);
+    ASSERT_NE(clear, nullptr);
     ASSERT_NE(report, nullptr);
-    EXPECT_FLOAT_EQ(over->timeScale, Stage::kDecisionTimeScale);
-    EXPECT_EQ(recorder->Find(GAMEROOMSTATE::STAGECLEAR), nullptr);
+    EXPECT_FLOAT_EQ(clear->timeScale, Stage::kDecisionTimeScale);
+    EXPECT_GE(report->time - clear->time, Stage::kDecisionSeconds + Stage::kStageClearSeconds - kFrame);
+    EXPECT_FLOAT_EQ(report->timeScale, 1.0f);
+    EXPECT_EQ(recorder->Find(GAMEROOMSTATE::GAMEOVER), nullptr);
+    // The enemy side is gone and the party stands.
+    EXPECT_FALSE(battle().isAliveGroup(false));
+    EXPECT_TRUE(battle().isAliveGroup(true));
 
     const std::vector<ServerRequest> starts = RequestsFor("startstage");
     ASSERT_EQ(starts.size(), 1u);
@@ -49,20 +62,66 @@ TEST_F(StageTest, ANormalStageRunsItsStatesOnTheGameClockAndReportsItsRun) {
     EXPECT_EQ(starts[0].Value("StageIndex"), "1");
     EXPECT_EQ(starts[0].Value("MonsterLevel"), std::to_string(Row(1)->m_iMonsterLevel));
 
+    // One report: the grant's gold and experience, the counted drops.
     const std::vector<ServerRequest> clears = RequestsFor("stageclear");
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(clears[0].keys(),
               (std::vector<std::string>{"select", "UserID", "MonsterLevel", "StageStartCnt", "CurBattleRating",
                                         "ItemDropCnt", "DropCoinCnt", "ExpValue", "isClear", "StageIndex",
                                         "NewAchievementState", "UserIDLoginKey", "LoginKey"}));
-    // A lost run reports what was counted (nothing was picked up).
-    EXPECT_EQ(clears[0].Value("ItemDropCnt"), "0,0,0,0");
-    EXPECT_EQ(clears[0].Value("DropCoinCnt"), "0");
-    EXPECT_EQ(clears[0].Value("isClear"), "0");
+    const ServerStageStartInfo& granted = *battle().m_ServerStageStartInfo;
+    const ServerStageStartInfo& counted = battle().m_ClientStageStartInfo;
+    EXPECT_EQ(clears[0].Value("isClear"), "1");
+    EXPECT_EQ(clears[0].Value("DropCoinCnt"), std::to_string(granted.m_DropCoinCnt));
+    EXPECT_EQ(clears[0].Value("ExpValue"), std::to_string(granted.m_ExpValue));
+    EXPECT_EQ(clears[0].Value("ItemDropCnt"), counted.CreateItemDropCntStr());
     EXPECT_EQ(clears[0].Value("StageIndex"), "1");
-    // The counter the start answer set goes with the report.
     EXPECT_EQ(clears[0].Value("StageStartCnt"), std::to_string(game.player().stageStartCount));
 
+    const StageResultWindow& result = *Main::m_StageResultWindow;
+    EXPECT_EQ(result.m_isClear, 1);
+    EXPECT_EQ(result.m_GetRutyCntLabel->text(), "10");
+    EXPECT_TRUE(result.m_NextBtn->isEnabled());
+    EXPECT_EQ(client.userData().m_UserInfo.m_iMaxClearStageIndex, 1);
+}
+
+TEST_F(StageTest, TheResultWindowRepeatsTheStageByItselfAfterThreeSeconds) {
+    SignIn();
+    Enter(1);
+    ASSERT_TRUE(client.StepUntil([this] { PassTalk(); return Main::m_StageResultWindow->m_isVisible; }, 6000));
+    Main::m_AutoWindow->m_StageAutoRepeatSlot[0]->m_AutoToggle->SetValue(true);
+    Main::m_StageResultWindow->CloseWindow();
+    Main::m_StageResultWindow->OpenWindow();
+    const double opened = Now();
+    ASSERT_TRUE(client.StepUntil([] { return !Main::m_StageResultWindow->m_isVisible; }, 300));
+    EXPECT_GE(Now() - opened, 3.0);
+    EXPECT_LT(Now() - opened, 3.2);
+    ASSERT_TRUE(client.StepUntil([this] { return RequestsFor("startstage").size() == 2; }));
+    EXPECT_EQ(client.lobby().GetState(), LOBBYSTATE::STAGE);
+}
+
+TEST_F(StageTest, AnOverwhelmedPartyLosesAndReportsWhatItCounted) {
+    SignIn();
+    // Level-1 heroes do not stand against the first boss.
+    for (const CharacterManager::Record& hero : Main::m_CharacterManager->m_MYChars)
+        if (hero) hero->m_CurExp = 0;
+    auto* recorder = client.main().gameObject().AddComponent<RoomStateRecorder>();
+    Enter(1);
+    ASSERT_TRUE(client.StepUntil([this] { PassTalk(); return Main::m_StageResultWindow->m_isVisible; }, 9000));
+    const RoomStateRecorder::Entry* over = recorder->Find(GAMEROOMSTATE::GAMEOVER);
+    ASSERT_NE(over, nullptr);
+    EXPECT_FLOAT_EQ(over->timeScale, Stage::kDecisionTimeScale);
+    ASSERT_NE(recorder->Find(GAMEROOMSTATE::SHOWLEVELUP), nullptr);
+    EXPECT_EQ(recorder->Find(GAMEROOMSTATE::STAGECLEAR), nullptr);
+    EXPECT_FALSE(battle().isAliveGroup(true));
+
+    const std::vector<ServerRequest> clears = RequestsFor("stageclear");
+    ASSERT_EQ(clears.size(), 1u);
+    const ServerStageStartInfo& counted = battle().m_ClientStageStartInfo;
+    EXPECT_EQ(clears[0].Value("isClear"), "0");
+    EXPECT_EQ(clears[0].Value("DropCoinCnt"), std::to_string(counted.m_DropCoinCnt));
+    EXPECT_EQ(clears[0].Value("ItemDropCnt"), counted.CreateItemDropCntStr());
+    EXPECT_LT(counted.m_DropCoinCnt, battle().m_ServerStageStartInfo->m_DropCoinCnt);
     const StageResultWindow& result = *Main::m_StageResultWindow;
     EXPECT_EQ(result.m_isClear, 0);
     EXPECT_EQ(result.m_GetRutyCntLabel->text(), "0");

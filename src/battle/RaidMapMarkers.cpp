@@ -1,0 +1,44 @@
+#include "battle/RaidMapMarkers.h"
+
+#include <string>
+
+#include "battle/BattleMapManager.h"
+#include "core/Main.h"
+#include "core/SceneManagerEx.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBossX = 6;
+constexpr float kAllyFrontX = -2;
+constexpr float kPositionSpacing = 1.2f;
+constexpr float kGroupSpacing = 0.8f;
+
+}  // namespace
+
+bool RaidMapMarkers::isRaidMap(const std::string& _SceneName) {
+    return _SceneName == SceneManagerEx::kRaidSceneName || _SceneName == SceneManagerEx::kAzitSceneName ||
+           _SceneName == SceneManagerEx::kUnionBattleSceneName || _SceneName == SceneManagerEx::kAllianceRaidSceneName;
+}
+
+void RaidMapMarkers::Awake() {
+    m_Markers.m_Positions.clear();
+    m_Markers.m_Positions.reserve(1 + kAllyGroups * kUnitsPerGroup);
+    m_Markers.m_Positions.push_back(engine::Vector3{kBossX, 0, 0});
+    // Each group stands in its own row; position 4 (the princess) at the back.
+    for (int group = 0; group < kAllyGroups; ++group)
+        for (int position = 0; position < kUnitsPerGroup; ++position)
+            m_Markers.m_Positions.push_back(engine::Vector3{kAllyFrontX - kPositionSpacing * static_cast<float>(position), 0,
+                                                            kGroupSpacing * static_cast<float>(group)});
+    Register();
+}
+
+void RaidMapMarkers::Update() { Register(); }
+
+void RaidMapMarkers::Register() {
+    BattleMapManager* map = Main::m_BattleMapManager;
+    if (map != nullptr && map->m_RaidPosition == nullptr) map->m_RaidPosition = &m_Markers;
+}
+
+}  // namespace game
