@@ -12,7 +12,6 @@
 #include "core/Lobby.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
-#include "core/PendingCall.h"
 #include "core/WindowWidgets.h"
 #include "data/CharInvenData.h"
 #include "data/CharacterManager.h"

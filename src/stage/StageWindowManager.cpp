@@ -8,7 +8,6 @@
 #include "battle/Heron.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
-#include "core/PendingFeature.h"
 #include "core/SceneManagerEx.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"

@@ -9,7 +9,6 @@
 #include "core/PHPServerLayer.h"
 #include "battle/FarmDropItemManager.h"
 #include "stage/MapDragAndScaleManager.h"
-#include "core/PendingFeature.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
