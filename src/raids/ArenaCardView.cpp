@@ -1,5 +1,6 @@
 #include "raids/ArenaCardView.h"
 
+#include "core/TypedText.h"
 #include "core/LobbyFeatureWindows.h"
 #include "core/Main.h"
 #include "data/CharacterManager.h"
@@ -29,7 +30,7 @@ void ArenaCardView::Build(engine::SceneObject& card, const char* attackHandler) 
 void ArenaCardView::Draw(const engine::Component&, const FriendData& user, const CharInvenData& master) {
     widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv.{0}", CharacterManager::GetLevel(master.m_CurExp)));
     widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("BP.{0}", user.m_MaxBattleRating));
-    widgets::Label::SetTextOf(m_CharNameLabel, text::Format("{0}", user.m_UserName));
+    widgets::Label::SetTextOf(m_CharNameLabel, TypedText::EscapeMarkup(user.m_UserName));
     if (m_CharStarController != nullptr) m_CharStarController->SetStar(master.m_CurGrade);
     ClanRowParts::SetShown(m_ShowRoot, true);
     ClanRowParts::SetShown(m_HideRoot, false);

@@ -41,8 +41,7 @@ void ConquestRegListSlot::SetData(const ConquestRegEntry& entry, int position, b
                                    : clan && ConquestPlayer::IsOwn(entry.m_Name, clan->m_ClanName);
         m_ClanNameLabel->SetText(
             unionRow ? text::Format("[{0}]", TypedText::EscapeMarkup(entry.m_Name))
-                     : CommonFuctions::GetUnionClanName(TypedText::EscapeMarkup(entry.m_UnionName),
-                                                        TypedText::EscapeMarkup(entry.m_Name)));
+                     : CommonFuctions::GetUnionClanName(entry.m_UnionName, entry.m_Name));
         m_ClanNameLabel->SetColor(ClanWindowSupport::HighlightColor(mine));
     }
     if (m_ClanMasterNickName) {

@@ -61,16 +61,16 @@ void ConquestSiteIcon::UpdateOwner() {
     switch (m_Map->config().iconOwner) {
         case ConquestIconOwner::Combined:
             show(m_OwnerClanNameLabel,
-                 CommonFuctions::GetUnionClanName(TypedText::EscapeMarkup(ownerUnion), TypedText::EscapeMarkup(owner)),
+                 CommonFuctions::GetUnionClanName(ownerUnion, owner),
                  ConquestPlayer::IsOwn(owner, myClan));
             break;
         case ConquestIconOwner::ClanAndUnion:
             show(m_OwnerClanNameLabel, TypedText::EscapeMarkup(owner), ConquestPlayer::IsOwn(owner, myClan));
-            show(m_OwnerUnionNameLabel, CommonFuctions::GetUnionName(TypedText::EscapeMarkup(ownerUnion)),
+            show(m_OwnerUnionNameLabel, CommonFuctions::GetUnionName(ownerUnion),
                  ConquestPlayer::IsOwn(ownerUnion, myUnion));
             break;
         case ConquestIconOwner::Union:
-            show(m_OwnerUnionNameLabel, CommonFuctions::GetUnionName(TypedText::EscapeMarkup(owner)),
+            show(m_OwnerUnionNameLabel, CommonFuctions::GetUnionName(owner),
                  ConquestPlayer::IsOwn(owner, myUnion));
             break;
         case ConquestIconOwner::RegisteredCount:

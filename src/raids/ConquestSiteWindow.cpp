@@ -134,14 +134,15 @@ void ConquestSiteWindow::ClearWindow() {
 }
 
 std::string ConquestSiteWindow::OwnerText(const std::string* clanOrOwner, const std::string* ownerUnion) const {
-    const std::string owner = clanOrOwner ? TypedText::EscapeMarkup(*clanOrOwner) : std::string();
+    // The name helpers escape the players' names themselves; the plain style escapes here.
+    const std::string owner = clanOrOwner ? *clanOrOwner : std::string();
     switch (m_Config.ownerStyle) {
         case ConquestOwnerStyle::UnionAndClan:
-            return CommonFuctions::GetUnionClanName(ownerUnion ? TypedText::EscapeMarkup(*ownerUnion) : std::string(), owner);
+            return CommonFuctions::GetUnionClanName(ownerUnion ? *ownerUnion : std::string(), owner);
         case ConquestOwnerStyle::Union: return CommonFuctions::GetUnionName(owner);
         case ConquestOwnerStyle::Plain: break;
     }
-    return owner;
+    return TypedText::EscapeMarkup(owner);
 }
 
 void ConquestSiteWindow::UpdateWindow() {

@@ -1,5 +1,6 @@
 #include "raids/RaidFriendListSlot.h"
 
+#include "core/TypedText.h"
 #include "core/Main.h"
 #include "raids/RaidFriendListWindow.h"
 #include "social/ClanPartyHeroes.h"
@@ -28,7 +29,7 @@ void RaidFriendListSlot::BuildRow(engine::SceneObject& row) {
 void RaidFriendListSlot::SetData(const FriendData& _Data, bool _Checked) {
     m_pFriendData = _Data;
     const FriendData& f = m_pFriendData;
-    widgets::Label::SetTextOf(m_FriendNameLabel, text::Format("{0}", f.m_UserName));
+    widgets::Label::SetTextOf(m_FriendNameLabel, TypedText::EscapeMarkup(f.m_UserName));
     widgets::Label::SetTextOf(m_ClanNameLabel, CommonFuctions::GetUnionClanName(f.m_UnionName, f.m_ClanName));
     widgets::Label::SetTextOf(m_BattleRatingLabel, text::Format("전투력 {0}", f.m_CurBattleRating));
     ClanPartyHeroes::ShowCards(ClanPartyHeroes::Read(f.m_strChar4Infos, f.m_CurSelectedChar), m_FriendMasterCharSlot);

@@ -28,8 +28,7 @@ void RandomRaidBattleRegUserListSlot::SetData(const FriendData& user) {
     widgets::Label::SetTextOf(m_LastConnectDayLabel, self ? std::string() : FriendManager::GetLastConnectTimeString(user.m_iLastConnectTime));
     widgets::Label::SetTextOf(m_FriendNameLabel, TypedText::EscapeMarkup(user.m_UserName));
     if (m_ClanNameLabel) {
-        m_ClanNameLabel->SetText(CommonFuctions::GetUnionClanName(TypedText::EscapeMarkup(user.m_UnionName),
-                                                                  TypedText::EscapeMarkup(user.m_ClanName)));
+        m_ClanNameLabel->SetText(CommonFuctions::GetUnionClanName(user.m_UnionName, user.m_ClanName));
         const ClanData* clan = ConquestPlayer::MyClan();
         m_ClanNameLabel->SetColor(
             ClanWindowSupport::HighlightColor(clan && ConquestPlayer::IsOwn(user.m_ClanName, clan->m_ClanName)));

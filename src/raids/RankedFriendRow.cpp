@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/TypedText.h"
 #include "core/Main.h"
 #include "data/CellParsers.h"
 #include "data/CharInvenData.h"
@@ -27,7 +28,7 @@ void RankedFriendRow::DrawCommon(const FriendData& _Data, int _Ranking) {
     m_pFriendData = _Data;
     const FriendData& f = m_pFriendData;
     widgets::Label::SetTextOf(m_RankingLabel, text::Format("{0}", _Ranking + 1));
-    widgets::Label::SetTextOf(m_FriendNameLabel, text::Format("{0}", f.m_UserName));
+    widgets::Label::SetTextOf(m_FriendNameLabel, TypedText::EscapeMarkup(f.m_UserName));
     const UserData* user = Main::m_UserData;
     const bool ownRow = user != nullptr && !f.m_UserID.empty() && f.m_UserID == user->m_UserInfo.m_ID;
     if (m_FriendNameLabel != nullptr) m_FriendNameLabel->SetColor(ClanWindowSupport::HighlightColor(ownRow));

@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 // The program's "conquest" scenario against the default game, as CI plays it.
-TEST(ConquestScenarioTest, AClanMasterRegistersAttacksAndOpensTheClanAzitBattle) {
+TEST(ConquestScenarioTest, AClanMasterRegistersAndFightsTheClanAzitBossBesideACoAttacker) {
     devserver::DefaultGame game;
     harness::ClientHarnessOptions options;
     options.deliverSignIns = true;
@@ -39,7 +39,9 @@ TEST(ConquestScenarioTest, AClanMasterRegistersAttacksAndOpensTheClanAzitBattle)
         "state LOBBY", "request createclan", "answer createclan?1", "tap 6109 (world map)", "tap 9206 (clan azit)",
         "request getazittableinfo", "answer getazittableinfo?1", "tap 9520", "request getazitinfo",
         "answer getazitinfo?1", "tap 6416", "request regazitattack", "answer regazitattack?1", "tap 1303",
-        "tap 6414", "request startazit", "answer startazit?1", "battle on map", "goal reached"};
+        "tap 6414", "request startazit", "answer startazit?1", "battle on map", "request reportreducehp",
+        "request azitattackerinfo", "Pathfinder fights beside the party as ally group 1", "result: ",
+        "tap 10244", "tap 5903", "state LOBBY", "goal reached"};
     std::size_t at = 0;
     for (const std::string& line : road)
         if (at < expected.size() && line.rfind(expected[at], 0) == 0) ++at;

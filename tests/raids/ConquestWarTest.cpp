@@ -302,10 +302,13 @@ TEST_P(ConquestWarTest, ARegisteredPlayersRowIsDrawnWholeAndEmptyClanNamesNeverM
     EXPECT_TRUE(row->m_FriendMasterCharSlot[1]->activeSelf());
     EXPECT_FALSE(row->m_ClanNameLabel->color() == engine::Color(1, 1, 0, 1));  // both clan names are empty
 
-    // The same row shows the next player without the first one's heroes.
-    ASSERT_EQ(site().RES_SiteInfo("1", head + "user-2`Beta`Clan``0`0`1`0`1000`10``&"), "1");
+    // The same row shows the next player without the first one's heroes; the
+    // names they typed show their brackets once, never as colour markup.
+    ASSERT_EQ(site().RES_SiteInfo("1", head + "user-2`[f00]Beta`[b]Clan``0`0`1`0`1000`10``&"), "1");
     ASSERT_EQ(firstRow(), row);
-    EXPECT_EQ(row->m_User.m_UserName, "Beta");
+    EXPECT_EQ(row->m_User.m_UserName, "[f00]Beta");
+    EXPECT_EQ(row->m_FriendNameLabel->text(), "[[]f00]Beta");
+    EXPECT_EQ(row->m_ClanNameLabel->text(), "[[]b]Clan");
     for (engine::SceneObject* card : row->m_FriendMasterCharSlot) EXPECT_FALSE(card->activeSelf());
 }
 
