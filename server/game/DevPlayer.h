@@ -29,7 +29,7 @@ struct DevPlayer {
     int maxClearStage = 0;
     int jewels = 100;
     std::int64_t gold = 2000000;  // enough for a conquest war registration and a few attacks
-    int raidTickets = 5;
+    int raidTickets = 15;  // one endless-dungeon entry (10) and the raids and dungeons besides
     int stageStartCount = 0;
 
     // Memberships (-1: none).

@@ -52,10 +52,10 @@ protected:
 
 TEST_F(RaidsScenarioTest, TheRaidScenarioPlaysARaidWithItsTicketsToTheResult) {
     PlayAndExpect(RaidsScenario::kRaid,
-                  {"tap 6109 (world map)", "tap 9204 (raid)", "request raidinfo", "answer raidinfo?1", "attack Red Dragon with 5 raid tickets", "tap 1301 (yes)",
-                   "tap 7703 (start the raid)", "request startraid", "answer startraid?1", "raid tickets left: 3",
+                  {"tap 6109 (world map)", "tap 9204 (raid)", "request raidinfo", "answer raidinfo?1", "attack Red Dragon with 15 raid tickets", "tap 1301 (yes)",
+                   "tap 7703 (start the raid)", "request startraid", "answer startraid?1", "raid tickets left: 13",
                    "request endraid", "answer endraid?1", "result: ", "tap 3109 (lobby)", "goal reached"});
-    EXPECT_EQ(game.player().raidTickets, 3);
+    EXPECT_EQ(game.player().raidTickets, 13);
 }
 
 TEST_F(RaidsScenarioTest, ThePvpScenarioChallengesTheSeatOfItsBandAndFightsToTheResult) {

@@ -13,6 +13,9 @@ namespace {
 
 TEST(RaidCommandsTest, AStartTakesTheBossTicketsAndAWonEndClearsIt) {
     test_support::SignedInGame game;
+    DevPlayer fiveTickets = game.game.player();
+    fiveTickets.raidTickets = 5;
+    game.game.SetPlayer(fiveTickets);
     EXPECT_EQ(game.Run("startraid", {{"RaidBossIndex", "2"}, {"UsedFriendList", ""}}).result(), "2");  // 6 of 5 tickets
     const Reply start = game.Run("startraid", {{"RaidBossIndex", "0"}, {"UsedFriendList", "ann,bob,cyd,dan,"}});
     ASSERT_EQ(start.result(), "1");

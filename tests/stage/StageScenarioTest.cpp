@@ -62,9 +62,7 @@ TEST_F(StageScenarioTest, AReturningPlayerPlaysADayDungeonRunToItsResult) {
 }
 
 TEST_F(StageScenarioTest, AReturningPlayerPlaysAnEndlessDungeonRunToItsResult) {
-    devserver::DevPlayer rich = game.player();
-    rich.raidTickets = 50;
-    game.SetPlayer(rich);
+    const int ticketsBefore = game.player().raidTickets;
     const std::vector<std::string> road = PlayToTheEnd(DungeonScenarios::kInfinity, 3);
     ExpectInOrder(road, {"scenario infinity", "state LOBBY", "tap 6189 (endless dungeon)",
                          "request infinitydungeonranking", "answer infinitydungeonranking?1", "tap 8357 (start)",
@@ -72,7 +70,7 @@ TEST_F(StageScenarioTest, AReturningPlayerPlaysAnEndlessDungeonRunToItsResult) {
                          "request endinfinitydungeon", "answer endinfinitydungeon?1",
                          "window InfinityDungeonResultWindow opened", "tap 7551 (lobby)", "state LOBBY", "goal reached"});
     EXPECT_EQ(game.player().stages.infinityAttackCount, 1);
-    EXPECT_EQ(game.player().raidTickets, 40);
+    EXPECT_EQ(game.player().raidTickets, ticketsBefore - 10);
 }
 
 }  // namespace
