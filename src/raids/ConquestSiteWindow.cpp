@@ -24,6 +24,7 @@
 #include "raids/ConquestRegListSlot.h"
 #include "raids/ConquestRequest.h"
 #include "raids/ConquestSiteValues.h"
+#include "raids/ModeBattleLink.h"
 #include "raids/PvPWindow.h"
 #include "raids/RaidTypeRankingWindow.h"
 #include "raids/RandomRaidBattleRegUserListSlot.h"
@@ -272,6 +273,8 @@ void ConquestSiteWindow::OpenAzitStage() {
     m_Battle.ResetBattle();
     m_Field.Reset();
     m_Battle.SetField(&m_Field);
+    // The player alone in ally group 0: no group of an earlier arena or raid battle carries over.
+    ModeBattleLink::ResetGroupInfo(*this);
     if (BattleManager* battle = Main::m_BattleManager) {
         battle->m_ClientStageStartInfo.m_TotalAttackValue = 0;
         battle->m_ClientStageStartInfo.m_ReportAttackValue = 0;
@@ -280,12 +283,8 @@ void ConquestSiteWindow::OpenAzitStage() {
         stage->m_CurStageTable = &m_BattleRow;
         stage->OpenStage(&m_BattleRow);
     }
-    // The arena closes too, once its window can.
-    [&]<class Window>(Window* pvp) {
-        if constexpr (requires { pvp->CloseWindow(); }) {
-            if (pvp != nullptr) pvp->CloseWindow();
-        }
-    }(Main::m_PvPWindow);
+    // The arena closes too.
+    if (PvPWindow* pvp = Main::m_PvPWindow) pvp->CloseWindow();
 }
 
 void ConquestSiteWindow::BattleFrame(float deltaTime, GAMEROOMSTATE roomState, StageType stageType) {

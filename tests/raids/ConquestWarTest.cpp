@@ -350,7 +350,12 @@ TEST_P(ConquestWarTest, EveryRequestCarriesTheWarsKeysInOrder) {
 TEST_P(ConquestWarTest, TheStartAnswerPreparesTheBattleAndOpensTheStage) {
     OpenOnSite2();
     Main::m_RaidTypeRankingWindow->AddUserData("stale", 1);
+    // What an earlier arena battle left in the battle's groups.
+    Main::m_BattleManager->m_EnemyCharsList[0] = std::make_shared<CharInvenData>();
+    Main::m_BattleManager->m_GroupUserName[1] = "stale rival";
     EXPECT_EQ(site().RES_Start("1", "0`7`123456`5000000&"), "1");
+    EXPECT_EQ(Main::m_BattleManager->m_EnemyCharsList[0], nullptr);
+    EXPECT_TRUE(Main::m_BattleManager->m_GroupUserName[1].empty());
     EXPECT_EQ(Main::m_Stage->m_StageType, config().stageType);
     EXPECT_EQ(client.userData().m_UserInfo.m_StageStartCnt, 7);
     EXPECT_EQ(client.userData().m_GoldController->GetValue(), 123456);
