@@ -7,10 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "battle/BattleKernel.h"
 #include "battle/BattleManager.h"
@@ -26,25 +23,7 @@
 #include "engine/SceneObject.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
-
-namespace {
-
-std::atomic<long long> g_Allocations{0};
-
-void* CountedAllocation(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocation(size); }
-void* operator new[](std::size_t size) { return CountedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace game {
 namespace {
@@ -171,9 +150,9 @@ void FrameBenchmark(benchmark::State& state, Field field) {
             ++battles;
             state.ResumeTiming();
         }
-        const long long before = g_Allocations.load(std::memory_order_relaxed);
+        const long long before = benchsupport::AllocationCounter::Count();
         scene.Frame();
-        const long long made = g_Allocations.load(std::memory_order_relaxed) - before;
+        const long long made = benchsupport::AllocationCounter::Count() - before;
         if (firstFrame) firstFrameAllocations += made;
         else allocations += made;
         firstFrame = false;

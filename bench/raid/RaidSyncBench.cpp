@@ -9,10 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -32,27 +29,9 @@
 #include "raids/HeronConquestField.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
+#include "support/AllocationCounter.h"
 #include "text/Format.h"
 #include "../../tests/battle/BattleKernelScene.h"
-
-namespace {
-
-std::atomic<long long> g_Allocations{0};
-
-void* CountedAllocation(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocation(size); }
-void* operator new[](std::size_t size) { return CountedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace game {
 namespace {
@@ -143,11 +122,11 @@ void BM_UnionRaidFrameWithReportAndPollDue(benchmark::State& state) {
     for (int f = 0; f < kWarmUpFrames; ++f) scene.DueFrame(polls[f % 2]);
     if (scene.sync.m_AttackerList.size() != kCoAttackers) state.SkipWithError("the co-attackers did not join");
 
-    const long long before = g_Allocations.load();
+    const long long before = benchsupport::AllocationCounter::Count();
     long frames = 0;
     for (auto _ : state) scene.DueFrame(polls[frames++ % 2], stepBattle);
     state.counters["allocs_per_frame"] =
-        frames > 0 ? static_cast<double>(g_Allocations.load() - before) / static_cast<double>(frames) : 0;
+        frames > 0 ? static_cast<double>(benchsupport::AllocationCounter::Count() - before) / static_cast<double>(frames) : 0;
     state.counters["co_attackers"] = static_cast<double>(scene.sync.m_AttackerList.size());
     int allies = 0;
     int bosses = 0;
