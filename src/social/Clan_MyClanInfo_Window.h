@@ -1,87 +1,52 @@
 #pragma once
-// The my-clan tab of the clan window.  With a clan it shows the player's clan
-// (name, level, master, points, daily reward, owned azit, members, notice) and
-// offers donating, the daily reward, leaving and, for the master, the notice
-// edit; without one it shows the founding price and opens the creation popup.
-// It owns "myclaninfo", which refreshes UserData::m_MyClanData, and the member
-// requests "clangibu", "getclanreward" and "leaveclan".
+// The my-clan tab of the clan window: the shared my-group tab with the clan's
+// ids and texts.  It owns "myclaninfo", which refreshes
+// UserData::m_MyClanData, and the member requests "clangibu",
+// "getclanreward" and "leaveclan"; the notice edit is the master's.
 
-#include <array>
 #include <string>
 
 #include "core/SendGuard.h"
-#include "engine/Task.h"
-#include "ui/WindowBase.h"
-
-namespace widgets {
-class Label;
-class Slider;
-}  // namespace widgets
+#include "social/GroupInfoTab.h"
 
 namespace game {
 
-class Clan_MyClanInfo_Window : public WindowBase {
+class Clan_MyClanInfo_Window : public GroupInfoTab {
 public:
     static constexpr int kMainPanelId = 5500;
-    static constexpr int kClanNameLabelId = 5501;
-    static constexpr int kClanLevelLabelId = 5502;
-    static constexpr int kMasterNickNameLabelId = 5503;
-    static constexpr int kHaveAzitNameLabelId = 5504;
-    static constexpr int kClanRankLabelId = 5505;
-    static constexpr int kMemberLabelId = 5506;
-    static constexpr int kAzitNameLabelId = 5510;
-    static constexpr int kAzitLevelLabelId = 5511;
-    static constexpr int kAzitRewardGoldLabelId = 5512;
-    static constexpr int kClanViewId = 5520;
-    static constexpr int kCreateViewId = 5521;
-    static constexpr int kAzitBlockId = 5530;
-    static constexpr int kNoAzitBlockId = 5531;
-    static constexpr int kCreatePriceLabelId = 5540;
-    static constexpr int kOpenCreateButtonId = 5541;
-    static constexpr int kLeaveButtonId = 5542;
-    static constexpr int kRewardButtonId = 5543;
-    static constexpr int kPointGaugeId = 5544;
-    static constexpr int kPointValueLabelId = 5545;
-    static constexpr int kDayRewardLabelId = 5546;
-    static constexpr int kRewardMarkerId = 5547;
-    static constexpr int kGibuButtonId = 5548;
-    static constexpr int kEditNoticeButtonId = 5549;
-    static constexpr int kNoticeLabelId = 5550;
+    static constexpr int kClanNameLabelId = kMainPanelId + kNameLabel;
+    static constexpr int kOpenCreateButtonId = kMainPanelId + kOpenCreateButton;
+    static constexpr int kLeaveButtonId = kMainPanelId + kLeaveButton;
+    static constexpr int kGibuButtonId = kMainPanelId + kGibuButton;
+    static constexpr int kNoticeLabelId = kMainPanelId + kNoticeLabel;
 
     static constexpr long long kClanCreatePrice = 5000000;
-    static constexpr long long kGibuPrice = 10000;
-    static constexpr int kDayRewardPerLevel = 10000;
 
-    engine::SceneObject* m_MainPanelObject = nullptr;  // plain object, no panel animation
-    std::array<engine::SceneObject*, 2> m_ClanShowHideObjs{};  // 0 clan view, 1 creation view
-    std::array<engine::SceneObject*, 2> m_AzitShowHideObjs{};  // 0 owned azit, 1 none
-    widgets::Label* m_ClanNameLabel = nullptr;
-    widgets::Label* m_ClanLevelLabel = nullptr;
-    widgets::Label* m_ClanMasterNickNameLabel = nullptr;
-    widgets::Label* m_ClanHaveAzitNameLabel = nullptr;
-    widgets::Label* m_ClanRankLabel = nullptr;
-    widgets::Label* m_ClanMemberLabel = nullptr;
-    widgets::Label* m_AzitNameLabel = nullptr;
-    widgets::Label* m_AzitLevel = nullptr;
-    widgets::Label* m_AzitGetRewardGoldLabel = nullptr;
-    widgets::Label* m_ClanCreatePriceLabel = nullptr;
-    widgets::Label* m_ClanPointValueLabel = nullptr;
-    widgets::Label* m_DayRewardLabel = nullptr;
-    widgets::Label* m_ClanNoticeLabel = nullptr;
-    widgets::Slider* m_ClanPointGauge = nullptr;
-    engine::SceneObject* m_ExistDayClanRewardObj = nullptr;
+    Clan_MyClanInfo_Window() : GroupInfoTab(TabConfig()) {}
+
+    // The tab's widgets under the clan's names.
+    std::array<engine::SceneObject*, 2>& m_ClanShowHideObjs = m_GroupShowHideObjs;
+    widgets::Label*& m_ClanNameLabel = m_GroupNameLabel;
+    widgets::Label*& m_ClanLevelLabel = m_GroupLevelLabel;
+    widgets::Label*& m_ClanMasterNickNameLabel = m_GroupMasterNickNameLabel;
+    widgets::Label*& m_ClanHaveAzitNameLabel = m_GroupHaveAzitNameLabel;
+    widgets::Label*& m_ClanRankLabel = m_GroupRankLabel;
+    widgets::Label*& m_ClanMemberLabel = m_GroupMemberLabel;
+    widgets::Label*& m_ClanCreatePriceLabel = m_GroupCreatePriceLabel;
+    widgets::Label*& m_ClanPointValueLabel = m_GroupPointValueLabel;
+    widgets::Label*& m_ClanNoticeLabel = m_GroupNoticeLabel;
+    widgets::Slider*& m_ClanPointGauge = m_GroupPointGauge;
+    engine::SceneObject*& m_ExistDayClanRewardObj = m_ExistDayGroupRewardObj;
 
     // Whether a clan daily reward waits; set by the login answer.
     int m_isExistClanReward = 0;
 
-    void OpenWindow() override;
-    void CloseWindow() override;
-    void UpdateWindow() override;
-
     void ClickOpenCreateClanWindowBtn();
     void ClickLeaveClanBtn();
-    void ClickGetClanRewardBtn();
-    void ClickGetClanGibuBtn();
+    void ClickGetClanRewardBtn() { StartTask(REQ_getclanreward()); }
+    void ClickGetClanGibuBtn() {
+        if (CanAffordGibu()) StartTask(REQ_clangibu());
+    }
     void ClickEditClanNotice();
 
     engine::Task REQ_myclaninfo();
@@ -92,11 +57,13 @@ public:
 
     std::string RES_myclaninfo(const std::string& _Result, const std::string& _text);
     std::string RES_leaveclan(const std::string& _Result, const std::string& _text);
-    std::string RES_getclanreward(const std::string& _Result, const std::string& _text);
+    std::string RES_getclanreward(const std::string& _Result, const std::string& _text) {
+        return HandleReward(_Result, _text, "getclanreward", m_isExistClanReward);
+    }
     std::string RES_clangibu(const std::string& _Result, const std::string& _text);
 
     // Builds the tab's widgets under the window's object (panel hidden).
-    static void BuildWidgets(engine::SceneObject& windowObject);
+    static void BuildWidgets(engine::SceneObject& windowObject) { Build(windowObject, TabConfig()); }
 
     GC_MESSAGES(WindowBase,
                 engine::Method("ClickOpenCreateClanWindowBtn", &Clan_MyClanInfo_Window::ClickOpenCreateClanWindowBtn),
@@ -107,11 +74,13 @@ public:
                 engine::Method("REQ_myclaninfo", &Clan_MyClanInfo_Window::REQ_myclaninfo))
 
 protected:
-    void OnInitGUI() override;
+    engine::Task RefreshRequest() override { return REQ_myclaninfo(); }
+    bool ReadShown(Shown& shown) const override;
+    int HeldAzitIndex() const override;
+    bool RewardWaits() const override { return m_isExistClanReward == 1; }
 
 private:
-    void DrawClanView();
-    void DrawAzitBlock(int haveAzitIndex);
+    static const Config& TabConfig();
     // The player is out of the clan: the record is emptied, and so is the
     // union link that came with the clan.
     static void ForgetClan();

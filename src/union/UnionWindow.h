@@ -1,45 +1,28 @@
 #pragma once
-// The union screen: an animated panel with a close button and four tabs (0 my
-// union, 1 member clans, 2 union list, 3 join requests), each opening one tab
-// window.  Which tabs are enabled follows the clan's union link and the union
-// master rule; every opening starts on the my-union tab.
+// The union screen: the shared group board with the union's ids and its four
+// tab windows (my union, member clans, union list, join requests).  The tabs
+// follow the clan's union link and the union master rule.
 
-#include <array>
-
-#include "ui/WindowBase.h"
-
-namespace widgets {
-class Button;
-class Toggle;
-}  // namespace widgets
+#include "social/GroupBoardWindow.h"
 
 namespace game {
 
-class UnionWindow : public WindowBase {
+class UnionWindow : public GroupBoardWindow {
 public:
     static constexpr int kMainPanelId = 15400;
     static constexpr int kCloseButtonId = 15401;
     static constexpr int kFirstTabId = 15410;  // 15410 .. 15413
-    static constexpr int kTabCount = 4;
-    static constexpr int kMyUnionTab = 0;
-    static constexpr int kMemberTab = 1;
-    static constexpr int kUnionListTab = 2;
-    static constexpr int kMasterTab = 3;
+    static constexpr int kMyUnionTab = kMyGroupTab;
+    static constexpr int kUnionListTab = kListTab;
 
-    std::array<widgets::Toggle*, kTabCount> m_TabToggles{};
-    std::array<widgets::Button*, kTabCount> m_TabBtns{};
+    UnionWindow() : GroupBoardWindow(BoardConfig()) {}
 
-    void OpenWindow() override;
-    void CloseWindow() override;
+    void ClickMyUnionInfo() { ClickTab(kMyUnionTab); }
+    void ClickUnionMember() { ClickTab(kMemberTab); }
+    void ClickUnionList() { ClickTab(kUnionListTab); }
+    void ClickUnionMaster() { ClickTab(kMasterTab); }
 
-    void ClickMyUnionInfo();
-    void ClickUnionMember();
-    void ClickUnionList();
-    void ClickUnionMaster();
-    // Enables the tabs from the clan's union link and the union record.
-    void UpdateTab();
-
-    static void BuildWidgets(engine::SceneObject& windowObject);
+    static void BuildWidgets(engine::SceneObject& windowObject) { Build(windowObject, BoardConfig()); }
 
     GC_MESSAGES(WindowBase,
                 engine::Method("ClickMyUnionInfo", &UnionWindow::ClickMyUnionInfo),
@@ -48,12 +31,12 @@ public:
                 engine::Method("ClickUnionMaster", &UnionWindow::ClickUnionMaster))
 
 protected:
-    void OnInitGUI() override;
+    std::array<WindowBase*, kTabCount> TabWindows() const override;
+    bool InGroup() const override;
+    bool IsGroupMaster() const override;
 
 private:
-    static void CloseTabWindows();
-    void SetTabEnabled(int tab, bool enabled);
-    void SetTabShown(int tab, bool shown);
+    static const Config& BoardConfig();
 };
 
 }  // namespace game

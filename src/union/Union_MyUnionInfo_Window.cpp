@@ -31,118 +31,39 @@ namespace {
 
 UnionData* MyUnion() { return Main::m_UserData != nullptr ? &Main::m_UserData->m_MyUnionData : nullptr; }
 
-void SetGold(std::int64_t total) {
-    if (Main::m_UserData != nullptr && Main::m_UserData->m_GoldController != nullptr)
-        Main::m_UserData->m_GoldController->SetValue(total);
-}
-
 }  // namespace
 
-void Union_MyUnionInfo_Window::BuildWidgets(engine::SceneObject& windowObject) {
-    using W = WindowWidgets;
-    engine::SceneObject* panel = W::PlainPanel(windowObject, "MyUnionInfoPanel", kMainPanelId);
-    engine::SceneObject* unionView = W::Element(*panel, "UnionView", kUnionViewId);
-    engine::SceneObject* createView = W::Element(*panel, "CreateUnionView", kCreateViewId);
-    W::Widget<widgets::Label>(*unionView, "UnionNameLabel", kUnionNameLabelId);
-    W::Widget<widgets::Label>(*unionView, "UnionLevelLabel", kUnionLevelLabelId);
-    W::Widget<widgets::Label>(*unionView, "UnionMasterNickNameLabel", kMasterNickNameLabelId);
-    W::Widget<widgets::Label>(*unionView, "UnionHaveAzitNameLabel", kHaveAzitNameLabelId);
-    W::Widget<widgets::Label>(*unionView, "UnionRankLabel", kUnionRankLabelId);
-    W::Widget<widgets::Label>(*unionView, "UnionMemberLabel", kMemberLabelId);
-    W::Widget<widgets::Button>(*unionView, "LeaveUnionBtn", kLeaveButtonId);
-    W::Widget<widgets::Button>(*unionView, "GetUnionRewardBtn", kRewardButtonId);
-    W::Widget<widgets::Slider>(*unionView, "UnionPointGauge", kPointGaugeId);
-    W::Widget<widgets::Label>(*unionView, "UnionPointValueLabel", kPointValueLabelId);
-    W::Widget<widgets::Label>(*unionView, "DayRewardLabel", kDayRewardLabelId);
-    W::Element(*unionView, "ExistDayUnionRewardObj", kRewardMarkerId);
-    W::Widget<widgets::Button>(*unionView, "UnionGibuBtn", kGibuButtonId);
-    W::Widget<widgets::Button>(*unionView, "EditUnionNoticeBtn", kEditNoticeButtonId);
-    W::Widget<widgets::Label>(*unionView, "UnionNoticeLabel", kNoticeLabelId);
-    W::Widget<widgets::Label>(*createView, "UnionCreatePriceLabel", kCreatePriceLabelId);
-    W::Widget<widgets::Button>(*createView, "OpenCreateUnionBtn", kOpenCreateButtonId);
-    engine::SceneObject* azit = W::Element(*panel, "HaveAzitBlock", kAzitBlockId);
-    W::Element(*panel, "NoAzitBlock", kNoAzitBlockId);
-    W::Widget<widgets::Label>(*azit, "AzitNameLabel", kAzitNameLabelId);
-    W::Widget<widgets::Label>(*azit, "AzitLevel", kAzitLevelLabelId);
-    W::Widget<widgets::Label>(*azit, "AzitGetRewardGoldLabel", kAzitRewardGoldLabelId);
+const GroupInfoTab::Config& Union_MyUnionInfo_Window::TabConfig() {
+    static const Config config{kMainPanelId,
+                               "Union",
+                               kUnionCreatePrice,
+                               UnionData::kMaxMemberCnt,
+                               {"ClickOpenCreateUnionWindowBtn", "ClickLeaveUnionBtn", "ClickGetUnionRewardBtn",
+                                "ClickGetUnionGibuBtn", "ClickEditUnionNotice"}};
+    return config;
 }
 
-void Union_MyUnionInfo_Window::OnInitGUI() {
-    Vesk_IDManager* ids = Main::m_Vesk_IDManager;
-    if (ids == nullptr) return;
-    m_MainPanelObject = ids->FindObjectInID(kMainPanelId);
-    m_UnionNameLabel = ids->FindInID<widgets::Label>(kUnionNameLabelId);
-    m_UnionLevelLabel = ids->FindInID<widgets::Label>(kUnionLevelLabelId);
-    m_UnionMasterNickNameLabel = ids->FindInID<widgets::Label>(kMasterNickNameLabelId);
-    m_UnionHaveAzitNameLabel = ids->FindInID<widgets::Label>(kHaveAzitNameLabelId);
-    m_UnionRankLabel = ids->FindInID<widgets::Label>(kUnionRankLabelId);
-    m_UnionMemberLabel = ids->FindInID<widgets::Label>(kMemberLabelId);
-    m_AzitBlock.name = ids->FindInID<widgets::Label>(kAzitNameLabelId);
-    m_AzitBlock.level = ids->FindInID<widgets::Label>(kAzitLevelLabelId);
-    m_AzitBlock.rewardGold = ids->FindInID<widgets::Label>(kAzitRewardGoldLabelId);
-    m_UnionShowHideObjs = {ids->FindObjectInID(kUnionViewId), ids->FindObjectInID(kCreateViewId)};
-    m_AzitBlock.groups = {ids->FindObjectInID(kAzitBlockId), ids->FindObjectInID(kNoAzitBlockId)};
-    for (engine::SceneObject* object : m_UnionShowHideObjs) ClanRowParts::SetShown(object, false);
-    for (engine::SceneObject* object : m_AzitBlock.groups) ClanRowParts::SetShown(object, false);
-    m_UnionCreatePriceLabel = ids->FindInID<widgets::Label>(kCreatePriceLabelId);
-    m_UnionPointGauge = ids->FindInID<widgets::Slider>(kPointGaugeId);
-    m_UnionPointValueLabel = ids->FindInID<widgets::Label>(kPointValueLabelId);
-    m_DayRewardLabel = ids->FindInID<widgets::Label>(kDayRewardLabelId);
-    m_ExistDayUnionRewardObj = ids->FindObjectInID(kRewardMarkerId);
-    m_UnionNoticeLabel = ids->FindInID<widgets::Label>(kNoticeLabelId);
-    engine::SceneObject* self = &gameObject();
-    ids->SetButtonEvent(kOpenCreateButtonId, self, "ClickOpenCreateUnionWindowBtn");
-    ids->SetButtonEvent(kLeaveButtonId, self, "ClickLeaveUnionBtn");
-    ids->SetButtonEvent(kRewardButtonId, self, "ClickGetUnionRewardBtn");
-    ids->SetButtonEvent(kGibuButtonId, self, "ClickGetUnionGibuBtn");
-    ids->SetButtonEvent(kEditNoticeButtonId, self, "ClickEditUnionNotice");
-}
-
-void Union_MyUnionInfo_Window::OpenWindow() {
-    InitGUI();
-    StartTask(REQ_myunioninfo());
-    UpdateWindow();
-    ClanRowParts::SetShown(m_MainPanelObject, true);
-    m_isVisible = true;
-}
-
-void Union_MyUnionInfo_Window::CloseWindow() {
-    ClanRowParts::SetShown(m_MainPanelObject, false);
-    m_isVisible = false;
-}
-
-void Union_MyUnionInfo_Window::UpdateWindow() {
-    if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->UpdateUserInfo();
+bool Union_MyUnionInfo_Window::ReadShown(Shown& shown) const {
     const UnionData* mine = MyUnion();
-    if (mine == nullptr || mine->m_UnionIndex == -1) {
-        widgets::Label::SetTextOf(m_UnionCreatePriceLabel, text::Format("{0:N0}", kUnionCreatePrice));
-        ClanRowParts::SetShown(m_UnionShowHideObjs[0], false);
-        ClanRowParts::SetShown(m_UnionShowHideObjs[1], true);
-    } else {
-        DrawUnionView();
-    }
-    GroupInfoDrawing::DrawAzitBlock(m_AzitBlock, mine != nullptr ? mine->m_HaveAzitIndex : -1);
-    ClanRowParts::SetShown(m_ExistDayUnionRewardObj, m_isExistUnionReward == 1);
-    if (Main::m_UnionWindow != nullptr) Main::m_UnionWindow->UpdateTab();
+    if (mine == nullptr || mine->m_UnionIndex == -1) return false;
+    shown = {CommonFuctions::GetUnionName(mine->m_UnionName),
+             mine->m_MasterUserNickName,
+             mine->m_UnionLevel,
+             mine->m_UnionRanking,
+             mine->m_UnionPoint,
+             mine->m_MemberCnt,
+             mine->m_HaveAzitIndex,
+             mine->m_UnionNotice};
+    return true;
 }
 
-void Union_MyUnionInfo_Window::DrawUnionView() {
-    const UnionData& mine = *MyUnion();
-    widgets::Label::SetTextOf(m_UnionNameLabel, CommonFuctions::GetUnionName(mine.m_UnionName));
-    widgets::Label::SetTextOf(m_UnionLevelLabel, text::Format("Lv.{0}", mine.m_UnionLevel));
-    widgets::Label::SetTextOf(m_UnionMasterNickNameLabel, text::Format("{0}", mine.m_MasterUserNickName));
-    const std::string myNickName = ClanWindowSupport::MyNickName();
-    if (m_UnionMasterNickNameLabel != nullptr)
-        m_UnionMasterNickNameLabel->SetColor(
-            ClanWindowSupport::HighlightColor(!myNickName.empty() && mine.m_MasterUserNickName == myNickName));
-    GroupInfoDrawing::DrawPointGauge(m_UnionPointGauge, m_UnionPointValueLabel, mine.m_UnionPoint);
-    widgets::Label::SetTextOf(m_DayRewardLabel, text::Format("{0}", static_cast<long long>(mine.m_UnionLevel) * kDayRewardPerLevel));
-    GroupInfoDrawing::DrawHeldAzitName(m_UnionHaveAzitNameLabel, mine.m_HaveAzitIndex);
-    widgets::Label::SetTextOf(m_UnionRankLabel, text::Format("{0}위", mine.m_UnionRanking));
-    widgets::Label::SetTextOf(m_UnionMemberLabel, text::Format("{0} / {1}", mine.m_MemberCnt, UnionData::kMaxMemberCnt));
-    ClanRowParts::SetShown(m_UnionShowHideObjs[0], true);
-    ClanRowParts::SetShown(m_UnionShowHideObjs[1], false);
-    widgets::Label::SetTextOf(m_UnionNoticeLabel, text::Format("{0}", mine.m_UnionNotice));
+int Union_MyUnionInfo_Window::HeldAzitIndex() const {
+    const UnionData* mine = MyUnion();
+    return mine != nullptr ? mine->m_HaveAzitIndex : -1;
+}
+
+void Union_MyUnionInfo_Window::AfterUpdate() {
+    if (Main::m_UnionWindow != nullptr) Main::m_UnionWindow->UpdateTab();
 }
 
 void Union_MyUnionInfo_Window::ClickOpenCreateUnionWindowBtn() {
@@ -160,16 +81,6 @@ void Union_MyUnionInfo_Window::ClickLeaveUnionBtn() {
     }
     if (Main::m_MessageBoxManager != nullptr)
         Main::m_MessageBoxManager->Add_Message(GameMessageType::LeaveUnion, kLeaveConfirmText);
-}
-
-void Union_MyUnionInfo_Window::ClickGetUnionRewardBtn() { StartTask(REQ_getunionreward()); }
-
-void Union_MyUnionInfo_Window::ClickGetUnionGibuBtn() {
-    const ValueController* gold = Main::m_UserData != nullptr ? Main::m_UserData->m_GoldController : nullptr;
-    if (gold != nullptr && gold->isEnoughValue(kGibuPrice))
-        StartTask(REQ_uniongibu());
-    else
-        ClanWindowSupport::ShowNumbered(125);
 }
 
 void Union_MyUnionInfo_Window::ClickEditUnionNotice() {
@@ -242,12 +153,8 @@ std::string Union_MyUnionInfo_Window::RES_myunioninfo(const std::string& _Result
         AnswerRecords records = AnswerRecords::Parse(_text);
         std::vector<UnionData> unions;
         for (AnswerRecord& record : records) unions.push_back(UnionData::FromMyUnionInfoRecord(record));
-        if (records.anyFailed()) {
-            // A damaged record applies nothing.
-            runtime().log().Warning("myunioninfo: " + records.firstError());
-            SocialRequest::PlainBox("");
-            return "0";
-        }
+        // A damaged record applies nothing.
+        if (records.anyFailed()) return SocialRequest::Damaged(*this, "myunioninfo", records.firstError());
         for (UnionData& record : unions) {
             if (ClanData* clan = ClanWindowSupport::MyClan()) {
                 clan->m_UnionIndex = record.m_UnionIndex;
@@ -261,57 +168,12 @@ std::string Union_MyUnionInfo_Window::RES_myunioninfo(const std::string& _Result
 }
 
 std::string Union_MyUnionInfo_Window::RES_uniongibu(const std::string& _Result, const std::string& _text) {
-    if (_Result == "0") {
-        SocialRequest::PlainBox("");
-    } else if (_Result == "5") {
-        ClanWindowSupport::ShowNumbered(162);
-    } else if (_Result == "1") {
-        struct Donated {
-            std::int64_t gold;
-            std::int32_t point;
-            std::int32_t level;
-        };
-        AnswerRecords records = AnswerRecords::Parse(_text);
-        std::vector<Donated> donated;
-        for (AnswerRecord& record : records)
-            if (record.Require(4)) donated.push_back({record.Long(1), record.Int(2), record.Int(3)});
-        if (records.anyFailed()) {
-            runtime().log().Warning("uniongibu: " + records.firstError());
-            SocialRequest::PlainBox("");
-            return "0";
+    return HandleGibu(_Result, _text, "uniongibu", [](std::int32_t point, std::int32_t level) {
+        if (UnionData* mine = MyUnion()) {
+            mine->m_UnionPoint = point;
+            mine->m_UnionLevel = level;
         }
-        for (const Donated& step : donated) {
-            SetGold(step.gold);
-            if (UnionData* mine = MyUnion()) {
-                mine->m_UnionPoint = step.point;
-                mine->m_UnionLevel = step.level;
-            }
-        }
-        UpdateWindow();
-    }
-    return _Result;
-}
-
-std::string Union_MyUnionInfo_Window::RES_getunionreward(const std::string& _Result, const std::string& _text) {
-    if (_Result == "0") {
-        SocialRequest::PlainBox("");
-    } else if (_Result == "4") {
-        ClanWindowSupport::ShowNumbered(115);
-    } else if (_Result == "1") {
-        AnswerRecords records = AnswerRecords::Parse(_text);
-        std::vector<std::int64_t> totals;
-        for (AnswerRecord& record : records)
-            if (record.Require(2)) totals.push_back(record.Long(1));
-        if (records.anyFailed()) {
-            runtime().log().Warning("getunionreward: " + records.firstError());
-            SocialRequest::PlainBox("");
-            return "0";
-        }
-        for (std::int64_t total : totals) SetGold(total);
-        m_isExistUnionReward = 0;
-        UpdateWindow();
-    }
-    return _Result;
+    });
 }
 
 std::string Union_MyUnionInfo_Window::RES_leaveunion(const std::string& _Result, const std::string&) {

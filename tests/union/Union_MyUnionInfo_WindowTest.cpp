@@ -72,7 +72,7 @@ TEST_F(Union_MyUnionInfo_WindowTest, WithoutAUnionTheOfferAndTheClanMasterTextsS
     ASSERT_TRUE(scene.client.StepUntilIdle());
     ASSERT_EQ(scene.Sent("myunioninfo").size(), 1u);
     EXPECT_EQ(scene.Sent("myunioninfo")[0].Value("UnionIndex"), "-1");
-    EXPECT_EQ(window().m_UnionCreatePriceLabel->text(), "50,000,000");
+    EXPECT_EQ(window().m_GroupCreatePriceLabel->text(), "50,000,000");
     EXPECT_FALSE(window().m_UnionShowHideObjs[0]->activeSelf());
     EXPECT_TRUE(window().m_UnionShowHideObjs[1]->activeSelf());
     window().ClickOpenCreateUnionWindowBtn();
@@ -99,14 +99,14 @@ TEST_F(Union_MyUnionInfo_WindowTest, TheUnionViewDrawsPointsRewardRankAndMaster)
     for (const Case& c : cases) {
         // Master by nickname only: the id is someone else's.
         ASSERT_EQ(window().RES_myunioninfo("1", UnionRecord(9, c.level, c.points, "other-id", c.masterNick)), "1");
-        EXPECT_FLOAT_EQ(window().m_UnionPointGauge->value(), c.gauge);
-        EXPECT_EQ(window().m_UnionPointValueLabel->text(), c.pointText);
+        EXPECT_FLOAT_EQ(window().m_GroupPointGauge->value(), c.gauge);
+        EXPECT_EQ(window().m_GroupPointValueLabel->text(), c.pointText);
         EXPECT_EQ(window().m_DayRewardLabel->text(), c.reward);
-        EXPECT_EQ(window().m_UnionRankLabel->text(), "0위");
-        EXPECT_EQ(window().m_UnionMemberLabel->text(), "3 / 5");
-        EXPECT_EQ(window().m_UnionHaveAzitNameLabel->text(), "없음");
-        EXPECT_EQ(window().m_UnionNoticeLabel->text(), "Be kind");
-        EXPECT_EQ(window().m_UnionMasterNickNameLabel->color().b, c.yellow ? 0.0f : 1.0f);
+        EXPECT_EQ(window().m_GroupRankLabel->text(), "0위");
+        EXPECT_EQ(window().m_GroupMemberLabel->text(), "3 / 5");
+        EXPECT_EQ(window().m_GroupHaveAzitNameLabel->text(), "없음");
+        EXPECT_EQ(window().m_GroupNoticeLabel->text(), "Be kind");
+        EXPECT_EQ(window().m_GroupMasterNickNameLabel->color().b, c.yellow ? 0.0f : 1.0f);
     }
     EXPECT_EQ(scene.myClan().m_UnionIndex, 9);
     EXPECT_EQ(scene.myClan().m_UnionName, "North");

@@ -1,0 +1,70 @@
+#pragma once
+// The frame the clan screen and the union screen share: an animated panel with
+// a close button and four tabs (0 my group, 1 members, 2 group list, 3 join
+// requests), each opening one tab window.  The member and join-request tabs
+// need a group; the join-request tab is the master's only.  Every opening
+// starts on the my-group tab.  A screen gives its ids and names, its four tab
+// windows and the two rules (in a group, master of it); nothing else differs.
+
+#include <array>
+
+#include "ui/WindowBase.h"
+
+namespace widgets {
+class Button;
+class Toggle;
+}  // namespace widgets
+
+namespace game {
+
+class GroupBoardWindow : public WindowBase {
+public:
+    static constexpr int kTabCount = 4;
+    static constexpr int kMyGroupTab = 0;
+    static constexpr int kMemberTab = 1;
+    static constexpr int kListTab = 2;
+    static constexpr int kMasterTab = 3;
+
+    struct Config {
+        int mainPanelId;
+        int closeButtonId;
+        int firstTabId;  // the four tabs follow it
+        const char* panelName;
+        std::array<const char*, kTabCount> tabNames;
+        std::array<const char*, kTabCount> tabHandlers;  // the screen's messages that open each tab
+        // The opening puts the tab toggles on the my-group tab (the clan
+        // screen); the union screen leaves them as they were.
+        bool resetTogglesOnOpen;
+    };
+
+    std::array<widgets::Toggle*, kTabCount> m_TabToggles{};
+    std::array<widgets::Button*, kTabCount> m_TabBtns{};
+
+    void OpenWindow() override;
+    void CloseWindow() override;
+    // Enables the tabs from the player's group and the master rule.
+    void UpdateTab();
+
+protected:
+    explicit GroupBoardWindow(const Config& config) : m_Config(config) {}
+
+    static void Build(engine::SceneObject& windowObject, const Config& config);
+    void OnInitGUI() override;
+
+    // Closes the four tab windows, then opens the tab's.
+    void ClickTab(int tab);
+
+    // The tab windows in tab order (any may be null).
+    virtual std::array<WindowBase*, kTabCount> TabWindows() const = 0;
+    virtual bool InGroup() const = 0;
+    virtual bool IsGroupMaster() const = 0;
+
+private:
+    void CloseTabWindows() const;
+    void SetTabEnabled(int tab, bool enabled);
+    void SetTabShown(int tab, bool shown);
+
+    const Config& m_Config;
+};
+
+}  // namespace game
