@@ -10,23 +10,22 @@
 namespace game {
 
 const GroupBoardWindow::Config& ClanWindow::BoardConfig() {
-    static const Config config{kMainPanelId,
-                               kCloseButtonId,
-                               kFirstTabId,
-                               "ClanWindowPanel",
-                               {"MyClanInfoTab", "ClanMemberTab", "ClanListTab", "ClanMasterTab"},
-                               {"ClickMyClanInfo", "ClickClanMember", "ClickClanList", "ClickClanMaster"},
-                               true};
+    static const Config config{
+        kMainPanelId,
+        kCloseButtonId,
+        kFirstTabId,
+        "ClanWindowPanel",
+        {"MyClanInfoTab", "ClanMemberTab", "ClanListTab", "ClanMasterTab"},
+        {"ClickMyClanInfo", "ClickClanMember", "ClickClanList", "ClickClanMaster"},
+        true,
+        [] {
+            return std::array<WindowBase*, kTabCount>{Main::m_Clan_MyClanInfo_Window, Main::m_Clan_Member_Window,
+                                                      Main::m_Clan_ClanList_Window, Main::m_Clan_ClanMaster_Window};
+        },
+        [] { return ClanWindowSupport::MyClanIndex() != -1; },
+        &ClanWindowSupport::IsMyClanMaster,
+    };
     return config;
 }
-
-std::array<WindowBase*, GroupBoardWindow::kTabCount> ClanWindow::TabWindows() const {
-    return {Main::m_Clan_MyClanInfo_Window, Main::m_Clan_Member_Window, Main::m_Clan_ClanList_Window,
-            Main::m_Clan_ClanMaster_Window};
-}
-
-bool ClanWindow::InGroup() const { return ClanWindowSupport::MyClanIndex() != -1; }
-
-bool ClanWindow::IsGroupMaster() const { return ClanWindowSupport::IsMyClanMaster(); }
 
 }  // namespace game

@@ -11,6 +11,14 @@
 
 namespace game {
 
+GroupBoardWindow::GroupBoardWindow(const Config& config)
+    : m_Config(config),
+      m_Messages({engine::Method(config.tabHandlers[0], &GroupBoardWindow::ClickTab0),
+                  engine::Method(config.tabHandlers[1], &GroupBoardWindow::ClickTab1),
+                  engine::Method(config.tabHandlers[2], &GroupBoardWindow::ClickTab2),
+                  engine::Method(config.tabHandlers[3], &GroupBoardWindow::ClickTab3)},
+                 &WindowBase::StaticMessages()) {}
+
 void GroupBoardWindow::Build(engine::SceneObject& windowObject, const Config& config) {
     engine::SceneObject* panel = WindowWidgets::AnimatedPanel(windowObject, config.panelName, config.mainPanelId);
     WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", config.closeButtonId);
@@ -36,14 +44,14 @@ void GroupBoardWindow::OnInitGUI() {
 }
 
 void GroupBoardWindow::CloseTabWindows() const {
-    const std::array<WindowBase*, kTabCount> windows = TabWindows();
+    const std::array<WindowBase*, kTabCount> windows = m_Config.tabWindows();
     for (int tab : {kListTab, kMasterTab, kMemberTab, kMyGroupTab})
         if (WindowBase* window = windows[static_cast<std::size_t>(tab)]) window->CloseWindow();
 }
 
 void GroupBoardWindow::ClickTab(int tab) {
     CloseTabWindows();
-    if (WindowBase* window = TabWindows()[static_cast<std::size_t>(tab)]) window->OpenWindow();
+    if (WindowBase* window = m_Config.tabWindows()[static_cast<std::size_t>(tab)]) window->OpenWindow();
 }
 
 void GroupBoardWindow::SetTabEnabled(int tab, bool enabled) {
@@ -56,7 +64,7 @@ void GroupBoardWindow::SetTabShown(int tab, bool shown) {
 
 void GroupBoardWindow::UpdateTab() {
     SetTabEnabled(kMyGroupTab, true);
-    if (!InGroup()) {
+    if (!m_Config.inGroup()) {
         // The join-request tab keeps its shown state.
         SetTabEnabled(kMemberTab, false);
         SetTabEnabled(kListTab, true);
@@ -64,7 +72,7 @@ void GroupBoardWindow::UpdateTab() {
     } else {
         // The group list keeps its state.
         SetTabEnabled(kMemberTab, true);
-        const bool master = IsGroupMaster();
+        const bool master = m_Config.isGroupMaster();
         SetTabEnabled(kMasterTab, master);
         SetTabShown(kMasterTab, master);
     }

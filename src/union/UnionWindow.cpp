@@ -11,6 +11,25 @@
 
 namespace game {
 
+namespace {
+
+std::array<WindowBase*, GroupBoardWindow::kTabCount> UnionTabs() {
+    return {Main::m_Union_MyUnionInfo_Window, Main::m_Union_Member_Window, Main::m_Union_UnionList_Window,
+            Main::m_Union_UnionMaster_Window};
+}
+
+// The union is the clan's: the screen reads the clan's link, not the union record.
+bool InUnion() {
+    const ClanData* clan = ClanWindowSupport::MyClan();
+    return clan != nullptr && clan->m_UnionIndex != -1;
+}
+
+bool IsUnionMaster() {
+    return Main::m_UserData != nullptr && Main::m_UserData->m_MyUnionData.isMaster(ClanWindowSupport::MyUserID());
+}
+
+}  // namespace
+
 const GroupBoardWindow::Config& UnionWindow::BoardConfig() {
     static const Config config{kMainPanelId,
                                kCloseButtonId,
@@ -18,23 +37,11 @@ const GroupBoardWindow::Config& UnionWindow::BoardConfig() {
                                "UnionWindowPanel",
                                {"MyUnionInfoTab", "UnionMemberTab", "UnionListTab", "UnionMasterTab"},
                                {"ClickMyUnionInfo", "ClickUnionMember", "ClickUnionList", "ClickUnionMaster"},
-                               false};
+                               false,
+                               &UnionTabs,
+                               &InUnion,
+                               &IsUnionMaster};
     return config;
-}
-
-std::array<WindowBase*, GroupBoardWindow::kTabCount> UnionWindow::TabWindows() const {
-    return {Main::m_Union_MyUnionInfo_Window, Main::m_Union_Member_Window, Main::m_Union_UnionList_Window,
-            Main::m_Union_UnionMaster_Window};
-}
-
-// The union is the clan's: the screen reads the clan's link, not the union record.
-bool UnionWindow::InGroup() const {
-    const ClanData* clan = ClanWindowSupport::MyClan();
-    return clan != nullptr && clan->m_UnionIndex != -1;
-}
-
-bool UnionWindow::IsGroupMaster() const {
-    return Main::m_UserData != nullptr && Main::m_UserData->m_MyUnionData.isMaster(ClanWindowSupport::MyUserID());
 }
 
 }  // namespace game

@@ -66,7 +66,7 @@ TEST_F(ClanWindowTest, EveryOpeningAsksForTheClanAndATabSwitchShowsOnlyItsWindow
     ASSERT_EQ(scene.Sent("myclaninfo").size(), 1u);
     EXPECT_EQ(scene.Sent("myclaninfo")[0].Value("ClanIndex"), "77");
 
-    ASSERT_TRUE(scene.client.Tap(ClanWindow::kFirstTabId + ClanWindow::kClanListTab));
+    ASSERT_TRUE(scene.client.Tap(ClanWindow::kFirstTabId + ClanWindow::kListTab));
     EXPECT_TRUE(Main::m_Clan_ClanList_Window->m_isVisible);
     EXPECT_FALSE(Main::m_Clan_MyClanInfo_Window->m_isVisible);
     ASSERT_TRUE(scene.client.Tap(ClanWindow::kFirstTabId + ClanWindow::kMemberTab));
