@@ -1,30 +1,26 @@
 #pragma once
-// The popup that edits the clan notice, for the clan master
-// ("changeclannotice").  The answer's notice goes to the my-clan tab's notice
-// label and into the player's clan record, so a later redraw keeps it.
+// The popup that edits the clan notice, for the clan master: the shared
+// group notice popup with the clan's ids, command and record.
 
-#include <string>
-
-#include "social/TextEditPopup.h"
+#include "social/GroupNoticePopup.h"
 
 namespace game {
 
-class ChangeClanNoticeWindow : public TextEditPopup {
+class ChangeClanNoticeWindow : public GroupNoticePopup {
 public:
     static constexpr int kPanelId = 5560;
-    static constexpr int kNoticeLabelId = 5550;  // the my-clan tab's notice label
-    static constexpr int kSuccessNumber = 145;
 
-    engine::Task REQ_changeclannotice(std::string _Message);
-    std::string RES_changeclannotice(const std::string& _Result, const std::string& _text);
-
+    ChangeClanNoticeWindow() : GroupNoticePopup(PopupConfig()) {}
+    engine::Task REQ_changeclannotice(std::string _Message) { return SendNotice(std::move(_Message)); }
+    std::string RES_changeclannotice(const std::string& _Result, const std::string& _text) {
+        return HandleNoticeAnswer(_Result, _text);
+    }
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject) {
-        return BuildPopup(windowObject, "ChangeClanNoticePanel", Ids::Block(kPanelId));
+        return Build(windowObject, PopupConfig());
     }
 
-protected:
-    Ids PopupIds() const override { return Ids::Block(kPanelId); }
-    void StartEdit(std::string text) override { StartTask(m_SendGuard.Guard(REQ_changeclannotice(std::move(text)))); }
+private:
+    static const Config& PopupConfig();
 };
 
 }  // namespace game

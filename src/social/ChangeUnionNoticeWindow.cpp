@@ -2,23 +2,30 @@
 
 #include "core/Main.h"
 #include "data/UserData.h"
+#include "union/Union_MyUnionInfo_Window.h"
 
 namespace game {
 
-engine::Task ChangeUnionNoticeWindow::REQ_changeunionnotice(std::string _Message) {
+namespace {
+
+void ReadUnion(std::int32_t& index, std::int32_t& code) {
     const UnionData unionData = Main::m_UserData ? Main::m_UserData->m_MyUnionData : UnionData();
-    return SendNotice("changeunionnotice", "UnionIndex", unionData.m_UnionIndex, std::move(_Message),
-                      "UnionSecurityCode", unionData.m_UnionSecurityCode);
+    index = unionData.m_UnionIndex;
+    code = unionData.m_UnionSecurityCode;
 }
 
-std::string ChangeUnionNoticeWindow::RES_changeunionnotice(const std::string& _Result, const std::string& _text) {
-    // The record keeps the notice too, so the tab's next redraw shows it.
-    return HandleNoticeAnswer(
-        _Result, _text, kNoticeLabelId,
-        [](const std::string& notice) {
-            if (Main::m_UserData) Main::m_UserData->m_MyUnionData.m_UnionNotice = notice;
-        },
-        kSuccessNumber, "changeunionnotice");
+void StoreUnionNotice(const std::string& notice) {
+    if (Main::m_UserData) Main::m_UserData->m_MyUnionData.m_UnionNotice = notice;
+}
+
+}  // namespace
+
+const GroupNoticePopup::Config& ChangeUnionNoticeWindow::PopupConfig() {
+    static const Config config{kPanelId,          Union_MyUnionInfo_Window::kNoticeLabelId,
+                               "ChangeUnionNoticePanel", "changeunionnotice",
+                               "UnionIndex",      "UnionSecurityCode",
+                               &ReadUnion,        &StoreUnionNotice};
+    return config;
 }
 
 }  // namespace game

@@ -83,27 +83,4 @@ std::string TextEditPopup::HandleAnswer(const std::string& result, const std::st
     return result;
 }
 
-engine::Task TextEditPopup::SendNotice(std::string command, const char* indexKey, std::int32_t index, std::string text,
-                                      const char* codeKey, std::int32_t code) {
-    return SocialRequest::Send(std::move(command), [indexKey, index, typed = std::move(text), codeKey, code](RequestDictionary& dictionary) {
-        dictionary.Add(indexKey, index);
-        dictionary.Add("Message", typed);
-        dictionary.Add(codeKey, code);
-    });
-}
-
-std::string TextEditPopup::HandleNoticeAnswer(const std::string& result, const std::string& body, int labelId,
-                                              const std::function<void(const std::string&)>& store, int successNumber,
-                                              const char* command) {
-    return HandleAnswer(
-        result, body, 1,
-        [labelId, &store](AnswerRecord& record) {
-            const std::string& notice = record.Text(0);
-            if (Main::m_Vesk_IDManager)
-                if (auto* label = Main::m_Vesk_IDManager->FindInID<widgets::Label>(labelId)) label->SetText(TypedText::EscapeMarkup(notice));
-            store(notice);
-        },
-        successNumber, command);
-}
-
 }  // namespace game

@@ -68,15 +68,7 @@ protected:
                              const std::function<void(AnswerRecord&)>& apply, int successNumber,
                              const char* command);
 
-    // The two notice popups: the request carries the group's index, the text
-    // and the group's security code; a "1" answer's field [0] is the new
-    // notice, written into the label of that id and handed to `store`.
-    engine::Task SendNotice(std::string command, const char* indexKey, std::int32_t index, std::string text,
-                            const char* codeKey, std::int32_t code);
     SendGuard m_SendGuard;  // an edit request is in flight
-    std::string HandleNoticeAnswer(const std::string& result, const std::string& body, int labelId,
-                                   const std::function<void(const std::string&)>& store, int successNumber,
-                                   const char* command);
 };
 
 }  // namespace game

@@ -1,0 +1,39 @@
+#include "social/GroupNoticePopup.h"
+
+#include "core/AnswerRecords.h"
+#include "core/Main.h"
+#include "core/RequestDictionary.h"
+#include "core/TypedText.h"
+#include "social/SocialRequest.h"
+#include "ui/Vesk_IDManager.h"
+#include "widgets/Label.h"
+
+namespace game {
+
+engine::Task GroupNoticePopup::SendNotice(std::string text) {
+    std::int32_t index = -1;
+    std::int32_t code = 0;
+    m_Config.readGroup(index, code);
+    const Config& config = m_Config;
+    return SocialRequest::Send(config.command, [&config, index, typed = std::move(text), code](RequestDictionary& keys) {
+        keys.Add(config.indexKey, index);
+        keys.Add("Message", typed);
+        keys.Add(config.codeKey, code);
+    });
+}
+
+std::string GroupNoticePopup::HandleNoticeAnswer(const std::string& result, const std::string& body) {
+    const Config& config = m_Config;
+    return HandleAnswer(
+        result, body, 1,
+        [&config](AnswerRecord& record) {
+            const std::string& notice = record.Text(0);
+            if (Main::m_Vesk_IDManager != nullptr)
+                if (auto* label = Main::m_Vesk_IDManager->FindInID<widgets::Label>(config.noticeLabelId))
+                    label->SetText(TypedText::EscapeMarkup(notice));
+            config.storeNotice(notice);
+        },
+        kSuccessNumber, config.command);
+}
+
+}  // namespace game
