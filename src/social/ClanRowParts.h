@@ -27,6 +27,23 @@ public:
     static std::array<engine::SceneObject*, ClanPartyHeroes::kCardCount> HeroCards(engine::SceneObject& row);
 
     static void SetShown(engine::SceneObject* object, bool shown);
+
+    // The labels of a clan or union list row, in the row's order.
+    struct GroupRowLabels {
+        widgets::Label** ranking;
+        widgets::Label** name;
+        widgets::Label** level;
+        widgets::Label** haveCastleName;
+        widgets::Label** memberCnt;
+        widgets::Label** masterName;
+        widgets::Label** createDay;
+    };
+    // Builds a list row's labels ("RankingLabel", "{group}NameLabel",
+    // "{group}Level", "HaveCastleNameLabel", "MemberCntLabel",
+    // "{group}MasterNameLabel", "{group}CreateDayLevel") and its join button
+    // under "JoinBtnRoot", whose click sends the handler to the row.
+    static engine::SceneObject* BuildGroupRow(engine::SceneObject& row, const char* group, const GroupRowLabels& labels,
+                                              const char* joinHandler);
 };
 
 }  // namespace game

@@ -5,7 +5,10 @@
 #include "data/HeroRows.h"
 #include "data/LangTexts.h"
 #include "data/SiteRows.h"
+#include "core/TypedText.h"
 #include "social/ClanRowParts.h"
+#include "social/ClanWindowSupport.h"
+#include "social/FriendManager.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "widgets/Label.h"
@@ -46,6 +49,32 @@ void GroupInfoDrawing::DrawHeldAzitName(widgets::Label* label, int haveAzitIndex
             widgets::Label::SetTextOf(label,
                                    text::Format("{0}", InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
     }
+}
+
+void GroupInfoDrawing::DrawListRow(widgets::Label* const (&labels)[7], const ListRow& row) {
+    auto [ranking, name, level, haveCastleName, memberCnt, masterName, createDay] = labels;
+    widgets::Label::SetTextOf(ranking, text::Format("{0}", row.ranking + 1));
+    widgets::Label::SetTextOf(name, row.name);
+    if (name != nullptr) name->SetColor(ClanWindowSupport::HighlightColor(row.own));
+    widgets::Label::SetTextOf(level, text::Format("Lv.{0}", row.level));
+    if (row.haveAzitIndex == -1) {
+        widgets::Label::SetTextOf(haveCastleName, "");
+    } else if (GameTableManager* tables = Main::m_GameTableManager) {
+        if (AzitTable* azit = tables->Find_AZT_Table(row.haveAzitIndex))
+            widgets::Label::SetTextOf(haveCastleName,
+                                      text::Format("Lv.{0} {1}", azit->m_AzitMonsterLevel,
+                                                   InLanguage(azit->m_Name, CommonFuctions::SelectedLanguageIndex())));
+    }
+    widgets::Label::SetTextOf(memberCnt, text::Format("{0} / {1}", row.memberCnt, row.maxMemberCnt));
+    // The master's nickname was typed by a player: shown as text, never as markup.
+    widgets::Label::SetTextOf(masterName,
+                              text::Format("{0} ({1})", TypedText::EscapeMarkup(row.masterNickName),
+                                           FriendManager::GetLastConnectTimeString(row.lastConnectTime)));
+    const std::string myNickName = ClanWindowSupport::MyNickName();
+    if (masterName != nullptr)
+        masterName->SetColor(
+            ClanWindowSupport::HighlightColor(!myNickName.empty() && row.masterNickName == myNickName));
+    widgets::Label::SetTextOf(createDay, text::Format("{0}", row.createDay));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/SceneObject.h"
 
@@ -34,6 +35,24 @@ public:
     // "없음" for -1, else the row's name in the selected language (unchanged
     // when the tables lack the row).
     static void DrawHeldAzitName(widgets::Label* label, int haveAzitIndex);
+
+    // What a clan or union list row shows.
+    struct ListRow {
+        int ranking;           // from 0; shown from 1
+        std::string name;      // already markup, from the union/clan name rule
+        bool own;              // the player's own group: yellow
+        std::int32_t level;
+        std::int32_t haveAzitIndex;
+        std::int32_t memberCnt;
+        std::int32_t maxMemberCnt;
+        std::string masterNickName;
+        std::int32_t lastConnectTime;
+        std::string createDay;
+    };
+    // Rank, name, "Lv.{0}", the held azit "Lv.{0} {1}" (empty for -1), members,
+    // the master "{0} ({1})" with the last connection (yellow for the player),
+    // and the creation day.
+    static void DrawListRow(widgets::Label* const (&labels)[7], const ListRow& row);
 };
 
 }  // namespace game
