@@ -1,44 +1,33 @@
 #pragma once
-// The clan creation popup: the player types a clan name; an empty name or one
-// with a bad word is refused on the client, everything else goes to the server
-// as "createclan", which tests the price and the rest.
+// The clan creation popup: the shared group creation popup with the clan's
+// ids and command ("createclan"); a name already taken is message 153.
 
-#include <string>
-
-#include "core/SendGuard.h"
-#include "engine/Task.h"
-#include "ui/WindowBase.h"
-
-namespace widgets {
-class TextInput;
-}
+#include "social/GroupCreateWindow.h"
 
 namespace game {
 
-class Clan_CreateClan_Window : public WindowBase {
+class Clan_CreateClan_Window : public GroupCreateWindow {
 public:
     static constexpr int kMainPanelId = 6300;
-    static constexpr int kClanNameInputId = 6301;
-    static constexpr int kCreateButtonId = 6302;
-    static constexpr int kCloseButtonId = 6303;
+    static constexpr int kClanNameInputId = kMainPanelId + 1;
+    static constexpr int kCreateButtonId = kMainPanelId + 2;
 
-    engine::SceneObject* m_MainPanelObject = nullptr;  // plain object, no panel animation
-    widgets::TextInput* m_ClanNameInput = nullptr;
+    Clan_CreateClan_Window() : GroupCreateWindow(PopupConfig()) {}
 
-    void OpenWindow() override;
-    void CloseWindow() override;
+    widgets::TextInput*& m_ClanNameInput = m_NameInput;
 
-    void ClickCreateClanBtn();
-    engine::Task REQ_createclan(std::string _ClanName);
-    SendGuard m_SendGuard;  // one request of the window at a time
-    std::string RES_createclan(const std::string& _Result, const std::string& _text);
+    void ClickCreateClanBtn() { ClickCreate(); }
+    engine::Task REQ_createclan(std::string _ClanName) { return SendCreate(std::move(_ClanName)); }
+    std::string RES_createclan(const std::string& _Result, const std::string& _text) {
+        return HandleCreateAnswer(_Result, _text);
+    }
 
-    static void BuildWidgets(engine::SceneObject& windowObject);
+    static void BuildWidgets(engine::SceneObject& windowObject) { Build(windowObject, PopupConfig()); }
 
     GC_MESSAGES(WindowBase, engine::Method("ClickCreateClanBtn", &Clan_CreateClan_Window::ClickCreateClanBtn))
 
-protected:
-    void OnInitGUI() override;
+private:
+    static const Config& PopupConfig();
 };
 
 }  // namespace game

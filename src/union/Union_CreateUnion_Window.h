@@ -1,46 +1,34 @@
 #pragma once
-// The popup in which a clan master names a new union and founds it
-// ("createunion").  The server decides on the price and answers with the new
-// gold total; on success the my-union tab opens and fetches the new union.
+// The popup in which a clan master names a new union and founds it: the
+// shared group creation popup with the union's ids and command
+// ("createunion").  The new union's index goes to the clan's link and the
+// union record.
 
-#include <string>
-
-#include "core/SendGuard.h"
-#include "engine/Task.h"
-#include "ui/WindowBase.h"
-
-namespace widgets {
-class TextInput;
-}
+#include "social/GroupCreateWindow.h"
 
 namespace game {
 
-class Union_CreateUnion_Window : public WindowBase {
+class Union_CreateUnion_Window : public GroupCreateWindow {
 public:
     static constexpr int kMainPanelId = 16300;
-    static constexpr int kUnionNameInputId = 16301;
-    static constexpr int kCreateButtonId = 16302;
-    static constexpr int kCloseButtonId = 16303;
+    static constexpr int kUnionNameInputId = kMainPanelId + 1;
+    static constexpr int kCreateButtonId = kMainPanelId + 2;
 
-    engine::SceneObject* m_MainPanelObject = nullptr;  // plain object, no panel animation
-    widgets::TextInput* m_UnionNameInput = nullptr;
+    Union_CreateUnion_Window() : GroupCreateWindow(PopupConfig()) {}
+    static void BuildWidgets(engine::SceneObject& windowObject) { Build(windowObject, PopupConfig()); }
 
-    void OpenWindow() override;
-    void CloseWindow() override;
+    widgets::TextInput*& m_UnionNameInput = m_NameInput;
 
-    void ClickCreateUnionBtn();
-    engine::Task REQ_createunion(std::string _UnionName);
-    std::string RES_createunion(const std::string& _Result, const std::string& _text);
-
-    static void BuildWidgets(engine::SceneObject& windowObject);
+    void ClickCreateUnionBtn() { ClickCreate(); }
+    engine::Task REQ_createunion(std::string _UnionName) { return SendCreate(std::move(_UnionName)); }
+    std::string RES_createunion(const std::string& _Result, const std::string& _text) {
+        return HandleCreateAnswer(_Result, _text);
+    }
 
     GC_MESSAGES(WindowBase, engine::Method("ClickCreateUnionBtn", &Union_CreateUnion_Window::ClickCreateUnionBtn))
 
-protected:
-    void OnInitGUI() override;
-
 private:
-    SendGuard m_CreateGuard;
+    static const Config& PopupConfig();
 };
 
 }  // namespace game
