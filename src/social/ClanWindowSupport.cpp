@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "data/UserData.h"
+#include "social/ClanData.h"
 #include "social/SocialRequest.h"
+#include "ui/WindowBase.h"
 
 namespace game {
 
@@ -44,6 +47,28 @@ bool ClanWindowSupport::IsMyClanMaster() {
 
 bool ClanWindowSupport::SeenWithinADay(int lastConnectTime) {
     return std::trunc(Main::m_ServerTime - static_cast<double>(lastConnectTime)) <= kMaxInactiveSeconds;
+}
+
+std::string ClanWindowSupport::ApplyClanList(WindowBase& window, const char* command, const std::string& result,
+                                             const std::string& body, ClanData (*read)(AnswerRecord&),
+                                             std::vector<ClanData>& list) {
+    if (result == "0") {
+        SocialRequest::PlainBox("");
+    } else if (result == "-2") {
+        list.clear();
+        window.UpdateWindow();
+    } else if (result == "1") {
+        AnswerRecords records = AnswerRecords::Parse(body);
+        std::vector<ClanData> clans;
+        for (AnswerRecord& record : records) {
+            ClanData clan = read(record);
+            if (SeenWithinADay(clan.m_iLastConnectTime)) clans.push_back(std::move(clan));
+        }
+        if (records.anyFailed()) return SocialRequest::Damaged(window, command, records.firstError());
+        list = std::move(clans);
+        window.UpdateWindow();
+    }
+    return result;
 }
 
 }  // namespace game

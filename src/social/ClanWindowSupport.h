@@ -4,12 +4,15 @@
 // names.  Requests and plain boxes go through SocialRequest.
 
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
 namespace game {
 
+class AnswerRecord;
 class ClanData;
+class WindowBase;
 
 class ClanWindowSupport {
 public:
@@ -39,6 +42,14 @@ public:
     // most 86400 s.  A connection later than the server time counts as seen.
     static constexpr double kMaxInactiveSeconds = 86400;
     static bool SeenWithinADay(int lastConnectTime);
+
+    // The answer rule of the clan lists: "0" queues an empty box; "-2" empties
+    // the list; "1" refills it with the clans the reader makes of the records,
+    // keeping those seen within a day.  Both redraw the window.  A damaged
+    // record applies nothing and takes the path of "0".  Returns the result code.
+    static std::string ApplyClanList(WindowBase& window, const char* command, const std::string& result,
+                                     const std::string& body, ClanData (*read)(AnswerRecord&),
+                                     std::vector<ClanData>& list);
 };
 
 }  // namespace game

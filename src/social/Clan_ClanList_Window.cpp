@@ -81,35 +81,13 @@ void Clan_ClanList_Window::UpdateWindow() {
     m_Rows.End();
 }
 
-std::string Clan_ClanList_Window::ApplyClanListAnswer(const char* command, const std::string& _Result,
-                                                      const std::string& _text) {
-    if (_Result == "0") {
-        SocialRequest::PlainBox("");
-    } else if (_Result == "-2") {
-        m_ClanList.clear();
-        UpdateWindow();
-    } else if (_Result == "1") {
-        AnswerRecords records = AnswerRecords::Parse(_text);
-        std::vector<ClanData> clans;
-        for (AnswerRecord& record : records) {
-            ClanData clan = ClanData::FromClanListRecord(record);
-            if (ClanWindowSupport::SeenWithinADay(clan.m_iLastConnectTime)) clans.push_back(std::move(clan));
-        }
-        if (records.anyFailed()) {
-            return SocialRequest::Damaged(*this, command, records.firstError());
-        }
-        m_ClanList = std::move(clans);
-        UpdateWindow();
-    }
-    return _Result;
-}
-
 std::string Clan_ClanList_Window::RES_getclanlist(const std::string& _Result, const std::string& _text) {
-    return ApplyClanListAnswer("getclanlist", _Result, _text);
+    return ClanWindowSupport::ApplyClanList(*this, "getclanlist", _Result, _text, &ClanData::FromClanListRecord, m_ClanList);
 }
 
 std::string Clan_ClanList_Window::RES_searchclanlist(const std::string& _Result, const std::string& _text) {
-    return ApplyClanListAnswer("searchclanlist", _Result, _text);
+    return ClanWindowSupport::ApplyClanList(*this, "searchclanlist", _Result, _text, &ClanData::FromClanListRecord,
+                                            m_ClanList);
 }
 
 std::string Clan_ClanList_Window::RES_addwantclanmember(const std::string& _Result, const std::string& _text) {

@@ -58,10 +58,6 @@ public:
 
 protected:
     void OnInitGUI() override;
-
-private:
-    // The list and search answers.
-    std::string ApplyClanListAnswer(const char* command, const std::string& _Result, const std::string& _text);
 };
 
 }  // namespace game

@@ -55,27 +55,7 @@ void UnionClanListTab::UpdateWindow() {
 
 std::string UnionClanListTab::ApplyListAnswer(const char* command, const std::string& _Result,
                                               const std::string& _text) {
-    if (_Result == "0") {
-        SocialRequest::PlainBox("");
-    } else if (_Result == "-2") {
-        m_ClanList.clear();
-        UpdateWindow();
-    } else if (_Result == "1") {
-        AnswerRecords records = AnswerRecords::Parse(_text);
-        std::vector<ClanData> clans;
-        for (AnswerRecord& record : records) {
-            ClanData clan = ClanData::FromUnionClanRecord(record);
-            if (ClanWindowSupport::SeenWithinADay(clan.m_iLastConnectTime)) clans.push_back(std::move(clan));
-        }
-        if (records.anyFailed()) {
-            runtime().log().Warning(std::string(command) + ": " + records.firstError());
-            SocialRequest::PlainBox("");
-            return "0";
-        }
-        m_ClanList = std::move(clans);
-        UpdateWindow();
-    }
-    return _Result;
+    return ClanWindowSupport::ApplyClanList(*this, command, _Result, _text, &ClanData::FromUnionClanRecord, m_ClanList);
 }
 
 std::string UnionClanListTab::RemoveAnsweredClans(const char* command, const std::string& _text, int boxNumber) {
@@ -83,11 +63,7 @@ std::string UnionClanListTab::RemoveAnsweredClans(const char* command, const std
     std::vector<std::int32_t> removed;
     for (AnswerRecord& record : records)
         if (record.Require(1)) removed.push_back(record.Int(0));
-    if (records.anyFailed()) {
-        runtime().log().Warning(std::string(command) + ": " + records.firstError());
-        SocialRequest::PlainBox("");
-        return "0";
-    }
+    if (records.anyFailed()) return SocialRequest::Damaged(*this, command, records.firstError());
     for (std::int32_t clanIndex : removed) {
         auto found = std::find_if(m_ClanList.begin(), m_ClanList.end(),
                                   [clanIndex](const ClanData& clan) { return clan.m_ClanIndex == clanIndex; });
