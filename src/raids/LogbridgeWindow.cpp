@@ -13,6 +13,7 @@
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
 #include "platform/Analytics.h"
+#include "raids/ArenaBoardParts.h"
 #include "raids/LogBridgeCharSlot.h"
 #include "raids/LogBridgeManager.h"
 #include "raids/LogbridgeSimpleRankingWindow.h"
@@ -32,24 +33,6 @@
 #include "widgets/Label.h"
 
 namespace game {
-
-namespace {
-
-void SetJewels(std::int64_t total) {
-    if (Main::m_UserData != nullptr && Main::m_UserData->m_JewelController != nullptr)
-        Main::m_UserData->m_JewelController->SetValue(total);
-}
-
-CharInvenData MasterHero(int exp, int charIndex, int grade) {
-    CharInvenData hero;
-    hero.m_CurExp = exp;
-    hero.m_CharIndex = charIndex;
-    hero.m_CurGrade = grade;
-    if (Main::m_GameTableManager != nullptr) hero.pCHT = Main::m_GameTableManager->Find_CHT_Table(charIndex);
-    return hero;
-}
-
-}  // namespace
 
 void LogbridgeWindow::BuildWidgets(engine::SceneObject& windowObject) {
     using W = WindowWidgets;
@@ -119,15 +102,7 @@ engine::Task LogbridgeWindow::Req_Info() {
 
 void LogbridgeWindow::ShowMyMasterChar() {
     if (m_LogBridgeMyCharSlot == nullptr || Main::m_UserData == nullptr) return;
-    const UserData& user = *Main::m_UserData;
-    FriendData me;
-    me.m_UserID = user.m_UserInfo.m_ID;
-    me.m_UserName = user.m_UserInfo.m_NickName;
-    me.m_ClanLevel = user.m_MyClanData.m_ClanLevel;
-    me.m_ClanName = user.m_MyClanData.m_ClanName;
-    me.m_MaxBattleRating = user.m_UserInfo.m_BattleRating;
-    m_LogBridgeMyCharSlot->SetData(
-        me, MasterHero(static_cast<int>(user.m_UserInfo.m_Exp), user.m_UserInfo.m_CurExpCharTableIndex, 0));
+    m_LogBridgeMyCharSlot->SetData(ArenaBoardParts::PlayerAsOpponent(), ArenaBoardParts::PlayerMaster());
 }
 
 void LogbridgeWindow::SetCurDieState(const std::string& _State) {
@@ -192,8 +167,7 @@ void LogbridgeWindow::Update() {
 
 void LogbridgeWindow::UpdateLeftBattleTimeLabel() {
     const int left = static_cast<int>(kRunSeconds - m_BridgeElapsedTime);
-    widgets::Label::SetTextOf(m_LeftBattleTimeLabel,
-                           text::Format("{0:00}:{1:00}", left / 60 - (left / 3600) * 60, left % 60));
+    widgets::Label::SetTextOf(m_LeftBattleTimeLabel, ArenaBoardParts::Countdown(left, ":"));
 }
 
 void LogbridgeWindow::ClickRewardBtn() {
@@ -227,17 +201,11 @@ engine::Task LogbridgeWindow::REQ_getlogbridgeinfo() {
 }
 
 engine::Task LogbridgeWindow::REQ_getlogbridgereward() {
-    SendGuard::Hold hold = m_RewardGuard.TryHold();
-    if (!hold) co_return;
-    engine::Task send = SocialRequest::Send("getlogbridgereward", {});
-    co_await std::move(send);
+    return m_RewardGuard.Guard(SocialRequest::Send("getlogbridgereward", {}));
 }
 
 engine::Task LogbridgeWindow::REQ_resetlogbridgeattackcnt() {
-    SendGuard::Hold hold = m_ResetGuard.TryHold();
-    if (!hold) co_return;
-    engine::Task send = SocialRequest::Send("resetlogbridgeattackcnt", {});
-    co_await std::move(send);
+    return m_ResetGuard.Guard(SocialRequest::Send("resetlogbridgeattackcnt", {}));
 }
 
 std::string LogbridgeWindow::RES_getlogbridgeinfo(const std::string& _Result, const std::string& _text) {
@@ -271,7 +239,7 @@ std::string LogbridgeWindow::RES_getlogbridgeinfo(const std::string& _Result, co
         o.user.m_ClanLevel = r.Int(2);
         o.user.m_ClanName = r.Text(3);
         o.user.m_MaxBattleRating = r.Int(4);
-        o.master = MasterHero(r.Int(5), r.Int(6), r.Int(7));
+        o.master = ArenaBoardParts::MasterHero(r.Int(5), r.Int(6), r.Int(7));
         opponents.push_back(std::move(o));
     }
     if (records.anyFailed()) {
@@ -319,7 +287,7 @@ std::string LogbridgeWindow::RES_getlogbridgereward(const std::string& _Result, 
             return "0";
         }
         for (const Claimed& claim : claimed) {
-            SetJewels(claim.jewels);
+            ArenaBoardParts::SetJewels(claim.jewels);
             m_CurRanking = claim.ranking;
             m_CurPoint = claim.point;
             m_ReqOnce = true;
@@ -349,7 +317,7 @@ std::string LogbridgeWindow::RES_resetlogbridgeattackcnt(const std::string& _Res
         }
         for (const Reset& reset : resets) {
             m_LeftAttackCnt = reset.attacks;
-            SetJewels(reset.jewels);
+            ArenaBoardParts::SetJewels(reset.jewels);
             UpdateWindow();
             ClanWindowSupport::ShowNumbered(186);
         }

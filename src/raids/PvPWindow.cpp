@@ -13,6 +13,7 @@
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
 #include "platform/Analytics.h"
+#include "raids/ArenaBoardParts.h"
 #include "raids/NewPVPCharSlot.h"
 #include "raids/PVPManager.h"
 #include "social/ClanWindowSupport.h"
@@ -81,18 +82,7 @@ engine::Task PvPWindow::Req_Info() {
 
 void PvPWindow::ShowMyMasterChar() {
     if (m_PvPMyCharSlot == nullptr || Main::m_UserData == nullptr) return;
-    const UserData& user = *Main::m_UserData;
-    FriendData me;
-    me.m_UserID = user.m_UserInfo.m_ID;
-    me.m_UserName = user.m_UserInfo.m_NickName;
-    me.m_ClanLevel = user.m_MyClanData.m_ClanLevel;
-    me.m_ClanName = user.m_MyClanData.m_ClanName;
-    me.m_MaxBattleRating = user.m_UserInfo.m_BattleRating;
-    CharInvenData master;
-    master.m_CurExp = static_cast<int>(user.m_UserInfo.m_Exp);
-    master.m_CharIndex = user.m_UserInfo.m_CurExpCharTableIndex;
-    if (Main::m_GameTableManager != nullptr) master.pCHT = Main::m_GameTableManager->Find_CHT_Table(master.m_CharIndex);
-    m_PvPMyCharSlot->SetData(me, master);
+    m_PvPMyCharSlot->SetData(ArenaBoardParts::PlayerAsOpponent(), ArenaBoardParts::PlayerMaster());
 }
 
 void PvPWindow::SetElapsedTime(double _Seconds) {
@@ -117,7 +107,7 @@ void PvPWindow::Update() {
 void PvPWindow::UpdateLeftTimeLabel() {
     const int left = static_cast<int>(m_AttackCoolTime - m_LastPvPElapsedTime);
     if (m_LeftAttackCoolTimeLabel != nullptr)
-        m_LeftAttackCoolTimeLabel->SetText(text::Format("{0:00} : {1:00}", left / 60 - (left / 3600) * 60, left % 60));
+        m_LeftAttackCoolTimeLabel->SetText(ArenaBoardParts::Countdown(left, " : "));
 }
 
 void PvPWindow::ClickResetAttackTime() {
@@ -135,18 +125,10 @@ void PvPWindow::ClickEnterBattle(NewPVPCharSlot* _Slot) {
     if (Main::m_PVPManager != nullptr) Main::m_PVPManager->SetEnemyInfo(*_Slot);
 }
 
-engine::Task PvPWindow::REQ_getpvpchairlist() {
-    SendGuard::Hold hold = m_ListGuard.TryHold();
-    if (!hold) co_return;
-    engine::Task send = SocialRequest::Send("getpvpchairlist", {});
-    co_await std::move(send);
-}
+engine::Task PvPWindow::REQ_getpvpchairlist() { return m_ListGuard.Guard(SocialRequest::Send("getpvpchairlist", {})); }
 
 engine::Task PvPWindow::REQ_resetpvpattacktime() {
-    SendGuard::Hold hold = m_ResetGuard.TryHold();
-    if (!hold) co_return;
-    engine::Task send = SocialRequest::Send("resetpvpattacktime", {});
-    co_await std::move(send);
+    return m_ResetGuard.Guard(SocialRequest::Send("resetpvpattacktime", {}));
 }
 
 std::string PvPWindow::RES_getpvpchairlist(const std::string& _Result, const std::string& _text) {
@@ -177,9 +159,7 @@ std::string PvPWindow::RES_getpvpchairlist(const std::string& _Result, const std
         f.m_FriendMessage = r.Text(8);
         f.m_ClanLevel = r.Int(9);
         f.m_ClanName = r.Text(10);
-        seat.master.m_CurExp = r.Int(11);
-        seat.master.m_CharIndex = r.Int(12);
-        seat.master.m_CurGrade = r.Int(13);
+        seat.master = ArenaBoardParts::MasterHero(r.Int(11), r.Int(12), r.Int(13));
         f.m_UnionLevel = r.Int(14);
         f.m_UnionName = r.Text(15);
         f.m_iPrinceATKLevel = r.Int(16);
@@ -192,8 +172,6 @@ std::string PvPWindow::RES_getpvpchairlist(const std::string& _Result, const std
         if (seat.index < 0 || seat.index >= kSeatCount) continue;
         NewPVPCharSlot* card = m_NewPVPCharSlot[static_cast<std::size_t>(seat.index)];
         if (card == nullptr) continue;
-        if (Main::m_GameTableManager != nullptr)
-            seat.master.pCHT = Main::m_GameTableManager->Find_CHT_Table(seat.master.m_CharIndex);
         card->SetData(seat.holder, seat.master);
     }
     return _Result;
@@ -213,8 +191,7 @@ std::string PvPWindow::RES_resetpvpattacktime(const std::string& _Result, const 
             return "0";
         }
         for (std::int64_t total : totals) {
-            if (Main::m_UserData != nullptr && Main::m_UserData->m_JewelController != nullptr)
-                Main::m_UserData->m_JewelController->SetValue(total);
+            ArenaBoardParts::SetJewels(total);
             SetElapsedTime(kResetElapsed);
             ClanWindowSupport::ShowNumbered(189);
         }
