@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "activities/ActivityAnswer.h"
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
@@ -16,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "platform/Analytics.h"
+#include "raids/ArenaBoardParts.h"
 #include "raids/ModeBattleLink.h"
 #include "raids/ModeEndReport.h"
 #include "raids/RaidFriendListWindow.h"
@@ -164,27 +166,27 @@ std::string DefenseTownWindow::RES_RaidInfo(const std::string& _Result, const st
 }
 
 std::string DefenseTownWindow::RES_StartRaid(const std::string& _Result, const std::string& _text) {
-    if (_Result == "0") {
-        SocialRequest::PlainBox("");
-        return _Result;
-    }
-    if (_Result != "1") return _Result;
+    if (!ActivityAnswer::Accepted(_Result)) return _Result;
     struct Started {
         std::int32_t stageStartCnt;
         std::string usedFriends;
         std::int32_t raidTickets;
     };
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    std::vector<Started> started;
-    for (AnswerRecord& record : records)
-        if (record.Require(4)) started.push_back({record.Int(1), record.Text(2), record.Int(3)});
-    if (records.anyFailed()) {
+    std::string reason;
+    const auto started = ActivityAnswer::ReadRecords<Started>(
+        _text,
+        [](AnswerRecord& record, Started& start) {
+            if (!record.Require(4)) return false;
+            start = {record.Int(1), record.Text(2), record.Int(3)};
+            return true;
+        },
+        &reason);
+    if (!started) {
         // A damaged start opens no battle: the player stays on the boss list.
-        runtime().log().Warning("startraid: " + records.firstError());
-        SocialRequest::PlainBox("");
-        return "0";
+        runtime().log().Warning("startraid: " + reason);
+        return ActivityAnswer::Damaged();
     }
-    for (const Started& start : started) {
+    for (const Started& start : *started) {
         if (Main::m_Stage != nullptr) Main::m_Stage->m_StageType = StageType::Raid;
         if (UserData* user = Main::m_UserData) {
             user->m_UserInfo.m_StageStartCnt = start.stageStartCnt;
@@ -235,32 +237,31 @@ void DefenseTownWindow::OpenRaidStage() {
 }
 
 std::string DefenseTownWindow::RES_EndRaid(const std::string& _Result, const std::string& _text) {
-    if (_Result == "0") {
-        SocialRequest::PlainBox("");
-        return _Result;
-    }
-    if (_Result != "1") return _Result;
+    if (!ActivityAnswer::Accepted(_Result)) return _Result;
     struct Ended {
         std::int32_t stageStartCnt;
         std::int64_t jewels;
         std::string clearState;
         std::int32_t isWin;
     };
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    std::vector<Ended> ended;
-    for (AnswerRecord& record : records)
-        if (record.Require(5)) ended.push_back({record.Int(1), record.Long(2), record.Text(3), record.Int(4)});
-    if (records.anyFailed()) {
-        runtime().log().Warning("endraid: " + records.firstError());
-        SocialRequest::PlainBox("");
-        return "0";
+    std::string reason;
+    const auto ended = ActivityAnswer::ReadRecords<Ended>(
+        _text,
+        [](AnswerRecord& record, Ended& end) {
+            if (!record.Require(5)) return false;
+            end = {record.Int(1), record.Long(2), record.Text(3), record.Int(4)};
+            return true;
+        },
+        &reason);
+    if (!ended) {
+        runtime().log().Warning("endraid: " + reason);
+        return ActivityAnswer::Damaged();
     }
-    for (const Ended& end : ended) {
+    for (const Ended& end : *ended) {
         if (Main::m_UserData != nullptr) Main::m_UserData->m_UserInfo.m_StageStartCnt = end.stageStartCnt;
         UpdateRaidCurClearState(end.clearState);
         m_DefenseTowerBossData.m_isWin = end.isWin;
-        if (Main::m_UserData != nullptr && Main::m_UserData->m_JewelController != nullptr)
-            Main::m_UserData->m_JewelController->SetValue(end.jewels);
+        ArenaBoardParts::SetJewels(end.jewels);
         if (Main::m_RaidResultWindow != nullptr) Main::m_RaidResultWindow->OpenWindow(m_DefenseTowerBossData);
     }
     return _Result;

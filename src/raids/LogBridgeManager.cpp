@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "activities/ActivityAnswer.h"
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
@@ -150,25 +151,25 @@ std::string LogBridgeManager::RES_getlogbridgeenemycharinfo(const std::string& _
 }
 
 std::string LogBridgeManager::RES_startlogbridge(const std::string& _Result, const std::string& _text) {
-    if (_Result == "0") {
-        SocialRequest::PlainBox("");
-        return _Result;
-    }
-    if (_Result != "1") return _Result;
+    if (!ActivityAnswer::Accepted(_Result)) return _Result;
     struct Started {
         std::int32_t stageStartCnt;
         std::int32_t attacks;
     };
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    std::vector<Started> started;
-    for (AnswerRecord& record : records)
-        if (record.Require(3)) started.push_back({record.Int(1), record.Int(2)});
-    if (records.anyFailed()) {
-        runtime().log().Warning("startlogbridge: " + records.firstError());
-        SocialRequest::PlainBox("");
-        return "0";
+    std::string reason;
+    const auto started = ActivityAnswer::ReadRecords<Started>(
+        _text,
+        [](AnswerRecord& record, Started& start) {
+            if (!record.Require(3)) return false;
+            start = {record.Int(1), record.Int(2)};
+            return true;
+        },
+        &reason);
+    if (!started) {
+        runtime().log().Warning("startlogbridge: " + reason);
+        return ActivityAnswer::Damaged();
     }
-    for (const Started& start : started) {
+    for (const Started& start : *started) {
         if (Main::m_Stage != nullptr) Main::m_Stage->m_StageType = StageType::LogBridge;
         if (Main::m_UserData != nullptr) Main::m_UserData->m_UserInfo.m_StageStartCnt = start.stageStartCnt;
         if (Main::m_LogbridgeWindow != nullptr) Main::m_LogbridgeWindow->m_LeftAttackCnt = start.attacks;
