@@ -131,13 +131,13 @@ TEST_F(StageTest, AnOverwhelmedPartyLosesAndReportsWhatItCounted) {
 TEST_F(StageTest, TheGrantedRecordIsTheStartAnswers) {
     SignIn();
     client.server().Handle("startstage", [](const ServerRequest&) {
-        return Reply::Answer("1", "0`7`1`3,0`1000`101`29`150`1&");
+        return Reply::Answer("1", "0`7`1`3,999`1000`101`29`150`1&");
     });
     Enter(1);
     ASSERT_TRUE(client.StepUntil([this] { return stage().m_RoomState == GAMEROOMSTATE::READY && stage().m_StartGranted; }));
     const ServerStageStartInfo& granted = *battle().m_ServerStageStartInfo;
-    // A short count list is padded to the four drop entries.
-    EXPECT_EQ(granted.m_ItemDropCnt, (std::vector<std::int32_t>{3, 0, 0, 0}));
+    // A short count list is padded to the four drop entries; 999 of a kind is the most a run drops.
+    EXPECT_EQ(granted.m_ItemDropCnt, (std::vector<std::int32_t>{3, 999, 0, 0}));
     EXPECT_EQ(granted.m_DropCoinCnt, 1000);
     EXPECT_EQ(granted.m_ExpValue, 101);
     EXPECT_EQ(granted.isBonusStage, 1);
@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, StageRefusedStartTest,
                                            RefusedStart{"NoRecords", "1", "", true},
                                            RefusedStart{"ShortRecord", "1", "0`7`1`3,0,1,0&", true},
                                            RefusedStart{"NotANumber", "1", "0`7`1`3,x`1000`101`29`150`0&", true},
-                                           RefusedStart{"HugeGold", "1", "0`7`1`3`99999999999`1`1`1`0&", true}),
+                                           RefusedStart{"HugeGold", "1", "0`7`1`3`99999999999`1`1`1`0&", true},
+                                           RefusedStart{"MoreItemsThanAStageDrops", "1", "0`7`1`3,1000`100`1`1`1`0&", true},
+                                           RefusedStart{"HugeItemCount", "1", "0`7`1`100000`100`1`1`1`0&", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageTest, EnteringChecksTheAreaAndTheTicketsWithoutAsking) {
