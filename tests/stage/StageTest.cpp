@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/AutoWindow.h"
+#include "battle/Heron.h"
 #include "battle/StageAutoRepeatSlot.h"
 #include "core/NumberedMessage.h"
 #include "data/CharacterManager.h"
@@ -290,6 +291,34 @@ TEST(StageModesTest, ModePredicatesFollowTheHubsStage) {
         EXPECT_EQ(Stage::isAzitType_includeTest(), c.azitOrTest) << static_cast<int>(c.type);
     }
     Main::ResetRegistry();
+}
+
+}  // namespace
+}  // namespace game::stagetest
+
+namespace game::stagetest {
+namespace {
+
+TEST_F(StageTest, LosingTheTutorialBattleEndsInItsEndTalkToTheLobbyAndSendsNothing) {
+    SignIn();
+    auto* recorder = client.main().gameObject().AddComponent<RoomStateRecorder>();
+    Enter(Stage::kTutorialFloor);
+    ASSERT_TRUE(StepToState(GAMEROOMSTATE::PLAYING));
+    // The tutorial party is the fixed one, whatever the player owns.
+    std::vector<int> heroes;
+    for (Heron* unit : battle().m_UnitList)
+        if (unit->m_isUse && unit->m_isAlly && unit->m_ArmyType != ArmyType::Prince) heroes.push_back(unit->m_pCharInvenData->m_CharIndex);
+    EXPECT_EQ(heroes, (std::vector<int>{7, 23, 20, 8}));
+    battle().SetAllDie(true);
+    ASSERT_TRUE(client.StepUntil([this] { PassTalk(); return client.lobby().GetState() == LOBBYSTATE::LOBBY; }, 3000));
+    client.StepSeconds(3);
+    ASSERT_NE(recorder->Find(GAMEROOMSTATE::INTROBATTLEEND), nullptr);
+    EXPECT_EQ(recorder->Find(GAMEROOMSTATE::GAMEOVER), nullptr);
+    EXPECT_EQ(recorder->Find(GAMEROOMSTATE::SHOWLEVELUP), nullptr);
+    EXPECT_EQ(battle().m_ClientStageStartInfo.m_isClear, 0);
+    EXPECT_TRUE(RequestsFor("startstage").empty());
+    EXPECT_TRUE(RequestsFor("stageclear").empty());
+    EXPECT_FALSE(Main::m_StageResultWindow->m_isVisible);
 }
 
 }  // namespace
