@@ -1,7 +1,10 @@
 #include "battle/ArrowManager.h"
 
+#include <algorithm>
+
 #include "battle/BattleStageRules.h"
 #include "data/HeroRows.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -24,6 +27,7 @@ Arrow* ArrowManager::GetEmpty(std::string_view _ResourceName) {
                                                                                               : kEmptyArrow;
     if (Arrow* free = FindFree(name)) return free;
     if (name != kEmptyArrow && !runtime().resources().Exists(name)) {
+        ReportMissing(name);
         name = kEmptyArrow;
         if (Arrow* free = FindFree(name)) return free;
     }
@@ -31,6 +35,14 @@ Arrow* ArrowManager::GetEmpty(std::string_view _ResourceName) {
     arrow.m_ResourceName = std::string(name);
     arrow.m_AlreadySendDamage.reserve(8);
     return &arrow;
+}
+
+// Said once per resource, so that a scene without its projectiles is noticed.
+void ArrowManager::ReportMissing(std::string_view _ResourceName) {
+    if (std::find(m_MissingResources.begin(), m_MissingResources.end(), _ResourceName) != m_MissingResources.end())
+        return;
+    m_MissingResources.emplace_back(_ResourceName);
+    runtime().log().Warning("projectile resource " + std::string(_ResourceName) + " missing: EmptyArrow flies instead");
 }
 
 Arrow* ArrowManager::FindFree(std::string_view _ResourceName) {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/Arrow.h"
 #include "engine/Component.h"
@@ -32,7 +33,10 @@ public:
 private:
     // The first free projectile of that resource, or null.
     Arrow* FindFree(std::string_view _ResourceName);
+    void ReportMissing(std::string_view _ResourceName);
     float FixedDeltaTime() const;
+
+    std::vector<std::string> m_MissingResources;  // reported once each
 };
 
 }  // namespace game

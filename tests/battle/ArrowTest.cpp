@@ -5,6 +5,7 @@
 
 #include "BattleUnitScene.h"
 #include "battle/ArrowManager.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 
@@ -159,7 +160,9 @@ TEST(ArrowTest, ThePoolReusesAFreeShotOfTheSameResourceAndNamesEmptyOnesEmptyArr
 }
 
 TEST(ArrowTest, AProjectileWithoutItsResourceFliesAsEmptyArrowAndStillHits) {
+    engine::MemoryLogSink log;  // outlives the scene that writes to it
     ArrowScene scene;
+    scene.runtime.log().AddSink(&log);
     ArrowManager& arrows = *scene.kernel->m_ArrowManager;
     // A free carrier is taken for a missing resource before a new one is made.
     Arrow* carrier = arrows.GetEmpty("");
@@ -176,6 +179,8 @@ TEST(ArrowTest, AProjectileWithoutItsResourceFliesAsEmptyArrowAndStillHits) {
     Arrow* shot = arrows.CreateArrow(scene.Shot(knight, monster, BattleUnitScene::kBlow, 10));
     EXPECT_EQ(shot->m_ResourceName, ArrowManager::kEmptyArrow);
     EXPECT_DOUBLE_EQ(monster->m_CharStateValue.m_CurHP, 990);
+    // The missing resource is said once, not for every shot.
+    EXPECT_EQ(log.Count("arrow_missing"), 1u);
 }
 
 }  // namespace
