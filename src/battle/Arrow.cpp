@@ -211,9 +211,14 @@ void Arrow::HitVolley() {
             GameTableManager* tables = Main::m_GameTableManager;
             const SkillTable* chain = tables ? tables->Find_SKT_Table(kChainShotRow) : nullptr;
             if (chain && Main::m_ArrowManager) {
-                AttackData shot = m_pAttackData;
+                // A plain shot of its own: only strength and criticals carry over, so
+                // it cancels no skill and steals life as a normal attack does.
+                AttackData shot;
+                shot.m_fAttackStr = m_pAttackData.m_fAttackStr;
+                shot.m_isCritical = m_pAttackData.m_isCritical;
                 shot.m_isSkill = false;
                 shot.m_pSKT = chain;
+                shot.m_MasterHeron = m_pAttackData.m_MasterHeron;
                 shot.m_TargetHeron = unit;
                 Main::m_ArrowManager->CreateArrow(shot);
             }

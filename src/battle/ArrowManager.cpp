@@ -1,7 +1,11 @@
 #include "battle/ArrowManager.h"
 
+#include <algorithm>
+
 #include "battle/BattleStageRules.h"
 #include "data/HeroRows.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 
@@ -14,18 +18,37 @@ Arrow* ArrowManager::CreateArrow(const AttackData& _Data) {
     return arrow;
 }
 
-// Every named projectile resource is taken to exist; an empty name, or the
-// battle-effect option off, gives the invisible carrier.
+// An empty name, or the battle-effect option off, gives the invisible
+// carrier; so does a projectile whose resource the scene does not have.  The
+// hits are delivered all the same.
 Arrow* ArrowManager::GetEmpty(std::string_view _ResourceName) {
-    const std::string_view name =
+    std::string_view name =
         !_ResourceName.empty() && BattleStageRules::isOptionOn(OptionTypeIndex::BattleEffect) ? _ResourceName
                                                                                               : kEmptyArrow;
-    for (Arrow& arrow : m_ArrowList)
-        if (!arrow.m_Enable && arrow.m_ResourceName == name) return &arrow;
+    if (Arrow* free = FindFree(name)) return free;
+    if (name != kEmptyArrow && !runtime().resources().Exists(name)) {
+        ReportMissing(name);
+        name = kEmptyArrow;
+        if (Arrow* free = FindFree(name)) return free;
+    }
     Arrow& arrow = m_ArrowList.emplace_back();
     arrow.m_ResourceName = std::string(name);
     arrow.m_AlreadySendDamage.reserve(8);
     return &arrow;
+}
+
+// Said once per resource, so that a scene without its projectiles is noticed.
+void ArrowManager::ReportMissing(std::string_view _ResourceName) {
+    if (std::find(m_MissingResources.begin(), m_MissingResources.end(), _ResourceName) != m_MissingResources.end())
+        return;
+    m_MissingResources.emplace_back(_ResourceName);
+    runtime().log().Warning("projectile resource " + std::string(_ResourceName) + " missing: EmptyArrow flies instead");
+}
+
+Arrow* ArrowManager::FindFree(std::string_view _ResourceName) {
+    for (Arrow& arrow : m_ArrowList)
+        if (!arrow.m_Enable && arrow.m_ResourceName == _ResourceName) return &arrow;
+    return nullptr;
 }
 
 void ArrowManager::Clear() {

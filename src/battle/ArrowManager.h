@@ -3,10 +3,13 @@
 // Main::m_ArrowManager).  Projectiles are never destroyed: a free one of the
 // same resource is reused, a new one is made only when none is free.  The
 // manager steps every projectile in pool order at the engine's fixed rate.
+// A projectile resource exists when the scene's resources have a prefab of
+// that name; any other name flies as the invisible "EmptyArrow" carrier.
 
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/Arrow.h"
 #include "engine/Component.h"
@@ -28,7 +31,12 @@ public:
     void FixedUpdate() override;
 
 private:
+    // The first free projectile of that resource, or null.
+    Arrow* FindFree(std::string_view _ResourceName);
+    void ReportMissing(std::string_view _ResourceName);
     float FixedDeltaTime() const;
+
+    std::vector<std::string> m_MissingResources;  // reported once each
 };
 
 }  // namespace game

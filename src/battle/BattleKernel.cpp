@@ -77,6 +77,7 @@ void BattleKernel::BeginBattle(std::shared_ptr<ServerStageStartInfo> _Grant) {
     m_BattleManager->Reset();
     m_BattleManager->ResetGroupInfo();
     if (_Grant) m_BattleManager->SetServerStageStartInfo(std::move(_Grant));
+    m_BattleManager->SeedBattle();
     m_Outcome = Outcome::Idle;
     m_PlayFrames = 0;
     m_LastSpawnLine = -1;

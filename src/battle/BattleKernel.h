@@ -7,7 +7,7 @@
 // the front line each frame, and stops when a side is gone.
 //
 //   BattleKernel* kernel = BattleKernel::Create(runtime);
-//   kernel->BeginBattle(grant);            // Reset, ResetGroupInfo, start record
+//   kernel->BeginBattle(grant);            // Reset, ResetGroupInfo, start record, seed
 //   kernel->AddAlly(record, 0, position);  // 0..3 heroes, 4 the princess
 //   kernel->SetMonsterGroup(group, customBoss);
 //   kernel->StartPlay();                   // MP filled, both sides to Battle
@@ -73,8 +73,10 @@ public:
     int m_LastSpawnLine = -1;
     bool m_SpawnedEnemyEnd = false;
 
-    // Clears the last battle, puts the player into ally group 0 and keeps the
-    // start record (none: the counted record is not reset).
+    // Clears the last battle, puts the player into ally group 0, keeps the
+    // start record (none: the counted record is not reset) and seeds the game
+    // stream from it (BattleManager::SeedBattle), so a grant with a seed
+    // replays its battle.
     void BeginBattle(std::shared_ptr<ServerStageStartInfo> _Grant);
     // Places an ally unit; the record must outlive the battle.
     Heron* AddAlly(CharInvenData* _Record, int _Group, int _Position);

@@ -52,6 +52,17 @@ engine::Random& BattleManager::GameRandom() {
     return m_OwnRandom;
 }
 
+void BattleManager::SeedBattle() {
+    engine::Random& random = GameRandom();
+    std::uint32_t seed = m_ServerStageStartInfo ? m_ServerStageStartInfo->m_BattleSeed : 0;
+    if (seed == 0) {
+        seed = static_cast<std::uint32_t>(random.engine()());
+        if (seed == 0) seed = 1;  // 0 stands for "not chosen yet"
+    }
+    m_ClientStageStartInfo.m_BattleSeed = seed;
+    random.Seed(seed);
+}
+
 void BattleManager::Awake() {
     m_InScene = true;
     if (m_StageRoot == nullptr) m_StageRoot = gameObject().CreateChild("StageRoot");
@@ -131,6 +142,7 @@ void BattleManager::SetServerStageStartInfo(std::shared_ptr<ServerStageStartInfo
     counted.m_ReportAttackValue = 0;
     counted.m_PlayStartTime = m_InScene ? static_cast<float>(runtime().time().time) : 0.0f;
     counted.m_RaidBossMaxHP = m_ServerStageStartInfo->m_RaidBossMaxHP;
+    counted.m_BattleSeed = m_ServerStageStartInfo->m_BattleSeed;
     if (Main::m_UserData && Main::m_UserData->m_InGamePlusGoldController)
         Main::m_UserData->m_InGamePlusGoldController->SetValue(0);
 }

@@ -11,6 +11,7 @@
 //   2. SetGroupInfo(...) / SetArtifactState  further groups (PvP opponent as
 //                                            enemy group 0, friends as ally 1..3)
 //   3. SetServerStageStartInfo(grant)        resets the counted record
+//      SeedBattle()                          the game stream for this battle
 //   4. AddChar(record, isAlly, group, position, isEndLine) per unit; position
 //      0..3 heroes, 4 the group's princess; the unit starts Idle (allies) or
 //      Battle (enemies)
@@ -195,6 +196,11 @@ public:
     // The stream of the draws that decide the battle: the runtime's game
     // stream, or a stream of the manager's own while it stands outside a scene.
     engine::Random& GameRandom();
+    // Seeds the game stream for the battle about to be fought, once per
+    // battle: with the grant's seed when it carries one (a battle fought
+    // again), else with a new seed drawn from the stream; the counted record
+    // keeps the seed used, so the battle replays from it.
+    void SeedBattle();
 
 private:
     void ClearPools();

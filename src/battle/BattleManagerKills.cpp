@@ -95,21 +95,20 @@ void BattleManager::DropItem(Heron& _Monster) {
     for (int kind = 0; kind < kDropKinds; ++kind) {
         const int granted = GrantedCount(m_ServerStageStartInfo, kind);
         int& dropped = counted.m_ItemDropCnt[kind];
-        const int left = granted - dropped;
+        // A kind with nothing left drops nothing and shows nothing.
+        if (granted - dropped <= 0) continue;
         const int material = row ? row->m_DropItemIndex[kind] : -1;
-        if (left > 0) {
-            if (boss) {
-                for (int i = 0; i < left; ++i) {
+        if (boss) {
+            while (dropped < granted) {
+                if (drops) drops->CreateEnemyDieDropItem(DropItemType::ITEM, material, at);
+                ++dropped;
+            }
+        } else {
+            const int tries = granted / 5 + 1;
+            for (int t = 0; t < tries; ++t) {
+                if (GameRandom().Range(1, 20) <= 9 && dropped < granted) {
                     if (drops) drops->CreateEnemyDieDropItem(DropItemType::ITEM, material, at);
                     ++dropped;
-                }
-            } else {
-                const int tries = granted / 5 + 1;
-                for (int t = 0; t < tries; ++t) {
-                    if (GameRandom().Range(1, 20) <= 9 && dropped < granted) {
-                        if (drops) drops->CreateEnemyDieDropItem(DropItemType::ITEM, material, at);
-                        ++dropped;
-                    }
                 }
             }
         }

@@ -1,8 +1,14 @@
 #include "battle/DropItemPool.h"
 
 #include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 
 namespace game {
+
+void DropItemPool::Awake() {
+    if (m_BagRoot == nullptr) m_BagRoot = gameObject().CreateChild("BagRoot");
+    if (m_WorldRoot == nullptr) m_WorldRoot = gameObject().CreateChild("WorldRoot");
+}
 
 EnemyDieDropItem* DropItemPool::CreateEnemyDieDropItem(DropItemType _Type, int _Value,
                                                        const engine::Vector3& _WorldPosition) {
@@ -12,10 +18,12 @@ EnemyDieDropItem* DropItemPool::CreateEnemyDieDropItem(DropItemType _Type, int _
 }
 
 EnemyDieDropItem* DropItemPool::GetEmptyEnemyDieDropItem() {
-    for (EnemyDieDropItem& item : m_EnemyDieDropItemList) {
-        if (item.m_Enable) continue;
-        item.Enable();
-        return &item;
+    while (!m_FreeItems.empty()) {
+        EnemyDieDropItem* item = m_FreeItems.front();
+        m_FreeItems.pop_front();
+        if (item->m_Enable) continue;  // taken again by hand since it was freed
+        item->Enable();
+        return item;
     }
     EnemyDieDropItem& item = m_EnemyDieDropItemList.emplace_back();
     item.m_SpriteName.reserve(24);
@@ -24,7 +32,11 @@ EnemyDieDropItem* DropItemPool::GetEmptyEnemyDieDropItem() {
 }
 
 void DropItemPool::Clear() {
-    for (EnemyDieDropItem& item : m_EnemyDieDropItemList) item.Disable();
+    for (EnemyDieDropItem& item : m_EnemyDieDropItemList) {
+        if (!item.m_Enable) continue;
+        item.Disable();
+        m_FreeItems.push_back(&item);
+    }
 }
 
 int DropItemPool::InUseCount() const {
@@ -34,9 +46,21 @@ int DropItemPool::InUseCount() const {
     return count;
 }
 
+EnemyDieDropItem::FlightTargets DropItemPool::Targets() const {
+    EnemyDieDropItem::FlightTargets targets;
+    if (m_BagRoot != nullptr) targets.bag = m_BagRoot->worldPosition();
+    if (m_WorldRoot != nullptr) targets.world = m_WorldRoot->worldPosition();
+    return targets;
+}
+
 void DropItemPool::Update() {
     const float dt = runtime().time().deltaTime;
-    for (EnemyDieDropItem& item : m_EnemyDieDropItemList) item.Step(dt);
+    const EnemyDieDropItem::FlightTargets targets = Targets();
+    for (EnemyDieDropItem& item : m_EnemyDieDropItemList) {
+        if (!item.m_Enable) continue;
+        item.Step(dt, targets);
+        if (!item.m_Enable) m_FreeItems.push_back(&item);  // its flight ended
+    }
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "engine/Random.h"
+#include "widgets/Easing.h"
 
 namespace game {
 
@@ -61,11 +62,24 @@ void EnemyDieDropItem::Reset(engine::Random& _Random) {
     m_FlightTime = -1;
 }
 
-void EnemyDieDropItem::Step(float _DeltaTime) {
+void EnemyDieDropItem::StartFlight(const engine::Vector3& _Target) {
+    m_FlightTime = 0;
+    m_FlightFrom = SpriteWorldPosition();
+    m_FlightTo = _Target;
+}
+
+// The picture flies in world space, ease-in quartic, and the item frees itself on arrival.
+void EnemyDieDropItem::StepFlight(float _DeltaTime) {
+    m_FlightTime += _DeltaTime;
+    const float eased = widgets::Easing::Evaluate(widgets::Ease::InQuart, m_FlightTime / kFlightSeconds);
+    m_SpriteLocalPosition = m_FlightFrom + (m_FlightTo - m_FlightFrom) * eased - m_WorldPosition;
+    if (m_FlightTime >= kFlightSeconds) Disable();
+}
+
+void EnemyDieDropItem::Step(float _DeltaTime, const FlightTargets& _Targets) {
     if (!m_Enable) return;
     if (m_FlightTime >= 0) {
-        m_FlightTime += _DeltaTime;
-        if (m_FlightTime >= kFlightSeconds) Disable();
+        StepFlight(_DeltaTime);
         return;
     }
     if (m_CoinMove) return;
@@ -73,7 +87,8 @@ void EnemyDieDropItem::Step(float _DeltaTime) {
     if (m_DelayTime > 0) return;
     m_LifeTime -= _DeltaTime;
     if (m_LifeTime < 0) {
-        if (m_DropItemType == DropItemType::WORLDMAP || m_DropItemType == DropItemType::FARM) m_FlightTime = 0;
+        if (m_DropItemType == DropItemType::WORLDMAP) StartFlight(_Targets.world);
+        if (m_DropItemType == DropItemType::FARM) StartFlight(_Targets.bag);
         m_CoinMove = true;
         return;
     }

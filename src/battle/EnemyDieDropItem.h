@@ -19,6 +19,12 @@ class EnemyDieDropItem {
 public:
     static constexpr float kFlightSeconds = 0.5f;
 
+    // World positions the end-of-life flights go to.
+    struct FlightTargets {
+        engine::Vector3 bag;    // FARM
+        engine::Vector3 world;  // WORLDMAP
+    };
+
     bool m_Enable = false;
     engine::Vector3 m_WorldPosition;       // where the item was placed
     engine::Vector3 m_SpriteLocalPosition;  // the picture, moving in the item's space
@@ -36,12 +42,20 @@ public:
     bool m_CoinMove = false;
     bool m_GroundHit = false;
     float m_FlightTime = -1;  // seconds into the flight to the counter; below 0: none
+    engine::Vector3 m_FlightFrom;  // the picture's world position when the flight started
+    engine::Vector3 m_FlightTo;
 
     void Enable();
     void Disable();
     void SetDropItem(DropItemType _Type, int _Value, const engine::Vector3& _WorldPosition, engine::Random& _Random);
     void Reset(engine::Random& _Random);
-    void Step(float _DeltaTime);
+    void Step(float _DeltaTime, const FlightTargets& _Targets);
+    // The picture's place in the world (the item itself stays where it was placed).
+    engine::Vector3 SpriteWorldPosition() const { return m_WorldPosition + m_SpriteLocalPosition; }
+
+private:
+    void StartFlight(const engine::Vector3& _Target);
+    void StepFlight(float _DeltaTime);
 };
 
 }  // namespace game

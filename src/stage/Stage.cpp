@@ -259,6 +259,8 @@ engine::Task Stage::StepReady() {
     engine::Task start = ModeStart();
     co_await std::move(start);
     if (m_RoomState == GAMEROOMSTATE::NONE) co_return;
+    // From here on the battle draws only from its own seed.
+    m_Battle.SeedBattle();
 
     if (screen != nullptr) screen->SetNameUI();
     m_SpawnedAlly = false;

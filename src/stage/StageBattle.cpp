@@ -35,6 +35,10 @@ void StageBattle::SetServerStageStartInfo(std::shared_ptr<ServerStageStartInfo> 
     if (BattleManager* battle = Battle()) battle->SetServerStageStartInfo(std::move(_Info));
 }
 
+void StageBattle::SeedBattle() {
+    if (BattleManager* battle = Battle()) battle->SeedBattle();
+}
+
 void StageBattle::ClearCountedFlag() { SetCountedClear(0); }
 
 void StageBattle::SetCountedClear(int _isClear) {

@@ -34,6 +34,8 @@ public:
     void ResetGroupInfo();
     // Keeps the granted record and resets the counted one for a new run.
     void SetServerStageStartInfo(std::shared_ptr<ServerStageStartInfo> _Info);
+    // The game stream for the battle about to be fought (BattleManager::SeedBattle).
+    void SeedBattle();
     void ClearCountedFlag();
     void SetCountedClear(int _isClear);
     int CountedClear() const;

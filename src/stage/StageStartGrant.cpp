@@ -19,6 +19,8 @@ bool StageStartGrant::Read(AnswerRecord& _Record) {
     info = std::make_shared<ServerStageStartInfo>();
     info->m_StageIndex = _Record.Int(2);
     if (!GameTableManager::DotSplit(info->m_ItemDropCnt, _Record.Text(3))) return false;
+    for (std::int32_t count : info->m_ItemDropCnt)
+        if (count > ServerStageStartInfo::kMaxItemDropCnt) return false;
     // The battle counts drops into four entries: a shorter grant is padded with zeros.
     if (info->m_ItemDropCnt.size() < kDropEntries) info->m_ItemDropCnt.resize(kDropEntries, 0);
     info->m_DropCoinCnt = _Record.Int(4);

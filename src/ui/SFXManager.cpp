@@ -39,8 +39,9 @@ bool SFXManager::IsOptionOn(OptionTypeIndex option) {
                                            : OptionWindow::DefaultOptionState(option);
 }
 
+// A presentation draw: which variant plays never changes the game's draws.
 std::string SFXManager::ResolveVariant(const std::string& name) {
-    engine::Random& random = runtime().gameRandom();
+    engine::Random& random = runtime().presentationRandom();
     if (name == "Battle") return text::Format("Battle0{0}", random.Range(1, kBattleVariants + 1));
     if (name == "Lobby") return text::Format("Lobby0{0}", random.Range(1, kLobbyVariants + 1));
     return name;

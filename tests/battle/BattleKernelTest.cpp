@@ -20,8 +20,10 @@ struct RunResult {
     bool operator==(const RunResult&) const = default;
 };
 
-RunResult PlayStage(BattleKernelScene& f) {
-    f.StartStage(f.Grant(1000, 101, {12, 3, 0, 0}));
+RunResult PlayStage(BattleKernelScene& f, std::uint32_t battleSeed = 0) {
+    auto grant = f.Grant(1000, 101, {12, 3, 0, 0});
+    grant->m_BattleSeed = battleSeed;
+    f.StartStage(grant);
     RunResult r;
     r.frames = f.PlayToEnd();
     r.outcome = f.kernel->m_Outcome;
@@ -66,6 +68,22 @@ TEST(BattleKernelTest, SameSeedGivesTheSameBattle) {
     BattleKernelScene other(12345);
     const RunResult third = PlayStage(other);
     EXPECT_EQ(third.outcome, BattleKernel::Outcome::AllyWon);
+}
+
+TEST(BattleKernelTest, ABattleReplaysFromTheSeedItsRecordKept) {
+    RunResult fought;
+    std::uint32_t seed = 0;
+    {
+        BattleKernelScene scene;
+        fought = PlayStage(scene);
+        seed = scene.kernel->m_BattleManager->GetClientStageStartInfo().m_BattleSeed;
+    }
+    ASSERT_NE(seed, 0u);
+    // Another session, whose stream stands elsewhere, fights the same battle from that seed.
+    BattleKernelScene elsewhere(12345);
+    elsewhere.runtime.gameRandom().Range(0, 100);
+    EXPECT_EQ(PlayStage(elsewhere, seed), fought);
+    EXPECT_EQ(elsewhere.kernel->m_BattleManager->GetClientStageStartInfo().m_BattleSeed, seed);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/AutoWindow.h"
+#include "battle/Heron.h"
 #include "battle/StageAutoRepeatSlot.h"
 #include "core/NumberedMessage.h"
 #include "data/CharacterManager.h"
@@ -131,13 +132,13 @@ TEST_F(StageTest, AnOverwhelmedPartyLosesAndReportsWhatItCounted) {
 TEST_F(StageTest, TheGrantedRecordIsTheStartAnswers) {
     SignIn();
     client.server().Handle("startstage", [](const ServerRequest&) {
-        return Reply::Answer("1", "0`7`1`3,0`1000`101`29`150`1&");
+        return Reply::Answer("1", "0`7`1`3,999`1000`101`29`150`1&");
     });
     Enter(1);
     ASSERT_TRUE(client.StepUntil([this] { return stage().m_RoomState == GAMEROOMSTATE::READY && stage().m_StartGranted; }));
     const ServerStageStartInfo& granted = *battle().m_ServerStageStartInfo;
-    // A short count list is padded to the four drop entries.
-    EXPECT_EQ(granted.m_ItemDropCnt, (std::vector<std::int32_t>{3, 0, 0, 0}));
+    // A short count list is padded to the four drop entries; 999 of a kind is the most a run drops.
+    EXPECT_EQ(granted.m_ItemDropCnt, (std::vector<std::int32_t>{3, 999, 0, 0}));
     EXPECT_EQ(granted.m_DropCoinCnt, 1000);
     EXPECT_EQ(granted.m_ExpValue, 101);
     EXPECT_EQ(granted.isBonusStage, 1);
@@ -177,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, StageRefusedStartTest,
                                            RefusedStart{"NoRecords", "1", "", true},
                                            RefusedStart{"ShortRecord", "1", "0`7`1`3,0,1,0&", true},
                                            RefusedStart{"NotANumber", "1", "0`7`1`3,x`1000`101`29`150`0&", true},
-                                           RefusedStart{"HugeGold", "1", "0`7`1`3`99999999999`1`1`1`0&", true}),
+                                           RefusedStart{"HugeGold", "1", "0`7`1`3`99999999999`1`1`1`0&", true},
+                                           RefusedStart{"MoreItemsThanAStageDrops", "1", "0`7`1`3,1000`100`1`1`1`0&", true},
+                                           RefusedStart{"HugeItemCount", "1", "0`7`1`100000`100`1`1`1`0&", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageTest, EnteringChecksTheAreaAndTheTicketsWithoutAsking) {
@@ -288,6 +291,34 @@ TEST(StageModesTest, ModePredicatesFollowTheHubsStage) {
         EXPECT_EQ(Stage::isAzitType_includeTest(), c.azitOrTest) << static_cast<int>(c.type);
     }
     Main::ResetRegistry();
+}
+
+}  // namespace
+}  // namespace game::stagetest
+
+namespace game::stagetest {
+namespace {
+
+TEST_F(StageTest, LosingTheTutorialBattleEndsInItsEndTalkToTheLobbyAndSendsNothing) {
+    SignIn();
+    auto* recorder = client.main().gameObject().AddComponent<RoomStateRecorder>();
+    Enter(Stage::kTutorialFloor);
+    ASSERT_TRUE(StepToState(GAMEROOMSTATE::PLAYING));
+    // The tutorial party is the fixed one, whatever the player owns.
+    std::vector<int> heroes;
+    for (Heron* unit : battle().m_UnitList)
+        if (unit->m_isUse && unit->m_isAlly && unit->m_ArmyType != ArmyType::Prince) heroes.push_back(unit->m_pCharInvenData->m_CharIndex);
+    EXPECT_EQ(heroes, (std::vector<int>{7, 23, 20, 8}));
+    battle().SetAllDie(true);
+    ASSERT_TRUE(client.StepUntil([this] { PassTalk(); return client.lobby().GetState() == LOBBYSTATE::LOBBY; }, 3000));
+    client.StepSeconds(3);
+    ASSERT_NE(recorder->Find(GAMEROOMSTATE::INTROBATTLEEND), nullptr);
+    EXPECT_EQ(recorder->Find(GAMEROOMSTATE::GAMEOVER), nullptr);
+    EXPECT_EQ(recorder->Find(GAMEROOMSTATE::SHOWLEVELUP), nullptr);
+    EXPECT_EQ(battle().m_ClientStageStartInfo.m_isClear, 0);
+    EXPECT_TRUE(RequestsFor("startstage").empty());
+    EXPECT_TRUE(RequestsFor("stageclear").empty());
+    EXPECT_FALSE(Main::m_StageResultWindow->m_isVisible);
 }
 
 }  // namespace

@@ -165,12 +165,13 @@ TEST_F(SFXManagerTest, ActiveBGMRestartsTheCurrentMusicOrStopsItAndForgetsItsNam
     EXPECT_EQ(MusicPlays().size(), 3u);
 }
 
-TEST_F(SFXManagerTest, BattleAndLobbyDrawTheirVariantFromTheSeededGameRandomStream) {
+TEST_F(SFXManagerTest, BattleAndLobbyDrawTheirVariantFromThePresentationStreamAlone) {
     for (unsigned seed : {1u, 7u, 20240u}) {
         SCOPED_TRACE(seed);
         uitest::UIServiceScene seeded(seed);
         seeded.Boot();
-        engine::Random expected(seed);
+        engine::Random game = seeded.runtime.gameRandom();
+        engine::Random expected = seeded.runtime.presentationRandom();
         for (int i = 0; i < 12; ++i) {
             seeded.sounds().PlaySound("Battle", true, 1);
             EXPECT_EQ(seeded.sounds().m_LastPlayBGMFileName, "Battle0" + std::to_string(expected.Range(1, 6)));
@@ -178,6 +179,8 @@ TEST_F(SFXManagerTest, BattleAndLobbyDrawTheirVariantFromTheSeededGameRandomStre
             EXPECT_EQ(seeded.sounds().m_LastPlayBGMFileName, "Lobby0" + std::to_string(expected.Range(1, 3)));
             EXPECT_EQ(seeded.runtime.audio().music().clip, seeded.sounds().m_LastPlayBGMFileName);
         }
+        // The picks leave the game's draws where they were.
+        EXPECT_EQ(seeded.runtime.gameRandom().engine(), game.engine());
     }
 }
 
