@@ -119,8 +119,10 @@ TEST_F(HeronTest, EyesOpenAtSetUpBlinkEveryTwoToFourSecondsOutsidePlayAndCloseAt
     ASSERT_NE(knight->m_EyeClose, nullptr);
     knight->m_EyeClose->CloseEye();
     // Set-up opens the eyes of a unit taken from the pool.
+    Heron* const closedBefore = knight;
     battle().Reset();
     knight = AddUnit(kKnight, true, 0, 0, 0);
+    ASSERT_EQ(knight, closedBefore);
     monster = AddUnit(kMonster, false, 0, 0, 3);
     EXPECT_TRUE(EyesOpen(*knight));
     EXPECT_TRUE(EyesOpen(*monster));
