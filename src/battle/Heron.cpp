@@ -60,6 +60,7 @@ Heron* Heron::BuildObject(engine::SceneObject& parent) {
     unit->m_HitEffectPack.Attach(*object->CreateChild("HitEffectPack"), *unit);
     unit->m_PrincessEffectPack.Attach(*object->CreateChild("PrincessEffectPack"), *unit);
     unit->m_HPBarRoot = object->CreateChild("HPBarRoot");
+    unit->m_HPBarObject = unit->m_HPBarRoot->CreateChild("HPBar");
     unit->m_HPBarRoot->SetActive(false);
     for (const std::string& name : EffectPack::UnitEffectNames()) {
         unit->m_HitEffectPack.AddEffect(name);
@@ -226,6 +227,10 @@ void Heron::UpdateHPBarHeight() {
     const StageType type = BattleStageRules::Type();
     if (type == StageType::UnionRaid || type == StageType::TestUnionBattle || type == StageType::RandomRaid)
         m_HPBarScale = 0.5f;
+    if (m_HPBarObject != nullptr) {
+        m_HPBarObject->transform().localPosition.y = m_HPBarHeight;
+        m_HPBarObject->transform().localScale = engine::Vector3{m_HPBarScale, m_HPBarScale, m_HPBarScale};
+    }
 }
 
 void Heron::Enable() {

@@ -100,6 +100,7 @@ public:
 
     // HP bar (presentation).
     engine::SceneObject* m_HPBarRoot = nullptr;
+    engine::SceneObject* m_HPBarObject = nullptr;  // the bar inside the root, posed by UpdateHPBarHeight
     float m_HPBarValue = 1;
     float m_HpBarWhiteLerpValue = 1;
     float m_HPBarWhiteLerpAccel = 0;

@@ -74,6 +74,26 @@ TEST(EffectPackTest, AnEffectIsPlacedTowardTheCameraByHowBigItsUnitIs) {
     }
 }
 
+TEST(HeronHPBarTest, TheBarStandsAboveItsRowsHeightAndShrinksInTheBossBattles) {
+    struct Case {
+        StageType type;
+        int rowHeight;
+        float scale;
+    };
+    for (const Case& c : {Case{StageType::Normal, 0, 1}, Case{StageType::PVP, 35, 1}, Case{StageType::Raid, 10, 0.7f},
+                          Case{StageType::Azit, 0, 0.7f}, Case{StageType::UnionRaid, 0, 0.5f},
+                          Case{StageType::TestUnionBattle, 0, 0.5f}, Case{StageType::RandomRaid, 20, 0.5f}}) {
+        BattleUnitScene scene;
+        scene.stage.m_StageType = c.type;
+        scene.tables.Find_CHT_Table(BattleUnitScene::kKnight)->m_HPBarHeight = c.rowHeight;
+        Heron* unit = scene.Unit(BattleUnitScene::kKnight, true, 0, 0);
+        const engine::Transform& bar = unit->m_HPBarObject->transform();
+        EXPECT_FLOAT_EQ(bar.localPosition.y, static_cast<float>(c.rowHeight + 60)) << static_cast<int>(c.type);
+        EXPECT_EQ(bar.localScale, (engine::Vector3{c.scale, c.scale, c.scale})) << static_cast<int>(c.type);
+        EXPECT_EQ(unit->m_HPBarObject->parent(), unit->m_HPBarRoot);
+    }
+}
+
 TEST(EffectPackTest, AnUnknownNamePlaysNothingAndLeavesThePackWhereItIs) {
     BattleUnitScene scene;
     PlaceBattleCamera(scene.runtime);
