@@ -38,11 +38,17 @@ void BattleCameraManager::InitBattleCamera() {
     }
 }
 
+bool BattleCameraManager::ShockCamera(float /*_Strength*/) const {
+    return BattleStageRules::isOptionOn(OptionTypeIndex::BattleEffect);
+}
+
 void BattleCameraManager::LateUpdate() {
     if (m_BattleCamera == nullptr || m_SmoothFollow.targetHeron == nullptr) return;
-    engine::Vector3 position = m_BattleCamera->gameObject().worldPosition();
+    engine::SceneObject& camera = m_BattleCamera->gameObject();
+    engine::Vector3 position = camera.worldPosition();
     m_LookAt = m_SmoothFollow.Step(position, runtime().time().deltaTime);
-    m_BattleCamera->gameObject().SetWorldPosition(position);
+    camera.SetWorldPosition(position);
+    camera.LookAt(m_LookAt);
 }
 
 }  // namespace game

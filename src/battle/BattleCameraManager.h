@@ -1,7 +1,8 @@
 #pragma once
 // The cameras of the game (registered as Main::m_BattleCameraManager): the UI,
 // battle and lobby cameras, the battle camera's pose per stage type, and the
-// follower that keeps the battle camera on the ally front-line unit.
+// follower that keeps the battle camera on the ally front-line unit and turns
+// it to its look-at point each frame.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -41,7 +42,9 @@ public:
     void InitGUI() { m_InitGUI = true; }
     // Poses the battle camera for the hub's stage type.
     void InitBattleCamera();
-    void ShockCamera(float /*_Strength*/) {}
+    // A camera shake is shown only while the battle-effect option is on;
+    // the answer is that option (no shake is drawn by the battle itself).
+    bool ShockCamera(float _Strength) const;
 
     void LateUpdate() override;
 

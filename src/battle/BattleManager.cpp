@@ -18,6 +18,7 @@
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "stage/StageWindowManager.h"
 #include "text/Parse.h"
 #include "text/Split.h"
 
@@ -68,6 +69,10 @@ void BattleManager::Awake() {
     if (m_StageRoot == nullptr) m_StageRoot = gameObject().CreateChild("StageRoot");
     for (int i = 0; i < kStartPoolSize; ++i) GetEmptySlot();
     ClearPools();
+}
+
+void BattleManager::Start() {
+    for (Heron* unit : m_UnitList) HangHPBar(*unit);
 }
 
 void BattleManager::Update() {
@@ -176,8 +181,21 @@ Heron* BattleManager::GetEmptySlot() {
 Heron* BattleManager::CreatePooledUnit() {
     if (m_StageRoot == nullptr) return nullptr;
     Heron* unit = Heron::BuildObject(*m_StageRoot);
-    if (unit != nullptr) unit->gameObject().SetLayerRecursively("BattleGround");
+    if (unit == nullptr) return nullptr;
+    unit->gameObject().SetLayerRecursively(Heron::kGroundLayer);
+    HangHPBar(*unit);
     return unit;
+}
+
+void BattleManager::HangHPBar(Heron& _Unit) {
+    const StageWindowManager* screen = Main::m_StageWindowManager;
+    engine::SceneObject* root = screen != nullptr ? screen->m_HeronHPGUIRoot : nullptr;
+    engine::SceneObject* bar = _Unit.m_HPBarRoot;
+    if (root == nullptr || bar == nullptr || bar->parent() == root) return;
+    bar->SetParent(root);
+    bar->SetLayerRecursively(Heron::kHPBarLayer);
+    bar->transform().localScale = engine::Vector3::One();
+    bar->transform().localEulerAngles = engine::Vector3::Zero();
 }
 
 void BattleManager::Reset() {

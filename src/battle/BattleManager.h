@@ -78,6 +78,9 @@ public:
 
     // Creation: makes the stage root (when none is set) and eight pooled units.
     void Awake() override;
+    // The units made before the battle screen was set up get their HP bars
+    // hung under its HP-bar root.
+    void Start() override;
     // The boss attack speed bonus grows by 0.01 per second, up to 0.75.
     void Update() override;
 
@@ -205,6 +208,8 @@ public:
 private:
     void ClearPools();
     Heron* CreatePooledUnit();
+    // Moves a pooled unit's HP bar under the battle screen's HP-bar root.
+    static void HangHPBar(Heron& _Unit);
 
     engine::Random m_OwnRandom;
     bool m_InScene = false;

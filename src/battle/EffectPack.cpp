@@ -1,15 +1,35 @@
 #include "battle/EffectPack.h"
 
+#include "battle/BattleCameraManager.h"
+#include "battle/BattleStageRules.h"
+#include "battle/Heron.h"
 #include "core/Main.h"
+#include "engine/Camera.h"
+#include "engine/SceneObject.h"
 #include "ui/OptionTypeIndex.h"
 #include "ui/OptionWindow.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kRaidBossTowardCamera = 1.0f;
+constexpr float kBossTowardCamera = 0.4f;
+constexpr float kUnitTowardCamera = 0.1f;
+constexpr float kBossPackHeight = 0.4f;
+constexpr float kUnitPackHeight = 0.27f;
+
+}  // namespace
+
 const std::vector<std::string>& EffectPack::UnitEffectNames() {
     static const std::vector<std::string> kNames = {"3D_Recovery_04", "Coin",  "bossSkillCancel", "2D_Guard_02",
                                                     "heist",          "guard", "2xattack"};
     return kNames;
+}
+
+void EffectPack::Attach(engine::SceneObject& _PackObject, Heron& _ParentHeron) {
+    m_PackObject = &_PackObject;
+    m_ParentHeron = &_ParentHeron;
 }
 
 void EffectPack::AddEffect(std::string _Name) {
@@ -38,8 +58,27 @@ void EffectPack::PlayEffect(std::string_view _Name) {
     Effect* effect = FindEffect(_Name);
     m_pCurOnEffect = effect;
     if (effect == nullptr) return;
+    PlaceTowardCamera();
     effect->m_Shown = true;
     ++effect->m_PlayCount;
+}
+
+float EffectPack::TowardCameraDistance() const {
+    if (!m_ParentHeron->isSkillMonster()) return kUnitTowardCamera;
+    return BattleStageRules::isRaidType() ? kRaidBossTowardCamera : kBossTowardCamera;
+}
+
+void EffectPack::PlaceTowardCamera() {
+    if (m_ParentHeron == nullptr || m_PackObject == nullptr) return;
+    engine::Transform& pose = m_PackObject->transform();
+    pose.localPosition = engine::Vector3{};
+    const BattleCameraManager* cameras = Main::m_BattleCameraManager;
+    if (cameras != nullptr && cameras->m_BattleCamera != nullptr) {
+        const engine::Vector3 here = m_PackObject->worldPosition();
+        const engine::Vector3 toCamera = (cameras->m_BattleCamera->gameObject().worldPosition() - here).Normalized();
+        m_PackObject->SetWorldPosition(here + toCamera * TowardCameraDistance());
+    }
+    pose.localPosition.y = m_ParentHeron->isSkillMonster() ? kBossPackHeight : kUnitPackHeight;
 }
 
 void EffectPack::StopEffect(std::string_view _Name) {

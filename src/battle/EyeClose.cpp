@@ -2,19 +2,33 @@
 
 #include "battle/BattleStageRules.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 
 namespace game {
 
-void EyeClose::Start() { StartTask("Eye"); }
+void EyeClose::OnEnable() { StartTask("Eye"); }
+
+void EyeClose::OpenEye() {
+    if (m_FaceRenderer != nullptr) m_FaceRenderer->material() = m_EyeOpenMaterial;
+}
+
+void EyeClose::CloseEye() {
+    if (m_FaceRenderer != nullptr) m_FaceRenderer->material() = m_EyeCloseMaterial;
+}
+
+bool EyeClose::isEyeOpen() const {
+    return m_FaceRenderer != nullptr && m_FaceRenderer->material().name == m_EyeOpenMaterial.name;
+}
 
 engine::Task EyeClose::Eye() {
     for (;;) {
-        const float wait = runtime().presentationRandom().Range(2.0f, 4.0f);
+        const float wait = runtime().presentationRandom().Range(kMinOpenSeconds, kMaxOpenSeconds);
         co_await engine::Wait(wait);
-        if (!BattleStageRules::isRoomPlaying()) CloseEye();
-        co_await engine::Wait(0.05f);
-        if (!BattleStageRules::isRoomPlaying()) OpenEye();
+        const bool blink = !BattleStageRules::isRoomPlaying() && isEyeOpen();
+        if (blink) CloseEye();
+        co_await engine::Wait(kBlinkSeconds);
+        if (blink) OpenEye();
     }
 }
 

@@ -5,16 +5,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleCameraManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMapManager.h"
 #include "battle/BattleStageRules.h"
+#include "battle/EyeClose.h"
 #include "battle/HeronAniEventTrigger.h"
+#include "battle/OtherStateManager.h"
 #include "core/Main.h"
 #include "data/CharInvenData.h"
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/ClipTimings.h"
+#include "engine/Physics.h"
+#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "stage/Stage.h"
@@ -40,10 +46,22 @@ bool isAttackClip(std::string_view clip) {
 Heron* Heron::BuildObject(engine::SceneObject& parent) {
     engine::SceneObject* object = parent.CreateChild("Heron");
     Heron* unit = object->AddComponent<Heron>();
+    unit->m_OtherStateManager = object->AddComponent<OtherStateManager>();
     engine::SceneObject* model = object->CreateChild("CharSpriteRoot");
+    unit->m_CharSpriteRoot = model;
     unit->m_Animator = model->AddComponent<engine::Animator>();
     unit->m_HeronAniEventTrigger = model->AddComponent<HeronAniEventTrigger>();
     unit->m_HeronAniEventTrigger->m_ParentHeron = unit;
+    EyeClose* eyes = model->AddComponent<EyeClose>();
+    eyes->m_EyeOpenMaterial.name = kEyeOpenMaterial;
+    eyes->m_EyeCloseMaterial.name = kEyeCloseMaterial;
+    eyes->m_FaceRenderer = model->CreateChild("Face")->AddComponent<engine::Renderer>();
+    unit->m_EyeClose = eyes;
+    unit->m_HitEffectPack.Attach(*object->CreateChild("HitEffectPack"), *unit);
+    unit->m_PrincessEffectPack.Attach(*object->CreateChild("PrincessEffectPack"), *unit);
+    unit->m_HPBarRoot = object->CreateChild("HPBarRoot");
+    unit->m_HPBarObject = unit->m_HPBarRoot->CreateChild("HPBar");
+    unit->m_HPBarRoot->SetActive(false);
     for (const std::string& name : EffectPack::UnitEffectNames()) {
         unit->m_HitEffectPack.AddEffect(name);
         unit->m_PrincessEffectPack.AddEffect(name);
@@ -148,6 +166,7 @@ void Heron::InitCharSprite() {
         m_Animator->speed = 1;
         m_Animator->Stop();
     }
+    if (m_EyeClose) m_EyeClose->OpenEye();
     m_Scale = 1;
     if (row && row->m_Index != 133 && m_CharStateValue.m_isEndLineBoss) m_Scale = BattleStageRules::isRaidType() ? 3 : 2;
     gameObject().transform().localScale = engine::Vector3{m_Scale, m_Scale, m_Scale};
@@ -208,6 +227,10 @@ void Heron::UpdateHPBarHeight() {
     const StageType type = BattleStageRules::Type();
     if (type == StageType::UnionRaid || type == StageType::TestUnionBattle || type == StageType::RandomRaid)
         m_HPBarScale = 0.5f;
+    if (m_HPBarObject != nullptr) {
+        m_HPBarObject->transform().localPosition.y = m_HPBarHeight;
+        m_HPBarObject->transform().localScale = engine::Vector3{m_HPBarScale, m_HPBarScale, m_HPBarScale};
+    }
 }
 
 void Heron::Enable() {
@@ -223,7 +246,7 @@ void Heron::Enable() {
     m_fAttackInterval = 1.0f;
     m_SkillTextAlpha = 0;
     m_SkillTextTime = -1;
-    m_HPBarActive = true;
+    ShowHPBar(true);
     m_IngameSkillSlots = nullptr;
     m_LastTarget = nullptr;
     m_LevelLabelActive = false;
@@ -235,7 +258,7 @@ void Heron::Disable() {
     m_isUse = false;
     m_isDie = true;
     SetState(HeronState::None);
-    m_HPBarActive = false;
+    ShowHPBar(false);
     m_HitEffectPack.StopEffects();
     m_PrincessEffectPack.StopEffects();
     m_pCurDamageData.reset();
@@ -299,19 +322,52 @@ void Heron::LateUpdate() {
     }
 }
 
+void Heron::ShowHPBar(bool _Show) {
+    if (m_HPBarRoot) m_HPBarRoot->SetActive(_Show);
+}
+
 void Heron::StepPresentation(float _DeltaTime) {
+    ProbeGround();
     m_HPBarWhiteLerpAccel += kWhiteBarAccelPerSecond * _DeltaTime;
     m_HpBarWhiteLerpValue -= m_HPBarWhiteLerpAccel;
     if (m_HpBarWhiteLerpValue < m_HPBarValue) {
         m_HpBarWhiteLerpValue = m_HPBarValue;
         m_HPBarWhiteLerpAccel = 0;
     }
+    FollowWithHPBar();
     if (m_SkillTextTime >= 0) {
         m_SkillTextTime += _DeltaTime;
         const float fade = m_SkillTextTime - kBannerGrowSeconds - kBannerHoldSeconds;
         m_SkillTextAlpha = fade <= 0 ? 1.0f : std::max(0.0f, 1 - fade / kBannerFadeSeconds);
         if (fade >= kBannerFadeSeconds) m_SkillTextTime = -1;
     }
+}
+
+// Once the unit has moved more than m_CheckTimming since the last probe, a
+// ray cast straight down onto the battle map's ground sets its height.
+void Heron::ProbeGround() {
+    engine::SceneObject& self = gameObject();
+    engine::Vector3 position = self.worldPosition();
+    if (!(engine::Vector3::Distance(position, vLastGetHeightPos) > m_CheckTimming)) return;
+    vLastGetHeightPos = position;
+    static const std::vector<std::string> kGround{kGroundLayer};
+    const auto hit = runtime().physics().Raycast(position + engine::Vector3{0, kGroundProbeLift, 0},
+                                                 engine::Vector3{0, -1, 0}, kGroundProbeReach, kGround);
+    if (!hit) return;
+    position.y = hit->point.y;
+    self.SetWorldPosition(position);
+}
+
+// The point above the unit as the battle camera sees it, placed where the UI
+// camera shows the same spot; the bar stays on the UI plane (local depth 0).
+void Heron::FollowWithHPBar() {
+    const BattleCameraManager* cameras = Main::m_BattleCameraManager;
+    if (m_HPBarRoot == nullptr || cameras == nullptr || cameras->m_BattleCamera == nullptr ||
+        cameras->m_UICamera == nullptr)
+        return;
+    const engine::Vector3 anchor = gameObject().worldPosition() + engine::Vector3{0, kHPBarAnchorHeight, 0};
+    m_HPBarRoot->SetWorldPosition(engine::Camera::Reproject(anchor, *cameras->m_BattleCamera, *cameras->m_UICamera));
+    m_HPBarRoot->transform().localPosition.z = 0;
 }
 
 // An attack clip whose timing lacks its end event would leave the unit
@@ -331,7 +387,8 @@ void Heron::StepDie(float _DeltaTime) {
         m_StateChangeActiveOnce = false;
         m_isDie = true;
         SetAnimation("die", true);
-        m_HPBarActive = false;
+        ShowHPBar(false);
+        if (m_EyeClose) m_EyeClose->CloseEye();
     }
     m_DiePastTime += _DeltaTime;
     if (!m_isAlly && m_DiePastTime > kDeadEnemyLingerSeconds) Disable();

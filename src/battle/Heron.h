@@ -15,7 +15,11 @@
 // for want of an event.
 //
 // Presentation state (HP bar, level label, skill banner, facing, effect packs)
-// is kept as plain values for a renderer to read.
+// is kept as plain values for a renderer to read.  The HP bar has its own
+// object, which the pool hangs under the battle screen's HP-bar root and the
+// unit moves over itself each frame (seen by the battle camera, placed by the
+// UI camera).  The model's EyeClose opens the eyes at set-up and closes them
+// at death.  The ground probe sets the unit's height on the battle map's ground.
 
 #include <array>
 #include <optional>
@@ -33,13 +37,16 @@
 
 namespace engine {
 class Animator;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 
 class CharInvenData;
+class EyeClose;
 class HeronAniEventTrigger;
 class IngameSkillSlot;
+class OtherStateManager;
 struct CharTable;
 struct SkillTable;
 
@@ -47,6 +54,15 @@ class Heron : public engine::Component {
 public:
     static constexpr int kDamageLanes = 20;
     static constexpr const char* kFallbackModel = "Ch38_Rox";
+    static constexpr const char* kGroundLayer = "BattleGround";
+    static constexpr const char* kHPBarLayer = "Vesk";
+    static constexpr const char* kEyeOpenMaterial = "EyeOpen";
+    static constexpr const char* kEyeCloseMaterial = "EyeClose";
+    // The ground probe: cast from this high above the unit, this far down.
+    static constexpr float kGroundProbeLift = 0.5f;
+    static constexpr float kGroundProbeReach = 1.0f;
+    // The HP bar hangs over this point above the unit.
+    static constexpr float kHPBarAnchorHeight = 0.8f;
 
     // Builds a fresh unit object (its model child with animator and event
     // receiver) under the parent and returns its unit.
@@ -67,7 +83,10 @@ public:
     bool m_StateChangeActiveOnce = false;
     CharStateValue m_CharStateValue;
     int m_iCurCriticalDevenseCnt = 0;
+    OtherStateManager* m_OtherStateManager = nullptr;  // the template's status list
+    engine::SceneObject* m_CharSpriteRoot = nullptr;   // the model
     engine::Animator* m_Animator = nullptr;
+    EyeClose* m_EyeClose = nullptr;
     HeronAniEventTrigger* m_HeronAniEventTrigger = nullptr;
     EffectPack m_HitEffectPack;
     EffectPack m_PrincessEffectPack;
@@ -80,7 +99,8 @@ public:
     float m_fAttackInterval = 1.0f;
 
     // HP bar (presentation).
-    bool m_HPBarActive = false;
+    engine::SceneObject* m_HPBarRoot = nullptr;
+    engine::SceneObject* m_HPBarObject = nullptr;  // the bar inside the root, posed by UpdateHPBarHeight
     float m_HPBarValue = 1;
     float m_HpBarWhiteLerpValue = 1;
     float m_HPBarWhiteLerpAccel = 0;
@@ -158,6 +178,9 @@ private:
     void StepBattle(float _DeltaTime);
     void StepDie(float _DeltaTime);
     void StepPresentation(float _DeltaTime);
+    void ProbeGround();
+    void FollowWithHPBar();
+    void ShowHPBar(bool _Show);
     void EndAttackWithoutEvent();
     void StartAttack();
     void ShowNotice(std::string_view _Text) const;

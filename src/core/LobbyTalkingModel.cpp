@@ -41,8 +41,7 @@ void LobbyTalkingModel::FollowModel() {
 
 void LobbyTalkingModel::FollowOnScreen(engine::SceneObject& self, const engine::SceneObject& modelRoot,
                                        const engine::Camera& lobbyCamera, const engine::Camera& uiCamera) {
-    const engine::Vector3 viewport = lobbyCamera.WorldToViewportPoint(modelRoot.worldPosition());
-    self.SetWorldPosition(uiCamera.ViewportToWorldPoint(viewport));
+    self.SetWorldPosition(engine::Camera::Reproject(modelRoot.worldPosition(), lobbyCamera, uiCamera));
 }
 
 void LobbyTalkingModel::HideTalk() {

@@ -43,6 +43,7 @@
 #include "data/FileIO.h"
 #include "data/GameTableManager.h"
 #include "data/UserData.h"
+#include "engine/Camera.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "heroes/CharCardWindow.h"
@@ -312,6 +313,20 @@ void MainScene::Configure() {
     options.m_MakerPageUrl = m_settings.MakerPageUrl;
 
     hub.temp_SFXManager->m_AudioSource = SFXManager::SceneClipNames();
+    PlaceCameras(*hub.temp_BattleCameraManager, *hub.temp_BattleMapManager);
+}
+
+// The three cameras of the scene: the UI camera (orthographic, one unit from
+// the screen's centre to its top and bottom edges), the battle camera on the
+// battle map's moving root, and the lobby camera.
+void MainScene::PlaceCameras(BattleCameraManager& cameras, BattleMapManager& map) {
+    engine::SceneObject& holder = cameras.gameObject();
+    cameras.m_UICamera = holder.CreateChild("UICamera")->AddComponent<engine::Camera>();
+    cameras.m_UICamera->orthographic = true;
+    cameras.m_UICamera->orthographicSize = 1;
+    map.m_BattleMovingCameraRoot = holder.CreateChild("BattleMovingCameraRoot");
+    cameras.m_BattleCamera = map.m_BattleMovingCameraRoot->CreateChild("BattleCamera")->AddComponent<engine::Camera>();
+    cameras.m_LobbyCamera = holder.CreateChild("LobbyCamera")->AddComponent<engine::Camera>();
 }
 
 }  // namespace game

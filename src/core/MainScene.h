@@ -33,6 +33,8 @@ class DeviceId;
 
 namespace game {
 
+class BattleCameraManager;
+class BattleMapManager;
 class Main;
 
 struct MainSceneSettings {
@@ -110,6 +112,7 @@ private:
     void Build(engine::Runtime& runtime);
     void AddComponents(engine::SceneObject& root, engine::SceneObject& uiRoot);
     void Configure();
+    static void PlaceCameras(BattleCameraManager& cameras, BattleMapManager& map);
     static void RegisterSurroundings(engine::Runtime& runtime);
 
     MainSceneSettings m_settings;

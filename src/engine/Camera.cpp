@@ -69,6 +69,10 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return Viewport
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
+Vector3 Camera::Reproject(const Vector3& world, const Camera& from, const Camera& to) {
+    return to.ViewportToWorldPoint(from.WorldToViewportPoint(world));
+}
+
 Ray Camera::ViewportPointToRay(const Vector3& v) const {
     const SceneObject& o = gameObject();
     if (orthographic) {

@@ -37,6 +37,10 @@ public:
     Ray ViewportPointToRay(const Vector3& viewport) const;
     Ray ScreenPointToRay(const Vector3& screen) const;
 
+    // Where a world point seen by one camera lies in the world of another that
+    // shows the same viewport (a 3D point carried onto a UI layer).
+    static Vector3 Reproject(const Vector3& world, const Camera& from, const Camera& to);
+
     // The first active camera marked isMainCamera, or null.
     static Camera* Main(Runtime& runtime);
 

@@ -61,6 +61,10 @@ void Component::Invoke(std::string_view methodName, float delay, float repeat) {
     if (m_object) runtime().scheduler().Invoke(*this, methodName, delay, repeat);
 }
 
+void Component::InvokeWith(std::string_view methodName, float delay, MessageArg arg) {
+    if (m_object) runtime().scheduler().Invoke(*this, methodName, delay, 0, std::move(arg));
+}
+
 void Component::CancelInvoke(std::string_view methodName) {
     if (m_object) runtime().scheduler().CancelInvoke(*this, methodName);
 }

@@ -62,6 +62,8 @@ public:
     // Calls the named method after delay seconds of scaled time (repeating every
     // `repeat` seconds when repeat > 0), while this component is active.
     void Invoke(std::string_view methodName, float delay, float repeat = 0);
+    // The same call once, passing an argument to a method that takes one.
+    void InvokeWith(std::string_view methodName, float delay, MessageArg arg);
     // Cancels the named delayed call, or all of them for an empty name.
     void CancelInvoke(std::string_view methodName = {});
     bool IsInvoking(std::string_view methodName) const;

@@ -1,6 +1,7 @@
 #include "engine/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Runtime.h"
 #include "engine/Scheduler.h"
@@ -150,17 +151,14 @@ Vector3 SceneObject::TransformPoint(const Vector3& local) const {
     return p;
 }
 
+// From the root down, each level undoing its own pose (recursion rather than
+// a list of the chain, so following objects every frame allocates nothing).
 Vector3 SceneObject::InverseTransformPoint(const Vector3& world) const {
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = this; o; o = o->m_parent) chain.push_back(o);
-    Vector3 p = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform& t = (*it)->m_transform;
-        p = InverseRotateByEuler(t.localEulerAngles, p - t.localPosition);
-        const Vector3& s = t.localScale;
-        p = {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0, s.z != 0 ? p.z / s.z : 0};
-    }
-    return p;
+    Vector3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    const Transform& t = m_transform;
+    p = InverseRotateByEuler(t.localEulerAngles, p - t.localPosition);
+    const Vector3& s = t.localScale;
+    return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0, s.z != 0 ? p.z / s.z : 0};
 }
 
 Vector3 SceneObject::TransformDirection(const Vector3& local) const {
@@ -170,11 +168,18 @@ Vector3 SceneObject::TransformDirection(const Vector3& local) const {
 }
 
 Vector3 SceneObject::InverseTransformDirection(const Vector3& world) const {
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = this; o; o = o->m_parent) chain.push_back(o);
-    Vector3 d = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) d = InverseRotateByEuler((*it)->m_transform.localEulerAngles, d);
-    return d;
+    const Vector3 d = m_parent ? m_parent->InverseTransformDirection(world) : world;
+    return InverseRotateByEuler(m_transform.localEulerAngles, d);
+}
+
+void SceneObject::LookAt(const Vector3& worldPoint) {
+    constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
+    const Vector3 toPoint = worldPoint - worldPosition();
+    const Vector3 d = m_parent ? m_parent->InverseTransformDirection(toPoint) : toPoint;
+    if (d.Magnitude() < 1e-6f) return;
+    const float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * kRadToDeg;
+    const float yaw = std::atan2(d.x, d.z) * kRadToDeg;
+    m_transform.localEulerAngles = Vector3{pitch, yaw, 0};
 }
 
 Vector3 SceneObject::worldPosition() const {

@@ -69,6 +69,9 @@ public:
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const;
     Vector3 InverseTransformDirection(const Vector3& world) const;
+    // Turns the object so that its local +z points at a world point, upright in
+    // its parent's space (no roll); a point at the object's own position changes nothing.
+    void LookAt(const Vector3& worldPoint);
 
     const std::string& layer() const { return m_layer; }
     void SetLayer(std::string layer) { m_layer = std::move(layer); }

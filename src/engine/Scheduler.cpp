@@ -371,12 +371,12 @@ void Scheduler::Shutdown() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Scheduler::Invoke(Component& owner, std::string_view method, float delay, float repeat) {
+void Scheduler::Invoke(Component& owner, std::string_view method, float delay, float repeat, MessageArg arg) {
     if (!owner.isActiveAndEnabled() || owner.m_destroyPending) {
         m_runtime.log().Warning("Delayed call '" + std::string(method) + "' not made: its component is not active");
         return;
     }
-    auto record = std::make_shared<InvokeRecord>(InvokeRecord{&owner, std::string(method), repeat > 0 ? repeat : 0.0f});
+    auto record = std::make_shared<InvokeRecord>(InvokeRecord{&owner, std::string(method), repeat > 0 ? repeat : 0.0f, std::move(arg)});
     m_invokes.push_back(record);
     ++owner.m_invokeCount;
     double d = delay > 0 ? delay : 0.0;
@@ -417,9 +417,9 @@ void Scheduler::CallInvoke(InvokeRecord& record) {
     if (!entry) return;
     try {
         if (entry->isTask)
-            owner.StartTask(record.method);
+            owner.StartTask(record.method, record.arg);
         else if (entry->call)
-            entry->call(owner, MessageArg{});
+            entry->call(owner, record.arg);
     } catch (const std::exception& e) {
         m_runtime.log().Error("Delayed call '" + record.method + "' failed: " + e.what());
     } catch (...) {

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Message.h"
 #include "engine/Task.h"
 
 namespace engine {
@@ -49,8 +50,9 @@ public:
     void StopByName(Component& owner, std::string_view name);
     void StopAll(Component& owner);
 
-    // Delayed calls of a method from the owner's message table.
-    void Invoke(Component& owner, std::string_view method, float delay, float repeat);
+    // Delayed calls of a method from the owner's message table, with the
+    // argument the method receives when it takes one.
+    void Invoke(Component& owner, std::string_view method, float delay, float repeat, MessageArg arg = {});
     // Cancels the named delayed calls of the owner, or all of them for an empty name.
     void CancelInvoke(Component& owner, std::string_view method);
     bool IsInvoking(const Component& owner, std::string_view method) const;
@@ -99,6 +101,7 @@ private:
         Component* owner;
         std::string method;
         float repeat;
+        MessageArg arg;
         bool live = true;
     };
     struct InvokeEntry {

@@ -49,9 +49,6 @@ constexpr float kWavePopSeconds = 0.25f;
 constexpr float kIntroBannerSeconds = 3.0f;
 constexpr int kDayDungeonGaugeArea = 93;
 constexpr int kTenthStageSubIndex = 9;
-constexpr float kWarningAlpha = 0.5f;
-constexpr float kWarningFlashSeconds = 0.5f;
-constexpr int kWarningFlashPasses = 3;
 constexpr float kTrailingBarFall = 0.1f;
 constexpr float kBuffTextPopSeconds = 0.25f;
 constexpr float kBuffTextSeconds = 5.0f;
@@ -173,6 +170,7 @@ void StageWindowManager::BuildCards(engine::SceneObject& panel) {
     W::Widget<widgets::Slider>(*hpRoot, "HPBar", kHPBarId);
     W::Widget<widgets::Slider>(*hpRoot, "HPBarWhiteLerp", kHPBarWhiteLerpId);
     W::Widget<widgets::Label>(*hpRoot, "HPLabel", kHPLabelId);
+    panel.CreateChild(kHeronHPGUIRootName);
 }
 
 void StageWindowManager::BindCards() {
@@ -216,6 +214,7 @@ void StageWindowManager::BindCards() {
     m_HPBar = ids->FindInID<widgets::Slider>(kHPBarId);
     m_HPBarWhiteLerp = ids->FindInID<widgets::Slider>(kHPBarWhiteLerpId);
     m_HPLabel = ids->FindInID<widgets::Label>(kHPLabelId);
+    if (m_MainPanel != nullptr) m_HeronHPGUIRoot = m_MainPanel->gameObject().Find(kHeronHPGUIRootName);
 }
 
 void StageWindowManager::OnInitGUI() {
@@ -452,7 +451,7 @@ void StageWindowManager::ShowBuffEffectString(bool _isAlly) {
     const ArtifactState& side = battle->m_CharBuffState[_isAlly ? 0 : static_cast<std::size_t>(kEnemyGroupSlotOffset)];
     label->SetText(text::Format("{0}", side.m_CurBuffEffectString));
     widgets::Tweens::ScaleTo(label->gameObject(), {1, 1, 1}, kBuffTextPopSeconds).SetEase("easeInQuart");
-    buffeffectstringdisapear(std::to_string(slot));
+    InvokeWith("buffeffectstringdisapear", 0, std::to_string(slot));
     label->gameObject().SetActive(true);
 }
 
@@ -485,7 +484,7 @@ void StageWindowManager::ShowWarningTexture() {
                 widgets::Sprite* picture = m_WarningTexture;
                 widgets::Tweens::Value(picture->gameObject(), 0, kWarningAlpha, kWarningFlashSeconds)
                     .SetEase("easeInSine")
-                    .SetLoop(widgets::LoopType::PingPong, kWarningFlashPasses)
+                    .SetLoop(widgets::LoopType::Restart, kWarningFlashRepeats)
                     .OnUpdate([picture](float alpha) { picture->SetAlpha(alpha); })
                     .OnComplete([this, picture] {
                         m_isShowWarningTexture = false;

@@ -105,6 +105,11 @@ public:
     // The width of the MP gauge the recovery effect moves along.
     static constexpr float kMPGaugeWidth = 340;
     static constexpr float kLowHealthCheckSeconds = 1.0f;
+    // The low-health flash: the picture's alpha rises to 0.5 over 0.5 s, three times.
+    static constexpr float kWarningAlpha = 0.5f;
+    static constexpr float kWarningFlashSeconds = 0.5f;
+    static constexpr int kWarningFlashRepeats = 3;
+    static constexpr const char* kHeronHPGUIRootName = "HeronHPGUIRoot";
     // The material whose timed buff makes the fast speed 3.
     static constexpr int kSpeedPotionMaterial = 124;
     static constexpr const char* kIntroTip0 =
@@ -138,7 +143,8 @@ public:
     // The player's MP gauge: fill and text.
     void SetMPGauge(float _Value, const std::string& _Text);
     // The buff text of a side (nothing in the game calls it): one line that
-    // grows in, then opens to 30 lines over 5 s and switches off.
+    // grows in; from the next frame on it opens to 30 lines for 5 s and then
+    // switches off.
     void ShowBuffEffectString(bool _isAlly);
     void buffeffectstringdisapear(std::string _Slot);
     void ResetMPRecoverySkill() { m_MPRecoveryValue = 0; }
@@ -225,6 +231,8 @@ public:
     engine::SceneObject* m_PrincessMPRecoveryEffectRoot = nullptr;
     widgets::Slider* m_MPRecovery = nullptr;
     engine::SceneObject* m_HPBarRoot = nullptr;
+    // The parent of every battle unit's floating HP bar (the battle manager hangs them here).
+    engine::SceneObject* m_HeronHPGUIRoot = nullptr;
     widgets::Slider* m_HPBar = nullptr;
     widgets::Slider* m_HPBarWhiteLerp = nullptr;
     widgets::Label* m_HPLabel = nullptr;

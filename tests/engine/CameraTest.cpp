@@ -50,6 +50,37 @@ TEST_F(CameraTest, PerspectiveRoundTripsAndTurnsWithItsObject) {
     ExpectNear(straight->WorldToViewportPoint({0, 10, 10}), {0.5f, 1, 10});
 }
 
+TEST_F(CameraTest, ACameraTurnedToAPointSeesItAtTheCentreUprightUnderATurnedParent) {
+    auto* rig = runtime.CreateObject("rig");
+    rig->transform().localPosition = {-4, 3, 0.6f};
+    rig->transform().localEulerAngles = {0, 91, 0};
+    auto* o = rig->CreateChild("camera");
+    o->transform().localPosition = {1, 0.5f, -2};
+    auto* cam = o->AddComponent<Camera>();
+    for (Vector3 point : {Vector3{3, 1, 0}, Vector3{-2, -4, 9}, Vector3{0, 10, 1}, Vector3{-8, 3, -5}}) {
+        o->LookAt(point);
+        const Vector3 seen = cam->WorldToViewportPoint(point);
+        ExpectNear({seen.x, seen.y, 0}, {0.5f, 0.5f, 0});
+        EXPECT_NEAR(seen.z, Vector3::Distance(point, o->worldPosition()), 1e-3f);
+        EXPECT_FLOAT_EQ(o->transform().localEulerAngles.z, 0.0f);
+        // Upright: the camera's right stays level in the rig's space.
+        EXPECT_NEAR(rig->InverseTransformDirection(o->TransformDirection({1, 0, 0})).y, 0.0f, 1e-5f);
+    }
+    const Vector3 before = o->transform().localEulerAngles;
+    o->LookAt(o->worldPosition());
+    EXPECT_EQ(o->transform().localEulerAngles, before);
+}
+
+TEST_F(CameraTest, APointReprojectedOntoAnotherCameraKeepsItsViewportPlace) {
+    Camera* world = MakeCamera(false, {1, 2, -6}, {10, 20, 0});
+    Camera* ui = MakeCamera(true, {0, 0, -10});
+    ui->orthographicSize = 1;
+    const Vector3 point{2, 1, 3};
+    const Vector3 onUi = Camera::Reproject(point, *world, *ui);
+    const Vector3 a = world->WorldToViewportPoint(point), b = ui->WorldToViewportPoint(onUi);
+    ExpectNear({a.x, a.y, 0}, {b.x, b.y, 0});
+}
+
 TEST_F(CameraTest, ScreenRayHitsTheColliderUnderThePoint) {
     Camera* cam = MakeCamera(true, {0, 0, -10});
     auto* button = runtime.CreateObject("button");

@@ -400,6 +400,15 @@ TEST_F(SchedulerTest, InvokeCallsOnceAtTheDueTime) {
     EXPECT_FALSE(worker->IsInvoking("Ping"));
 }
 
+TEST_F(SchedulerTest, ADelayedCallCarriesItsArgumentAndAZeroDelayWaitsForTheNextFrame) {
+    worker->InvokeWith("ByName", 0, std::string("slot 1"));
+    EXPECT_TRUE(journal.empty());
+    Frame(0.05);
+    EXPECT_EQ(journal, Journal{"by name slot 1"});
+    Frames(3, 0.05);
+    EXPECT_EQ(journal.size(), 1u);
+}
+
 TEST_F(SchedulerTest, RepeatingInvokeKeepsItsRhythmUntilCancelled) {
     worker->Invoke("Ping", 0.1f, 0.2f);
     Frames(8, 0.05);  // t = 0.05 .. 0.40

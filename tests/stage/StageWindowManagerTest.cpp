@@ -124,6 +124,60 @@ TEST_F(StageWindowManagerTest, TheLowHealthWarningFlashesOnlyWhilePlaying) {
     EXPECT_FLOAT_EQ(screen().m_WarningTexture->alpha(), 0.0f);
 }
 
+TEST_F(StageWindowManagerTest, TheLowHealthFlashRisesThreeTimesAndANewOneWaitsForItsEnd) {
+    Play();
+    Heron* knight = AddUnit(kKnight, true, 0, 0, 0);
+    ASSERT_NE(knight, nullptr);
+    knight->m_CharStateValue.m_CurHP = 1;
+    widgets::Sprite& picture = *screen().m_WarningTexture;
+    int rises = 0;
+    float last = 0, brightest = 0;
+    double started = -1, ended = -1;
+    // The checks come once a second: the one after the start finds the flash still running.
+    for (int frame = 0; frame < 80; ++frame) {
+        client.Step();
+        const float alpha = picture.alpha();
+        if (screen().m_isShowWarningTexture && started < 0) started = client.runtime().time().time;
+        if (started >= 0 && !screen().m_isShowWarningTexture && ended < 0) ended = client.runtime().time().time;
+        if (alpha > 0 && last == 0) ++rises;
+        if (alpha < last && alpha > 0) ++rises;  // a restart from 0 within one frame
+        brightest = std::max(brightest, alpha);
+        last = alpha;
+    }
+    ASSERT_GE(started, 0.0);
+    ASSERT_GE(ended, 0.0);
+    EXPECT_EQ(rises, StageWindowManager::kWarningFlashRepeats);
+    EXPECT_NEAR(ended - started, StageWindowManager::kWarningFlashRepeats * StageWindowManager::kWarningFlashSeconds,
+                0.1);
+    EXPECT_LE(brightest, StageWindowManager::kWarningAlpha + 1e-4f);
+    EXPECT_GT(brightest, 0.4f);
+    EXPECT_FLOAT_EQ(picture.alpha(), 0.0f);
+    // With the hero still low, the next check after the end starts the next flash.
+    client.StepSeconds(1);
+    EXPECT_TRUE(screen().m_isShowWarningTexture);
+}
+
+TEST_F(StageWindowManagerTest, TheBuffTextStartsToDisappearOnTheNextFrame) {
+    Play();
+    battle().m_CharBuffState[0].m_CurBuffEffectString = "HP +5%";
+    screen().ShowBuffEffectString(true);
+    widgets::Label& label = *screen().m_BuffInfoLabels[0];
+    EXPECT_TRUE(screen().IsInvoking("buffeffectstringdisapear"));
+    EXPECT_EQ(label.maxLineCount(), 1);
+    client.Step();
+    EXPECT_FALSE(screen().IsInvoking("buffeffectstringdisapear"));
+    const double disappearStarted = client.runtime().time().time;
+    client.Step();
+    EXPECT_EQ(label.maxLineCount(), 30);
+    // It switches off five seconds on.
+    while (client.runtime().time().time < disappearStarted + 4.9) {
+        client.Step();
+        ASSERT_TRUE(label.gameObject().activeSelf()) << client.runtime().time().time;
+    }
+    client.StepSeconds(0.2);
+    EXPECT_FALSE(label.gameObject().activeSelf());
+}
+
 TEST_F(StageWindowManagerTest, TheMPRecoveryEffectStartsAtTheTipOfTheGauge) {
     Play();
     mp().m_MaxMP[0] = 200;
