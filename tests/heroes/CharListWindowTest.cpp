@@ -54,6 +54,15 @@ TEST(CharListWindowTest, TheAlbumShowsHeroesByDefaultGradeLowestFirst) {
         EXPECT_TRUE(b.y < a.y || (b.y == a.y && b.x > a.x)) << "position " << i;
     }
     EXPECT_TRUE(gradesDiffer);  // the sample table has heroes of several grades
+    // ... and is not itself in grade order, so the order above is the album's own.
+    bool tableOutOfOrder = false;
+    int lastGrade = 0;
+    for (const auto& row : Main::m_GameTableManager->m_CHT) {
+        if (!row || row->m_isMonster != 0) continue;
+        tableOutOfOrder = tableOutOfOrder || row->m_DefaultGrade < lastGrade;
+        lastGrade = row->m_DefaultGrade;
+    }
+    EXPECT_TRUE(tableOutOfOrder);
 }
 
 }  // namespace
