@@ -48,7 +48,10 @@ void PooledListWindow::BindLobbyNotice(const Vesk_IDManager& ids, int rootId, in
     m_LobbyNoticeCntLabel = ids.FindInID<widgets::Label>(labelId);
 }
 
-void PooledListWindow::FinishRebuild() { m_List.End(); }
+void PooledListWindow::FinishRebuild(bool armRelayout) {
+    if (armRelayout) m_List.End();
+    else m_List.Reposition();
+}
 
 void PooledListWindow::ShowLobbyNotice(int count) {
     LobbyBadge::Show(m_LobbyNoticeCntLabelRoot, m_LobbyNoticeCntLabel, count);

@@ -70,7 +70,10 @@ protected:
         return row;
     }
     // Lays the grid out and arms the view's re-lay.
-    void FinishRebuild();
+    void FinishRebuild() { FinishRebuild(true); }
+    // Lays the grid out; arms the view's re-lay (which brings the list back
+    // to its top) only when asked.
+    void FinishRebuild(bool armRelayout);
     // Hides the badge for a count of 0 or less; otherwise shows it with the count.
     void ShowLobbyNotice(int count);
 };

@@ -98,12 +98,7 @@ void LobbyCharSlot::ClickChar() {
             if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenWindow(m_pCharInvenData, false, false);
             return;
         case InnCharListSlotOpenType::SelectedCharSlot:
-            if (Main::m_INNWindowManager != nullptr) Main::m_INNWindowManager->UnFocusAllSlot();
-            if (m_pCharInvenData == nullptr) return;
-            if (Main::m_INNWindowManager != nullptr)
-                Main::m_INNWindowManager->SetCurSelectedCharUniqueIndex(m_pCharInvenData->m_UniqueIndex);
-            if (Main::m_INNWindowManager != nullptr) Main::m_INNWindowManager->UpdateCharInfo(m_pCharInvenData);
-            if (m_FocusObj != nullptr) m_FocusObj->SetActive(true);
+            if (Main::m_INNWindowManager != nullptr) Main::m_INNWindowManager->ChooseFromSlot(m_pCharInvenData, m_FocusObj);
             return;
         default:
             return;

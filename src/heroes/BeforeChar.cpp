@@ -45,6 +45,7 @@ void BeforeChar::SetData(const CharInvenData& hero) {
     HeroCardParts::ShowModel(m_InGUICharSortingController, m_CharInvenData);
     WriteStatLines();
     WriteLevelLines(hero.m_CurGrade);
+    WriteExpGauge();
     if (m_AddExpLabel) m_AddExpLabel->SetText("");
     if (m_GradeBG) m_GradeBG->SetSpriteName(text::Format("box_{0}grade", hero.m_CurGrade));
     if (m_AddMaxLevelLabel) m_AddMaxLevelLabel->gameObject().SetActive(false);
@@ -96,6 +97,10 @@ void BeforeChar::WriteLevelLines(int grade) {
     if (m_ExpValue) m_ExpValue->SetText(HeroCardText::ExpText(exp, grade));
 }
 
+void BeforeChar::WriteExpGauge() {
+    if (m_ExpGauge) m_ExpGauge->SetValue(CharacterManager::GetExpGauge(m_CharInvenData.m_CurExp));
+}
+
 void BeforeChar::UpdateExp(int _CurExp) {
     p_lifetime = 0;
     m_TargetExp = static_cast<float>(_CurExp);
@@ -123,7 +128,7 @@ void BeforeChar::Update() {
     m_CharInvenData.m_CurExp = static_cast<int>(std::trunc(m_DisplayExp));
     WriteStatLines();
     WriteLevelLines(m_CharInvenData.m_CurGrade);
-    if (m_ExpGauge) m_ExpGauge->SetValue(CharacterManager::GetExpGauge(m_CharInvenData.m_CurExp));
+    WriteExpGauge();
 }
 
 void BeforeChar::CloseWindow() { HeroCardParts::RemoveModel(m_InGUICharSortingController); }

@@ -69,6 +69,8 @@ public:
 private:
     void WriteStatLines();
     void WriteLevelLines(int grade);
+    // The experience bar of the working copy (a grade preview leaves it).
+    void WriteExpGauge();
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "heroes/CharDefaultGradeUpWindow.h"
 #include "heroes/CharEnchantWindow.h"
 #include "heroes/CharPointSettingWindow.h"
+#include "heroes/CharRankBonusSlot.h"
 #include "heroes/CharStarController.h"
 #include "heroes/CharUpGradeWindow.h"
 #include "heroes/EnchantOptionWindow.h"
@@ -188,16 +189,7 @@ void CharCardInfoSlot::FillOptionGrade() {
     if (m_GradeSprite == nullptr) return;
     const int grade = CharacterManager::GetBuffGrade(*m_pCharInvenData);
     m_GradeSprite->SetSpriteName(CharacterManager::GetBuffGradeFileName(grade));
-    const CharTable* row = m_pCharInvenData->pCHT;
-    for (std::size_t k = 0; k < 2 && row != nullptr; ++k) {
-        const int kind = row->m_RankBuffIndex[k];
-        if (m_RankLabel[k] && kind == 1) m_RankLabel[k]->SetText(text::Format("랭크 도달시 공격력 + {0}", row->m_RankBuffValue[k]));
-        if (m_RankLabel[k] && kind == 2) m_RankLabel[k]->SetText(text::Format("랭크 도달시 HP + {0}", row->m_RankBuffValue[k]));
-        const bool reached = grade >= static_cast<int>(k) + 6;
-        const engine::Color colour = reached ? engine::Color::White() : engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
-        if (m_RankLabel[k]) m_RankLabel[k]->SetColor(colour);
-        if (m_RankSprite[k]) m_RankSprite[k]->SetColor(colour);
-    }
+    if (const CharTable* row = m_pCharInvenData->pCHT) CharRankBonusSlot::DrawRows(*row, grade, m_RankSprite, m_RankLabel);
 }
 
 void CharCardInfoSlot::ShowStory() {
@@ -255,7 +247,10 @@ void CharCardInfoSlot::ClickRuneSettingBtn() {
 
 void CharCardInfoSlot::ClickLockBtn() {
     if (!m_pCharInvenData || m_LockToggle == nullptr || Main::m_INNWindowManager == nullptr) return;
-    StartTask(Main::m_INNWindowManager->REQ_setcharlock(m_LockToggle->value() ? 1 : 0, m_pCharInvenData->m_UniqueIndex));
+    // The request runs on the inn, which outlives the card popup: closing the
+    // card while the lock is in flight must not drop its answer or a second tap.
+    INNWindowManager* inn = Main::m_INNWindowManager;
+    inn->StartTask(inn->REQ_setcharlock(m_LockToggle->value() ? 1 : 0, m_pCharInvenData->m_UniqueIndex));
 }
 
 CharCardInfoSlot* CharCardInfoSlot::Build(engine::SceneObject& object) {

@@ -10,6 +10,7 @@
 
 #include "data/CharInvenData.h"
 #include "engine/Component.h"
+#include "heroes/CharRankBonusSlot.h"
 
 namespace engine {
 class SceneObject;
@@ -69,8 +70,8 @@ public:
     widgets::Toggle* m_LockToggle = nullptr;
     widgets::Sprite* m_GradeSprite = nullptr;
     std::array<widgets::Sprite*, CharInvenData::kOptionSlots> m_BuffSubGrade{};
-    std::array<widgets::Sprite*, 2> m_RankSprite{};
-    std::array<widgets::Label*, 2> m_RankLabel{};
+    CharRankBonusSlot::Sprites m_RankSprite{};
+    CharRankBonusSlot::Labels m_RankLabel{};
     std::array<RuneSlot*, CharInvenData::kRuneSlots> m_RuneSlots{};
     std::array<EquipSlot_Percent*, CharInvenData::kOptionSlots> m_EquipPercentSlots{};
     NPCTalkSortOrderController* m_NPCRoot = nullptr;  // where the portrait goes

@@ -92,9 +92,16 @@ void CharCardWindow::ClickEnchantBtn() {
 void CharCardWindow::ClickMasterChar() { StartTask(REQ_setmasterchar()); }
 
 engine::Task CharCardWindow::REQ_setmasterchar() {
-    SendGuard::Hold hold = m_Guard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr || m_pCurCharInvenData == nullptr) co_return;
+    if (m_pCurCharInvenData == nullptr) return m_Guard.SendNewest({}, {});
+    // The representative hero is a state: a tap on another hero's card while
+    // one is in flight is sent after its answer.
     const int heroIndex = m_pCurCharInvenData->m_CharIndex;
+    SendGuard::MakeRequest send = [heroIndex] { return SendMasterChar(heroIndex); };
+    return m_Guard.SendNewest(std::to_string(heroIndex), std::move(send));
+}
+
+engine::Task CharCardWindow::SendMasterChar(int heroIndex) {
+    if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "setmasterchar";
     request.keys = [heroIndex](RequestDictionary& keys) { keys.Add("CharIndex", heroIndex); };

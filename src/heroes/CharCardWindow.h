@@ -65,6 +65,7 @@ protected:
     void OnInitGUI() override;
 
 private:
+    static engine::Task SendMasterChar(int heroIndex);
     SendGuard m_Guard;
 };
 

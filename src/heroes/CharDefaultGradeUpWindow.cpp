@@ -16,7 +16,8 @@ namespace game {
 
 const HeroGrowthWindow::Shape CharDefaultGradeUpWindow::kShape = {
     10500, 10502, 10505, 10506, 10507, 10508, 10530, 10531, 10533, 10534, 10540, 1, 10599,
-    InnCharListSlotOpenType::DefaultGradeUpList, InnCharListSlotOpenType::DefaultGradeUpresources, 1.0f};
+    InnCharListSlotOpenType::DefaultGradeUpList, InnCharListSlotOpenType::DefaultGradeUpresources, 1.0f,
+    0, 0, 0, 0};
 
 engine::SceneObject* CharDefaultGradeUpWindow::BuildWidgets(engine::SceneObject& windowObject) {
     return BuildShape(windowObject, kShape, "CharDefaultGradeUpPanel");
@@ -52,10 +53,6 @@ void CharDefaultGradeUpWindow::OpenWindow(Record target) {
     OpenOnTarget(std::move(target));
     if (m_AfterCharSlot) m_AfterCharSlot->SetData(*m_PreviewCharInvenData);
     UpdateResourceCharList();
-}
-
-void CharDefaultGradeUpWindow::AddResourceChar(Record hero) {
-    if (m_ResourceCharList.empty()) HeroGrowthWindow::AddResourceChar(std::move(hero));
 }
 
 void CharDefaultGradeUpWindow::UpdateResourceCharList() {

@@ -23,7 +23,6 @@ public:
 
     void OpenWindow(Record target);
     void UpdateResourceCharList() override;
-    void AddResourceChar(Record hero) override;
     void ClickEnchantBtn();
 
     // The hero row a row evolves into: 168-173 -> +40, 214-217 -> +4; other

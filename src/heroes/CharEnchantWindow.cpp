@@ -28,16 +28,11 @@ namespace game {
 
 const HeroGrowthWindow::Shape CharEnchantWindow::kShape = {
     2900, 2902, 2905, 2906, 2907, 2908, 2930, 2931, 2933, 2934, 2940, kMaterialCount, 2999,
-    InnCharListSlotOpenType::EnchantResourceList, InnCharListSlotOpenType::EnchantResource, 1.0f};
+    InnCharListSlotOpenType::EnchantResourceList, InnCharListSlotOpenType::EnchantResource, 1.0f,
+    0, 0, 0, kAutoCollectButtonId};
 
 engine::SceneObject* CharEnchantWindow::BuildWidgets(engine::SceneObject& windowObject) {
-    engine::SceneObject* panel = BuildShape(windowObject, kShape, "CharEnchantPanel");
-    WindowWidgets::Widget<widgets::Button>(*panel, "AutoCollectBtn", kAutoCollectButtonId);
-    return panel;
-}
-
-void CharEnchantWindow::BindOwn(Vesk_IDManager& ids) {
-    ids.SetButtonEvent(kAutoCollectButtonId, &gameObject(), "ClickAutoCollectResource");
+    return BuildShape(windowObject, kShape, "CharEnchantPanel");
 }
 
 float CharEnchantWindow::MaterialExp(const CharInvenData& material) {
@@ -111,18 +106,7 @@ void CharEnchantWindow::AddResourceChar(Record hero) {
     HeroGrowthWindow::AddResourceChar(std::move(hero));
 }
 
-void CharEnchantWindow::ClickAutoCollectResource() {
-    // The first candidate is never taken by the automatic choice.
-    for (std::size_t i = m_SortingSource.size(); i-- > 1;) {
-        const Record& hero = m_SortingSource[i];
-        if (hero->m_CurGrade > 5 || hero->m_CurExp != 0 || hero->m_CurBuffGrade > 2) continue;
-        if (m_iNewExp >= m_iMaxExp || static_cast<int>(m_ResourceCharList.size()) >= kMaterialCount) break;
-        m_ResourceCharList.push_back(hero);
-        UpdateResourceCharList();
-    }
-    UpdateCharList();
-    UpdateResourceCharList();
-}
+bool CharEnchantWindow::isAutoChoiceFull() const { return m_iNewExp >= m_iMaxExp || HeroGrowthWindow::isAutoChoiceFull(); }
 
 void CharEnchantWindow::ClickSortLevel() {
     m_CurSortType = INNWindowManagerSortingType::Level;

@@ -32,7 +32,6 @@ public:
     void OpenWindow(Record target);
     void UpdateResourceCharList() override;
     void AddResourceChar(Record hero) override;
-    void ClickAutoCollectResource();
     void ClickSortLevel() override;
     void ClickSortGrade() override;
     void ClickEnchantBtn();
@@ -51,12 +50,11 @@ public:
     engine::Task REQ_EnchantChar();
     std::string RES_EnchantChar(const std::string& _Result, const std::string& _text);
 
-    GC_MESSAGES(HeroGrowthWindow,
-                engine::Method("ClickEnchantBtn", &CharEnchantWindow::ClickEnchantBtn),
-                engine::Method("ClickAutoCollectResource", &CharEnchantWindow::ClickAutoCollectResource))
+    GC_MESSAGES(HeroGrowthWindow, engine::Method("ClickEnchantBtn", &CharEnchantWindow::ClickEnchantBtn))
 
 protected:
-    void BindOwn(Vesk_IDManager& ids) override;
+    // Full at six materials or once the new experience reaches the cap.
+    bool isAutoChoiceFull() const override;
     void SortCandidates(std::vector<Record>& candidates) const override;
 
 private:

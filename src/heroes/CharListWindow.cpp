@@ -23,8 +23,11 @@ engine::SceneObject* CharListWindow::BuildWidgets(engine::SceneObject& windowObj
     WindowWidgets::Widget<widgets::Label>(*panel, "HeroCnt", kCounterLabelId);
     WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
     WindowWidgets::Widget<widgets::Button>(*panel, "EquipListBtn", kEquipListButtonId);
-    BuildList(*panel, {kScrollViewId, kGridId, kSlotPrefabId}, "CollectionRow",
-              [](engine::SceneObject& row) { InnCharListSlot::Build(row); });
+    widgets::Grid* grid = BuildList(*panel, {kScrollViewId, kGridId, kSlotPrefabId}, "CollectionRow",
+                                    [](engine::SceneObject& row) { InnCharListSlot::Build(row); });
+    // The slots are named by their hero's default grade: the album shows the
+    // lowest grades first, heroes of one grade in table order.
+    if (grid) grid->sorting = widgets::Grid::Sorting::ByName;
     return panel;
 }
 

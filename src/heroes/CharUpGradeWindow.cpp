@@ -19,19 +19,11 @@ namespace game {
 
 const HeroGrowthWindow::Shape CharUpGradeWindow::kShape = {
     3000, 3002, 3005, 3006, 3007, 3008, 3030, 3031, 3033, 3034, 3040, 1, 3099,
-    InnCharListSlotOpenType::UpGradeResourceList, InnCharListSlotOpenType::UpgradeResource, 0.9f};
+    InnCharListSlotOpenType::UpGradeResourceList, InnCharListSlotOpenType::UpgradeResource, 0.9f,
+    0, kRubyButtonId, kRubyPriceLabelId, 0};
 
 engine::SceneObject* CharUpGradeWindow::BuildWidgets(engine::SceneObject& windowObject) {
-    engine::SceneObject* panel = BuildShape(windowObject, kShape, "CharUpGradePanel");
-    WindowWidgets::Widget<widgets::Label>(*panel, "RubyPriceLabel", kRubyPriceLabelId);
-    WindowWidgets::Widget<widgets::Button>(*panel, "RubyEnchantBtn", kRubyButtonId);
-    return panel;
-}
-
-void CharUpGradeWindow::BindOwn(Vesk_IDManager& ids) {
-    m_RubyEnchantRubyCntLabel = ids.FindInID<widgets::Label>(kRubyPriceLabelId);
-    m_RubyEnchantButton = ids.FindInID<widgets::Button>(kRubyButtonId);
-    ids.SetButtonEvent(kRubyButtonId, &gameObject(), "ClickRubyEnchantBtn");
+    return BuildShape(windowObject, kShape, "CharUpGradePanel");
 }
 
 std::int64_t CharUpGradeWindow::GoldPrice(const CharInvenData* material) {
@@ -60,10 +52,6 @@ void CharUpGradeWindow::OpenWindow(Record target) {
     if (!target) return;
     m_fAddExp = 0;
     OpenOnTarget(std::move(target));
-}
-
-void CharUpGradeWindow::AddResourceChar(Record hero) {
-    if (m_ResourceCharList.empty()) HeroGrowthWindow::AddResourceChar(std::move(hero));
 }
 
 void CharUpGradeWindow::UpdateResourceCharList() {

@@ -20,17 +20,14 @@ public:
     CharUpGradeWindow() : HeroGrowthWindow(kShape) {}
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
 
-    widgets::Button* m_RubyEnchantButton = nullptr;
-    widgets::Label* m_RubyEnchantRubyCntLabel = nullptr;
     float m_fAddExp = 0;
 
     void OpenWindow(Record target);
     void UpdateResourceCharList() override;
-    void AddResourceChar(Record hero) override;
     // Same grade as the target and at its own level cap.
     bool isMatchingChar(const CharInvenData& hero) const;
     void ClickEnchantBtn();
-    void ClickRubyEnchantBtn();
+    void ClickRubyEnchantBtn() override;
 
     // The gold price of a material: the minimum experience of its grade's cap level.
     static std::int64_t GoldPrice(const CharInvenData* material);
@@ -43,11 +40,9 @@ public:
     std::string RES_RubyUpGradeChar(const std::string& _Result, const std::string& _text);
 
     GC_MESSAGES(HeroGrowthWindow,
-                engine::Method("ClickEnchantBtn", &CharUpGradeWindow::ClickEnchantBtn),
-                engine::Method("ClickRubyEnchantBtn", &CharUpGradeWindow::ClickRubyEnchantBtn))
+                engine::Method("ClickEnchantBtn", &CharUpGradeWindow::ClickEnchantBtn))
 
 protected:
-    void BindOwn(Vesk_IDManager& ids) override;
     bool IsCandidate(const CharInvenData& hero) const override { return isMatchingChar(hero); }
 
 private:

@@ -19,23 +19,17 @@ namespace game {
 
 const HeroGrowthWindow::Shape EnchantOptionWindow::kShape = {
     5200, 5202, 5205, 5206, 5207, 5208, 5230, 0, 5233, 5234, 5240, 1, 5299,
-    InnCharListSlotOpenType::EnchantOptionResourcesList, InnCharListSlotOpenType::EnchantOptionResources, 0.9f};
+    InnCharListSlotOpenType::EnchantOptionResourcesList, InnCharListSlotOpenType::EnchantOptionResources, 0.9f,
+    kMaterialLevel, kRubyButtonId, 0, 0};
 
 engine::SceneObject* EnchantOptionWindow::BuildWidgets(engine::SceneObject& windowObject) {
     engine::SceneObject* panel = BuildShape(windowObject, kShape, "EnchantOptionPanel");
     WindowWidgets::Widget<widgets::Label>(*panel, "OptionListLabel", kOptionListLabelId);
-    WindowWidgets::Widget<widgets::Button>(*panel, "RubyEnchantBtn", kRubyButtonId);
     return panel;
 }
 
 void EnchantOptionWindow::BindOwn(Vesk_IDManager& ids) {
     m_EnchantOptionLabel = ids.FindInID<widgets::Label>(kOptionListLabelId);
-    m_RubyEnchantButton = ids.FindInID<widgets::Button>(kRubyButtonId);
-    ids.SetButtonEvent(kRubyButtonId, &gameObject(), "ClickRubyEnchantBtn");
-}
-
-bool EnchantOptionWindow::IsCandidate(const CharInvenData& hero) const {
-    return CharacterManager::GetLevel(hero.m_CurExp) == kMaterialLevel;
 }
 
 std::string EnchantOptionWindow::OptionListText(int armyType) {
@@ -57,10 +51,6 @@ void EnchantOptionWindow::OpenWindow(Record target) {
 void EnchantOptionWindow::UpdateEnchantOptionList() {
     if (m_EnchantOptionLabel == nullptr || !m_TargetCharInvenData || !m_TargetCharInvenData->pCHT) return;
     m_EnchantOptionLabel->SetText(OptionListText(m_TargetCharInvenData->pCHT->m_ArmyType));
-}
-
-void EnchantOptionWindow::AddResourceChar(Record hero) {
-    if (m_ResourceCharList.empty()) HeroGrowthWindow::AddResourceChar(std::move(hero));
 }
 
 void EnchantOptionWindow::UpdateResourceCharList() {

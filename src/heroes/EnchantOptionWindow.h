@@ -24,15 +24,13 @@ public:
     EnchantOptionWindow() : HeroGrowthWindow(kShape) {}
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
 
-    widgets::Button* m_RubyEnchantButton = nullptr;
     widgets::Label* m_EnchantOptionLabel = nullptr;
 
     void OpenWindow(Record target);
     void UpdateResourceCharList() override;
-    void AddResourceChar(Record hero) override;
     void UpdateEnchantOptionList();
     void ClickEnchantBtn();
-    void ClickRubyEnchantBtn();
+    void ClickRubyEnchantBtn() override;
 
     // The in-use option rows of a class, each "display text" with its range, one a line.
     static std::string OptionListText(int armyType);
@@ -43,12 +41,10 @@ public:
     std::string RES_RubyEnchantOptionChar(const std::string& _Result, const std::string& _text);
 
     GC_MESSAGES(HeroGrowthWindow,
-                engine::Method("ClickEnchantBtn", &EnchantOptionWindow::ClickEnchantBtn),
-                engine::Method("ClickRubyEnchantBtn", &EnchantOptionWindow::ClickRubyEnchantBtn))
+                engine::Method("ClickEnchantBtn", &EnchantOptionWindow::ClickEnchantBtn))
 
 protected:
     void BindOwn(Vesk_IDManager& ids) override;
-    bool IsCandidate(const CharInvenData& hero) const override;
 
 private:
     std::string ApplyAnswer(const std::string& _Result, const std::string& _text, bool paidInJewels);

@@ -18,21 +18,17 @@ namespace game {
 
 const HeroGrowthWindow::Shape EquipEnchantWindow::kShape = {
     14100, 14102, 14105, 14106, 14107, 14108, 14130, 14131, 14133, 14134, 14140, 1, 14199,
-    InnCharListSlotOpenType::EnchantEquipCharResourcesList, InnCharListSlotOpenType::EnchantEquipCharResources, 0.9f};
+    InnCharListSlotOpenType::EnchantEquipCharResourcesList, InnCharListSlotOpenType::EnchantEquipCharResources, 0.9f,
+    kMaterialLevel, kRubyButtonId, kRubyPriceLabelId, 0};
 
 engine::SceneObject* EquipEnchantWindow::BuildWidgets(engine::SceneObject& windowObject) {
     engine::SceneObject* panel = BuildShape(windowObject, kShape, "EquipEnchantPanel");
-    WindowWidgets::Widget<widgets::Label>(*panel, "RubyPriceLabel", kRubyPriceLabelId);
-    WindowWidgets::Widget<widgets::Button>(*panel, "RubyEnchantBtn", kRubyButtonId);
     for (int i = 0; i < CharInvenData::kOptionSlots; ++i)
         WindowWidgets::Widget<widgets::Label>(*panel, "GainLabel", kFirstGainLabelId + i);
     return panel;
 }
 
 void EquipEnchantWindow::BindOwn(Vesk_IDManager& ids) {
-    m_RubyEnchantRubyCntLabel = ids.FindInID<widgets::Label>(kRubyPriceLabelId);
-    m_RubyEnchantButton = ids.FindInID<widgets::Button>(kRubyButtonId);
-    ids.SetButtonEvent(kRubyButtonId, &gameObject(), "ClickRubyEnchantBtn");
     for (int i = 0; i < CharInvenData::kOptionSlots; ++i)
         m_EquipStateAddValue[static_cast<std::size_t>(i)] = ids.FindInID<widgets::Label>(kFirstGainLabelId + i);
 }
@@ -45,16 +41,8 @@ int EquipEnchantWindow::Gain(int value) {
 
 std::int64_t EquipEnchantWindow::GoldPrice(const CharInvenData* material) { return CharUpGradeWindow::GoldPrice(material); }
 
-bool EquipEnchantWindow::IsCandidate(const CharInvenData& hero) const {
-    return CharacterManager::GetLevel(hero.m_CurExp) == kMaterialLevel;
-}
-
 void EquipEnchantWindow::OpenWindow(Record target) {
     if (target) OpenOnTarget(std::move(target));
-}
-
-void EquipEnchantWindow::AddResourceChar(Record hero) {
-    if (m_ResourceCharList.empty()) HeroGrowthWindow::AddResourceChar(std::move(hero));
 }
 
 void EquipEnchantWindow::UpdateResourceCharList() {

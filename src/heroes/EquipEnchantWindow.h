@@ -27,16 +27,13 @@ public:
     EquipEnchantWindow() : HeroGrowthWindow(kShape) {}
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
 
-    widgets::Button* m_RubyEnchantButton = nullptr;
-    widgets::Label* m_RubyEnchantRubyCntLabel = nullptr;
     std::array<widgets::Label*, CharInvenData::kOptionSlots> m_EquipStateAddValue{};
     int m_iTotalAddValue = 0;
 
     void OpenWindow(Record target);
     void UpdateResourceCharList() override;
-    void AddResourceChar(Record hero) override;
     void ClickEnchantBtn();
-    void ClickRubyEnchantBtn();
+    void ClickRubyEnchantBtn() override;
 
     // The gain of one option value: 3, less near the cap of 300, 0 at or past it.
     static int Gain(int value);
@@ -49,12 +46,10 @@ public:
     std::string RES_RubyEquipEnchantChar(const std::string& _Result, const std::string& _text);
 
     GC_MESSAGES(HeroGrowthWindow,
-                engine::Method("ClickEnchantBtn", &EquipEnchantWindow::ClickEnchantBtn),
-                engine::Method("ClickRubyEnchantBtn", &EquipEnchantWindow::ClickRubyEnchantBtn))
+                engine::Method("ClickEnchantBtn", &EquipEnchantWindow::ClickEnchantBtn))
 
 protected:
     void BindOwn(Vesk_IDManager& ids) override;
-    bool IsCandidate(const CharInvenData& hero) const override;
 
 private:
     std::string ApplyAnswer(const std::string& _Result, const std::string& _text, bool paidInJewels);

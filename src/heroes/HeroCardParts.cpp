@@ -20,15 +20,18 @@ namespace game {
 
 engine::SceneObject* HeroCardParts::ShowModel(InGUICharSortingController* holder, const CharInvenData& hero) {
     if (holder == nullptr) return nullptr;
-    engine::SceneObject& parent = holder->gameObject();
-    Vesk_IDManager::ClearSubObj(&parent);
-    engine::Resources& resources = parent.runtime().resources();
-    const std::string& wanted = hero.pCHT != nullptr ? hero.pCHT->m_ModelName : std::string();
-    const std::string_view name = resources.Exists(wanted) ? std::string_view(wanted) : std::string_view(kFallbackModel);
-    engine::SceneObject* model = resources.Instantiate(name, &parent);
+    return ShowModel(&holder->gameObject(), hero.pCHT != nullptr ? hero.pCHT->m_ModelName : std::string());
+}
+
+engine::SceneObject* HeroCardParts::ShowModel(engine::SceneObject* holder, const std::string& modelName) {
+    if (holder == nullptr) return nullptr;
+    Vesk_IDManager::ClearSubObj(holder);
+    engine::Resources& resources = holder->runtime().resources();
+    const std::string_view name = resources.Exists(modelName) ? std::string_view(modelName) : std::string_view(kFallbackModel);
+    engine::SceneObject* model = resources.Instantiate(name, holder);
     if (model == nullptr) return nullptr;
     model->SetLayerRecursively(kUILayer);
-    model->SetLayer(parent.layer());
+    model->SetLayer(holder->layer());
     return model;
 }
 

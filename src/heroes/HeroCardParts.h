@@ -5,6 +5,7 @@
 // these rules.
 
 #include <array>
+#include <string>
 
 #include "data/CharInvenData.h"
 
@@ -35,6 +36,8 @@ public:
     // model on the UI layer, the model itself on the holder's layer, at zero
     // position, no rotation and scale one.  The placed model, or null.
     static engine::SceneObject* ShowModel(InGUICharSortingController* holder, const CharInvenData& hero);
+    // The same for a model resource by name (a dress, another player's hero).
+    static engine::SceneObject* ShowModel(engine::SceneObject* holder, const std::string& modelName);
     // Drops the model under the holder.
     static void RemoveModel(InGUICharSortingController* holder);
     // Slot s shows the player's owned top step of the hero class's slot s

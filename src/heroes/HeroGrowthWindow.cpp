@@ -40,6 +40,9 @@ engine::SceneObject* HeroGrowthWindow::BuildShape(engine::SceneObject& windowObj
     if (shape.afterCard != 0) BeforeChar::Build(*WindowWidgets::Element(*panel, "AfterChar", shape.afterCard));
     WindowWidgets::Widget<widgets::Label>(*panel, "PriceLabel", shape.priceLabel);
     WindowWidgets::Widget<widgets::Button>(*panel, "EnchantBtn", shape.enchantButton);
+    if (shape.rubyPriceLabel != 0) WindowWidgets::Widget<widgets::Label>(*panel, "RubyPriceLabel", shape.rubyPriceLabel);
+    if (shape.rubyButton != 0) WindowWidgets::Widget<widgets::Button>(*panel, "RubyEnchantBtn", shape.rubyButton);
+    if (shape.autoCollectButton != 0) WindowWidgets::Widget<widgets::Button>(*panel, "AutoCollectBtn", shape.autoCollectButton);
     for (int i = 0; i < shape.materialCount; ++i)
         InnCharListSlot::Build(*WindowWidgets::Element(*panel, "MaterialSlot", shape.firstMaterialSlot + i));
     return panel;
@@ -58,6 +61,12 @@ void HeroGrowthWindow::OnInitGUI() {
     m_EnchantPriceLabel = ids->FindInID<widgets::Label>(m_Shape.priceLabel);
     m_EnchantButton = ids->FindInID<widgets::Button>(m_Shape.enchantButton);
     ids->SetButtonEvent(m_Shape.enchantButton, &gameObject(), "ClickEnchantBtn");
+    if (m_Shape.rubyPriceLabel != 0) m_RubyEnchantRubyCntLabel = ids->FindInID<widgets::Label>(m_Shape.rubyPriceLabel);
+    if (m_Shape.rubyButton != 0) {
+        m_RubyEnchantButton = ids->FindInID<widgets::Button>(m_Shape.rubyButton);
+        ids->SetButtonEvent(m_Shape.rubyButton, &gameObject(), "ClickRubyEnchantBtn");
+    }
+    if (m_Shape.autoCollectButton != 0) ids->SetButtonEvent(m_Shape.autoCollectButton, &gameObject(), "ClickAutoCollectResource");
     m_ResourceCharsSlot.assign(static_cast<std::size_t>(m_Shape.materialCount), nullptr);
     for (int i = 0; i < m_Shape.materialCount; ++i) {
         InnCharListSlot* slot = ids->FindInID<InnCharListSlot>(m_Shape.firstMaterialSlot + i);
@@ -124,7 +133,9 @@ void HeroGrowthWindow::UpdateCharList() {
         scale.y = m_Shape.rowScale;
         row->SetData(hero);
     }
-    FinishRebuild();
+    // Only the build at opening (the window still hidden) brings the list to
+    // its top; a material tap keeps the place the player scrolled to.
+    FinishRebuild(!m_isVisible);
 }
 
 void HeroGrowthWindow::UpdateResourceCharList() {
@@ -137,6 +148,26 @@ void HeroGrowthWindow::UpdateResourceCharList() {
 void HeroGrowthWindow::AddResourceChar(Record hero) {
     if (!hero || static_cast<int>(m_ResourceCharList.size()) >= m_Shape.materialCount) return;
     m_ResourceCharList.push_back(std::move(hero));
+    UpdateCharList();
+    UpdateResourceCharList();
+}
+
+bool HeroGrowthWindow::IsCandidate(const CharInvenData& hero) const {
+    return m_Shape.materialLevel == 0 || CharacterManager::GetLevel(hero.m_CurExp) == m_Shape.materialLevel;
+}
+
+bool HeroGrowthWindow::isAutoChoiceFull() const {
+    return static_cast<int>(m_ResourceCharList.size()) >= m_Shape.materialCount;
+}
+
+void HeroGrowthWindow::ClickAutoCollectResource() {
+    for (std::size_t i = m_SortingSource.size(); i-- > 1;) {
+        const Record& hero = m_SortingSource[i];
+        if (hero->m_CurGrade > 5 || hero->m_CurExp != 0 || hero->m_CurBuffGrade > 2) continue;
+        if (isAutoChoiceFull()) break;
+        m_ResourceCharList.push_back(hero);
+        UpdateResourceCharList();
+    }
     UpdateCharList();
     UpdateResourceCharList();
 }

@@ -59,6 +59,10 @@ public:
         InnCharListSlotOpenType listType;
         InnCharListSlotOpenType materialType;
         float rowScale;      // candidate rows are scaled (x, y) by this
+        int materialLevel = 0;      // candidates only of exactly this level; 0: any level
+        int rubyButton = 0;         // the jewel button ("ClickRubyEnchantBtn"); 0: none
+        int rubyPriceLabel = 0;     // its price label; 0: none
+        int autoCollectButton = 0;  // the automatic choice ("ClickAutoCollectResource"); 0: none
     };
 
     explicit HeroGrowthWindow(const Shape& shape) : m_Shape(shape) {}
@@ -71,6 +75,8 @@ public:
     BeforeChar* m_AfterCharSlot = nullptr;
     widgets::Label* m_EnchantPriceLabel = nullptr;
     widgets::Button* m_EnchantButton = nullptr;
+    widgets::Button* m_RubyEnchantButton = nullptr;
+    widgets::Label* m_RubyEnchantRubyCntLabel = nullptr;
     std::vector<InnCharListSlot*> m_ResourceCharsSlot;
     std::vector<Record> m_ResourceCharList;
     Record m_TargetCharInvenData;
@@ -78,12 +84,20 @@ public:
     void CloseWindow() override;
     void UpdateCharList();
     virtual void UpdateResourceCharList();
+    // Adds a candidate while the material row has room (a one-material
+    // window takes a material only when none is chosen).
     virtual void AddResourceChar(Record hero);
     void RemoveResourceChar(const Record& hero);
     std::string GetResourceCharUniqueIndexString() const;
     bool isExistResourceList(const CharInvenData& hero) const;
     virtual void ClickSortLevel() {}
     virtual void ClickSortGrade() {}
+    virtual void ClickRubyEnchantBtn() {}
+    // The automatic choice: walks the candidates from the last up to the
+    // second (the first is never taken), skipping heroes above grade 5, with
+    // any experience or with a stored option grade above 2, and stops once
+    // the materials are full (isAutoChoiceFull).  No message is shown.
+    void ClickAutoCollectResource();
     // The inn's list, party cards and panel when it is open, and the lobby party cards.
     static void RedrawInnAndLobby();
     // Sets the button's state and greys its labels with it.
@@ -91,14 +105,19 @@ public:
 
     GC_MESSAGES(PooledListWindow,
                 engine::Method("ClickSortLevel", &HeroGrowthWindow::ClickSortLevel),
-                engine::Method("ClickSortGrade", &HeroGrowthWindow::ClickSortGrade))
+                engine::Method("ClickSortGrade", &HeroGrowthWindow::ClickSortGrade),
+                engine::Method("ClickRubyEnchantBtn", &HeroGrowthWindow::ClickRubyEnchantBtn),
+                engine::Method("ClickAutoCollectResource", &HeroGrowthWindow::ClickAutoCollectResource))
 
 protected:
     void OnInitGUI() override;
     // Binds what the window has beyond the shape.
     virtual void BindOwn(Vesk_IDManager&) {}
-    // A hero that passed the shared exclusions is a candidate of this window.
-    virtual bool IsCandidate(const CharInvenData&) const { return true; }
+    // A hero that passed the shared exclusions is a candidate of this window
+    // (by default: of the shape's material level, when it has one).
+    virtual bool IsCandidate(const CharInvenData& hero) const;
+    // The automatic choice takes no more materials.
+    virtual bool isAutoChoiceFull() const;
     virtual void SortCandidates(std::vector<Record>&) const {}
 
     // The opening shared by the windows with a target: pending party save,

@@ -172,12 +172,8 @@ void INNWindowManager::UpdateCharList() {
             row->ClickChar();
         }
     }
-    if (m_FirstScroll) {
-        m_FirstScroll = false;
-        FinishRebuild();
-    } else if (m_List.m_Grid != nullptr) {
-        m_List.m_Grid->Reposition();
-    }
+    FinishRebuild(m_FirstScroll);
+    m_FirstScroll = false;
 }
 
 void INNWindowManager::SetSortKey(INNWindowManagerSortingType type) {
@@ -253,6 +249,14 @@ void INNWindowManager::SetCurSelectedCharUniqueIndex(int uniqueIndex) {
     }
 }
 
+void INNWindowManager::ChooseFromSlot(const Record& hero, engine::SceneObject* focusMarker) {
+    UnFocusAllSlot();
+    if (!hero) return;
+    SetCurSelectedCharUniqueIndex(hero->m_UniqueIndex);
+    UpdateCharInfo(hero);
+    if (focusMarker) focusMarker->SetActive(true);
+}
+
 void INNWindowManager::ClickChangeCharBtn(LobbyCharSlot* slot) {
     CharacterManager* heroes = Main::m_CharacterManager;
     if (slot == nullptr || heroes == nullptr) return;
@@ -295,12 +299,21 @@ void INNWindowManager::isChangeCharExistChange() {
 }
 
 engine::Task INNWindowManager::REQ_ChangeSelectedChar(std::optional<CharacterManager::PartyChangeSnapshot> snapshot) {
-    SendGuard::Hold hold = m_SaveGuard.TryHold();
-    if (!hold) {
-        // A save is in flight: this change goes with the next one.
-        m_isChangeData = true;
-        co_return;
-    }
+    // A save asked for while one is in flight goes after it with the party and
+    // decks of that moment, never the values of the tap.
+    if (m_SaveGuard.busy()) snapshot.reset();
+    SendGuard::MakeRequest save = [this, snapshot] { return SendPartySave(snapshot); };
+    return m_SaveGuard.SendNewest(SavedState(snapshot), std::move(save));
+}
+
+std::string INNWindowManager::SavedState(const std::optional<CharacterManager::PartyChangeSnapshot>& snapshot) {
+    CharacterManager* heroes = Main::m_CharacterManager;
+    const CharacterManager::PartyChangeSnapshot values =
+        snapshot ? *snapshot : (heroes ? heroes->TakePartyChangeSnapshot() : CharacterManager::PartyChangeSnapshot{});
+    return values.ChangeSelectedCharString + "|" + values.Deck + "|" + std::to_string(values.CurSelectedDeckIndex);
+}
+
+engine::Task INNWindowManager::SendPartySave(std::optional<CharacterManager::PartyChangeSnapshot> snapshot) {
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "changeselectedchar";
@@ -391,8 +404,15 @@ std::string INNWindowManager::RES_ExpandInn(const std::string& _Result, const st
 // ---- Lock ----
 
 engine::Task INNWindowManager::REQ_setcharlock(int isLock, int uniqueIndex) {
-    SendGuard::Hold hold = m_LockGuard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
+    // Each tap carries the toggle's new state: a second tap while the first
+    // is in flight is sent after its answer, so the server ends on the state
+    // the toggle shows.  Each hero has its own chain.
+    SendGuard::MakeRequest send = [isLock, uniqueIndex] { return SendLock(isLock, uniqueIndex); };
+    return m_LockGuards[uniqueIndex].SendNewest(std::to_string(isLock), std::move(send));
+}
+
+engine::Task INNWindowManager::SendLock(int isLock, int uniqueIndex) {
+    if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "setcharlock";
     request.keys = [isLock, uniqueIndex](RequestDictionary& keys) {

@@ -9,6 +9,7 @@
 // save the server did not take stays pending and goes again with the next.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,10 @@ public:
     void UpdateCharInfo() { UpdateCharInfo(m_pCharInfoCharInvenData); }
     void SetCurSelectedCharUniqueIndex(int uniqueIndex);
     void UnFocusAllSlot();
+    // A tap on a hero slot of the inn (a list row or a party card): every
+    // focus marker off; then, with a hero, it is chosen, shown in the detail
+    // panel and the slot's marker goes on.
+    void ChooseFromSlot(const Record& hero, engine::SceneObject* focusMarker);
     void ClickChangeCharBtn(LobbyCharSlot* slot);
     void FocusCurDeckToggle();
     // Sends the pending party save, if any.
@@ -112,7 +117,8 @@ public:
     void ClickDeck(int deckIndex);
 
     // A save: with a snapshot, the values taken at the deck switch; without,
-    // those of the moment the gate opens.
+    // those of the moment the gate opens.  A save asked for while another is
+    // in flight goes after its answer, with the values of that moment.
     engine::Task REQ_ChangeSelectedChar(std::optional<CharacterManager::PartyChangeSnapshot> snapshot);
     engine::Task REQ_ExpandInn();
     engine::Task REQ_setcharlock(int isLock, int uniqueIndex);
@@ -141,12 +147,16 @@ protected:
     void OnInitGUI() override;
 
 private:
+    engine::Task SendPartySave(std::optional<CharacterManager::PartyChangeSnapshot> snapshot);
+    // What a save carries, for telling a newer save from a repeated one.
+    static std::string SavedState(const std::optional<CharacterManager::PartyChangeSnapshot>& snapshot);
+    static engine::Task SendLock(int isLock, int uniqueIndex);
     void SetSortKey(INNWindowManagerSortingType type);
     void SetFilter(INNWindowManagerFilterType filter);
     std::vector<Record> m_Sorted;  // the list's order, reused by every rebuild
     SendGuard m_SaveGuard;
     SendGuard m_ExpandGuard;
-    SendGuard m_LockGuard;
+    std::map<int, SendGuard> m_LockGuards;  // by the hero's unique index
 };
 
 }  // namespace game

@@ -78,18 +78,14 @@ void InnCharListSlot::UpdateWindow() {
 }
 
 void InnCharListSlot::ClickInInn() {
-    INNWindowManager* inn = Main::m_INNWindowManager;
-    if (inn == nullptr || m_pCharInvenData == nullptr) return;
-    inn->UnFocusAllSlot();
-    inn->SetCurSelectedCharUniqueIndex(m_pCharInvenData->m_UniqueIndex);
-    inn->UpdateCharInfo(m_pCharInvenData);
-    if (m_FocusObj) m_FocusObj->SetActive(true);
+    if (INNWindowManager* inn = Main::m_INNWindowManager) inn->ChooseFromSlot(m_pCharInvenData, m_FocusObj);
 }
 
 void InnCharListSlot::ClickChar() {
     const Record& hero = m_pCharInvenData;
     using Type = InnCharListSlotOpenType;
     switch (m_InnCharListSlotOpenType) {
+        case Type::SelectedCharSlot:
         case Type::Inven: ClickInInn(); return;
         case Type::Collection:
             if (hero && hero->pCHT && hero->pCHT->m_InAlbum >= 1 && Main::m_CharCardWindow)

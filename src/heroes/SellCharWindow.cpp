@@ -26,16 +26,11 @@ namespace game {
 
 const HeroGrowthWindow::Shape SellCharWindow::kShape = {
     1500, 1502, 1505, 1506, 1507, 1508, 0, 0, 1533, 1534, 1540, kMaterialCount, 1599,
-    InnCharListSlotOpenType::SellHeroList, InnCharListSlotOpenType::SellHero, 0.9f};
+    InnCharListSlotOpenType::SellHeroList, InnCharListSlotOpenType::SellHero, 0.9f,
+    0, 0, 0, kAutoCollectButtonId};
 
 engine::SceneObject* SellCharWindow::BuildWidgets(engine::SceneObject& windowObject) {
-    engine::SceneObject* panel = BuildShape(windowObject, kShape, "SellCharPanel");
-    WindowWidgets::Widget<widgets::Button>(*panel, "AutoCollectBtn", kAutoCollectButtonId);
-    return panel;
-}
-
-void SellCharWindow::BindOwn(Vesk_IDManager& ids) {
-    ids.SetButtonEvent(kAutoCollectButtonId, &gameObject(), "ClickAutoCollectResource");
+    return BuildShape(windowObject, kShape, "SellCharPanel");
 }
 
 int SellCharWindow::SellValue(const CharInvenData& hero) {
@@ -90,18 +85,6 @@ void SellCharWindow::UpdateResourceCharList() {
     for (const Record& hero : m_ResourceCharList) m_GoldValue += SellValue(*hero);
     if (m_EnchantPriceLabel) m_EnchantPriceLabel->SetText(text::Format("{0:N0}", m_GoldValue));
     SetButtonEnabled(m_EnchantButton, !m_ResourceCharList.empty());
-}
-
-void SellCharWindow::ClickAutoCollectResource() {
-    for (std::size_t i = m_SortingSource.size(); i-- > 1;) {
-        const Record& hero = m_SortingSource[i];
-        if (hero->m_CurGrade > 5 || hero->m_CurExp != 0 || hero->m_CurBuffGrade > 2) continue;
-        if (static_cast<int>(m_ResourceCharList.size()) >= kMaterialCount) break;
-        m_ResourceCharList.push_back(hero);
-        UpdateResourceCharList();
-    }
-    UpdateCharList();
-    UpdateResourceCharList();
 }
 
 void SellCharWindow::ClickSortLevel() {

@@ -29,7 +29,6 @@ public:
     void OpenWindow() override;
     void UpdateResourceCharList() override;
     void AddResourceChar(Record hero) override;
-    void ClickAutoCollectResource();
     void ClickSortLevel() override;
     void ClickSortGrade() override;
     void ClickEnchantBtn();
@@ -42,12 +41,9 @@ public:
     engine::Task REQ_SellChar();
     std::string RES_SellChar(const std::string& _Result, const std::string& _text);
 
-    GC_MESSAGES(HeroGrowthWindow,
-                engine::Method("ClickEnchantBtn", &SellCharWindow::ClickEnchantBtn),
-                engine::Method("ClickAutoCollectResource", &SellCharWindow::ClickAutoCollectResource))
+    GC_MESSAGES(HeroGrowthWindow, engine::Method("ClickEnchantBtn", &SellCharWindow::ClickEnchantBtn))
 
 protected:
-    void BindOwn(Vesk_IDManager& ids) override;
     void SortCandidates(std::vector<Record>& candidates) const override;
 };
 

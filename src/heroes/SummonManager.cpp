@@ -26,6 +26,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tweens.h"
 
 namespace game {
 
@@ -40,12 +41,19 @@ void SummonManager::InitGUI() {
     m_LobbySummonLeftTimeLabel = ids->FindInID<widgets::Label>(kLeftTimeLabelId);
     m_LobbyBitEffect = ids->FindInID<engine::ParticleSystem>(kSummoningEffectId);
     m_LobbySpawnEffect = ids->FindInID<engine::ParticleSystem>(kTimeUpEffectId);
+    if (m_LobbySummonStoneSprite) BobStone(m_LobbySummonStoneSprite->gameObject(), kLobbyBobHeight);
     // No summon runs until the sign-in data says so: the lobby shows none of its elements.
     ShowArrive(false);
     if (m_LobbySummonStoneSprite) ShowObject(&m_LobbySummonStoneSprite->gameObject(), false);
     if (m_LobbySummonLeftTimeLabel) ShowObject(&m_LobbySummonLeftTimeLabel->gameObject(), false);
     if (m_LobbyBitEffect) m_LobbyBitEffect->Stop();
     if (m_LobbySpawnEffect) m_LobbySpawnEffect->Stop();
+}
+
+void SummonManager::BobStone(engine::SceneObject& stone, float height) {
+    widgets::Tweens::MoveLocalY(stone, stone.transform().localPosition.y + height, kBobSeconds)
+        .SetEase(widgets::Ease::Linear)
+        .SetLoop(widgets::LoopType::PingPong);
 }
 
 void SummonManager::ShowObject(engine::SceneObject* object, bool shown) {

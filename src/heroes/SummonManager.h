@@ -37,6 +37,10 @@ public:
     static constexpr int kSummoningEffectId = 6123;
     static constexpr int kTimeUpEffectId = 6124;
     static constexpr int kSpecialSummonGrade = 5;
+    // The stone sprites bob up and down: the lobby's by 5, the timer window's by 10.
+    static constexpr float kLobbyBobHeight = 5;
+    static constexpr float kWindowBobHeight = 10;
+    static constexpr float kBobSeconds = 1;
 
     SummonState m_SummonState = SummonState::None;
     SummonStoneTable* m_pCurSUT = nullptr;
@@ -55,6 +59,8 @@ public:
 
     void InitGUI();
     void Update() override;
+    // Moves the stone up by the height and back, over and over, a second each way.
+    static void BobStone(engine::SceneObject& stone, float height);
 
     // The running summon of the sign-in data or a start answer; -1: none.
     void InitServerData(int _iSummonStoneGrade, double _iSummonStartTime);

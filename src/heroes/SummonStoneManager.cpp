@@ -7,6 +7,7 @@
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "engine/Runtime.h"
+#include "heroes/SummonWindowManager.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ bool SummonStoneManager::LoadStatString(std::string_view _strState) {
     if (tables == nullptr) return true;
     for (std::size_t i = 0; i < counts.size(); ++i)
         if (SummonStoneTable* row = tables->Find_SUT_Table(static_cast<int>(i))) row->m_CurCnt = counts[i];
+    // Every stone slot of the summon window shows the new counts.
+    if (Main::m_SummonWindowManager) Main::m_SummonWindowManager->UpdateWindow();
     return true;
 }
 

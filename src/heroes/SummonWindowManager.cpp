@@ -22,6 +22,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
+#include "widgets/Tweens.h"
 
 namespace game {
 
@@ -95,7 +96,9 @@ void SummonWindowManager::UpdateWindow() {
 void SummonWindowManager::ClickSummonStone(SummonStoneSlot* slot) {
     if (slot == nullptr) return;
     m_pCurSUT = slot->m_pSUT;
-    if (m_SummonStoneFocusObj) m_SummonStoneFocusObj->transform().localPosition.y = slot->gameObject().transform().localPosition.y;
+    if (m_SummonStoneFocusObj)
+        widgets::Tweens::MoveLocalY(*m_SummonStoneFocusObj, slot->gameObject().transform().localPosition.y, kFocusMoveSeconds)
+            .SetEase(widgets::Ease::OutQuint);
     UpdateWindow();
 }
 

@@ -25,6 +25,7 @@ public:
     static constexpr int kPanelId = 9600;
     static constexpr int kCloseButtonId = 9601;
     static constexpr int kFocusId = 9602;
+    static constexpr float kFocusMoveSeconds = 0.25f;
     static constexpr int kStartButtonId = 9604;
     static constexpr int kInstantPriceLabelId = 9607;
     static constexpr int kInstantButtonId = 9608;

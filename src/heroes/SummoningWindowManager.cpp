@@ -37,12 +37,16 @@ void SummoningWindowManager::OnInitGUI() {
     ids->SetButtonEvent(kSkipButtonId, &gameObject(), "ClickSkipSummon");
     m_NeedGoldCntLabel = ids->FindInID<widgets::Label>(kSkipPriceLabelId);
     m_SummonStoneNameLabel = ids->FindInID<widgets::Label>(kStoneNameLabelId);
+    // Nothing of a summon shows until one runs (the summon manager shows them).
+    ShowCountdown(false);
+    if (m_SkipSummonBtn) m_SkipSummonBtn->gameObject().SetActive(false);
+    if (m_SummonStoneSprite) SummonManager::BobStone(m_SummonStoneSprite->gameObject(), SummonManager::kWindowBobHeight);
 }
 
 void SummoningWindowManager::OpenWindow() {
-    if (m_Root) m_Root->SetActive(true);
+    m_UpdateLeftTime = 0;  // the labels are written on the next frame
     m_isVisible = true;
-    RefreshNow();
+    if (m_Root) m_Root->SetActive(true);
 }
 
 void SummoningWindowManager::CloseWindow() {
@@ -65,7 +69,10 @@ void SummoningWindowManager::Update() {
     if (!m_isVisible) return;
     m_UpdateLeftTime -= runtime().time().deltaTime;
     if (m_UpdateLeftTime >= 0) return;
-    RefreshNow();
+    // A second added, not set: the cadence stays one second whatever the frame times.
+    m_UpdateLeftTime += 1;
+    UpdateLeftTimeLabel();
+    UpdateNeedJewelCntLabel();
 }
 
 void SummoningWindowManager::UpdateLeftTimeLabel() {

@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "heroes/HeroCardParts.h"
 #include "items/EquipWindow.h"
 #include "items/MaterialItemManager.h"
 #include "items/PrincessSkillIconInDressRoom.h"
@@ -225,10 +226,7 @@ void DressMakingWindow::ShowDress(MaterialMixTable* _pMIX, bool _NormalLook) {
     if (m_AddMPLabel && !_pMIX->m_BuffInfo.empty())
         m_AddMPLabel->SetText(text::Format("MP [22ff22]+{0}", _pMIX->m_BuffInfo[0].m_EffectValue));
     if (m_InGUICharSortingController) {
-        engine::Resources& resources = runtime().resources();
-        const std::string name = resources.Exists(_pMIX->m_ItemImageFileName) ? _pMIX->m_ItemImageFileName : std::string(kFallbackModel);
-        if (engine::SceneObject* model = resources.Instantiate(name, m_InGUICharSortingController))
-            model->SetLayerRecursively(m_InGUICharSortingController->layer());
+        HeroCardParts::ShowModel(m_InGUICharSortingController, _pMIX->m_ItemImageFileName);
         if (auto* sorting = m_InGUICharSortingController->GetComponent<InGUICharSortingController>()) {
             sorting->Init();
             if (_NormalLook) sorting->ResetMaterial();

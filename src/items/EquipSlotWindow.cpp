@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "heroes/HeroCardParts.h"
 #include "items/EquipMakingWindow.h"
 #include "items/EquipOwnership.h"
 #include "items/EquipSlot.h"
@@ -102,13 +103,7 @@ void EquipSlotWindow::ShowChar(ArmyType _ArmyType) {
     CharacterManager* heroes = Main::m_CharacterManager;
     CharacterManager::Record hero = heroes ? heroes->GetArmyTypeCharInMyChars(static_cast<int>(_ArmyType)) : nullptr;
     if (!hero) return;
-    if (m_InGUICharSortingController && hero->pCHT) {
-        engine::Resources& resources = runtime().resources();
-        const std::string& model = hero->pCHT->m_ModelName;
-        const std::string name = resources.Exists(model) ? model : std::string(kFallbackModel);
-        if (engine::SceneObject* instance = resources.Instantiate(name, m_InGUICharSortingController))
-            instance->SetLayerRecursively(m_InGUICharSortingController->layer());
-    }
+    if (hero->pCHT) HeroCardParts::ShowModel(m_InGUICharSortingController, hero->pCHT->m_ModelName);
     DrawHeroLines(*hero);
 }
 

@@ -7,6 +7,7 @@
 #include "data/HeroRows.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "heroes/HeroCardParts.h"
 #include "heroes/CharCardWindow.h"
 #include "social/ClanRowParts.h"
 #include "text/Format.h"
@@ -38,13 +39,7 @@ void ArenaCardView::Draw(const engine::Component&, const FriendData& user, const
 }
 
 void ArenaCardView::ShowModel(const std::string& modelName) {
-    if (m_ModelHolder == nullptr) return;
-    Vesk_IDManager::ClearSubObj(m_ModelHolder);
-    engine::Resources& resources = m_ModelHolder->runtime().resources();
-    const std::string name = resources.Exists(modelName) ? modelName : std::string(kMissingModelName);
-    engine::SceneObject* model = resources.Instantiate(name, m_ModelHolder);
-    if (model == nullptr) return;
-    model->SetLayerRecursively(m_ModelHolder->layer());
+    HeroCardParts::ShowModel(m_ModelHolder, modelName);
 }
 
 std::string ArenaCardView::ModelNameOf(const CharInvenData& hero) {

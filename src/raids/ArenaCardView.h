@@ -25,8 +25,6 @@ class CharStarController;
 
 class ArenaCardView {
 public:
-    static constexpr const char* kMissingModelName = "Ch10_Gray";
-
     widgets::Label* m_BattleRatingLabel = nullptr;
     widgets::Label* m_LevelLabel = nullptr;
     widgets::Label* m_CharNameLabel = nullptr;
@@ -43,7 +41,7 @@ public:
     // Level, "BP.{0}", name, stars, roots and the upgrade label.
     void Draw(const engine::Component& owner, const FriendData& user, const CharInvenData& master);
     // Replaces the model under the holder with the named one ("Ch10_Gray" when
-    // no resource has that name), on the holder's layer.
+    // no resource has that name): its parts on the UI layer, itself on the holder's layer.
     void ShowModel(const std::string& modelName);
     // The model name of the hero's row (empty without a row).
     static std::string ModelNameOf(const CharInvenData& hero);

@@ -21,8 +21,12 @@ void PooledRowList::Bind(const Vesk_IDManager& ids, int scrollViewId, int gridId
 }
 
 void PooledRowList::End() {
-    if (m_Grid != nullptr) m_Grid->Reposition();
+    Reposition();
     ArmRelayout();
+}
+
+void PooledRowList::Reposition() {
+    if (m_Grid != nullptr) m_Grid->Reposition();
 }
 
 void PooledRowList::ArmRelayout() { m_relayout.Arm(0.1f); }

@@ -33,6 +33,8 @@ public:
     }
     // Lays the grid out again and arms the delayed re-lay.
     void End();
+    // Lays the grid out again alone.
+    void Reposition();
     // Arms the delayed re-lay alone (0.1 s).
     void ArmRelayout();
     // The window's frame step.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "HeroClient.h"
@@ -14,8 +15,13 @@
 #include "heroes/CharListWindow.h"
 #include "heroes/CharUpGradeWindow.h"
 #include "heroes/EquipEnchantWindow.h"
+#include "heroes/BeforeChar.h"
+#include "heroes/InnCharListSlot.h"
 #include "heroes/SellCharWindow.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/PooledList.h"
+#include "widgets/Slider.h"
 
 namespace game {
 namespace {
@@ -76,6 +82,62 @@ TEST(HeroGrowthWindowTest, FeedingPricesTheWholeGainAndTheAutomaticChoiceSkipsTh
     for (const Record& hero : feeding.m_ResourceCharList) chosen.push_back(hero->m_UniqueIndex);
     std::sort(chosen.begin(), chosen.end());
     EXPECT_EQ(chosen, (std::vector<int>{kFoodA, kFoodB}));  // grade 7 and experienced heroes are skipped
+}
+
+// The row of the candidate list that shows the hero.
+widgets::Button* CandidateRow(const HeroGrowthWindow& window, int uniqueIndex) {
+    const widgets::PooledList& pool = window.m_List.pool();
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        if (!pool.isInUse(i)) continue;
+        const InnCharListSlot* slot = pool.row(i)->GetComponent<InnCharListSlot>();
+        if (slot && slot->m_pCharInvenData && slot->m_pCharInvenData->m_UniqueIndex == uniqueIndex)
+            return pool.row(i)->GetComponent<widgets::Button>();
+    }
+    return nullptr;
+}
+
+TEST(HeroGrowthWindowTest, OnlyTheListBuiltAtOpeningReturnsToTheTop) {
+    HeroClient client;
+    struct Case {
+        const char* window;
+        HeroGrowthWindow* growth;
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases = {
+        {"feeding", Main::m_CharEnchantWindow, [] { Main::m_CharEnchantWindow->OpenWindow(HeroClient::HeroOf(kTarget)); }},
+        {"selling", Main::m_SellCharWindow, [] { Main::m_SellCharWindow->OpenWindow(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        c.open();
+        EXPECT_TRUE(c.growth->m_List.relayout().isArmed());  // built while hidden
+        client.h.StepSeconds(0.2);
+        ASSERT_FALSE(c.growth->m_List.relayout().isArmed());
+        widgets::Button* row = CandidateRow(*c.growth, kFoodA);
+        ASSERT_NE(row, nullptr);
+        row->Click();  // a material tap rebuilds the list in place
+        ASSERT_EQ(c.growth->m_ResourceCharList.size(), 1u);
+        EXPECT_FALSE(c.growth->m_List.relayout().isArmed());
+        c.growth->CloseWindow();
+    }
+}
+
+TEST(HeroGrowthWindowTest, EveryCardOpensWithItsOwnHerosExperienceBar) {
+    HeroClient client;
+    HeroClient::HeroOf(kFoodA)->m_CurExp = 300;  // part way through a level
+    CharEnchantWindow& feeding = *Main::m_CharEnchantWindow;
+    feeding.OpenWindow(HeroClient::HeroOf(kFoodA));
+    const float partWay = CharacterManager::GetExpGauge(300);
+    ASSERT_GT(partWay, 0.0f);
+    EXPECT_FLOAT_EQ(feeding.m_BeforeCharSlot->m_ExpGauge->value(), partWay);
+    EXPECT_FLOAT_EQ(feeding.m_AfterCharSlot->m_ExpGauge->value(), partWay);
+    feeding.CloseWindow();
+    feeding.OpenWindow(HeroClient::HeroOf(kFoodB));
+    EXPECT_FLOAT_EQ(feeding.m_BeforeCharSlot->m_ExpGauge->value(), CharacterManager::GetExpGauge(0));
+    // A grade preview leaves the bar.
+    feeding.m_AfterCharSlot->m_ExpGauge->SetValue(0.5f);
+    feeding.m_AfterCharSlot->UpdateGrade(1);
+    EXPECT_FLOAT_EQ(feeding.m_AfterCharSlot->m_ExpGauge->value(), 0.5f);
 }
 
 TEST(HeroGrowthWindowTest, SellingTakesTwentyHeroesAtMost) {

@@ -191,7 +191,14 @@ const std::vector<RequestCase>& Cases() {
              EXPECT_EQ(Main::m_UserData->m_AddInnSlot, 5);
          }},
         {"setcharlock", [](HeroClient&) { Main::m_CharCardWindow->OpenWindow(HeroClient::HeroOf(kTarget), false, false); },
-         [](HeroClient&) { Main::m_CharCardWindow->m_CharCardInfoSlot->m_LockToggle->Click(); }, {"isLock", "UniqueIndex"},
+         // The lock asked for twice with the same state (a second tap on the toggle itself
+         // carries the other state and is sent after the answer: see the inn's tests).
+         [](HeroClient&) {
+             CharCardInfoSlot& panel = *Main::m_CharCardWindow->m_CharCardInfoSlot;
+             panel.m_LockToggle->SetValue(true);
+             panel.ClickLockBtn();
+         },
+         {"isLock", "UniqueIndex"},
          {{"isLock", "1"}, {"UniqueIndex", "101"}}, {"0", "101", "1"},
          [](HeroClient&) { EXPECT_EQ(HeroClient::HeroOf(kTarget)->m_isLock, 1); }},
         {"startsummon", [](HeroClient&) { Main::m_SummonWindowManager->OpenWindow(); },

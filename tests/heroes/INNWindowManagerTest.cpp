@@ -1,6 +1,7 @@
 // The inn in the real scene: filters and sorts, the party moves and swaps,
-// duplicate refusal, the deck switch that keeps decks apart, and the party
-// save that stays pending when the server does not take it.
+// duplicate refusal, the deck switch that keeps decks apart, the party save
+// that stays pending when the server does not take it or goes after the one
+// in flight, and the lock toggle tapped again before its answer.
 
 #include "heroes/INNWindowManager.h"
 
@@ -11,6 +12,12 @@
 
 #include "HeroClient.h"
 #include "core/LobbyCharSlot.h"
+#include <map>
+#include <mutex>
+
+#include "heroes/CharCardInfoSlot.h"
+#include "heroes/CharCardWindow.h"
+#include "widgets/Toggle.h"
 #include "core/LobbyWindowManager.h"
 #include "heroes/InnCharListSlot.h"
 #include "widgets/PooledList.h"
@@ -140,6 +147,115 @@ TEST_F(INNWindowManagerTest, ASaveTheServerRefusesStaysPendingAndGoesAgain) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].Value("ChangeSelectedCharString"), "101,-1,-1,-1");
     EXPECT_FALSE(inn().m_isChangeData);
+}
+
+// A server that keeps what the saves and locks it takes, as a real one would.
+struct KeptState {
+    std::mutex mutex;
+    std::string party;
+    std::string deck;
+    std::string deckIndex;
+    std::map<std::string, std::string> locks;
+};
+
+void KeepSaves(HeroClient& client, KeptState& kept) {
+    client.h.server().Handle("changeselectedchar", [&kept](const devserver::ServerRequest& request) {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        kept.party = request.Value("ChangeSelectedCharString");
+        kept.deck = request.Value("Deck");
+        kept.deckIndex = request.Value("CurSelectedDeckIndex");
+        return devserver::Reply::Answer("1");
+    });
+    client.h.server().Handle("setcharlock", [&kept](const devserver::ServerRequest& request) {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        kept.locks[request.Value("UniqueIndex")] = request.Value("isLock");
+        return devserver::Reply::Records("1", {{"0", request.Value("UniqueIndex"), request.Value("isLock")}});
+    });
+}
+
+TEST_F(INNWindowManagerTest, ASaveAskedForWhileOneIsInFlightGoesAfterItWithTheNewestPartyAndDeck) {
+    KeptState server;
+    KeepSaves(client, server);
+    heroes().m_CurDeckCharUniqueIndex12 = {kTarget, kFoodA, -1, -1, kFoodB, kCopy, -1, -1, -1, -1, -1, -1};
+    heroes().LoadDeckSetting();
+    client.TapId(6103);
+    // Deck 2, and the inn closed before that save is answered.
+    client.TapId(INNWindowManager::kFirstDeckToggleId + 1);
+    ASSERT_EQ(client.h.serverLayer().isSending(), true);
+    client.TapId(INNWindowManager::kCloseButtonId);
+    Settle();
+    const auto sent = client.RequestsFor("changeselectedchar");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("CurSelectedDeckIndex"), "0");
+    EXPECT_EQ(sent[1].Value("CurSelectedDeckIndex"), "1");
+    EXPECT_EQ(sent[1].Value("ChangeSelectedCharString"), "103,105,-1,-1");
+    // The server ends on what the client shows.
+    EXPECT_EQ(server.party, heroes().GetCurSelectedCharString());
+    EXPECT_EQ(server.deck, heroes().GetCurDeckString());
+    EXPECT_EQ(server.deckIndex, std::to_string(heroes().m_CurSelectedDeckIndex));
+    EXPECT_EQ(server.deckIndex, "1");
+    EXPECT_FALSE(inn().m_isChangeData);
+
+    // Closing twice with nothing new while a save is in flight repeats it: one request.
+    client.TapId(6103);
+    Choose(kTarget);
+    PressCard(3);
+    client.TapId(INNWindowManager::kCloseButtonId);
+    inn().isChangeCharExistChange();
+    inn().m_isChangeData = true;
+    inn().isChangeCharExistChange();
+    Settle();
+    EXPECT_EQ(client.RequestsFor("changeselectedchar").size(), 3u);
+    EXPECT_EQ(server.party, "103,105,-1,101");
+}
+
+TEST_F(INNWindowManagerTest, TheCardPopupsLockTappedTwiceEndsWhereTheToggleShows) {
+    KeptState server;
+    KeepSaves(client, server);
+    Main::m_CharCardWindow->OpenWindow(HeroClient::HeroOf(kTarget), false, false);
+    CharCardInfoSlot& panel = *Main::m_CharCardWindow->m_CharCardInfoSlot;
+    ASSERT_NE(panel.m_LockToggle, nullptr);
+    widgets::Button* lock = panel.m_LockToggle->gameObject().GetComponent<widgets::Button>();
+    ASSERT_NE(lock, nullptr);
+    lock->Click();  // locks
+    lock->Click();  // and unlocks again before the answer
+    Settle();
+    const auto sent = client.RequestsFor("setcharlock");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("isLock"), "1");
+    EXPECT_EQ(sent[1].Value("isLock"), "0");
+    EXPECT_FALSE(panel.m_LockToggle->value());
+    EXPECT_EQ(HeroClient::HeroOf(kTarget)->m_isLock, 0);
+    EXPECT_EQ(server.locks["101"], "0");
+
+    // Three taps: the last state goes, the one in between is never sent.
+    lock->Click();
+    lock->Click();
+    lock->Click();
+    Settle();
+    ASSERT_EQ(client.RequestsFor("setcharlock").size(), 3u);
+    EXPECT_TRUE(panel.m_LockToggle->value());
+    EXPECT_EQ(HeroClient::HeroOf(kTarget)->m_isLock, 1);
+    EXPECT_EQ(server.locks["101"], "1");
+}
+
+TEST_F(INNWindowManagerTest, AListSlotOfThePartyCardTypeChoosesItsHeroInTheInn) {
+    client.TapId(6103);
+    InnCharListSlot& slot = *InnCharListSlot::Build(*client.h.main().gameObject().CreateChild("PartySlot"));
+    slot.SetOpenType(InnCharListSlotOpenType::SelectedCharSlot);
+    slot.SetData(HeroClient::HeroOf(kCopy));
+    inn().m_CurCharSlot[0]->m_FocusObj->SetActive(true);
+    slot.ClickChar();
+    EXPECT_EQ(inn().m_CurSelectedCharUniqueIndex, kCopy);
+    EXPECT_EQ(inn().m_pCharInfoCharInvenData, HeroClient::HeroOf(kCopy));
+    EXPECT_TRUE(slot.m_FocusObj->activeSelf());
+    EXPECT_FALSE(inn().m_CurCharSlot[0]->m_FocusObj->activeSelf());  // every other marker off
+    // An empty slot only clears the focus markers.
+    inn().m_CurCharSlot[1]->m_FocusObj->SetActive(true);
+    slot.SetData(nullptr);
+    slot.ClickChar();
+    EXPECT_FALSE(inn().m_CurCharSlot[1]->m_FocusObj->activeSelf());
+    EXPECT_EQ(inn().m_CurSelectedCharUniqueIndex, kCopy);
 }
 
 TEST_F(INNWindowManagerTest, BuyingCapacityIsGatedByTheLimitAndTheJewels) {
