@@ -14,6 +14,7 @@
 #include "ui/Vesk_IDManager.h"
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/Button.h"
+#include "widgets/Grid.h"
 #include "widgets/Label.h"
 
 namespace game {
@@ -22,7 +23,9 @@ engine::SceneObject* EquipListWindow::BuildWidgets(engine::SceneObject& windowOb
     engine::SceneObject* panel = WindowWidgets::AnimatedPanel(windowObject, "EquipListPanel", kPanelId);
     WindowWidgets::Widget<widgets::Label>(*panel, "CounterLabel", kCounterLabelId);
     WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
-    BuildList(*panel, {kScrollViewId, kGridId, kSlotPrefabId}, kRowPrefab, &EquipAlbumSlot::BuildRow);
+    widgets::Grid* grid = BuildList(*panel, {kScrollViewId, kGridId, kSlotPrefabId}, kRowPrefab, &EquipAlbumSlot::BuildRow);
+    // The cards are named by kind and grade; the grid lays them out by name.
+    if (grid) grid->sorting = widgets::Grid::Sorting::ByName;
     return panel;
 }
 
