@@ -63,7 +63,9 @@ void EquipListWindow::UpdateList() {
             if (card == nullptr) continue;
             card->SetData(&*row, EqipSlotOpenType::EquipAlbum, ArmyType::Knight, -1);
             const int key = 700 - 100 * row->m_Grade + (row->m_iResultType == EquipWindow::kDressResultType ? 1000 : 0);
-            card->gameObject().SetName(text::Format("{0:00000}", 99999 - key));
+            // Six digits: rows above grade 7 pass 99999, and five-digit names
+            // would then sort them before every dress.
+            card->gameObject().SetName(text::Format("{0:000000}", 99999 - key));
             ++cards;
             if (EquipOwnership::OwnedLevel(*row) > 0) ++owned;
         }
