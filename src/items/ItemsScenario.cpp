@@ -50,6 +50,9 @@ constexpr int kPiecesPerRune = 5;
 
 bool BoxShown() { return Main::m_MessageBoxManager && Main::m_MessageBoxManager->isShow; }
 
+// The crafted-item popup a making answer opens.
+bool CraftedItemShown() { return Main::m_CommonRewardWindow && Main::m_CommonRewardWindow->m_isVisible; }
+
 // A list row of a window, found by what it shows.
 template <class Row>
 Row* FindRow(engine::SceneObject* root, const std::function<bool(Row&)>& wanted) {
@@ -75,7 +78,8 @@ bool TapRow(ScenarioPlayer& player, engine::SceneObject* row, const std::string&
 // After a request: its outcome, or a message box (a refusal shows one).
 // Fails when the box came without the outcome.
 engine::Task WaitForAnswer(ScenarioPlayer& player, std::string what, std::function<bool()> done) {
-    engine::Task answered = player.WaitFor(what, [done] { return done() || BoxShown(); });
+    const std::function<bool()> answeredOrRefused = [done] { return done() || BoxShown(); };
+    engine::Task answered = player.WaitFor(what, answeredOrRefused);
     co_await std::move(answered);
     if (!player.finished() && !done()) player.Fail("the server refused " + what);
 }
@@ -143,11 +147,14 @@ engine::Task MakeEquipment(ScenarioPlayer& player) {
     const int index = step->m_iIndex;
     const int levelBefore = OwnedLevel(index);
     if (!player.Tap(EquipMakingWindow::kMakeButtonId, "make " + NameOf(*step))) co_return;
-    engine::Task made = WaitForAnswer(player, "the making of " + NameOf(*step), [index, levelBefore] {
-        return OwnedLevel(index) > levelBefore && Main::m_CommonRewardWindow && Main::m_CommonRewardWindow->m_isVisible;
-    });
+    const std::function<bool()> shown = CraftedItemShown;
+    engine::Task made = WaitForAnswer(player, "the making of " + NameOf(*step), shown);
     co_await std::move(made);
     if (player.finished()) co_return;
+    if (OwnedLevel(index) <= levelBefore) {
+        player.Fail("the making answer left " + NameOf(*step) + " unowned");
+        co_return;
+    }
     player.Tap(CommonRewardWindow::kCloseButtonId, "close the crafted item");
 }
 
@@ -167,9 +174,10 @@ engine::Task WearADress(ScenarioPlayer& player) {
     }
     const int dress = room->m_pTopItemMIX->m_iIndex;
     if (!player.Tap(DressMakingWindow::kWearButtonId, "wear " + NameOf(*room->m_pTopItemMIX))) co_return;
-    engine::Task worn = WaitForAnswer(player, "the dress worn", [dress] {
+    const std::function<bool()> wearing = [dress] {
         return Main::m_CharacterManager && Main::m_CharacterManager->m_CurPrincessCostumIndex == dress && BoxShown();
-    });
+    };
+    engine::Task worn = WaitForAnswer(player, "the dress worn", wearing);
     co_await std::move(worn);
     if (player.finished()) co_return;
     if (!player.Tap(MessageBoxManager::kOKButtonId, "OK")) co_return;
@@ -200,11 +208,14 @@ engine::Task CraftAProduct(ScenarioPlayer& player) {
     const std::int64_t before = ProductCount(row);
     const MaterialMixTable* made = &row;
     if (!player.Tap(MakingPopUpWindow::kMakeButtonId, "make " + NameOf(row))) co_return;
-    engine::Task crafted = WaitForAnswer(player, "the crafting of " + NameOf(row), [made, before] {
-        return ProductCount(*made) > before && Main::m_CommonRewardWindow && Main::m_CommonRewardWindow->m_isVisible;
-    });
+    const std::function<bool()> shown = CraftedItemShown;
+    engine::Task crafted = WaitForAnswer(player, "the crafting of " + NameOf(row), shown);
     co_await std::move(crafted);
     if (player.finished()) co_return;
+    if (ProductCount(*made) <= before) {
+        player.Fail("the crafting answer did not add " + NameOf(row));
+        co_return;
+    }
     if (!player.Tap(CommonRewardWindow::kCloseButtonId, "close the crafted item")) co_return;
     if (!player.Tap(MakingPopUpWindow::kCloseButtonId, "close the recipe")) co_return;
     player.Tap(MakingWindow::kCloseButtonId, "close the crafting room");
@@ -221,7 +232,8 @@ engine::Task MakeARune(ScenarioPlayer& player) {
     if (!player.Tap(kLobbyRuneButton, "runes")) co_return;
     const int runesBefore = OwnedRunes();
     if (!player.Tap(RuneMakeWindow::kMakeButtonId, "make a rune")) co_return;
-    engine::Task rune = WaitForAnswer(player, "the rune made", [runesBefore] { return OwnedRunes() > runesBefore; });
+    const std::function<bool()> made = [runesBefore] { return OwnedRunes() > runesBefore; };
+    engine::Task rune = WaitForAnswer(player, "the rune made", made);
     co_await std::move(rune);
     if (player.finished()) co_return;
     player.Tap(RuneMakeWindow::kCloseButtonId, "close runes");
@@ -259,9 +271,8 @@ engine::Task UnlockAndFillARuneSlot(ScenarioPlayer& player) {
     engine::Task asked = player.WaitFor("the unlock question", [] { return BoxShown(); });
     co_await std::move(asked);
     if (player.finished() || !player.Tap(MessageBoxManager::kYesButtonId, "yes")) co_return;
-    engine::Task unlocked = WaitForAnswer(player, text::Format("the unlock of rune slot {0}", slot), [window, slot] {
-        return window->IsSlotUsable(slot) && BoxShown();
-    });
+    const std::function<bool()> opened = [window, slot] { return window->IsSlotUsable(slot) && BoxShown(); };
+    engine::Task unlocked = WaitForAnswer(player, text::Format("the unlock of rune slot {0}", slot), opened);
     co_await std::move(unlocked);
     if (player.finished() || !player.Tap(MessageBoxManager::kOKButtonId, "OK")) co_return;
 
@@ -273,7 +284,8 @@ engine::Task UnlockAndFillARuneSlot(ScenarioPlayer& player) {
     engine::Task question = player.WaitFor("the equip question", [] { return BoxShown(); });
     co_await std::move(question);
     if (player.finished() || !player.Tap(MessageBoxManager::kYesButtonId, "yes")) co_return;
-    engine::Task set = WaitForAnswer(player, "the rune set", [hero, runesBefore] { return RunesIn(*hero) > runesBefore && BoxShown(); });
+    const std::function<bool()> filled = [hero, runesBefore] { return RunesIn(*hero) > runesBefore && BoxShown(); };
+    engine::Task set = WaitForAnswer(player, "the rune set", filled);
     co_await std::move(set);
     if (player.finished() || !player.Tap(MessageBoxManager::kOKButtonId, "OK")) co_return;
     player.Tap(RuneSettingWindow::kCloseButtonId, "close rune slots");

@@ -73,6 +73,23 @@ TEST_F(ItemsScenarioTest, AReturningPlayerMakesWearsSetsRefinesSellsUsesAndBuys)
     EXPECT_NE(devserver::ItemCommands::HeroRuneSlots(after, hero).rfind("-", 0), 0u);
 }
 
+// The dress worn is the one asked for, whatever the account owns.
+TEST_F(ItemsScenarioTest, TheDressWornIsTheOneAskedFor) {
+    devserver::DevPlayer dressed = game.player();
+    dressed.accountId = client.scene().deviceId().Get();
+    dressed.nickname = "Returning";
+    const auto second = devserver::ItemCatalogue::Sample().RecipeAt(81);
+    ASSERT_TRUE(second.has_value());
+    dressed.items.owned[*second] = 1;  // the second dress made
+    dressed.items.wornDress = 80;
+    game.SetPlayer(dressed);
+    auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+    ASSERT_TRUE(player->Play(ItemsScenario::kName, [](const std::string&) {}));
+    ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 40000));
+    EXPECT_TRUE(player->reachedGoal()) << player->outcome();
+    EXPECT_EQ(game.player().items.wornDress, 81);
+}
+
 // Against an account that lacks what a step needs, the scenario names it and
 // stops at once.
 TEST_F(ItemsScenarioTest, AnAccountWithoutGoldForTheUnlockIsNamed) {
