@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/Main.h"
+#include "core/WindowWidgets.h"
+#include "data/GameTableManager.h"
+#include "data/ItemRows.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "items/EquipWindow.h"
 #include "items/MaterialItemManager.h"
-#include "core/WindowWidgets.h"
-#include "data/GameTableManager.h"
-#include "data/ItemRows.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "items/MakingItemSlot.h"
