@@ -2,7 +2,7 @@
 // What the development server's player owns of the item economy: material,
 // rune and summon stone counts (positional over their sample tables), owned
 // levels of the crafting rows, the worn dress, the prince levels, the ten buff
-// end times and each hero's five rune slots.
+// end times, each hero's five rune slots and the medal and MP potion counts.
 
 #include <array>
 #include <map>
@@ -36,8 +36,13 @@ struct DevItems {
     int princeATK = 0;
     int princeHP = 0;
     std::array<long long, 10> buffEnds{};
+    int medals = 0;
+    int mpPotions = 0;
     // Rune slots by hero unique index; a hero not listed has five empty slots.
+    // A slot neither the hero's option grade nor a paid unlock opens is sent
+    // as locked (-2).
     std::map<int, std::array<int, 5>> heroRunes;
+    std::map<int, std::array<bool, 5>> paidRuneSlots;
 };
 
 }  // namespace devserver

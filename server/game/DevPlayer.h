@@ -28,7 +28,9 @@ struct DevPlayer {
     // Progress and currencies.
     int maxClearStage = 0;
     int jewels = 100;
-    std::int64_t gold = 2000000;  // enough for a conquest war registration and a few attacks
+    // Enough for a conquest war registration and a few attacks, and for
+    // unlocking a hero's first rune slot (100,000,000).
+    std::int64_t gold = 102000000;
     int raidTickets = 15;  // one endless-dungeon entry (10) and the raids and dungeons besides
     int stageStartCount = 0;
 

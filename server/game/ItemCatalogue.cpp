@@ -1,5 +1,6 @@
 #include "server/game/ItemCatalogue.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -64,11 +65,15 @@ ItemCatalogue ItemCatalogue::Load(const std::string& assetFolder) {
         recipe.counts = Numbers(row, "m_NeedItemsCnt");
         recipe.gold = Number(row, "m_NeedGold");
         recipe.armorPos = Number(row, "m_Armor_Pos");
+        recipe.armorPosOffset = Number(row, "m_Armor_Pos_Offset");
         recipe.step = Number(row, "m_ArrayIndex");
+        recipe.resultIndex = Number(row, "m_iResultTypeArryIndex");
         catalogue.recipes.push_back(std::move(recipe));
     }
     for (const auto& row : ReadTable(folder + "RNT.txt"))
         catalogue.runes.push_back({Number(row, "m_iIndex"), Number(row, "RuneGrade"), Number(row, "isUse") != 0});
+    for (const auto& row : ReadTable(folder + "CHT.txt"))
+        catalogue.heroArmyTypes[Number(row, "m_Index")] = Number(row, "m_ArmyType");
     for (const auto& row : ReadTable(folder + "SHT.txt")) {
         const auto code = row.find("googlecode");
         if (code == row.end()) continue;
@@ -76,6 +81,11 @@ ItemCatalogue ItemCatalogue::Load(const std::string& assetFolder) {
                                          Number(row, "getvalue")};
     }
     return catalogue;
+}
+
+const ItemCatalogue& ItemCatalogue::Sample() {
+    static const ItemCatalogue sample = Load(GC_ASSET_DIR);
+    return sample;
 }
 
 std::optional<std::size_t> ItemCatalogue::MaterialAt(int index) const {
@@ -94,6 +104,34 @@ std::optional<std::size_t> ItemCatalogue::RuneAt(int index) const {
     for (std::size_t i = 0; i < runes.size(); ++i)
         if (runes[i].index == index) return i;
     return std::nullopt;
+}
+
+int ItemCatalogue::ArmyTypeOf(int heroIndex) const {
+    const auto found = heroArmyTypes.find(heroIndex);
+    return found == heroArmyTypes.end() ? -1 : found->second;
+}
+
+std::optional<std::size_t> ItemCatalogue::TopStep(const std::vector<int>& owned, int armyType, int slot) const {
+    constexpr int kEquipment = 4;
+    if (armyType < 0 || armyType > 3 || slot < 0 || slot > 3) return std::nullopt;
+    const int position = slot + 10 * armyType;
+    int threshold = 0;
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        const Recipe& row = recipes[i];
+        const int level = i < owned.size() ? owned[i] : 0;
+        if (row.armorPos != position) continue;
+        if (row.armorPosOffset == 1) threshold = std::max(0, level - 1);
+        if (row.resultType == kEquipment && level > threshold && (!best || row.step > recipes[*best].step)) best = i;
+    }
+    return best;
+}
+
+std::optional<std::size_t> ItemCatalogue::RebirthRowOf(int armorPos) const {
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < recipes.size(); ++i)
+        if (recipes[i].armorPos == armorPos && recipes[i].armorPosOffset == 2) found = i;
+    return found;
 }
 
 const ItemCatalogue::Goods* ItemCatalogue::FindGoods(const std::string& productCode) const {

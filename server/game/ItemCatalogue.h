@@ -25,7 +25,9 @@ public:
         std::vector<int> counts;
         std::int64_t gold = 0;
         int armorPos = 0;
+        int armorPosOffset = 0;  // 1: the base row of its position, 2: its rebirth row
         int step = 0;
+        int resultIndex = 0;     // the summon stone a stone recipe makes
     };
     struct Rune {
         int index = 0;
@@ -41,17 +43,27 @@ public:
 
     // Reads the tables of the folder (missing tables leave their lists empty).
     static ItemCatalogue Load(const std::string& assetFolder);
+    // The sample tables of the asset folder, read once.
+    static const ItemCatalogue& Sample();
 
     // Position in table order of the row with that index, or nullopt.
     std::optional<std::size_t> MaterialAt(int index) const;
     std::optional<std::size_t> RecipeAt(int index) const;
     std::optional<std::size_t> RuneAt(int index) const;
     const Goods* FindGoods(const std::string& productCode) const;
+    // The class of a hero row (Knight 0 .. Healer 3), or -1.
+    int ArmyTypeOf(int heroIndex) const;
+    // The owned top step of a class's slot for owned levels by recipe position,
+    // as the client finds it: the base row's level sets what later rows need.
+    std::optional<std::size_t> TopStep(const std::vector<int>& owned, int armyType, int slot) const;
+    // The last rebirth row (offset 2) of an armor position, or nullopt.
+    std::optional<std::size_t> RebirthRowOf(int armorPos) const;
 
     std::vector<Material> materials;
     std::vector<Recipe> recipes;
     std::vector<Rune> runes;
     std::map<std::string, Goods> goods;
+    std::map<int, int> heroArmyTypes;  // hero row index -> class
 };
 
 }  // namespace devserver

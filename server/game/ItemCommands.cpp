@@ -25,6 +25,7 @@ constexpr int kPiecesPerRune = 5;
 constexpr int kEmptySlot = -1;
 constexpr int kLockedSlot = -2;
 constexpr int kAdReward = 10;
+constexpr int kMakingLimit = 99999;
 // The client reads server time as seconds since 1970-01-01 09:00 (Korean time).
 constexpr long long kKoreanOffsetSeconds = 9 * 3600;
 
@@ -84,11 +85,48 @@ bool OwnsHero(const DevPlayer& player, int uniqueIndex) {
                        [uniqueIndex](const DevHero& hero) { return hero.uniqueIndex == uniqueIndex; });
 }
 
-std::array<int, 5>& HeroSlots(DevPlayer& player, int uniqueIndex) {
-    auto found = player.items.heroRunes.find(uniqueIndex);
-    if (found == player.items.heroRunes.end())
-        found = player.items.heroRunes.emplace(uniqueIndex, std::array<int, 5>{-1, -1, -1, -1, -1}).first;
-    return found->second;
+const DevHero* FindHero(const DevPlayer& player, int uniqueIndex) {
+    for (const DevHero& hero : player.heroes)
+        if (hero.uniqueIndex == uniqueIndex) return &hero;
+    return nullptr;
+}
+
+int SlotGrade(int value) {
+    if (value <= 0) return 0;
+    if (value < 50) return 1;
+    if (value >= 300) return 7;
+    return value / 50 + 1;
+}
+
+// The slots the option grade opens: grade - 2, at most 5.
+int GradeSlots(const ItemCatalogue& c, const DevPlayer& player, int uniqueIndex) {
+    const DevHero* hero = FindHero(player, uniqueIndex);
+    return hero ? std::clamp(ItemCommands::OptionGrade(c, player, *hero) - 2, 0, 5) : 0;
+}
+
+bool SlotOpen(const ItemCatalogue& c, const DevPlayer& player, int uniqueIndex, int slot) {
+    if (slot < GradeSlots(c, player, uniqueIndex)) return true;
+    const auto paid = player.items.paidRuneSlots.find(uniqueIndex);
+    return paid != player.items.paidRuneSlots.end() && paid->second[static_cast<std::size_t>(slot)];
+}
+
+// A hero's slots with every closed empty slot marked locked and every open
+// one that was locked marked empty (the grade may have risen since).
+std::array<int, 5> ShownSlots(const ItemCatalogue& c, const DevPlayer& player, int uniqueIndex) {
+    const auto found = player.items.heroRunes.find(uniqueIndex);
+    std::array<int, 5> slots = found == player.items.heroRunes.end() ? std::array<int, 5>{-1, -1, -1, -1, -1} : found->second;
+    for (int i = 0; i < 5; ++i) {
+        int& value = slots[static_cast<std::size_t>(i)];
+        const bool open = SlotOpen(c, player, uniqueIndex, i);
+        if (open && value == kLockedSlot) value = kEmptySlot;
+        if (!open && value == kEmptySlot) value = kLockedSlot;
+    }
+    return slots;
+}
+
+std::array<int, 5>& HeroSlots(const ItemCatalogue& c, DevPlayer& player, int uniqueIndex) {
+    std::array<int, 5> shown = ShownSlots(c, player, uniqueIndex);
+    return player.items.heroRunes[uniqueIndex] = shown;
 }
 
 int UnlockPrice(int slot) {
@@ -108,6 +146,8 @@ void ItemCommands::FillLogin(const DevPlayer& player, std::vector<std::string>& 
     const DevItems& items = player.items;
     if (f.size() < 108) return;
     f[18] = kDropPercents;
+    f[19] = S(items.medals);
+    f[20] = S(items.mpPotions);
     f[21] = Join(items.materials);
     f[22] = Join(items.runes);
     f[26] = Join(items.owned);
@@ -122,8 +162,20 @@ void ItemCommands::FillLogin(const DevPlayer& player, std::vector<std::string>& 
 }
 
 std::string ItemCommands::HeroRuneSlots(const DevPlayer& player, int uniqueIndex) {
-    const auto found = player.items.heroRunes.find(uniqueIndex);
-    return found == player.items.heroRunes.end() ? "-1,-1,-1,-1,-1" : Join(found->second);
+    return Join(ShownSlots(ItemCatalogue::Sample(), player, uniqueIndex));
+}
+
+int ItemCommands::OptionGrade(const ItemCatalogue& c, const DevPlayer& player, const DevHero& hero) {
+    const int armyType = c.ArmyTypeOf(hero.heroIndex);
+    int sum = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto top = c.TopStep(player.items.owned, armyType, slot);
+        const int level = top && *top < player.items.owned.size() ? player.items.owned[*top] : 0;
+        const int rebirths = std::max(0, level - 1);
+        const auto s = static_cast<std::size_t>(slot);
+        sum += SlotGrade(hero.optionValues[s] + rebirths + hero.statPoints[s]);
+    }
+    return static_cast<int>(static_cast<float>(sum) * 0.25f + 0.5f);
 }
 
 struct ItemCommands::Handlers {
@@ -188,26 +240,49 @@ struct ItemCommands::Handlers {
         return Reply::Records("1", {{"0", Join(p.items.buffEnds), "0", "0", "0"}});
     }
 
+    // A making of "MakingCnt" (at least 1; equipment and dresses one at a
+    // time) costs the recipe's gold and materials that many times; medals,
+    // MP potions and summon stones are added to their counts, and the recipe's
+    // owned level rises by one.
     static Reply MakingItem(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
         const auto index = IntOf(r, "MIXIndex");
         const auto at = index ? c.RecipeAt(*index) : std::nullopt;
-        if (!at) return Reply::Answer("0");
+        const auto count = r.Has("MakingCnt") ? IntOf(r, "MakingCnt") : std::optional<int>(1);
+        if (!at || !count || *count < 1 || *count > kMakingLimit) return Reply::Answer("0");
         const ItemCatalogue::Recipe& recipe = c.recipes[*at];
-        if (recipe.resultType != 4 && recipe.resultType != 5) return Reply::Answer("0");
-        if (p.gold < recipe.gold) return Reply::Answer("0");
+        const int type = recipe.resultType;
+        if (type < 1 || type > 5 || ((type == 4 || type == 5) && *count != 1)) return Reply::Answer("0");
+        if (type == 2 && (recipe.resultIndex < 0 || recipe.resultIndex >= static_cast<int>(p.items.summonStones.size())))
+            return Reply::Answer("0");
+        if (p.gold < recipe.gold * *count) return Reply::Answer("0");
         for (std::size_t j = 0; j < recipe.needs.size() && j < recipe.counts.size(); ++j)
-            if (Count(p.items.materials, c.MaterialAt(recipe.needs[j])) < recipe.counts[j]) return Reply::Answer("0");
+            if (Count(p.items.materials, c.MaterialAt(recipe.needs[j])) < recipe.counts[j] * *count) return Reply::Answer("0");
         for (std::size_t j = 0; j < recipe.needs.size() && j < recipe.counts.size(); ++j)
-            Count(p.items.materials, c.MaterialAt(recipe.needs[j])) -= recipe.counts[j];
-        p.gold -= recipe.gold;
+            Count(p.items.materials, c.MaterialAt(recipe.needs[j])) -= recipe.counts[j] * *count;
+        p.gold -= recipe.gold * *count;
+        if (type == 1) p.items.medals += *count;
+        if (type == 2) p.items.summonStones[static_cast<std::size_t>(recipe.resultIndex)] += *count;
+        if (type == 3) p.items.mpPotions += *count;
         if (*at < p.items.owned.size()) p.items.owned[*at] += 1;
         return Reply::Records("1", {{"0", S(p.gold), Join(p.items.owned)}});
     }
 
+    // The rebirth row (offset 2) of an armor position raises its owned level by
+    // one, at most to 51 (50 rebirths), for 10,000,000 gold and the material
+    // its level selects, in the count the client shows.
     static Reply EquipRebirth(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
         const auto index = IntOf(r, "ResetMIXIndex");
         const auto at = index ? c.RecipeAt(*index) : std::nullopt;
-        if (!at || *at >= p.items.owned.size() || p.gold < kRebirthGold) return Reply::Answer("0");
+        if (!at || *at >= p.items.owned.size() || c.RebirthRowOf(c.recipes[*at].armorPos) != at) return Reply::Answer("0");
+        const int level = p.items.owned[*at];
+        if (level < 1 || level > kRebirthLimit || p.gold < kRebirthGold) return Reply::Answer("0");
+        const int material = (level - 1) % 10 + 1;
+        const int grade = static_cast<int>(static_cast<float>(material) * 0.5f + 0.999f);
+        const float rounds = std::floor(static_cast<float>(level - 1) / 10.0f) + 1.0f;
+        const int needed = static_cast<int>(10.0f * rounds * static_cast<float>(DropPercent(grade)));
+        int& owned = Count(p.items.materials, c.MaterialAt(material));
+        if (!c.MaterialAt(material) || owned < needed) return Reply::Answer("0");
+        owned -= needed;
         p.gold -= kRebirthGold;
         p.items.owned[*at] += 1;
         return Reply::Records("1", {{"0", Join(p.items.owned), Join(p.items.materials), S(p.gold)}});
@@ -268,10 +343,10 @@ struct ItemCommands::Handlers {
         if (!hero || !rune || !open || !OwnsHero(p, *hero)) return Reply::Answer("0");
         int& owned = Count(p.items.runes, c.RuneAt(*rune));
         if (owned < 1) return Reply::Answer("0");
-        std::array<int, 5>& slots = HeroSlots(p, *hero);
+        std::array<int, 5>& slots = HeroSlots(c, p, *hero);
         const int usable = std::clamp(*open, 0, 5);
         for (int i = 0; i < usable; ++i) {
-            if (slots[static_cast<std::size_t>(i)] != kEmptySlot) continue;
+            if (slots[static_cast<std::size_t>(i)] != kEmptySlot || !SlotOpen(c, p, *hero, i)) continue;
             slots[static_cast<std::size_t>(i)] = *rune;
             --owned;
             return Reply::Records("1", {{"0", S(*hero), Join(slots)}});
@@ -283,7 +358,7 @@ struct ItemCommands::Handlers {
         const auto hero = IntOf(r, "TargetCharUniqueIndex");
         const auto slot = IntOf(r, "RemoveSlotIndex");
         if (!hero || !slot || !OwnsHero(p, *hero) || *slot < 0 || *slot > 4) return Reply::Answer("0");
-        std::array<int, 5>& slots = HeroSlots(p, *hero);
+        std::array<int, 5>& slots = HeroSlots(c, p, *hero);
         const int rune = slots[static_cast<std::size_t>(*slot)];
         const auto at = c.RuneAt(rune);
         if (!at) return Reply::Answer("0");
@@ -297,14 +372,15 @@ struct ItemCommands::Handlers {
         return Reply::Records("1", {{"0", S(*hero), Join(slots), S(p.jewels), S(rune)}});
     }
 
-    static Reply RuneSlotUnlock(const ItemCatalogue&, DevPlayer& p, const ServerRequest& r) {
+    static Reply RuneSlotUnlock(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
         const auto hero = IntOf(r, "TargetCharUniqueIndex");
         const auto slot = IntOf(r, "UnlockSlotIndex");
         if (!hero || !slot || !OwnsHero(p, *hero) || *slot < 0 || *slot > 4) return Reply::Answer("0");
-        std::array<int, 5>& slots = HeroSlots(p, *hero);
+        std::array<int, 5>& slots = HeroSlots(c, p, *hero);
         const int price = UnlockPrice(*slot);
         if (slots[static_cast<std::size_t>(*slot)] != kLockedSlot || p.gold < price) return Reply::Answer("0");
         p.gold -= price;
+        p.items.paidRuneSlots[*hero][static_cast<std::size_t>(*slot)] = true;
         slots[static_cast<std::size_t>(*slot)] = kEmptySlot;
         return Reply::Records("1", {{"0", S(*hero), Join(slots), S(p.gold)}});
     }

@@ -33,6 +33,10 @@ public:
     static void FillLogin(const DevPlayer& player, std::vector<std::string>& fields);
     // A hero's five rune slots as the hero inventory answer carries them.
     static std::string HeroRuneSlots(const DevPlayer& player, int uniqueIndex);
+    // A hero's option grade as the client counts it: the mean of the four
+    // slot grades of option value + rebirth count + stat points.
+    static int OptionGrade(const ItemCatalogue& catalogue, const DevPlayer& player, const DevHero& hero);
+    static constexpr int kRebirthLimit = 50;
 
     using Catalogue = std::shared_ptr<const ItemCatalogue>;
 

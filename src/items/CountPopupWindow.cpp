@@ -37,10 +37,12 @@ void CountPopupWindow::OpenOnRow(int index, int owned) {
     }
     if (owned != 0) {
         if (m_Btn) m_Btn->SetIsEnabled(true);
-        const bool keep = m_EnableChangeSliderValue;
+        // The slider's own notification keeps the count the opening chose and,
+        // fired or not (an unchanged value fires none), leaves the flag set, so
+        // the player's first move counts.
         m_EnableChangeSliderValue = false;
         ItemCountSlider::Show(m_CntSlider, m_CurSellCnt, owned);
-        m_EnableChangeSliderValue = keep;
+        m_EnableChangeSliderValue = true;
     } else {
         m_CurSellCnt = 0;
         if (m_Btn) m_Btn->SetIsEnabled(false);

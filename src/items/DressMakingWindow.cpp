@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "heroes/CharStarController.h"
 #include "heroes/HeroCardParts.h"
 #include "items/EquipWindow.h"
 #include "items/MaterialItemManager.h"
@@ -25,6 +26,7 @@
 #include "ui/CommonFuctions.h"
 #include "ui/InGUICharSortingController.h"
 #include "ui/ItemSlot.h"
+#include "ui/NPCTalkSortOrderController.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -73,7 +75,8 @@ engine::SceneObject* DressMakingWindow::BuildWidgets(engine::SceneObject& window
     WindowWidgets::Widget<widgets::Label>(*panel, "ExplainLabel", kExplainLabelId);
     WindowWidgets::Widget<widgets::Label>(*panel, "PriceLabel", kPriceLabelId);
     WindowWidgets::Widget<widgets::Label>(*panel, "MPLabel", kMPLabelId);
-    WindowWidgets::Element(*panel, "IllustRoot", kIllustRootId);
+    WindowWidgets::Element(*panel, "IllustRoot", kIllustRootId)->AddComponent<NPCTalkSortOrderController>(kIllustSortOrder, false);
+    CharStarController::Build(*WindowWidgets::Element(*panel, "Stars", kStarsId));
     WindowWidgets::Widget<widgets::Button>(*panel, "IllustBtn", kIllustButtonId);
     return panel;
 }
@@ -102,7 +105,8 @@ void DressMakingWindow::OnInitGUI() {
     m_SetDressExplain = ids->FindInID<widgets::Label>(kExplainLabelId);
     m_NeedPriceLabel = ids->FindInID<widgets::Label>(kPriceLabelId);
     m_AddMPLabel = ids->FindInID<widgets::Label>(kMPLabelId);
-    m_NPCRoot = ids->FindObjectInID(kIllustRootId);
+    m_NPCRoot = ids->FindInID<NPCTalkSortOrderController>(kIllustRootId);
+    m_CharStarController = ids->FindInID<CharStarController>(kStarsId);
     ids->SetButtonEvent(kMakeButtonId, &gameObject(), "ClickMakeDress");
     ids->SetButtonEvent(kPreButtonId, &gameObject(), "ClickPreDress");
     ids->SetButtonEvent(kNextButtonId, &gameObject(), "ClickNextDress");
@@ -173,6 +177,7 @@ void DressMakingWindow::UpdateWindow() {
     m_pTopItemMIX = tables->Find_NextOrPreMIX_Table(kPrinceArmyType, 0, shown);
     if (m_pTopItemMIX == nullptr) return;
     const MaterialMixTable& dress = *m_pTopItemMIX;
+    if (m_CharStarController) m_CharStarController->SetStar(dress.m_Grade);
     const int worn = Main::m_CharacterManager ? Main::m_CharacterManager->m_CurPrincessCostumIndex : -1;
     if (m_SetDressBtn) m_SetDressBtn->SetIsEnabled(worn != dress.m_iIndex);
     if (m_SetDressBtnLabel) m_SetDressBtnLabel->SetText(worn == dress.m_iIndex ? "착용중" : "착용하기");
@@ -233,10 +238,19 @@ void DressMakingWindow::ShowDress(MaterialMixTable* _pMIX, bool _NormalLook) {
             else sorting->ChangeMaterial(nullptr);
         }
     }
-    Vesk_IDManager::ClearSubObj(m_NPCRoot);
-    const CharTable* princess = Main::m_GameTableManager ? Main::m_GameTableManager->Find_CHT_Table(_pMIX->m_iResultTypeArryIndex) : nullptr;
-    if (princess && !princess->m_NPCTalkFileName.empty() && m_NPCRoot && runtime().resources().Exists(princess->m_NPCTalkFileName))
-        runtime().resources().Instantiate(princess->m_NPCTalkFileName, m_NPCRoot);
+    ShowIllustration(*_pMIX);
+}
+
+void DressMakingWindow::ShowIllustration(const MaterialMixTable& dress) {
+    if (m_NPCRoot == nullptr) return;
+    engine::SceneObject& root = m_NPCRoot->gameObject();
+    Vesk_IDManager::ClearSubObj(&root);
+    const CharTable* princess = Main::m_GameTableManager ? Main::m_GameTableManager->Find_CHT_Table(dress.m_iResultTypeArryIndex) : nullptr;
+    if (princess == nullptr || princess->m_NPCTalkFileName.empty()) return;
+    engine::Resources& resources = runtime().resources();
+    if (!resources.Exists(princess->m_NPCTalkFileName) || resources.Instantiate(princess->m_NPCTalkFileName, &root) == nullptr)
+        return;
+    m_NPCRoot->UpdateWindow();
 }
 
 void DressMakingWindow::ClickMakeDress() {
@@ -254,7 +268,7 @@ void DressMakingWindow::ClickSetDress() {
 }
 
 void DressMakingWindow::ClickShowIllust() {
-    if (m_NPCRoot) m_NPCRoot->SetActive(!m_NPCRoot->activeSelf());
+    if (m_NPCRoot) m_NPCRoot->gameObject().SetActive(!m_NPCRoot->gameObject().activeSelf());
 }
 
 engine::Task DressMakingWindow::REQ_changeprincesscostum(int _DressIndex) {

@@ -18,7 +18,9 @@ class Label;
 
 namespace game {
 
+class CharStarController;
 class ItemSlot;
+class NPCTalkSortOrderController;
 class PrincessSkillIconInDressRoom;
 struct MaterialMixTable;
 
@@ -39,12 +41,15 @@ public:
     static constexpr int kExplainLabelId = 6764;
     static constexpr int kWearRootId = 6765;
     static constexpr int kWearLabelId = 6766;
+    static constexpr int kStarsId = 6768;
     static constexpr int kPriceLabelId = 6769;
     static constexpr int kMPLabelId = 6777;
     static constexpr int kIllustRootId = 6778;
     static constexpr int kIllustButtonId = 6779;
     static constexpr int kPrinceArmyType = 4;
     static constexpr const char* kFallbackModel = "Ch10_Gray";
+    // How far the illustration's sprites are lifted above the UI.
+    static constexpr int kIllustSortOrder = 10;
 
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
     // "[22ff22]{0}" at level 0, else "[22ff22]{0} + ({1})" with L x 100 + value and L x 100.
@@ -54,6 +59,8 @@ public:
     void UpdateWindow() override;
     void CloseWindow() override;
     void ShowDress(MaterialMixTable* _pMIX, bool _NormalLook);
+    // The princess's illustration of a dress under the illustration root, lifted above the UI.
+    void ShowIllustration(const MaterialMixTable& dress);
     void ClickNextDress();
     void ClickPreDress();
     void ClickMakeDress();
@@ -86,7 +93,8 @@ public:
     widgets::Label* m_AddMPLabel = nullptr;
     widgets::Label* m_NeedPriceLabel = nullptr;
     MaterialMixTable* m_pCurShowDress = nullptr;
-    engine::SceneObject* m_NPCRoot = nullptr;
+    CharStarController* m_CharStarController = nullptr;
+    NPCTalkSortOrderController* m_NPCRoot = nullptr;
     SendGuard m_WearGuard;
     SendGuard m_UpgradeGuard;
 

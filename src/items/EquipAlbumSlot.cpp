@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "data/ItemRows.h"
 #include "engine/SceneObject.h"
+#include "heroes/CharStarController.h"
 #include "items/EquipAlbumInfoWindow.h"
 #include "items/EquipOwnership.h"
 #include "text/Format.h"
@@ -18,6 +19,7 @@ void EquipAlbumSlot::BuildRow(engine::SceneObject& row) {
     EquipAlbumSlot* slot = row.AddComponent<EquipAlbumSlot>();
     slot->m_ShowRoot = row.CreateChild("ShowRoot");
     slot->m_HideRoot = row.CreateChild("HideRoot");
+    slot->m_CharStarController = CharStarController::Build(*slot->m_ShowRoot->CreateChild("Stars"));
     slot->m_ItemImageSprite = slot->m_ShowRoot->CreateChild("Icon")->AddComponent<widgets::Sprite>();
     slot->m_GradeBG = slot->m_ShowRoot->CreateChild("GradeBG")->AddComponent<widgets::Sprite>();
     slot->m_ItemNameLabel = slot->m_ShowRoot->CreateChild("Name")->AddComponent<widgets::Label>();
@@ -38,6 +40,7 @@ void EquipAlbumSlot::UpdateWindow() {
     if (m_ShowRoot) m_ShowRoot->SetActive(owned);
     if (m_HideRoot) m_HideRoot->SetActive(!owned);
     if (!owned) return;
+    if (m_CharStarController) m_CharStarController->SetStar(m_pMIX->m_Grade);
     if (m_ItemImageSprite) {
         m_ItemImageSprite->SetSpriteName(m_pMIX->m_ItemImageFileName);
         m_ItemImageSprite->gameObject().SetActive(true);

@@ -16,6 +16,7 @@ class Sprite;
 
 namespace game {
 
+class CharStarController;
 struct MaterialMixTable;
 
 class EquipAlbumSlot : public engine::Component {
@@ -31,6 +32,7 @@ public:
     EqipSlotOpenType m_EqipSlotOpenType = EqipSlotOpenType::EquipAlbum;
     ArmyType m_ArmyType = ArmyType::Knight;
     int m_iSlotIndex = -1;
+    CharStarController* m_CharStarController = nullptr;
     widgets::Sprite* m_ItemImageSprite = nullptr;
     widgets::Sprite* m_GradeBG = nullptr;
     widgets::Label* m_ItemNameLabel = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/Vesk_IDManager.h"
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/Button.h"
+#include "widgets/Grid.h"
 #include "widgets/Label.h"
 
 namespace game {
@@ -22,7 +23,9 @@ engine::SceneObject* EquipListWindow::BuildWidgets(engine::SceneObject& windowOb
     engine::SceneObject* panel = WindowWidgets::AnimatedPanel(windowObject, "EquipListPanel", kPanelId);
     WindowWidgets::Widget<widgets::Label>(*panel, "CounterLabel", kCounterLabelId);
     WindowWidgets::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
-    BuildList(*panel, {kScrollViewId, kGridId, kSlotPrefabId}, kRowPrefab, &EquipAlbumSlot::BuildRow);
+    widgets::Grid* grid = BuildList(*panel, {kScrollViewId, kGridId, kSlotPrefabId}, kRowPrefab, &EquipAlbumSlot::BuildRow);
+    // The cards are named by kind and grade; the grid lays them out by name.
+    if (grid) grid->sorting = widgets::Grid::Sorting::ByName;
     return panel;
 }
 
@@ -60,7 +63,9 @@ void EquipListWindow::UpdateList() {
             if (card == nullptr) continue;
             card->SetData(&*row, EqipSlotOpenType::EquipAlbum, ArmyType::Knight, -1);
             const int key = 700 - 100 * row->m_Grade + (row->m_iResultType == EquipWindow::kDressResultType ? 1000 : 0);
-            card->gameObject().SetName(text::Format("{0:00000}", 99999 - key));
+            // Six digits: rows above grade 7 pass 99999, and five-digit names
+            // would then sort them before every dress.
+            card->gameObject().SetName(text::Format("{0:000000}", 99999 - key));
             ++cards;
             if (EquipOwnership::OwnedLevel(*row) > 0) ++owned;
         }

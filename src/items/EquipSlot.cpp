@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "data/ItemRows.h"
 #include "engine/SceneObject.h"
+#include "heroes/CharStarController.h"
 #include "items/EquipOwnership.h"
 #include "items/EquipSlotWindow.h"
 #include "text/Format.h"
@@ -17,6 +18,7 @@ namespace game {
 EquipSlot* EquipSlot::Build(engine::SceneObject& slotObject, bool isAfter) {
     EquipSlot* slot = slotObject.AddComponent<EquipSlot>();
     slot->m_isAfter = isAfter;
+    slot->m_CharStarController = CharStarController::Build(*slotObject.CreateChild("Stars"));
     slot->m_ItemImageSprite = slotObject.CreateChild("Icon")->AddComponent<widgets::Sprite>();
     slot->m_GradeBG = slotObject.CreateChild("GradeBG")->AddComponent<widgets::Sprite>();
     slot->m_ItemNameLabel = slotObject.CreateChild("Name")->AddComponent<widgets::Label>();
@@ -52,6 +54,7 @@ void EquipSlot::UpdateWindow() {
         return;
     }
     const MaterialMixTable& row = *m_pMIX;
+    if (m_CharStarController) m_CharStarController->SetStar(row.m_Grade);
     if (m_ItemImageSprite) {
         m_ItemImageSprite->SetSpriteName(row.m_ItemImageFileName);
         m_ItemImageSprite->gameObject().SetActive(true);

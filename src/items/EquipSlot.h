@@ -1,5 +1,5 @@
 #pragma once
-// The view of one crafting row (equipment or dress): icon, name, grade frame
+// The view of one crafting row (equipment or dress): icon, name, grade stars and frame
 // and the rebirth mark "+N" (owned level - 1, or the owned level itself on
 // the after view of an upgrade).  Used by the slot window, the making window,
 // the upgrade popup, the crafted-item popup, the album and rune making.
@@ -20,6 +20,7 @@ class Sprite;
 
 namespace game {
 
+class CharStarController;
 struct MaterialMixTable;
 
 class EquipSlot : public engine::Component {
@@ -36,6 +37,7 @@ public:
     EqipSlotOpenType m_EqipSlotOpenType = EqipSlotOpenType::EquipSlot;
     ArmyType m_ArmyType = ArmyType::Knight;
     int m_iSlotIndex = -1;
+    CharStarController* m_CharStarController = nullptr;
     widgets::Sprite* m_ItemImageSprite = nullptr;
     widgets::Sprite* m_GradeBG = nullptr;
     widgets::Label* m_ItemNameLabel = nullptr;

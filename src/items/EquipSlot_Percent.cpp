@@ -9,6 +9,7 @@
 #include "data/CharacterManager.h"
 #include "data/ItemRows.h"
 #include "engine/SceneObject.h"
+#include "heroes/CharStarController.h"
 #include "text/Format.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -17,6 +18,7 @@ namespace game {
 
 EquipSlot_Percent* EquipSlot_Percent::Build(engine::SceneObject& slotObject) {
     EquipSlot_Percent* slot = slotObject.AddComponent<EquipSlot_Percent>();
+    slot->m_CharStarController = CharStarController::Build(*slotObject.CreateChild("Stars"));
     slot->m_ItemImageSprite = slotObject.CreateChild("Icon")->AddComponent<widgets::Sprite>();
     slot->m_GradeBG = slotObject.CreateChild("GradeBG")->AddComponent<widgets::Sprite>();
     slot->m_ItemCntLabel = slotObject.CreateChild("Cnt")->AddComponent<widgets::Label>();
@@ -51,6 +53,7 @@ void EquipSlot_Percent::UpdateWindow() {
         if (m_ItemNameLabel) m_ItemNameLabel->SetText("");
         return;
     }
+    if (m_CharStarController) m_CharStarController->SetStar(m_pMIX->m_Grade);
     if (m_ItemImageSprite) {
         m_ItemImageSprite->SetSpriteName(m_pMIX->m_ItemImageFileName);
         m_ItemImageSprite->gameObject().SetActive(true);

@@ -18,6 +18,7 @@ class Sprite;
 
 namespace game {
 
+class CharStarController;
 struct CharInvenData;
 struct MaterialMixTable;
 
@@ -36,6 +37,7 @@ public:
     MaterialMixTable* m_pMIX = nullptr;         // not owned
     ArmyType m_ArmyType = ArmyType::Knight;
     int m_iSlotIndex = 0;
+    CharStarController* m_CharStarController = nullptr;
     widgets::Sprite* m_ItemImageSprite = nullptr;
     widgets::Sprite* m_GradeBG = nullptr;
     widgets::Label* m_ItemNameLabel = nullptr;

@@ -14,6 +14,7 @@
 #include "items/EquipMakingWindow.h"
 #include "items/EquipOwnership.h"
 #include "items/EquipSlotWindow.h"
+#include "items/MakingWindow.h"
 #include "items/MaterialItemManager.h"
 #include "text/Format.h"
 #include "ui/OptionWindow.h"
@@ -138,6 +139,10 @@ void EquipWindow::ProcessingItemCnts() {
     if (row.m_iResultType == kEquipResultType || row.m_iResultType == kDressResultType) row.m_isHave[0] += 1;
 }
 
+bool EquipWindow::MadeOnEquipScreen(const MaterialMixTable& row) {
+    return row.m_iResultType == kEquipResultType || row.m_iResultType == kDressResultType;
+}
+
 engine::Task EquipWindow::REQ_MakingItem(MaterialMixTable* _pMIX, int _MakingCnt) {
     SendGuard::Hold hold = m_MakingGuard.TryHold();
     if (!hold || Main::m_PHPServerLayer == nullptr || _pMIX == nullptr) co_return;
@@ -145,6 +150,7 @@ engine::Task EquipWindow::REQ_MakingItem(MaterialMixTable* _pMIX, int _MakingCnt
     request.command = "makingitem";
     request.keys = [this, _pMIX, _MakingCnt](RequestDictionary& dictionary) {
         pCurMakingItemMIX = _pMIX;
+        m_CurMakingItemCnt = _MakingCnt;
         dictionary.Add("MIXIndex", _pMIX->m_iIndex);
         dictionary.Add("MakingCnt", _MakingCnt);
     };
@@ -163,13 +169,18 @@ std::string EquipWindow::RES_MakingItem(const std::string& _Result, const std::s
     });
     if (!records) return ActivityAnswer::Damaged();
     UserData* user = Main::m_UserData;
+    // A crafting-room product is counted and redrawn by the crafting room;
+    // equipment and dresses by this screen.
+    const bool craftingRoom = pCurMakingItemMIX && !MadeOnEquipScreen(*pCurMakingItemMIX) && Main::m_MakingWindow;
     for (const MadeRecord& entry : *records) {
         if (user && user->m_GoldController) user->m_GoldController->SetValue(entry.goldTotal);
-        ProcessingItemCnts();
+        if (craftingRoom) Main::m_MakingWindow->ProcessingItemCnts(*pCurMakingItemMIX, m_CurMakingItemCnt);
+        else ProcessingItemCnts();
         EquipOwnership::ApplyPlayer(entry.ownership);
         if (pCurMakingItemMIX && Main::m_CommonRewardWindow)
             Main::m_CommonRewardWindow->OpenEquipWindow(pCurMakingItemMIX->m_iIndex);
-        UpdateWindow();
+        if (craftingRoom) Main::m_MakingWindow->UpdateAfterMaking();
+        else UpdateWindow();
     }
     return _Result;
 }

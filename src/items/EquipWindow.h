@@ -50,6 +50,9 @@ public:
     // Lowers the made row's materials once by its needs and raises its owned
     // level by 1 (the answer's ownership string then sets the final levels).
     void ProcessingItemCnts();
+    // Whether a recipe is made on the equipment screen (equipment and dresses)
+    // rather than in the crafting room.
+    static bool MadeOnEquipScreen(const MaterialMixTable& row);
 
     engine::Task REQ_MakingItem(MaterialMixTable* _pMIX, int _MakingCnt);
     std::string RES_MakingItem(const std::string& _Result, const std::string& _text);
@@ -59,6 +62,7 @@ public:
     ArmyType m_CurArmyType = ArmyType::Prince;
     widgets::Label* m_TipLabel = nullptr;
     MaterialMixTable* pCurMakingItemMIX = nullptr;  // the row of the making request last sent
+    int m_CurMakingItemCnt = 0;                      // and its count
     SendGuard m_MakingGuard;
     SendGuard m_RebirthGuard;
 

@@ -15,7 +15,11 @@
 #include "engine/SceneObject.h"
 #include "items/DressMakingWindow.h"
 #include "items/EquipMakingWindow.h"
+#include "items/EquipSlotWindow.h"
 #include "items/EquipWindow.h"
+#include "items/MakingItemSlot.h"
+#include "items/MakingWindow.h"
+#include "items/MaterialItemManager.h"
 #include "items/MaterialInvenSlot.h"
 #include "items/MaterialInvenWindow.h"
 #include "items/RefiningResultWindow.h"
@@ -26,7 +30,9 @@
 #include "items/ShopWindow.h"
 #include "items/BuyGoldSlot.h"
 #include "items/UsePotionWindow.h"
+#include "ui/CommonFuctions.h"
 #include "ui/MessageBoxManager.h"
+#include "text/Format.h"
 #include "widgets/Button.h"
 
 namespace game {
@@ -37,10 +43,15 @@ constexpr int kLobbyEquipButton = 6112;
 constexpr int kLobbyMaterialButton = 6115;
 constexpr int kLobbyShopButton = 6108;
 constexpr int kLobbyRuneButton = 6191;
-constexpr int kFirstEquipmentRecipe = 100;
-constexpr int kFirstDress = 80;
+constexpr int kLobbyCraftingButton = 6104;
+constexpr int kClassTabs = 4;
+constexpr int kEquipSlots = 4;
+constexpr int kPiecesPerRune = 5;
 
 bool BoxShown() { return Main::m_MessageBoxManager && Main::m_MessageBoxManager->isShow; }
+
+// The crafted-item popup a making answer opens.
+bool CraftedItemShown() { return Main::m_CommonRewardWindow && Main::m_CommonRewardWindow->m_isVisible; }
 
 // A list row of a window, found by what it shows.
 template <class Row>
@@ -52,7 +63,11 @@ Row* FindRow(engine::SceneObject* root, const std::function<bool(Row&)>& wanted)
 }
 
 bool TapRow(ScenarioPlayer& player, engine::SceneObject* row, const std::string& what) {
-    if (row == nullptr || !widgets::Button::Tap(*row)) {
+    if (row == nullptr) {
+        player.Fail("the account holds no " + what);
+        return false;
+    }
+    if (!widgets::Button::Tap(*row)) {
         player.Fail("cannot tap " + what);
         return false;
     }
@@ -60,9 +75,46 @@ bool TapRow(ScenarioPlayer& player, engine::SceneObject* row, const std::string&
     return true;
 }
 
+// After a request: its outcome, or a message box (a refusal shows one).
+// Fails when the box came without the outcome.
+engine::Task WaitForAnswer(ScenarioPlayer& player, std::string what, std::function<bool()> done) {
+    const std::function<bool()> answeredOrRefused = [done] { return done() || BoxShown(); };
+    engine::Task answered = player.WaitFor(what, answeredOrRefused);
+    co_await std::move(answered);
+    if (!player.finished() && !done()) player.Fail("the server refused " + what);
+}
+
 int OwnedLevel(int recipe) {
     const MaterialMixTable* row = Main::m_GameTableManager ? Main::m_GameTableManager->Find_MIX_Table(recipe) : nullptr;
     return row ? row->m_isHave[0] : 0;
+}
+
+std::string NameOf(const MaterialMixTable& row) { return InLanguage(row.m_ItemName, CommonFuctions::SelectedLanguageIndex()); }
+
+std::int64_t Gold() {
+    return Main::m_UserData && Main::m_UserData->m_GoldController ? Main::m_UserData->m_GoldController->GetValue() : 0;
+}
+
+// What a crafting-room product count reads: medals, a summon stone or MP potions.
+std::int64_t ProductCount(const MaterialMixTable& recipe) {
+    UserData* user = Main::m_UserData;
+    switch (recipe.m_iResultType) {
+        case 1: return user && user->m_MedalController ? user->m_MedalController->GetValue() : 0;
+        case 2: {
+            const SummonStoneTable* stone =
+                Main::m_GameTableManager ? Main::m_GameTableManager->Find_SUT_Table(recipe.m_iResultTypeArryIndex) : nullptr;
+            return stone ? stone->m_CurCnt : 0;
+        }
+        case 3: return user && user->m_MPPotionItemController ? user->m_MPPotionItemController->GetValue() : 0;
+        default: return 0;
+    }
+}
+
+int RunesIn(const CharInvenData& hero) {
+    int runes = 0;
+    for (int value : hero.m_RuneIndexes)
+        if (value >= 0) ++runes;
+    return runes;
 }
 
 int OwnedRunes() {
@@ -71,6 +123,172 @@ int OwnedRunes() {
         for (auto& rune : Main::m_GameTableManager->m_RNT)
             if (rune) owned += rune->m_CurCnt;
     return owned;
+}
+
+// The first class slot whose next step the account can make (materials and gold).
+engine::Task MakeEquipment(ScenarioPlayer& player) {
+    if (!player.Tap(kLobbyEquipButton, "equipment")) co_return;
+    EquipMakingWindow* making = Main::m_EquipMakingWindow;
+    MaterialMixTable* step = nullptr;
+    for (int tab = 1; tab <= kClassTabs && step == nullptr; ++tab) {
+        if (!player.Tap(EquipWindow::kFirstTabId + tab, text::Format("class tab {0}", tab))) co_return;
+        for (int slot = 0; slot < kEquipSlots && step == nullptr; ++slot) {
+            if (!player.Tap(EquipSlotWindow::kFirstSlotId + slot, text::Format("equipment slot {0}", slot))) co_return;
+            widgets::Button* make = making ? making->m_MakingBtn : nullptr;
+            MaterialMixTable* next = making ? making->m_pBottomItemMIX : nullptr;
+            if (make && next && make->gameObject().activeInHierarchy() && make->isEnabled() && Gold() >= next->m_NeedGold)
+                step = next;
+        }
+    }
+    if (step == nullptr) {
+        player.Fail("the account lacks the materials or the gold for the next step of every equipment slot");
+        co_return;
+    }
+    const int index = step->m_iIndex;
+    const int levelBefore = OwnedLevel(index);
+    if (!player.Tap(EquipMakingWindow::kMakeButtonId, "make " + NameOf(*step))) co_return;
+    const std::function<bool()> shown = CraftedItemShown;
+    engine::Task made = WaitForAnswer(player, "the making of " + NameOf(*step), shown);
+    co_await std::move(made);
+    if (player.finished()) co_return;
+    if (OwnedLevel(index) <= levelBefore) {
+        player.Fail("the making answer left " + NameOf(*step) + " unowned");
+        co_return;
+    }
+    player.Tap(CommonRewardWindow::kCloseButtonId, "close the crafted item");
+}
+
+// An owned dress that is not worn, browsed to in the dress room.
+engine::Task WearADress(ScenarioPlayer& player) {
+    if (!player.Tap(EquipWindow::kFirstTabId, "dress tab")) co_return;
+    DressMakingWindow* room = Main::m_DressMakingWindow;
+    const auto wearable = [room] {
+        return room && room->m_SetDressBtn && room->m_SetDressBtn->gameObject().activeInHierarchy() && room->m_SetDressBtn->isEnabled();
+    };
+    // The room opens on the owned top dress; the owned ones lie below it.
+    for (int browsed = 0; room && !wearable() && room->m_CurDisplayArrayIndex > 0 && browsed < 100; ++browsed)
+        if (!player.Tap(DressMakingWindow::kPreButtonId, "previous dress")) co_return;
+    if (!wearable() || room->m_pTopItemMIX == nullptr) {
+        player.Fail("the account owns no dress besides the one worn");
+        co_return;
+    }
+    const int dress = room->m_pTopItemMIX->m_iIndex;
+    if (!player.Tap(DressMakingWindow::kWearButtonId, "wear " + NameOf(*room->m_pTopItemMIX))) co_return;
+    const std::function<bool()> wearing = [dress] {
+        return Main::m_CharacterManager && Main::m_CharacterManager->m_CurPrincessCostumIndex == dress && BoxShown();
+    };
+    engine::Task worn = WaitForAnswer(player, "the dress worn", wearing);
+    co_await std::move(worn);
+    if (player.finished()) co_return;
+    if (!player.Tap(MessageBoxManager::kOKButtonId, "OK")) co_return;
+    player.Tap(EquipWindow::kCloseButtonId, "close equipment");
+}
+
+// A crafting-room product (summon stone, medals, MP potions) the materials allow.
+engine::Task CraftAProduct(ScenarioPlayer& player) {
+    if (!player.Tap(kLobbyCraftingButton, "crafting room")) co_return;
+    MakingWindow* room = Main::m_MakingWindow;
+    MakingItemSlot* recipe = nullptr;
+    for (int tab : {0, 3}) {  // summon stones, then the other goods
+        if (recipe || !player.Tap(MakingWindow::kFirstTabId + tab, text::Format("crafting tab {0}", tab))) break;
+        recipe = FindRow<MakingItemSlot>(room ? &room->gameObject() : nullptr, [room](MakingItemSlot& row) {
+            if (!row.m_isUse || row.m_pMIX == nullptr || row.m_pMIX->m_iResultType < 1 || row.m_pMIX->m_iResultType > 3) return false;
+            MakingPopUpWindow probe;
+            probe.m_pMIX = row.m_pMIX;
+            return probe.CalculateMakingCnt() >= 1 && Gold() >= row.m_pMIX->m_NeedGold;
+        });
+    }
+    if (player.finished()) co_return;
+    if (recipe == nullptr) {
+        player.Fail("the account lacks the materials of every summon stone, medal and MP potion recipe");
+        co_return;
+    }
+    const MaterialMixTable& row = *recipe->m_pMIX;
+    if (!TapRow(player, &recipe->gameObject(), "the recipe " + NameOf(row))) co_return;
+    const std::int64_t before = ProductCount(row);
+    const MaterialMixTable* made = &row;
+    if (!player.Tap(MakingPopUpWindow::kMakeButtonId, "make " + NameOf(row))) co_return;
+    const std::function<bool()> shown = CraftedItemShown;
+    engine::Task crafted = WaitForAnswer(player, "the crafting of " + NameOf(row), shown);
+    co_await std::move(crafted);
+    if (player.finished()) co_return;
+    if (ProductCount(*made) <= before) {
+        player.Fail("the crafting answer did not add " + NameOf(row));
+        co_return;
+    }
+    if (!player.Tap(CommonRewardWindow::kCloseButtonId, "close the crafted item")) co_return;
+    if (!player.Tap(MakingPopUpWindow::kCloseButtonId, "close the recipe")) co_return;
+    player.Tap(MakingWindow::kCloseButtonId, "close the crafting room");
+}
+
+// A rune from rune pieces, when the account has them; some rune is needed.
+engine::Task MakeARune(ScenarioPlayer& player) {
+    const MaterialItemTable* pieces =
+        Main::m_GameTableManager ? Main::m_GameTableManager->Find_MIT_Table(MaterialItemManager::kRunePieceIndex) : nullptr;
+    if (pieces == nullptr || pieces->m_CurCnt < kPiecesPerRune) {
+        if (OwnedRunes() == 0) player.Fail("the account owns no rune and lacks the 5 rune pieces to make one");
+        co_return;
+    }
+    if (!player.Tap(kLobbyRuneButton, "runes")) co_return;
+    const int runesBefore = OwnedRunes();
+    if (!player.Tap(RuneMakeWindow::kMakeButtonId, "make a rune")) co_return;
+    const std::function<bool()> made = [runesBefore] { return OwnedRunes() > runesBefore; };
+    engine::Task rune = WaitForAnswer(player, "the rune made", made);
+    co_await std::move(rune);
+    if (player.finished()) co_return;
+    player.Tap(RuneMakeWindow::kCloseButtonId, "close runes");
+}
+
+// The first party hero with a slot its option grade leaves locked: that slot
+// is unlocked for gold, then a rune goes into a usable slot.
+engine::Task UnlockAndFillARuneSlot(ScenarioPlayer& player) {
+    RuneSettingWindow* window = Main::m_RuneSettingWindow;
+    if (window == nullptr || Main::m_CharacterManager == nullptr) {
+        player.Fail("no rune slot window");
+        co_return;
+    }
+    CharacterManager::Record hero;
+    RuneExplainSlot* locked = nullptr;
+    for (const CharacterManager::Record& member : Main::m_CharacterManager->m_MYChars) {
+        if (!member || locked) continue;
+        window->OpenWindow(member);
+        for (RuneExplainSlot* line : window->m_CurSettingRuneSlot)
+            if (!locked && line && line->m_UnLockObj && line->m_UnLockObj->activeSelf()) locked = line;
+        if (locked) hero = member;
+    }
+    if (!hero) {
+        player.Fail("the account has no party hero with a locked rune slot");
+        co_return;
+    }
+    window->OpenWindow(hero);
+    player.Say(text::Format("open the rune slots of hero {0} (option grade {1})", hero->m_UniqueIndex, CharacterManager::GetBuffGrade(*hero)));
+    const int slot = locked->m_iSlotIndex;
+    if (Gold() < locked->m_iUpgradePrice) {
+        player.Fail(text::Format("the account lacks {0} gold to unlock rune slot {1}", locked->m_iUpgradePrice, slot));
+        co_return;
+    }
+    if (!TapRow(player, locked->m_UnLockObj, text::Format("unlock rune slot {0}", slot))) co_return;
+    engine::Task asked = player.WaitFor("the unlock question", [] { return BoxShown(); });
+    co_await std::move(asked);
+    if (player.finished() || !player.Tap(MessageBoxManager::kYesButtonId, "yes")) co_return;
+    const std::function<bool()> opened = [window, slot] { return window->IsSlotUsable(slot) && BoxShown(); };
+    engine::Task unlocked = WaitForAnswer(player, text::Format("the unlock of rune slot {0}", slot), opened);
+    co_await std::move(unlocked);
+    if (player.finished() || !player.Tap(MessageBoxManager::kOKButtonId, "OK")) co_return;
+
+    const int runesBefore = RunesIn(*hero);
+    RuneExplainSlot* offered = FindRow<RuneExplainSlot>(&window->gameObject(), [](RuneExplainSlot& row) {
+        return row.m_RuneExplainSlotType == RuneExplainSlotType::SettingList && row.m_pRuneTable != nullptr;
+    });
+    if (!TapRow(player, offered ? offered->m_BtnObj : nullptr, "rune to equip")) co_return;
+    engine::Task question = player.WaitFor("the equip question", [] { return BoxShown(); });
+    co_await std::move(question);
+    if (player.finished() || !player.Tap(MessageBoxManager::kYesButtonId, "yes")) co_return;
+    const std::function<bool()> filled = [hero, runesBefore] { return RunesIn(*hero) > runesBefore && BoxShown(); };
+    engine::Task set = WaitForAnswer(player, "the rune set", filled);
+    co_await std::move(set);
+    if (player.finished() || !player.Tap(MessageBoxManager::kOKButtonId, "OK")) co_return;
+    player.Tap(RuneSettingWindow::kCloseButtonId, "close rune slots");
 }
 
 }  // namespace
@@ -85,59 +303,21 @@ engine::Task ItemsScenario::Play(ScenarioPlayer& player) {
     co_await std::move(lobby);
     if (player.finished()) co_return;
 
-    // An equipment step: the knight's first slot, step 0.
-    if (!player.Tap(kLobbyEquipButton, "equipment")) co_return;
-    if (!player.Tap(EquipWindow::kFirstTabId + 1, "knight tab")) co_return;
-    const int levelBefore = OwnedLevel(kFirstEquipmentRecipe);
-    if (!player.Tap(EquipMakingWindow::kMakeButtonId, "make equipment")) co_return;
-    engine::Task made = player.WaitFor("the equipment made", [levelBefore] {
-        return OwnedLevel(kFirstEquipmentRecipe) > levelBefore && Main::m_CommonRewardWindow && Main::m_CommonRewardWindow->m_isVisible;
-    });
-    co_await std::move(made);
+    engine::Task equipment = MakeEquipment(player);
+    co_await std::move(equipment);
     if (player.finished()) co_return;
-    if (!player.Tap(CommonRewardWindow::kCloseButtonId, "close the crafted item")) co_return;
-
-    // A dress: the first dress is the princess's own.
-    if (!player.Tap(EquipWindow::kFirstTabId, "dress tab")) co_return;
-    if (!player.Tap(DressMakingWindow::kWearButtonId, "wear the dress")) co_return;
-    engine::Task worn = player.WaitFor("the dress worn", [] {
-        return Main::m_CharacterManager && Main::m_CharacterManager->m_CurPrincessCostumIndex == kFirstDress && BoxShown();
-    });
-    co_await std::move(worn);
+    engine::Task dress = WearADress(player);
+    co_await std::move(dress);
     if (player.finished()) co_return;
-    if (!player.Tap(MessageBoxManager::kOKButtonId, "OK")) co_return;
-    if (!player.Tap(EquipWindow::kCloseButtonId, "close equipment")) co_return;
-
-    // A rune from rune pieces.
-    if (!player.Tap(kLobbyRuneButton, "runes")) co_return;
-    const int runesBefore = OwnedRunes();
-    if (!player.Tap(RuneMakeWindow::kMakeButtonId, "make a rune")) co_return;
-    engine::Task rune = player.WaitFor("the rune made", [runesBefore] { return OwnedRunes() > runesBefore; });
+    engine::Task crafted = CraftAProduct(player);
+    co_await std::move(crafted);
+    if (player.finished()) co_return;
+    engine::Task rune = MakeARune(player);
     co_await std::move(rune);
     if (player.finished()) co_return;
-    if (!player.Tap(RuneMakeWindow::kCloseButtonId, "close runes")) co_return;
-
-    // On the first party hero (the hero detail panel's rune button).
-    CharacterManager::Record hero = Main::m_CharacterManager ? Main::m_CharacterManager->m_MYChars[0] : nullptr;
-    if (!hero || Main::m_RuneSettingWindow == nullptr) {
-        player.Fail("no party hero to set a rune on");
-        co_return;
-    }
-    player.Say("open the rune slots of the first party hero");
-    Main::m_RuneSettingWindow->OpenWindow(hero);
-    RuneExplainSlot* line = FindRow<RuneExplainSlot>(&Main::m_RuneSettingWindow->gameObject(), [](RuneExplainSlot& row) {
-        return row.m_RuneExplainSlotType == RuneExplainSlotType::SettingList && row.m_pRuneTable != nullptr;
-    });
-    if (!TapRow(player, line ? line->m_BtnObj : nullptr, "equip the rune")) co_return;
-    engine::Task asked = player.WaitFor("the equip question", [] { return BoxShown(); });
-    co_await std::move(asked);
+    engine::Task slots = UnlockAndFillARuneSlot(player);
+    co_await std::move(slots);
     if (player.finished()) co_return;
-    if (!player.Tap(MessageBoxManager::kYesButtonId, "yes")) co_return;
-    engine::Task set = player.WaitFor("the rune set", [hero] { return hero->m_RuneIndexes[0] >= 0 && BoxShown(); });
-    co_await std::move(set);
-    if (player.finished()) co_return;
-    if (!player.Tap(MessageBoxManager::kOKButtonId, "OK")) co_return;
-    if (!player.Tap(RuneSettingWindow::kCloseButtonId, "close rune slots")) co_return;
 
     // Refining: the kryptonite of the inventory.
     if (!player.Tap(kLobbyMaterialButton, "materials")) co_return;
@@ -199,7 +379,7 @@ engine::Task ItemsScenario::Play(ScenarioPlayer& player) {
     });
     co_await std::move(bought);
     if (player.finished()) co_return;
-    player.Finish(true, "made, wore, set, refined, sold, used and bought");
+    player.Finish(true, "made equipment, wore a dress, crafted, unlocked and filled a rune slot, refined, sold, used and bought");
 }
 
 }  // namespace game

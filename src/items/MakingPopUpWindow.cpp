@@ -99,7 +99,8 @@ void MakingPopUpWindow::OpenWindow(MakingItemSlot* _Slot) {
     }
     const int allowed = CalculateMakingCnt();
     if (allowed != 0) {
-        if (m_MakingBtn) m_MakingBtn->SetIsEnabled(true);
+        // Equipment and dresses are made on the equipment screen.
+        if (m_MakingBtn) m_MakingBtn->SetIsEnabled(!EquipWindow::MadeOnEquipScreen(*m_pMIX));
         if (allowed > 1 && m_MakingCntSlider) {
             m_MakingCntSlider->SetNumberOfSteps(allowed);
             m_MakingCntSlider->gameObject().SetActive(true);

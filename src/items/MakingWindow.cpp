@@ -1,9 +1,15 @@
 #include "items/MakingWindow.h"
 
+#include <algorithm>
+
 #include "core/Main.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
+#include "items/EquipWindow.h"
+#include "items/MaterialItemManager.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "items/MakingItemSlot.h"
@@ -17,6 +23,9 @@ namespace game {
 
 namespace {
 constexpr const char* kTabHandlers[] = {"ClickSort0", "ClickSort1", "ClickSort2", "ClickSort3"};
+constexpr int kMedalResultType = 1;
+constexpr int kSummonStoneResultType = 2;
+constexpr int kMPPotionResultType = 3;
 }
 
 engine::SceneObject* MakingWindow::BuildWidgets(engine::SceneObject& windowObject) {
@@ -83,9 +92,40 @@ void MakingWindow::ClickMakingItemSlot(MakingItemSlot* _Slot) {
 }
 
 void MakingWindow::ClickMakingBtn() {
-    // The crafting room offers its recipes for viewing; making goes through
-    // the equipment screen.  The button starts nothing, and says so.
-    runtime().log().Info("the crafting room's make button sends no request");
+    MakingPopUpWindow& popup = m_MakingPopUpWindow;
+    if (!popup.m_isVisible || popup.m_pMIX == nullptr || Main::m_EquipWindow == nullptr) return;
+    if (EquipWindow::MadeOnEquipScreen(*popup.m_pMIX)) return;
+    // The materials may have gone since the popup counted them.
+    const int count = std::min(popup.m_MakingCnt, popup.CalculateMakingCnt());
+    if (count < 1) return;
+    Main::m_EquipWindow->StartTask(Main::m_EquipWindow->REQ_MakingItem(popup.m_pMIX, count));
+}
+
+void MakingWindow::ProcessingItemCnts(MaterialMixTable& _pMIX, int _Cnt) {
+    GameTableManager* tables = Main::m_GameTableManager;
+    if (tables == nullptr) return;
+    for (std::size_t j = 0; j < _pMIX.m_NeedItemsIndex.size() && j < _pMIX.m_NeedItemsCnt.size(); ++j)
+        if (MaterialItemTable* material = tables->Find_MIT_Table(_pMIX.m_NeedItemsIndex[j]))
+            material->m_CurCnt -= _pMIX.m_NeedItemsCnt[j] * _Cnt;
+    UserData* user = Main::m_UserData;
+    switch (_pMIX.m_iResultType) {
+        case kMedalResultType:
+            if (user && user->m_MedalController) user->m_MedalController->AddValue(_Cnt);
+            break;
+        case kSummonStoneResultType:
+            if (SummonStoneTable* stone = tables->Find_SUT_Table(_pMIX.m_iResultTypeArryIndex)) stone->m_CurCnt += _Cnt;
+            break;
+        case kMPPotionResultType:
+            if (user && user->m_MPPotionItemController) user->m_MPPotionItemController->AddValue(_Cnt);
+            break;
+        default: break;
+    }
+}
+
+void MakingWindow::UpdateAfterMaking() {
+    if (Main::m_MaterialItemManager) Main::m_MaterialItemManager->UpdateTotalMITCnt();
+    if (m_isVisible) UpdateWindow();
+    if (m_MakingPopUpWindow.m_isVisible) m_MakingPopUpWindow.OpenWindow(m_MakingPopUpWindow.m_MakingItemSlot);
 }
 
 void MakingWindow::AddMaterialItem(int _MITIndex, int _Cnt) {

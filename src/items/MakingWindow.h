@@ -3,6 +3,11 @@
 // dresses, equipment, other goods), each with how far the owned materials go,
 // and a recipe popup.  It also owns the adding of dropped materials.
 //
+// The popup's make button sends "makingitem" for the recipe and the chosen
+// count (EquipWindow::REQ_MakingItem); equipment and dresses are made on the
+// equipment screen, where their chains are, so the button is disabled for
+// them here.
+//
 // For the stages: AddMaterialItem(material index, count) adds a dropped
 // material to the owned count and shows the floating notice; the caller
 // recounts with MaterialItemManager::UpdateTotalMITCnt.
@@ -13,6 +18,7 @@
 namespace game {
 
 class MakingItemSlot;
+struct MaterialMixTable;
 
 enum class MakingRoomSortingType : int { SummonStone = 0, PrincessCustom = 1, Artifact = 2, ETC = 3 };
 
@@ -41,6 +47,12 @@ public:
     void ClickSort2() { SetTab(MakingRoomSortingType::Artifact); }
     void ClickSort3() { SetTab(MakingRoomSortingType::ETC); }
     void AddMaterialItem(int _MITIndex, int _Cnt);
+    // A making of `_Cnt` of a recipe answered: its materials lowered by the
+    // needed counts x _Cnt, and _Cnt added to the product (medals, a summon
+    // stone, MP potions; other goods get nothing).  No recount, no redraw.
+    void ProcessingItemCnts(MaterialMixTable& _pMIX, int _Cnt);
+    // Redraws the list and the open popup with the counts an answer changed.
+    void UpdateAfterMaking();
 
     MakingItemSlot* m_CurMakingItemSlot = nullptr;
     MakingPopUpWindow m_MakingPopUpWindow;

@@ -7,6 +7,7 @@
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "engine/SceneObject.h"
+#include "heroes/CharStarController.h"
 #include "items/MaterialItemManager.h"
 #include "items/RefiningWindow.h"
 #include "items/SellMaterialWindow.h"
@@ -27,6 +28,7 @@ MaterialInvenSlot* MaterialInvenSlot::Build(engine::SceneObject& slotObject, boo
     slot->m_ItemNameLabel = slotObject.CreateChild("Name")->AddComponent<widgets::Label>();
     slot->m_ItemCntLabel = slotObject.CreateChild("Cnt")->AddComponent<widgets::Label>();
     slot->m_PriceLabel = slotObject.CreateChild("Price")->AddComponent<widgets::Label>();
+    slot->m_StarController = CharStarController::Build(*slotObject.CreateChild("Stars"));
     if (withFarmLabels) {
         slot->m_NeedMin = slotObject.CreateChild("NeedMin")->AddComponent<widgets::Label>();
         slot->m_CompleteGoldLabel = slotObject.CreateChild("CompleteGold")->AddComponent<widgets::Label>();
@@ -81,6 +83,7 @@ void MaterialInvenSlot::UpdateWindow() {
         case MaterialInvenSlotOpenType::QuestListSlot:
             break;
     }
+    if (m_StarController) m_StarController->SetStar(row.m_Grade);
 }
 
 void MaterialInvenSlot::ClickBtn() {

@@ -17,6 +17,7 @@ class Sprite;
 
 namespace game {
 
+class CharStarController;
 struct MaterialItemTable;
 
 enum class MaterialInvenSlotOpenType : int {
@@ -54,6 +55,7 @@ public:
     widgets::Label* m_PriceLabel = nullptr;
     widgets::Label* m_NeedMin = nullptr;
     widgets::Label* m_CompleteGoldLabel = nullptr;
+    CharStarController* m_StarController = nullptr;
 
     GC_MESSAGES(engine::Component, engine::Method("ClickBtn", &MaterialInvenSlot::ClickBtn))
 };

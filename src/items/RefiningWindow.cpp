@@ -102,10 +102,12 @@ void RefiningWindow::OpenWindow(MaterialItemTable* _pMIT) {
     DrawChosenCount();
     if (maximum != 0) {
         if (m_RefineBtn) m_RefineBtn->SetIsEnabled(true);
-        const bool keep = m_EnableChangeSliderValue;
+        // The slider's own notification keeps the count the opening chose and,
+        // fired or not (an unchanged value fires none), leaves the flag set, so
+        // the player's first move counts.
         m_EnableChangeSliderValue = false;
         ItemCountSlider::Show(m_KryptonCntSlider, m_CurRefineCnt, maximum);
-        m_EnableChangeSliderValue = keep;
+        m_EnableChangeSliderValue = true;
     } else {
         m_CurRefineCnt = 0;
         if (m_RefineBtn) m_RefineBtn->SetIsEnabled(false);

@@ -13,6 +13,7 @@
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "heroes/CharStarController.h"
 #include "items/EquipSlot.h"
 #include "items/MaterialInvenSlot.h"
 #include "items/MaterialItemManager.h"
@@ -84,6 +85,7 @@ void RuneMakeWindow::EmptyResultSlot() {
     if (m_ResultRuneSlot->m_ItemImageSprite) m_ResultRuneSlot->m_ItemImageSprite->gameObject().SetActive(false);
     if (m_ResultRuneSlot->m_ItemNameLabel) m_ResultRuneSlot->m_ItemNameLabel->SetText("");
     if (m_ResultRuneSlot->m_GradeBG) m_ResultRuneSlot->m_GradeBG->SetSpriteName("box_1grade");
+    if (m_ResultRuneSlot->m_CharStarController) m_ResultRuneSlot->m_CharStarController->SetStar(0);
 }
 
 void RuneMakeWindow::OpenWindow() {
@@ -172,6 +174,7 @@ std::string RuneMakeWindow::ApplyMade(const std::string& _Result, const std::str
                 }
                 if (m_ResultRuneSlot->m_ItemNameLabel) m_ResultRuneSlot->m_ItemNameLabel->SetText(text::Format("[22ff22]{0}[-]", name));
                 if (m_ResultRuneSlot->m_GradeBG) m_ResultRuneSlot->m_GradeBG->SetSpriteName(text::Format("rune_frame{0}", rune->RuneGrade));
+                if (m_ResultRuneSlot->m_CharStarController) m_ResultRuneSlot->m_CharStarController->SetStar(rune->RuneGrade);
             }
             if (Main::m_RewardTextManager) Main::m_RewardTextManager->AddRewardText(text::Format("[22ff22]{0}[-] 을 뽑았습니다.", name));
             if (m_ResultEffectObj) {

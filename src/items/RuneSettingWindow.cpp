@@ -77,21 +77,31 @@ void RuneSettingWindow::OnInitGUI() {
 
 int RuneSettingWindow::GradeSlotCount(int optionGrade) { return std::clamp(optionGrade - 2, 0, kSlotCount); }
 
-bool RuneSettingWindow::IsSlotUsable(const std::array<int, kSlotCount>& slots, int i, int gradeSlots) {
+bool RuneSettingWindow::IsSlotUsable(int i, int gradeSlots, PaidSlots paid) {
     if (i < 0 || i >= kSlotCount) return false;
-    // A slot the grade opens is usable whatever it holds; above the grade, a
-    // slot is usable once the server no longer marks it locked, which a paid
-    // unlock does.
-    return i < gradeSlots || slots[static_cast<std::size_t>(i)] != RuneExplainSlot::kLockedSlot;
+    // The option grade opens the first slots; above them a slot is usable only
+    // once a "runeslotunlock" answer has opened it for gold.
+    return i < gradeSlots || paid[static_cast<std::size_t>(i)];
+}
+
+RuneSettingWindow::PaidSlots RuneSettingWindow::PaidSlotsOf(const CharInvenData& hero) const {
+    const auto found = m_PaidSlots.find(hero.m_UniqueIndex);
+    return found == m_PaidSlots.end() ? PaidSlots{} : found->second;
 }
 
 int RuneSettingWindow::UsableSlotCount() const {
     if (!m_TargetCharInvenData) return 0;
     const int gradeSlots = GradeSlotCount(CharacterManager::GetBuffGrade(*m_TargetCharInvenData));
+    const PaidSlots paid = PaidSlotsOf(*m_TargetCharInvenData);
     int usable = gradeSlots;
     for (int i = gradeSlots; i < kSlotCount; ++i)
-        if (IsSlotUsable(m_TargetCharInvenData->m_RuneIndexes, i, gradeSlots)) usable = i + 1;
+        if (IsSlotUsable(i, gradeSlots, paid)) usable = i + 1;
     return usable;
+}
+
+bool RuneSettingWindow::IsSlotUsable(int i) const {
+    if (!m_TargetCharInvenData) return false;
+    return IsSlotUsable(i, GradeSlotCount(CharacterManager::GetBuffGrade(*m_TargetCharInvenData)), PaidSlotsOf(*m_TargetCharInvenData));
 }
 
 void RuneSettingWindow::OpenWindow(std::shared_ptr<CharInvenData> _hero) {
@@ -102,12 +112,11 @@ void RuneSettingWindow::OpenWindow(std::shared_ptr<CharInvenData> _hero) {
     UpdateCurRuneSettingWindow();
     if (m_MainPanel) m_MainPanel->BringIn();
     m_isVisible = true;
-    const int gradeSlots = GradeSlotCount(CharacterManager::GetBuffGrade(*m_TargetCharInvenData));
     m_CurOpenRuneSlotCnt = UsableSlotCount();
     runtime().log().Debug(text::Format("m_CurOpenRuneSlotCnt {0}", m_CurOpenRuneSlotCnt));
+    // The locks follow the usable slots, whatever the slot list holds.
     for (int i = 0; i < kSlotCount; ++i)
-        if (m_CurSettingRuneSlot[i])
-            m_CurSettingRuneSlot[i]->SetLockShown(!IsSlotUsable(m_TargetCharInvenData->m_RuneIndexes, i, gradeSlots));
+        if (m_CurSettingRuneSlot[i]) m_CurSettingRuneSlot[i]->SetLockShown(!IsSlotUsable(i));
 }
 
 void RuneSettingWindow::UpdateCurRuneSettingWindow() {
@@ -123,10 +132,9 @@ void RuneSettingWindow::ClickRuneSettingBtn(RuneTable* _RNT) {
         ActivityAnswer::ShowPlain(NumberedMessage::Text(kNoFreeSlot));
         return;
     }
-    const int gradeSlots = GradeSlotCount(CharacterManager::GetBuffGrade(*m_TargetCharInvenData));
     for (int i = 0; i < m_CurOpenRuneSlotCnt; ++i) {
         if (m_TargetCharInvenData->m_RuneIndexes[static_cast<std::size_t>(i)] != RuneExplainSlot::kEmptySlot) continue;
-        if (!IsSlotUsable(m_TargetCharInvenData->m_RuneIndexes, i, gradeSlots)) continue;
+        if (!IsSlotUsable(i)) continue;
         m_LastSettingRuneTable = _RNT;
         StartTask(REQ_SettingRune());
         return;
@@ -186,6 +194,13 @@ engine::Task RuneSettingWindow::REQ_RuneSlotUnLock() {
         dictionary.Add("UnlockSlotIndex", slot);
     };
     return SendSlotCommand("runeslotunlock", std::move(keys));
+}
+
+void RuneSettingWindow::RememberPaidSlot(const CharInvenData& hero, int slot) {
+    if (slot < 0 || slot >= kSlotCount) return;
+    // The server opened the slot when its answer no longer marks it locked.
+    if (hero.m_RuneIndexes[static_cast<std::size_t>(slot)] == RuneExplainSlot::kLockedSlot) return;
+    m_PaidSlots[hero.m_UniqueIndex][static_cast<std::size_t>(slot)] = true;
 }
 
 bool RuneSettingWindow::ReadSlots(std::string_view text, std::array<int, kSlotCount>& slots) const {
@@ -254,6 +269,7 @@ std::string RuneSettingWindow::RES_RuneSlotUnLock(const std::string& _Result, co
     for (std::size_t k = 0; k < records->size(); ++k) {
         if (user && user->m_GoldController) user->m_GoldController->SetValue((*records)[k].total);
         m_TargetCharInvenData->m_RuneIndexes = lists[k];
+        RememberPaidSlot(*m_TargetCharInvenData, m_LastUnLockSlotArrayIndex);
         ActivityAnswer::ShowPlain("룬 슬롯을 확장하였습니다.");
         OpenWindow(m_TargetCharInvenData);
     }

@@ -5,11 +5,14 @@
 // copies) and "runeslotunlock" (for gold).  The hero detail panel's rune
 // button opens it; the message box's Yes of each confirmation calls it.
 //
-// Usable slots: the option grade opens slots 0 .. grade - 3; a slot the
-// server no longer marks locked (-2) after a paid unlock is usable as well.
+// Usable slots: the option grade opens slots 0 .. grade - 3; a slot above
+// them is usable once a "runeslotunlock" answer has opened it for gold (the
+// window remembers those slots per hero for the session).  Every other slot
+// shows its lock, whatever value the slot list holds for it.
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,8 +45,11 @@ public:
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
     // The slots opened by an option grade: grade - 2, at least 0, at most 5.
     static int GradeSlotCount(int optionGrade);
-    // Whether slot i of a slot list may hold a rune with that many grade slots.
-    static bool IsSlotUsable(const std::array<int, kSlotCount>& slots, int i, int gradeSlots);
+    using PaidSlots = std::array<bool, kSlotCount>;
+    // Whether slot i may hold a rune with that many grade slots and those slots paid for.
+    static bool IsSlotUsable(int i, int gradeSlots, PaidSlots paid);
+    // Whether slot i of the hero shown may hold a rune.
+    bool IsSlotUsable(int i) const;
 
     void OpenWindow(std::shared_ptr<CharInvenData> _hero);
     void UpdateCurRuneSettingWindow();
@@ -75,6 +81,11 @@ private:
     // Replaces the hero's slot list from an answer's ','-list of five values.
     bool ReadSlots(std::string_view text, std::array<int, kSlotCount>& slots) const;
     int UsableSlotCount() const;
+    PaidSlots PaidSlotsOf(const CharInvenData& hero) const;
+    void RememberPaidSlot(const CharInvenData& hero, int slot);
+
+    // Slots opened for gold, by hero unique index.
+    std::map<int, PaidSlots> m_PaidSlots;
 };
 
 }  // namespace game

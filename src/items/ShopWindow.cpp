@@ -289,8 +289,9 @@ void ShopWindow::OnAdFinished(platform::AdResult result, float timeScale) {
 }
 
 engine::Task ShopWindow::REQ_getostreladsreward() {
-    SendGuard::Hold hold = m_AdsRewardGuard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
+    // Every finished video earns its reward: a second one finished while the
+    // first reward is asked for waits at the request gate, it is not dropped.
+    if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "getostreladsreward";
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
@@ -298,8 +299,8 @@ engine::Task ShopWindow::REQ_getostreladsreward() {
 }
 
 engine::Task ShopWindow::REQ_getadpopreward(std::string _campaignname, std::string _quantity) {
-    SendGuard::Hold hold = m_AdsRewardGuard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
+    // A reward of its own, waiting at the request gate like the video's.
+    if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "getadpopreward";
     request.keys = [campaign = std::move(_campaignname), quantity = std::move(_quantity)](RequestDictionary& dictionary) {

@@ -85,7 +85,6 @@ public:
     ShopCategory m_iCurCategory = ShopCategory::Item;
     // A purchase is under way from its confirmation until its request ends.
     SendGuard m_SentBuyGoldPacket;
-    SendGuard m_AdsRewardGuard;
     ShopBuyPopUpWindow m_ShopBuyPopUpWindow;
     // The advertisement service, set with the scene.
     platform::RewardedAd* m_RewardedAd = nullptr;

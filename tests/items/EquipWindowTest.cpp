@@ -15,6 +15,7 @@
 #include "core/LobbyWindowManager.h"
 #include "items/ItemsFixture.h"
 #include "items/MaterialItemManager.h"
+#include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 
@@ -178,6 +179,45 @@ TEST_F(EquipWindowTest, AtTheChainEndARebirthRowOfLevelZeroOffersNoRebirth) {
     making().ClickEquipRebirth();
     ASSERT_FALSE(Queued().empty());
     EXPECT_EQ(Queued().back(), "재료가 부족합니다.");
+}
+
+TEST_F(EquipWindowTest, ARebirthSendsTheRebirthRowAndItsAnswerSetsLevelsMaterialsAndGold) {
+    constexpr int kKnightSlot0Rebirth = 109;  // step 9, the chain's rebirth row
+    OwnAll(1);
+    Main::m_MaterialItemManager->SetServerDropPercentString("40,30,20,15,10,8,6,5,4,3,2");
+    ClearMaterials();
+    Material(1).m_CurCnt = 400;  // level 1: material 1 (grade 1, 40%) x 10 x 40
+    SetGold(10000000);
+    Main::m_EquipWindow->OpenWindow();
+    Main::m_EquipWindow->ClickSort1();  // the knight tab, slot 0
+    ASSERT_EQ(making().m_iResetMIXIndex, kKnightSlot0Rebirth);
+    ASSERT_TRUE(making().m_UpgradeEnable);
+    std::string ownership;
+    for (auto& row : tables().m_MIX)
+        if (row) ownership += std::string(ownership.empty() ? "" : ",") + (row->m_iIndex == kKnightSlot0Rebirth ? "2" : "1");
+    std::string materials;
+    for (auto& row : tables().m_MIT)
+        if (row) materials += std::string(materials.empty() ? "" : ",") + (row->m_iIndex == 1 ? "0" : "7");
+    client.server().Handle("equiprebirth", [ownership, materials](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", ownership, materials, "0"}});
+    });
+    making().ClickEquipRebirth();
+    ASSERT_FALSE(client.messageBox().m_YesNoWindows.empty());
+    EXPECT_EQ(client.messageBox().m_YesNoWindows.back().WindowType, GameMessageType::EquipRebirth);
+    ASSERT_TRUE(client.StepUntil([this] { return client.messageBox().isShow; }, 100));
+    client.messageBox().ClickYes();
+    ASSERT_TRUE(client.StepUntilIdle());
+    const auto sent = Sent("equiprebirth");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(KeysOf(sent[0]), (std::vector<std::string>{"select", "UserID", "ResetMIXIndex", "UserIDLoginKey", "LoginKey"}));
+    EXPECT_EQ(sent[0].Value("ResetMIXIndex"), std::to_string(kKnightSlot0Rebirth));
+    EXPECT_EQ(Recipe(kKnightSlot0Rebirth).m_isHave[0], 2);
+    EXPECT_EQ(Material(1).m_CurCnt, 0);
+    EXPECT_EQ(Material(2).m_CurCnt, 7);
+    EXPECT_EQ(Gold(), 0);
+    // The screen redrew: the rebirth mark of the top step and the next material.
+    EXPECT_EQ(making().m_EquipSlot->m_BonusPer->text(), "+1");
+    EXPECT_FALSE(making().m_UpgradeEnable);  // level 2 asks for material 2, now 7 of 400
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "harness/ClientHarness.h"
 #include "platform/DeviceId.h"
 #include "server/game/DefaultGame.h"
+#include "server/game/ItemCommands.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,8 @@ TEST_F(ItemsScenarioTest, AReturningPlayerMakesWearsSetsRefinesSellsUsesAndBuys)
 
     const std::vector<std::string> expected = {
         "request makingitem", "answer makingitem?1", "request changeprincesscostum", "answer changeprincesscostum?1",
-        "request makerune", "answer makerune?1", "request settingrune", "answer settingrune?1",
+        "request makingitem", "answer makingitem?1", "request makerune", "answer makerune?1",
+        "request runeslotunlock", "answer runeslotunlock?1", "request settingrune", "answer settingrune?1",
         "request refining", "answer refining?1", "request sellmaterial", "answer sellmaterial?1",
         "request usepotion", "answer usepotion?1", "request buyticket", "answer buyticket?1", "goal reached"};
     std::size_t at = 0;
@@ -57,10 +59,50 @@ TEST_F(ItemsScenarioTest, AReturningPlayerMakesWearsSetsRefinesSellsUsesAndBuys)
 
     // The server kept what the client did.
     const devserver::DevPlayer after = game.player();
-    EXPECT_EQ(after.items.wornDress, 80);
+    EXPECT_EQ(after.items.wornDress, 80);  // the first dress, the only one the player owns
     EXPECT_GT(after.raidTickets, known.raidTickets);
     EXPECT_LT(after.items.materials[61], known.items.materials[61]);
     EXPECT_GT(after.items.buffEnds[8], 0);
+    // A summon stone crafted (the first recipe the materials allow).
+    EXPECT_GT(after.items.summonStones[0], known.items.summonStones[0]);
+    // The party hero's first slot, locked by its option grade, was paid for and holds a rune.
+    const int hero = after.party[0];
+    ASSERT_TRUE(after.items.paidRuneSlots.count(hero));
+    EXPECT_TRUE(after.items.paidRuneSlots.at(hero)[0]);
+    EXPECT_LE(after.gold, known.gold - 100000000);
+    EXPECT_NE(devserver::ItemCommands::HeroRuneSlots(after, hero).rfind("-", 0), 0u);
+}
+
+// The dress worn is the one asked for, whatever the account owns.
+TEST_F(ItemsScenarioTest, TheDressWornIsTheOneAskedFor) {
+    devserver::DevPlayer dressed = game.player();
+    dressed.accountId = client.scene().deviceId().Get();
+    dressed.nickname = "Returning";
+    const auto second = devserver::ItemCatalogue::Sample().RecipeAt(81);
+    ASSERT_TRUE(second.has_value());
+    dressed.items.owned[*second] = 1;  // the second dress made
+    dressed.items.wornDress = 80;
+    game.SetPlayer(dressed);
+    auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+    ASSERT_TRUE(player->Play(ItemsScenario::kName, [](const std::string&) {}));
+    ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 40000));
+    EXPECT_TRUE(player->reachedGoal()) << player->outcome();
+    EXPECT_EQ(game.player().items.wornDress, 81);
+}
+
+// Against an account that lacks what a step needs, the scenario names it and
+// stops at once.
+TEST_F(ItemsScenarioTest, AnAccountWithoutGoldForTheUnlockIsNamed) {
+    devserver::DevPlayer poor = game.player();
+    poor.accountId = client.scene().deviceId().Get();
+    poor.nickname = "Returning";
+    poor.gold = 50000;
+    game.SetPlayer(poor);
+    auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+    ASSERT_TRUE(player->Play(ItemsScenario::kName, [](const std::string&) {}));
+    ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 40000));
+    EXPECT_FALSE(player->reachedGoal());
+    EXPECT_EQ(player->outcome(), "the account lacks 100000000 gold to unlock rune slot 0");
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "items/ItemsFixture.h"
+#include "items/ExtractRuneWindow.h"
 #include "items/MaterialInvenSlot.h"
 #include "items/MaterialItemManager.h"
 #include "items/RefiningResultWindow.h"
@@ -64,6 +66,44 @@ TEST_F(RefiningWindowTest, TheChosenCountIsCutToWhatTheGoldAndTheKryptonitePay) 
     refining().m_KryptonCntSlider->SetValue(0);
     EXPECT_EQ(refining().m_CurRefineCnt, 1);
     EXPECT_EQ(refining().m_RefinePriceLabel->text(), "3,000");
+}
+
+// Reopened while open with the count kept, each count popup follows the
+// player's first slider move.
+TEST_F(RefiningWindowTest, TheFirstSliderMoveAfterAReopeningCounts) {
+    refining().m_ServerRefinePrice = 1000;
+    SetGold(1000000);
+    krypton().m_CurCnt = 8;
+    RuneTable* rune = nullptr;
+    for (auto& row : tables().m_RNT)
+        if (row && row->isUse != 0) rune = &*row;
+    ASSERT_NE(rune, nullptr);
+    rune->m_CurCnt = 8;
+    ExtractRuneWindow& extract = *Main::m_ExtractRuneWindow;
+    struct Popup {
+        const char* name;
+        std::function<void()> open;
+        widgets::Slider* slider;
+        std::function<int()> count;
+    };
+    const Popup popups[] = {
+        {"refining", [&] { refining().OpenWindow(&krypton()); }, refining().m_KryptonCntSlider, [&] { return refining().m_CurRefineCnt; }},
+        {"sale", [&] { selling().OpenWindow(&krypton()); }, selling().m_CntSlider, [&] { return selling().m_CurSellCnt; }},
+        {"extraction", [&] { extract.OpenWindow(rune); }, extract.m_CntSlider, [&] { return extract.m_CurSellCnt; }},
+    };
+    for (const Popup& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        ASSERT_NE(popup.slider, nullptr);
+        popup.open();
+        EXPECT_EQ(popup.count(), 8);
+        // Eight positions spread from 0 to 1: position n of 8 is (n - 1) / 7.
+        popup.slider->SetValue(3.0f / 7.0f);
+        EXPECT_EQ(popup.count(), 4);
+        popup.open();  // reopened while open: the count stays
+        EXPECT_EQ(popup.count(), 4);
+        popup.slider->SetValue(1.0f / 7.0f);  // the first move after the reopening
+        EXPECT_EQ(popup.count(), 2);
+    }
 }
 
 TEST_F(RefiningWindowTest, AKryptoniteSlotOpensRefiningAndSellingAndRefiningClosesTheSale) {

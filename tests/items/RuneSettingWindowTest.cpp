@@ -57,24 +57,42 @@ TEST_F(RuneSettingWindowTest, TheOwnedRuneListFiltersAndOrdersByGrade) {
     EXPECT_EQ(indexes(making.m_SortingSource), (std::vector<int>{low->m_iIndex}));
 }
 
-TEST_F(RuneSettingWindowTest, UsableSlotsFollowTheOptionGradeAndAPaidUnlock) {
+TEST_F(RuneSettingWindowTest, UsableSlotsAndLocksFollowTheOptionGradeWhateverTheListHolds) {
+    RuneTable* rune = RuneOfGrade(1);
+    ASSERT_NE(rune, nullptr);
+    rune->m_CurCnt = 5;
     struct Case {
-        int grade;
+        int optionValue;  // the same option value on all four slots
         std::array<int, 5> slots;
         int usable;
+        bool sent;  // a "settingrune" Yes sends, or gives message 206
     };
+    const int r = rune->m_iIndex;
     const Case cases[] = {
-        {2, {-2, -2, -2, -2, -2}, 0}, {3, {-2, -2, -2, -2, -2}, 1}, {4, {12, -1, -2, -2, -2}, 2},
-        {7, {-2, -2, -2, -2, -2}, 5}, {0, {-1, -2, -2, -2, -2}, 1},  // slot 0 unlocked for gold
-        {2, {-2, -2, -1, -2, -2}, 3},
+        {50, {-1, -1, -1, -1, -1}, 0, false},    // grade 2: no usable slot
+        {100, {-1, -1, -1, -1, -1}, 1, true},    // grade 3: slot 0
+        {150, {12, -1, -1, -1, -1}, 2, true},    // grade 4: slots 0 and 1
+        {150, {12, r, -1, -1, -1}, 2, false},    // grade 4, both usable slots full
+        {150, {-2, -1, -1, -1, -1}, 2, true},    // a -2 below the grade shows no lock; slot 1 takes the rune
+        {150, {-2, 12, -1, -1, -1}, 2, false},   // ... and is not offered itself
+        {300, {-1, -1, -1, -1, -1}, 5, true},    // grade 7: all five
+        {0, {-1, -1, -1, -1, -1}, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.grade);
-        const int gradeSlots = RuneSettingWindow::GradeSlotCount(c.grade);
-        int usable = 0;
-        for (int i = 0; i < 5; ++i)
-            if (RuneSettingWindow::IsSlotUsable(c.slots, i, gradeSlots)) usable = i + 1;
-        EXPECT_EQ(usable, c.usable);
+        SCOPED_TRACE(testing::Message() << c.optionValue << " " << c.slots[0] << "," << c.slots[1]);
+        hero->m_BuffValue = {c.optionValue, c.optionValue, c.optionValue, c.optionValue};
+        hero->m_RuneIndexes = c.slots;
+        setting().OpenWindow(hero);
+        EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, c.usable);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(setting().m_CurSettingRuneSlot[i]->m_UnLockObj->activeSelf(), i >= c.usable) << i;
+        const std::size_t before = Sent("settingrune").size();
+        ClearQueued();
+        setting().ClickRuneSettingBtn(rune);
+        ASSERT_TRUE(client.StepUntilIdle());
+        const auto sent = Sent("settingrune");
+        ASSERT_EQ(sent.size(), before + (c.sent ? 1u : 0u));
+        if (c.sent) EXPECT_EQ(sent.back().Value("CurOpenRuneSlotCnt"), std::to_string(c.usable));
+        else EXPECT_EQ(Queued(), std::vector<std::string>{Message(206)});
     }
 }
 
@@ -82,12 +100,13 @@ TEST_F(RuneSettingWindowTest, SettingARuneSendsTheUsableCountAndAppliesTheSlots)
     RuneTable* rune = RuneOfGrade(1);
     ASSERT_NE(rune, nullptr);
     rune->m_CurCnt = 2;
-    hero->m_RuneIndexes = {-1, -2, -2, -2, -2};  // slot 0 open, the others locked
+    hero->m_BuffValue = {100, 100, 100, 100};  // option grade 3: slot 0 open, the others locked
+    hero->m_RuneIndexes = {-1, -1, -1, -1, -1};
     setting().OpenWindow(hero);
     EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, 1);
     EXPECT_FALSE(setting().m_CurSettingRuneSlot[0]->m_UnLockObj->activeSelf());
     EXPECT_TRUE(setting().m_CurSettingRuneSlot[1]->m_UnLockObj->activeSelf());
-    const std::string slots = std::to_string(rune->m_iIndex) + ",-2,-2,-2,-2";
+    const std::string slots = std::to_string(rune->m_iIndex) + ",-1,-1,-1,-1";
     client.server().Handle("settingrune", [slots](const devserver::ServerRequest&) {
         return devserver::Reply::Records("1", {{"0", "4242", slots}});
     });
@@ -116,19 +135,47 @@ TEST_F(RuneSettingWindowTest, SettingARuneSendsTheUsableCountAndAppliesTheSlots)
 }
 
 TEST_F(RuneSettingWindowTest, APaidUnlockOpensTheSlotForRunes) {
-    hero->m_RuneIndexes = {-2, -2, -2, -2, -2};
-    SetGold(200000000);
+    RuneTable* rune = RuneOfGrade(1);
+    ASSERT_NE(rune, nullptr);
+    rune->m_CurCnt = 1;
+    hero->m_BuffValue = {100, 100, 100, 100};  // option grade 3: slot 0 only
+    hero->m_RuneIndexes = {12, -1, -1, -1, -1};
+    SetGold(300000000);
     setting().OpenWindow(hero);
-    EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, 0);
-    client.server().Handle("runeslotunlock", [](const devserver::ServerRequest&) {
-        return devserver::Reply::Records("1", {{"0", "4242", "-1,-2,-2,-2,-2", "100000000"}});
-    });
-    setting().ClickRuneSlotUnLockBtn(0);
-    ASSERT_TRUE(client.StepUntilIdle());
-    EXPECT_EQ(Sent("runeslotunlock")[0].Value("UnlockSlotIndex"), "0");
-    EXPECT_EQ(Gold(), 100000000);
     EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, 1);
-    EXPECT_FALSE(setting().m_CurSettingRuneSlot[0]->m_UnLockObj->activeSelf());
+    RuneExplainSlot& locked = *setting().m_CurSettingRuneSlot[1];
+    ASSERT_TRUE(locked.m_UnLockObj->activeSelf());
+    // The lock overlay's button asks; the Yes unlocks.
+    locked.ClickUnLockBtn();
+    EXPECT_EQ(Queued().back(), "200000000골드로 슬롯을 확장합니까?");
+    EXPECT_EQ(Main::m_MessageBoxManager->m_RuneSlotUnlockIndex, 1);
+    // A refused unlock opens nothing.
+    EXPECT_EQ(setting().RES_RuneSlotUnLock("0", ""), "0");
+    EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, 1);
+    client.server().Handle("runeslotunlock", [](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", "4242", "12,-1,-1,-1,-1", "100000000"}});
+    });
+    setting().ClickRuneSlotUnLockBtn(1);
+    ASSERT_TRUE(client.StepUntilIdle());
+    EXPECT_EQ(Sent("runeslotunlock")[0].Value("UnlockSlotIndex"), "1");
+    EXPECT_EQ(Gold(), 100000000);
+    EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, 2);
+    EXPECT_FALSE(locked.m_UnLockObj->activeSelf());
+    EXPECT_TRUE(setting().m_CurSettingRuneSlot[2]->m_UnLockObj->activeSelf());
+    // The paid slot now takes a rune.
+    client.server().Handle("settingrune", [](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", "4242", "12,3,-1,-1,-1"}});
+    });
+    setting().ClickRuneSettingBtn(rune);
+    ASSERT_TRUE(client.StepUntilIdle());
+    ASSERT_EQ(Sent("settingrune").size(), 1u);
+    EXPECT_EQ(Sent("settingrune")[0].Value("CurOpenRuneSlotCnt"), "2");
+    // Another hero of the same grade keeps its lock.
+    auto other = std::make_shared<CharInvenData>();
+    other->m_UniqueIndex = 4343;
+    other->m_BuffValue = {100, 100, 100, 100};
+    setting().OpenWindow(other);
+    EXPECT_EQ(setting().m_CurOpenRuneSlotCnt, 1);
 }
 
 TEST_F(RuneSettingWindowTest, TheUnlockAndRemovalBoxesNameTheirPrices) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <string>
 #include <vector>
 
@@ -156,6 +159,26 @@ TEST_F(ShopWindowTest, TheThreeAdvertisementOutcomes) {
     ClearQueued();
     EXPECT_EQ(shop().RES_getostreladsreward("5", ""), "5");
     EXPECT_EQ(Queued(), std::vector<std::string>{Message(200)});
+}
+
+TEST_F(ShopWindowTest, ASecondVideoFinishedWhileTheFirstRewardIsAskedForIsRewardedToo) {
+    int answered = 0;
+    client.server().Handle("getostreladsreward", [&answered](const devserver::ServerRequest&) {
+        // The first answer takes long enough for the second video to end.
+        if (answered++ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return devserver::Reply::Answer("1");
+    });
+    platform::RewardedAd& ads = client.scene().rewardedAd();
+    ads.SetSettings({true, platform::AdResult::Finished});
+    shop().ClickShowOstrelAds();
+    client.Step();
+    shop().ClickShowOstrelAds();
+    client.Step();
+    ASSERT_TRUE(client.StepUntilIdle());
+    EXPECT_EQ(Sent("getostreladsreward").size(), 2u);
+    EXPECT_EQ(answered, 2);
+    ASSERT_FALSE(Queued().empty());
+    EXPECT_EQ(Queued().back(), Message(199));
 }
 
 }  // namespace
