@@ -96,6 +96,7 @@ struct DungeonCommands::Handlers {
             items.push_back(value);
         }
         run.open = false;
+        player.reports.Record(request);
         player.gold += std::clamp<std::int64_t>(*gold, 0, run.gold);
         StageCommands::CreditDrops(catalogue, player, catalogue.DayDungeonClearDrops(run.floor), items, run.itemCounts);
         return Reply::Records("1", {{"0", ToString(player.gold), ToString(player.stageStartCount), ToString(player.maxClearStage),
@@ -135,6 +136,7 @@ struct DungeonCommands::Handlers {
         const std::optional<std::int64_t> seconds = LongKey(request, "PlayTime");
         if (!stages.infinityOpen || !points || !seconds || *points < 0 || *seconds < 0) return Reply::Answer("0");
         stages.infinityOpen = false;
+        player.reports.Record(request);
         // Points beyond what the play time allows are not believed.
         const std::int64_t believed = std::min(*points, (*seconds + 1) * kPointsPerSecondCap);
         stages.infinityBestPoints = std::max(stages.infinityBestPoints, believed);

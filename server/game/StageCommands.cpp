@@ -113,13 +113,15 @@ struct StageCommands::Handlers {
         // A report of a run that was not granted, or of another floor, earns nothing.
         if (!run.open || !isClear || !floor || !gold || !exp || *floor != run.floor) return Reply::Answer("0");
         run.open = false;
+        player.reports.Record(request);
 
         // What the client reports is capped by what the run was granted.
         const bool won = *isClear == 1;
         player.gold += std::clamp(*gold, 0, run.gold);
         CreditDrops(catalogue, player, catalogue.StageClearDrops(run.floor), items, run.itemCounts);
+        // The ticket stays spent: the clear answer carries no ticket count, so
+        // giving it back would part the client's count from the server's.
         if (won) {
-            player.raidTickets += kTicketCost;  // a won stage gives its ticket back
             player.jewels += kWinJewels;
             if (run.floor == player.maxClearStage + 1) player.maxClearStage = run.floor;
             player.stages.lastWonFloor = run.floor;

@@ -42,7 +42,8 @@ TEST(StageCommandsTest, AStartGrantsARunForATicketAndItsReportIsCappedByTheGrant
     EXPECT_EQ(fields[1], std::to_string(before.gold + StageCommands::GrantedGold(1)));
     EXPECT_EQ(fields[3], "1");
     EXPECT_EQ(session.game.player().maxClearStage, 1);
-    EXPECT_EQ(session.game.player().raidTickets, before.raidTickets);
+    // The ticket stays spent: the answer carries no ticket count to tell the client.
+    EXPECT_EQ(session.game.player().raidTickets, before.raidTickets - 1);
 
     // One report per granted run.
     EXPECT_EQ(session.Run("stageclear", ClearKeys("1", "10", "1")).result(), "0");
