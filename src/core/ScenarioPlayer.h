@@ -6,10 +6,11 @@
 // scenario ends with its goal reached or with the reason it was not.
 //
 //   newuser    signs in as a guest on server 1, watches the intro talk,
-//              chooses a nickname, and goes on to the tutorial battle as far
-//              as the battle is built.
+//              chooses a nickname, and plays the tutorial battle to the lobby.
 //   returning  signs in as a guest whose account has a nickname and waits
 //              for the lobby.
+// Both goals check the signed-in account as the client and the server hold
+// it (ScenarioGoal).
 //
 // Every scenario is one line of ScenarioPlayer::Scenarios() (ScenarioTable.cpp):
 // its name, whether the embedded server's player has played before, and the
