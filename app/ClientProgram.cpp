@@ -20,6 +20,7 @@
 #include "platform/DeviceId.h"
 #include "server/DevServer.h"
 #include "server/game/DefaultGame.h"
+#include "server/game/PlayerFacts.h"
 #include "text/Split.h"
 
 namespace {
@@ -206,6 +207,9 @@ int ClientProgram::RunFrames(game::MainSceneSettings settings) {
         runtime.log().AddSink(&road);
     } else {
         player = scene->root().AddComponent<game::ScenarioPlayer>();
+        // The goals read the embedded server's player; a server outside the program is not read.
+        if (devserver::DefaultGame* embedded = m_game.get())
+            player->SetServerView([embedded] { return devserver::PlayerFacts::Of(embedded->player()); });
         player->Play(m_scenario, print);
     }
 

@@ -5,6 +5,7 @@
 #include "server/game/DefaultGame.h"
 #include "server/game/HeroCommands.h"
 #include "server/game/HeroGrowthCommands.h"
+#include "server/game/PvpCommands.h"
 #include "server/game/ItemCommands.h"
 #include "server/game/SampleTableSizes.h"
 #include "text/Split.h"
@@ -82,7 +83,7 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[47] = text::ToString(player.raidTickets);
     f[65] = "2000-01-01 00:00:00";
     f[66] = "2000-01-01 00:00:00";
-    f[67] = "99999";  // seconds since the last PvP fight: none yet, so the arena is ready
+    f[67] = PvpCommands::SecondsSinceLastFight(player);
     f[68] = "-1";  // no story chapter rewarded yet
     f[87] = Zeros(Sizes::kLevelBonuses);
     f[89] = Zeros(Sizes::kPotionBuffs);

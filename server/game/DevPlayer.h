@@ -12,6 +12,7 @@
 #include "server/game/DevStageState.h"
 #include "server/game/DevHeroGrowth.h"
 #include "server/game/DevModes.h"
+#include "server/game/DevReports.h"
 #include "server/game/DevUnionWorld.h"
 #include "server/game/DevItems.h"
 
@@ -49,6 +50,7 @@ struct DevPlayer {
 
     DevBattleState battle;
     DevStageState stages;
+    DevReports reports;  // the accepted end-of-run reports
 
     // Materials, equipment, runes and buffs (ItemCommands).
     DevItems items;

@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "server/game/DefaultGame.h"
+#include "server/game/ItemCatalogue.h"
 #include "server/game/StageCommands.h"
 #include "text/Parse.h"
+#include "text/Split.h"
 #include "text/ToText.h"
 
 namespace devserver {
@@ -80,15 +82,23 @@ struct DungeonCommands::Handlers {
                                      ToString(stages.dayDungeonDay), "1", "0"}});
     }
 
-    static Reply DayDungeonClear(DevPlayer& player, const ServerRequest& request) {
+    static Reply DayDungeonClear(const ItemCatalogue& catalogue, DevPlayer& player, const ServerRequest& request) {
         DevStageRun& run = player.stages.run;
         const std::optional<std::int64_t> floor = LongKey(request, "StageIndex");
         const std::optional<std::int64_t> gold = LongKey(request, "DropCoinCnt");
         const std::optional<std::int64_t> isClear = LongKey(request, "isClear");
         if (!run.open || !floor || !gold || !isClear || *floor != run.floor || run.floor < kDayDungeonFloorBase)
             return Reply::Answer("0");
+        std::vector<int> items;
+        for (const std::string& piece : text::Split(request.Value("ItemDropCnt"), ',')) {
+            int value = 0;
+            if (!text::TryParse(piece, value)) return Reply::Answer("0");
+            items.push_back(value);
+        }
         run.open = false;
+        player.reports.Record(request);
         player.gold += std::clamp<std::int64_t>(*gold, 0, run.gold);
+        StageCommands::CreditDrops(catalogue, player, catalogue.DayDungeonClearDrops(run.floor), items, run.itemCounts);
         return Reply::Records("1", {{"0", ToString(player.gold), ToString(player.stageStartCount), ToString(player.maxClearStage),
                                      "0,0,0,0,0", "0", "0", "0", "0", "0"}});
     }
@@ -126,6 +136,7 @@ struct DungeonCommands::Handlers {
         const std::optional<std::int64_t> seconds = LongKey(request, "PlayTime");
         if (!stages.infinityOpen || !points || !seconds || *points < 0 || *seconds < 0) return Reply::Answer("0");
         stages.infinityOpen = false;
+        player.reports.Record(request);
         // Points beyond what the play time allows are not believed.
         const std::int64_t believed = std::min(*points, (*seconds + 1) * kPointsPerSecondCap);
         stages.infinityBestPoints = std::max(stages.infinityBestPoints, believed);
@@ -134,9 +145,11 @@ struct DungeonCommands::Handlers {
     }
 };
 
-void DungeonCommands::Register(DefaultGame& game) {
+void DungeonCommands::Register(DefaultGame& game, std::shared_ptr<const ItemCatalogue> catalogue) {
     game.Register("startdaydungeon", &Handlers::StartDayDungeon);
-    game.Register("daydungeonclear", &Handlers::DayDungeonClear);
+    game.Register("daydungeonclear", [catalogue](DevPlayer& player, const ServerRequest& request) {
+        return Handlers::DayDungeonClear(*catalogue, player, request);
+    });
     game.Register("infinitydungeonranking", &Handlers::InfinityDungeonRanking);
     game.Register("startinfinitydungeon", &Handlers::StartInfinityDungeon);
     game.Register("endinfinitydungeon", &Handlers::EndInfinityDungeon);

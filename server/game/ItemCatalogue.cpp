@@ -50,6 +50,15 @@ std::vector<int> Numbers(const std::map<std::string, std::string>& row, const st
     return values;
 }
 
+std::optional<int> TryNumber(const std::map<std::string, std::string>& row, const std::string& column) {
+    const auto found = row.find(column);
+    int value = 0;
+    if (found == row.end() || !text::TryParse(found->second, value)) return std::nullopt;
+    return value;
+}
+
+constexpr int kDayDungeonClearMaterial = 88;
+
 }  // namespace
 
 ItemCatalogue ItemCatalogue::Load(const std::string& assetFolder) {
@@ -80,12 +89,37 @@ ItemCatalogue ItemCatalogue::Load(const std::string& assetFolder) {
         catalogue.goods[code->second] = {Number(row, "needpricetype"), Number(row, "needprice"), Number(row, "gettype"),
                                          Number(row, "getvalue")};
     }
+    // Talk cells run over several lines: a line whose floor is no number continues a row.
+    for (const auto& row : ReadTable(folder + "SST.txt")) {
+        const std::optional<int> floor = TryNumber(row, "m_Floor");
+        if (!floor) continue;
+        std::array<int, 3>& drops = catalogue.stageDrops[*floor];
+        for (int k = 0; k < 3; ++k) drops[static_cast<std::size_t>(k)] = TryNumber(row, "m_DropItemIndex_" + std::to_string(k)).value_or(-1);
+    }
+    for (const auto& row : ReadTable(folder + "QST.txt")) {
+        const std::optional<int> floor = TryNumber(row, "m_MITDropStageIndex");
+        const std::optional<int> material = TryNumber(row, "m_NeedMITIndex");
+        if (floor && material) catalogue.questDropMaterials.emplace(*floor, *material);
+    }
     return catalogue;
 }
 
 const ItemCatalogue& ItemCatalogue::Sample() {
     static const ItemCatalogue sample = Load(GC_ASSET_DIR);
     return sample;
+}
+
+std::array<int, 4> ItemCatalogue::StageClearDrops(int floor) const {
+    std::array<int, 4> drops{-1, -1, -1, -1};
+    if (const auto row = stageDrops.find(floor); row != stageDrops.end()) drops = {row->second[0], row->second[1], -1, -1};
+    if (const auto quest = questDropMaterials.find(floor); quest != questDropMaterials.end()) drops[2] = quest->second;
+    return drops;
+}
+
+std::array<int, 4> ItemCatalogue::DayDungeonClearDrops(int floor) const {
+    std::array<int, 4> drops{-1, -1, kDayDungeonClearMaterial, -1};
+    if (const auto row = stageDrops.find(floor); row != stageDrops.end()) drops = {row->second[0], row->second[1], kDayDungeonClearMaterial, -1};
+    return drops;
 }
 
 std::optional<std::size_t> ItemCatalogue::MaterialAt(int index) const {

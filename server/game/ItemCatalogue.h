@@ -1,8 +1,10 @@
 #pragma once
 // The development server's own view of the sample item tables (materials,
-// crafting rows, runes, shop goods), read once from the asset folder: what
-// making, refining, selling and buying cost and give.
+// crafting rows, runes, shop goods, the stages' drops), read once from the
+// asset folder: what making, refining, selling, buying and clearing a stage
+// cost and give.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -58,12 +60,19 @@ public:
     std::optional<std::size_t> TopStep(const std::vector<int>& owned, int armyType, int slot) const;
     // The last rebirth row (offset 2) of an armor position, or nullopt.
     std::optional<std::size_t> RebirthRowOf(int armorPos) const;
+    // The materials of a run's four drop entries as a clear credits them
+    // (-1: none): the floor's first two drops, then the quest material of the
+    // floor for a stage or material 88 for the day-of-week dungeon, then none.
+    std::array<int, 4> StageClearDrops(int floor) const;
+    std::array<int, 4> DayDungeonClearDrops(int floor) const;
 
     std::vector<Material> materials;
     std::vector<Recipe> recipes;
     std::vector<Rune> runes;
     std::map<std::string, Goods> goods;
     std::map<int, int> heroArmyTypes;  // hero row index -> class
+    std::map<int, std::array<int, 3>> stageDrops;  // by floor (SST)
+    std::map<int, int> questDropMaterials;         // by floor: the first quest collecting there (QST)
 };
 
 }  // namespace devserver

@@ -86,8 +86,10 @@ struct LogbridgeCommands::Handlers {
         const int card = text::Parse<int>(request.Value("AttackIndex"), -1);
         if (!modes.logbridgeInBattle || card < 0 || card >= kOpponents) return Reply::Answer("0");
         modes.logbridgeInBattle = false;
+        player.reports.Record(request);
         const bool won = request.Value("isWin") == "1";
         if (won) modes.logbridgeDead[static_cast<std::size_t>(card)] = 1;
+        modes.logbridgeLastWin = won ? 1 : 0;
         return Reply::Records("1", {{"0", Int(player.stageStartCount), won ? "1" : "0", DieFlags(modes)}});
     }
 

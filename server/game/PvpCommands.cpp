@@ -1,5 +1,8 @@
 #include "server/game/PvpCommands.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "server/game/DefaultGame.h"
 #include "text/Parse.h"
 
@@ -32,6 +35,16 @@ std::string PvpCommands::HolderParty(int seat) {
     return text;
 }
 
+double PvpCommands::Now() {
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::string PvpCommands::SecondsSinceLastFight(const DevPlayer& player) {
+    if (player.modes.pvpLastFightStart == 0) return "99999";  // none yet, or bought off: the arena is ready
+    return Int(static_cast<long long>(std::max(0.0, Now() - player.modes.pvpLastFightStart)));
+}
+
 struct PvpCommands::Handlers {
     static Reply GetPvpChairList(DevPlayer&, const ServerRequest&) {
         std::vector<std::vector<std::string>> seats;
@@ -46,12 +59,16 @@ struct PvpCommands::Handlers {
         if (player.jewels < kResetJewels) return Reply::Answer("0");
         player.jewels -= kResetJewels;
         player.modes.pvpCoolingUntilStartCount = -1;
+        player.modes.pvpLastFightStart = 0;
         return Reply::Records("1", {{"0", Int(player.jewels)}});
     }
 
     static Reply StartPvp(DevPlayer& player, const ServerRequest&) {
+        const double start = player.modes.pvpLastFightStart;
+        if (start != 0 && Now() - start < kCoolTimeSeconds) return Reply::Answer("0");
         ++player.stageStartCount;
         player.modes.pvpCoolingUntilStartCount = player.stageStartCount;
+        player.modes.pvpLastFightStart = PvpCommands::Now();
         return Reply::Records("1", {{"0", Int(player.stageStartCount)}});
     }
 
@@ -61,6 +78,10 @@ struct PvpCommands::Handlers {
             return Reply::Answer("0");
         const bool won = request.Value("isWin") == "1";
         if (won) player.gold += kWinGold;
+        player.reports.Record(request);
+        player.modes.pvpCoolingUntilStartCount = -1;
+        player.modes.pvpLastSeat = seat;
+        player.modes.pvpLastWin = won ? 1 : 0;
         return Reply::Records("1", {{"0", Int(player.stageStartCount), won ? "1" : "0", Int(player.gold)}});
     }
 };

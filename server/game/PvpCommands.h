@@ -1,9 +1,10 @@
 #pragma once
 // Default handlers of the PvP arena: nine seats held by simulated players
 // ("getpvpchairlist"), the paid cooldown reset ("resetpvpattacktime", 100
-// jewels), the fight's start ("startpvp", which starts the 1800 s cooldown)
-// and end ("endpvp": a win pays gold; the attacked seat must be the one of
-// the running fight).
+// jewels), the fight's start ("startpvp", refused while the 1800 s cooldown
+// of the last fight runs, and starting a new one) and end ("endpvp": once
+// per fight; a win pays gold).  The sign-in reports the seconds since the
+// last fight began.
 
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     // The seat holder's hero summary: four heroes of the sample tables.
     static std::string HolderHeroes(int seat);
     static std::string HolderParty(int seat);
+    // The sign-in's seconds since the last fight began (99999: ready).
+    static std::string SecondsSinceLastFight(const DevPlayer& player);
+    static double Now();
 
 private:
     // The command handlers, defined beside the registration.

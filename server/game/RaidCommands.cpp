@@ -63,6 +63,7 @@ struct RaidCommands::Handlers {
         const int boss = text::Parse<int>(request.Value("RaidBossIndex"), -1);
         if (boss < 0 || boss != player.modes.raidBossInBattle) return Reply::Answer("0");
         player.modes.raidBossInBattle = -1;
+        player.reports.Record(request);
         const bool won = request.Value("isWin") == "1";
         if (won) {
             Clears(player)[static_cast<std::size_t>(boss)] = 1;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "server/game/DefaultGame.h"
 #include "server/game/DungeonCommands.h"
+#include "server/game/ItemCatalogue.h"
 #include "text/Parse.h"
 #include "text/Split.h"
 #include "text/ToText.h"
@@ -66,6 +68,15 @@ int StageCommands::GrantedGold(int floor) { return 100 + 10 * floor; }
 
 int StageCommands::GrantedExp(int floor) { return 50 + 5 * floor; }
 
+void StageCommands::CreditDrops(const ItemCatalogue& catalogue, DevPlayer& player, const std::array<int, 4>& materials,
+                                const std::vector<int>& reported, const std::vector<int>& granted) {
+    std::vector<int>& owned = player.items.materials;
+    for (std::size_t k = 0; k < materials.size() && k < reported.size() && k < granted.size(); ++k) {
+        const std::optional<std::size_t> at = catalogue.MaterialAt(materials[k]);
+        if (at && *at < owned.size()) owned[*at] += std::clamp(reported[k], 0, std::max(granted[k], 0));
+    }
+}
+
 struct StageCommands::Handlers {
     static Reply StartStage(DevPlayer& player, const ServerRequest& request) {
         const std::optional<int> floor = IntKey(request, "StageIndex");
@@ -87,7 +98,7 @@ struct StageCommands::Handlers {
                                      "0"}});
     }
 
-    static Reply StageClear(DevPlayer& player, const ServerRequest& request) {
+    static Reply StageClear(const ItemCatalogue& catalogue, DevPlayer& player, const ServerRequest& request) {
         DevStageRun& run = player.stages.run;
         const std::optional<int> isClear = IntKey(request, "isClear");
         const std::optional<int> floor = IntKey(request, "StageIndex");
@@ -102,12 +113,15 @@ struct StageCommands::Handlers {
         // A report of a run that was not granted, or of another floor, earns nothing.
         if (!run.open || !isClear || !floor || !gold || !exp || *floor != run.floor) return Reply::Answer("0");
         run.open = false;
+        player.reports.Record(request);
 
         // What the client reports is capped by what the run was granted.
         const bool won = *isClear == 1;
         player.gold += std::clamp(*gold, 0, run.gold);
+        CreditDrops(catalogue, player, catalogue.StageClearDrops(run.floor), items, run.itemCounts);
+        // The ticket stays spent: the clear answer carries no ticket count, so
+        // giving it back would part the client's count from the server's.
         if (won) {
-            player.raidTickets += kTicketCost;  // a won stage gives its ticket back
             player.jewels += kWinJewels;
             if (run.floor == player.maxClearStage + 1) player.maxClearStage = run.floor;
             player.stages.lastWonFloor = run.floor;
@@ -183,13 +197,16 @@ struct StageCommands::Handlers {
 
 void StageCommands::Register(DefaultGame& game) {
     game.Register("startstage", &Handlers::StartStage);
-    game.Register("stageclear", &Handlers::StageClear);
+    auto catalogue = std::make_shared<const ItemCatalogue>(ItemCatalogue::Load(GC_ASSET_DIR));
+    game.Register("stageclear", [catalogue](DevPlayer& player, const ServerRequest& request) {
+        return Handlers::StageClear(*catalogue, player, request);
+    });
     game.Register("openminestageclear", &Handlers::OpenMineStageClear);
     game.Register("upgrademinestageclear", &Handlers::UpgradeMineStageClear);
     game.Register("getmineresource", &Handlers::GetMineResource);
     game.Register("getstageclearruby", &Handlers::GetStageClearRuby);
     game.Register("getstoryquestreward", &Handlers::GetStoryQuestReward);
-    DungeonCommands::Register(game);
+    DungeonCommands::Register(game, catalogue);
 }
 
 }  // namespace devserver

@@ -7,8 +7,10 @@
 #include "core/LobbyWindowManager.h"
 #include "core/LoginWindow.h"
 #include "core/Main.h"
+#include "core/ScenarioGoal.h"
 #include "data/StageRows.h"
 #include "data/UserData.h"
+#include "data/ValueController.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
@@ -41,6 +43,11 @@ std::vector<std::string> ScenarioPlayer::Names() {
     std::vector<std::string> names;
     for (const Scenario& scenario : Scenarios()) names.emplace_back(scenario.name);
     return names;
+}
+
+std::optional<ScenarioPlayer::ServerFacts> ScenarioPlayer::ServerState() const {
+    if (!m_serverView) return std::nullopt;
+    return m_serverView();
 }
 
 void ScenarioPlayer::Say(const std::string& line) {
@@ -203,7 +210,11 @@ engine::Task ScenarioPlayer::NewUserRoad() {
     if (m_finished) co_return;
     engine::Task lobby = WaitFor("the lobby after the tutorial battle", [] { return InState(LOBBYSTATE::LOBBY); });
     co_await std::move(lobby);
-    if (!m_finished) Finish(true, "nickname created, the tutorial battle played to the lobby");
+    if (m_finished) co_return;
+    ScenarioGoal goal(*this);
+    CheckAccount(goal);
+    goal.Check(Main::m_UserData->m_UserInfo.m_NickName == kNickName, "the nickname is not the one typed");
+    goal.Finish(*this, "nickname created, the tutorial battle played to the lobby");
 }
 
 engine::Task ScenarioPlayer::PlayReturning(ScenarioPlayer& self) {
@@ -222,7 +233,27 @@ engine::Task ScenarioPlayer::ReturningRoad() {
         return Main::m_LobbyWindowManager != nullptr && Main::m_LobbyWindowManager->m_isVisible;
     });
     co_await std::move(lobby);
-    if (!m_finished) Finish(true, "reached the lobby");
+    if (m_finished) co_return;
+    ScenarioGoal goal(*this);
+    CheckAccount(goal);
+    goal.Check(!Main::m_UserData->m_UserInfo.m_NickName.empty(), "the account has no nickname");
+    goal.Finish(*this, "reached the lobby");
+}
+
+void ScenarioPlayer::CheckAccount(ScenarioGoal& goal) {
+    const UserData* user = Main::m_UserData;
+    if (user == nullptr) {
+        goal.Check(false, "no account");
+        return;
+    }
+    const auto counter = [](const ValueController* value) { return value != nullptr ? value->GetValue() : -1; };
+    goal.Check(!user->m_UserInfo.m_ID.empty(), "the account has no id");
+    goal.Same("the account", user->m_UserInfo.m_ID, "userId");
+    goal.Same("the nickname", user->m_UserInfo.m_NickName, "nickname");
+    goal.Same("gold", counter(user->m_GoldController), "gold");
+    goal.Same("rubies", counter(user->m_JewelController), "jewels");
+    goal.Same("raid tickets", counter(user->m_RaidTicketController), "raidTickets");
+    goal.Same("highest cleared stage", user->m_UserInfo.m_iMaxClearStageIndex, "maxClearStage");
 }
 
 }  // namespace game

@@ -6,10 +6,11 @@
 // scenario ends with its goal reached or with the reason it was not.
 //
 //   newuser    signs in as a guest on server 1, watches the intro talk,
-//              chooses a nickname, and goes on to the tutorial battle as far
-//              as the battle is built.
+//              chooses a nickname, and plays the tutorial battle to the lobby.
 //   returning  signs in as a guest whose account has a nickname and waits
 //              for the lobby.
+// Both goals check the signed-in account as the client and the server hold
+// it (ScenarioGoal).
 //
 // Every scenario is one line of ScenarioPlayer::Scenarios() (ScenarioTable.cpp):
 // its name, whether the embedded server's player has played before, and the
@@ -17,7 +18,9 @@
 // uses the steps below.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,8 @@
 #include "engine/Task.h"
 
 namespace game {
+
+class ScenarioGoal;
 
 class ScenarioPlayer : public engine::Component {
 public:
@@ -49,6 +54,14 @@ public:
     static const std::vector<Scenario>& Scenarios();
     static const Scenario* FindScenario(const std::string& name);
     static std::vector<std::string> Names();
+
+    // What the development server holds of the player, as named texts: the
+    // program's embedded server, or a test's.  The goals check the modes'
+    // outcomes against it; without a view (a server outside the program)
+    // only the client's side is checked.
+    using ServerFacts = std::map<std::string, std::string>;
+    void SetServerView(std::function<ServerFacts()> view) { m_serverView = std::move(view); }
+    std::optional<ServerFacts> ServerState() const;
 
     // Starts the scenario and writes its road to the output; false (and
     // nothing started) for an unknown name.
@@ -86,9 +99,12 @@ public:
 
 private:
     engine::Task NewUserRoad();
+    // The signed-in account as the client and the server hold it.
+    static void CheckAccount(ScenarioGoal& goal);
     engine::Task ReturningRoad();
 
     std::unique_ptr<RoadLog> m_road;
+    std::function<ServerFacts()> m_serverView;
     bool m_finished = false;
     bool m_goal = false;
     std::string m_outcome;

@@ -69,7 +69,8 @@ void RaidFriendListWindow::UpdateWindow() {
     m_Rows.Begin();
     if (FriendManager* friends = Main::m_FriendManager)
         for (const FriendData& entry : friends->m_FriendList) {
-            if (entry.m_UserID.empty() || isUsedFriendID(entry.m_UserID)) continue;
+            // A friend without a hero summary has no party to lend; an empty summary is a party of none.
+            if (entry.m_UserID.empty() || !entry.m_HasChar4Infos || isUsedFriendID(entry.m_UserID)) continue;
             if (RaidFriendListSlot* row = m_Rows.Take<RaidFriendListSlot>())
                 row->SetData(entry, isSelectedFriend(entry.m_UserID));
         }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "battle/BattleManager.h"
 #include "core/Main.h"
+#include "core/ScenarioGoal.h"
 #include "core/ScenarioPlayer.h"
 #include "data/GameTableManager.h"
 #include "data/LangTexts.h"
@@ -36,6 +38,18 @@ bool RaidResultShown() { return Main::m_RaidResultWindow != nullptr && Main::m_R
 bool PvPResultShown() { return Main::m_PvPResultWindow != nullptr && Main::m_PvPResultWindow->m_isVisible; }
 bool LogbridgeResultShown() {
     return Main::m_LogbridgeResultWindow != nullptr && Main::m_LogbridgeResultWindow->m_isVisible;
+}
+
+std::int64_t Counter(ValueController* counter) { return counter != nullptr ? counter->GetValue() : -1; }
+
+bool Shown(const engine::SceneObject* root) { return root != nullptr && root->activeSelf(); }
+
+// The report the server accepted: one more, and its outcome is the one shown.
+void CheckReport(ScenarioGoal& goal, const ScenarioGoal& before, const std::string& command, bool won) {
+    goal.Moved("one report", before, command + ".count", 1);
+    goal.Same("the outcome reported", won ? 1 : 0, command + ".isWin");
+    goal.Check(Main::m_BattleManager != nullptr && Main::m_BattleManager->m_ClientStageStartInfo.m_isClear == (won ? 1 : 0),
+               "the result shown is not the battle's");
 }
 
 }  // namespace
@@ -80,9 +94,10 @@ engine::Task RaidsScenario::PlayRaid(ScenarioPlayer& player) {
     co_await std::move(talk);
     if (player.finished()) co_return;
     RaidListSlot* first = Main::m_DefenseTownWindow->m_Rows.pool().row(0)->GetComponent<RaidListSlot>();
+    const RaidBossTable* boss = first->m_pRBT;
     const long long ticketsBefore = Main::m_UserData->m_RaidTicketController->GetValue();
-    player.Say("attack " + InLanguage(first->m_pRBT->m_BossName, 1) + " with " + std::to_string(ticketsBefore) +
-               " raid tickets");
+    player.Say("attack " + InLanguage(boss->m_BossName, 1) + " with " + std::to_string(ticketsBefore) + " raid tickets");
+    const ScenarioGoal before(player);
     first->ClickAttackBtn();
     engine::Task confirm = player.WaitFor("the raid confirmation", [] {
         return Main::m_MessageBoxManager->isShow &&
@@ -102,11 +117,28 @@ engine::Task RaidsScenario::PlayRaid(ScenarioPlayer& player) {
     engine::Task battle = PlayBattle(player, &RaidResultShown);
     co_await std::move(battle);
     if (player.finished()) co_return;
-    player.Say(std::string("result: ") + (Main::m_DefenseTownWindow->m_DefenseTowerBossData.m_isWin == 1 ? "victory" : "defeat"));
+    const bool won = Main::m_DefenseTownWindow->m_DefenseTowerBossData.m_isWin == 1;
+    player.Say(std::string("result: ") + (won ? "victory" : "defeat"));
+    ScenarioGoal goal(player);
+    CheckReport(goal, before, "endraid", won);
+    goal.Same("the boss reported", boss->m_Index, "endraid.RaidBossIndex");
+    goal.Check(Main::m_UserData->m_RaidTicketController->GetValue() == ticketsBefore - boss->m_NeedCouponCnt,
+               "the raid did not cost the boss's " + std::to_string(boss->m_NeedCouponCnt) + " tickets");
+    goal.Moved("the tickets spent", before, "raidTickets", -boss->m_NeedCouponCnt);
+    goal.Same("raid tickets", Counter(Main::m_UserData->m_RaidTicketController), "raidTickets");
+    goal.Moved("the reward", before, "jewels", won ? boss->m_RewardJewel : 0);
+    goal.Same("rubies", Counter(Main::m_UserData->m_JewelController), "jewels");
+    if (goal.hasServer())
+        goal.Check(goal.ServerListEntry("raidClears", static_cast<std::size_t>(boss->m_Index)) == boss->m_isClear,
+                   "the boss's clear flag is not the server's");
+    goal.Check(boss->m_isClear == (won ? 1 : 0), "the boss's clear flag does not follow the outcome");
+    goal.Same("the raid", -1, "raidBossInBattle");
     if (!player.Tap(RaidResultWindow::kLobbyButtonId, "lobby")) co_return;
     engine::Task back = player.WaitFor("the raid boss window", [] { return Main::m_DefenseTownWindow->m_isVisible; });
     co_await std::move(back);
-    if (!player.finished()) player.Finish(true, "played a raid to its result and returned to the raid bosses");
+    if (!player.finished())
+        goal.Finish(player, std::string("played a raid to its ") + (won ? "victory" : "defeat") +
+                                " for its tickets and reward, and returned to the raid bosses");
 }
 
 engine::Task RaidsScenario::PlayPvp(ScenarioPlayer& player) {
@@ -133,14 +165,33 @@ engine::Task RaidsScenario::PlayPvp(ScenarioPlayer& player) {
         player.Finish(true, "saw the nine seats; level " + std::to_string(level) + " fits no seat band (26 and up)");
         co_return;
     }
-    player.Say("challenge seat " + std::to_string(target->m_iSlotIndex));
+    const int seat = target->m_iSlotIndex;
+    player.Say("challenge seat " + std::to_string(seat));
+    const ScenarioGoal before(player);
     target->ClickBattleBtn();
     engine::Task battle = PlayBattle(player, &PvPResultShown);
     co_await std::move(battle);
+    if (player.finished()) co_return;
+    const bool won = Shown(Main::m_PvPResultWindow->m_SuccessRoot);
+    ScenarioGoal goal(player);
+    CheckReport(goal, before, "endpvp", won);
+    goal.Check(won != Shown(Main::m_PvPResultWindow->m_FailRoot), "the result page shows both or neither outcome");
+    goal.Same("the seat reported", seat, "endpvp.iLevelIndex");
+    goal.Same("the last fight's seat", seat, "pvpLastSeat");
+    goal.Same("the last fight's outcome", won ? 1 : 0, "pvpLastWin");
+    if (!won) goal.Moved("the gold of a lost fight", before, "gold", 0);
+    goal.Same("gold", Counter(Main::m_UserData->m_GoldController), "gold");
+    // The fight started the cooldown on both sides.
+    const double elapsed = arena.m_LastPvPElapsedTime;
+    goal.Check(elapsed > 0 && elapsed < arena.m_AttackCoolTime, "the arena's cooldown does not run");
+    if (goal.hasServer())
+        goal.Check(goal.ServerNumber("pvpCooldownLeft").value_or(0) > 0, "the server's cooldown does not run");
     if (player.finished() || !player.Tap(PvPResultWindow::kLobbyButtonId, "lobby")) co_return;
     engine::Task back = player.WaitFor("the arena", [] { return Main::m_PvPWindow->m_isVisible; });
     co_await std::move(back);
-    if (!player.finished()) player.Finish(true, "fought a PvP seat to its result and returned to the arena");
+    if (!player.finished())
+        goal.Finish(player, std::string("fought seat ") + std::to_string(seat) + " to its " + (won ? "victory" : "defeat") +
+                                ", its cooldown running, and returned to the arena");
 }
 
 engine::Task RaidsScenario::PlayLogbridge(ScenarioPlayer& player) {
@@ -159,16 +210,29 @@ engine::Task RaidsScenario::PlayLogbridge(ScenarioPlayer& player) {
     player.Say("attacks left: " + board.m_LeftAttackCntLabel->text());
     LogBridgeCharSlot& first = *board.m_LogBridgeEnemyCharSlot[0];
     player.Say("attack " + first.m_UserData.m_UserName);
+    const ScenarioGoal before(player);
     first.ClickBattleBtn();
     engine::Task opened = player.WaitFor("the battle's opening", [] { return !Main::m_LogbridgeWindow->m_isVisible; });
     co_await std::move(opened);
     if (player.finished()) co_return;
     engine::Task battle = PlayBattle(player, &LogbridgeResultShown);
     co_await std::move(battle);
+    if (player.finished()) co_return;
+    const bool won = Shown(Main::m_LogbridgeResultWindow->m_SuccessRoot);
+    ScenarioGoal goal(player);
+    CheckReport(goal, before, "endlogbridge", won);
+    goal.Same("the opponent reported", 0, "endlogbridge.AttackIndex");
+    goal.Same("the last fight's outcome", won ? 1 : 0, "logbridgeLastWin");
+    goal.Moved("the attacks left", before, "logbridgeAttacks", -1);
+    goal.Same("the attacks left", board.m_LeftAttackCnt, "logbridgeAttacks");
+    goal.Same("the opponents beaten", board.m_LogBridgeEnemyisDie, "logbridgeDead");
+    goal.Check(board.m_LogBridgeEnemyisDie.rfind(won ? "1" : "0", 0) == 0, "the first opponent's flag does not follow the outcome");
     if (player.finished() || !player.Tap(LogbridgeResultWindow::kLobbyButtonId, "lobby")) co_return;
     engine::Task back = player.WaitFor("the board", [] { return Main::m_LogbridgeWindow->m_isVisible; });
     co_await std::move(back);
-    if (!player.finished()) player.Finish(true, "fought a logbridge opponent to its result and returned to the board");
+    if (!player.finished())
+        goal.Finish(player, std::string("fought a logbridge opponent to its ") + (won ? "victory" : "defeat") +
+                                ", the attack spent, and returned to the board");
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // The public summary of another player as the game server sends it.  One
 // record type serves every list of other players: friends, friend requests,
 // clan members and join requests, and the opponents and allies of the battle
-// modes.  A new record has every number 0, the flag false and every text empty.
+// modes.  A new record has every number 0, the flags false and every text empty.
 
 #include <cstdint>
 #include <string>
@@ -39,6 +39,7 @@ public:
     std::string m_ArtifactState;     // equipment-ownership text
     std::string m_CurSelectedChar;   // unique indexes of the selected heroes, party order
     std::string m_strChar4Infos;     // hero summary string of the selected heroes
+    bool m_HasChar4Infos = false;    // the summary was sent (an empty one included)
     std::string m_FriendMessage;     // greeting
     std::string m_CurSelectedCharRaidHPState;
     std::int32_t m_iRaidOnline = 0;

@@ -36,6 +36,7 @@ void FriendRecordReader::ReadCommon(AnswerRecord& record, FriendData& data) {
     data.m_CurBattleRating = record.Int(13);
     data.m_CurSelectedChar = record.Text(14);
     data.m_strChar4Infos = record.Text(15);
+    data.m_HasChar4Infos = true;
     data.m_CurPrincessCostumIndex = record.Int(16);
     data.m_ArtifactState = record.Text(17);
     data.m_FriendMessage = record.Text(18);

@@ -1,7 +1,9 @@
 #pragma once
 // The result of a day-of-week dungeon run ("daydungeonclear"): victory or
 // defeat, the drops, coins and experience; retry (also automatically after
-// 3 s with an auto-repeat switch on), stage list and lobby.
+// 3 s with an auto-repeat switch on), stage list and lobby.  The window has
+// no next-stage button: the next-stage entry it shares with the normal
+// stage's result is reached by no control here.
 
 #include <string>
 

@@ -80,7 +80,8 @@ std::string InfinityDungeonWindow::RankingText(int ranking, int totalCount) {
     // No ranked players counted: there is no share to show.
     if (totalCount <= 0) return "-";
     const float share = static_cast<float>(ranking) / static_cast<float>(totalCount) * 100.0f + 1.0f;
-    if (!(share >= 0.0f && share <= 100.0f)) return "-";
+    // The share is truncated before it is placed: 100.5 still reads 100.
+    if (!(share >= 0.0f && share < 101.0f)) return "-";
     const int p = static_cast<int>(share);
     if (p <= 20) return text::Format("{0}(상위{1:F0}%)", ranking, p);
     if (p <= 60) return text::Format("{0}(중위{1:F0}%)", ranking, p);

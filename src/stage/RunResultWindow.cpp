@@ -9,6 +9,7 @@
 #include "stage/InGameCharStat.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
+#include "stage/StageListWindow.h"
 #include "stage/StageRunResult.h"
 #include "text/Format.h"
 #include "ui/ItemSlot.h"
@@ -108,6 +109,16 @@ void RunResultWindow::ProgressAuto() {
     StageRunResult::StartCountdown(gameObject(), [this] {
         if (m_isVisible) AutoDone();
     });
+}
+
+void RunResultWindow::ClickNextStageBtn() {
+    Stage* stage = Main::m_Stage;
+    StageStateTable* next = stage != nullptr ? stage->FindNextStage() : nullptr;
+    if (next == nullptr || !Stage::CheckEnterStageEnable(next)) return;
+    // The next stage is an ordinary run, never a mine upgrade.
+    stage->m_isMineUpdateStageIndex = -1;
+    if (Main::m_StageListWindow != nullptr) Main::m_StageListWindow->ClickEnterStage(next);
+    CloseWindow();
 }
 
 void RunResultWindow::ClickStageListBtn() {

@@ -44,6 +44,9 @@ public:
     // The 3 s countdown of the automatic repeat; at its end AutoDone.
     void ProgressAuto();
     virtual void ClickRetryBtn() = 0;
+    // Enters the stage after the current one through the stage list's entry,
+    // when there is one and it can be entered, and closes the window.
+    void ClickNextStageBtn();
     void ClickStageListBtn();
     void ClickLobbyBtn();
 
@@ -58,6 +61,7 @@ public:
     SummonStoneSlot* m_DropSummonStoneSlot = nullptr;
 
     GC_MESSAGES(WindowBase, engine::Method("ClickRetryBtn", &RunResultWindow::ClickRetryBtn),
+                engine::Method("ClickNextStageBtn", &RunResultWindow::ClickNextStageBtn),
                 engine::Method("ClickStageListBtn", &RunResultWindow::ClickStageListBtn),
                 engine::Method("ClickLobbyBtn", &RunResultWindow::ClickLobbyBtn),
                 engine::Method("ProgressAuto", &RunResultWindow::ProgressAuto))

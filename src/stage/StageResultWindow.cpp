@@ -1,6 +1,8 @@
 #include "stage/StageResultWindow.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "activities/CardGameWindow.h"
@@ -27,7 +29,6 @@
 #include "stage/InGameCharStat.h"
 #include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
-#include "stage/StageListWindow.h"
 #include "stage/StageRunResult.h"
 #include "stage/WorldMapWindow.h"
 #include "text/Format.h"
@@ -148,6 +149,8 @@ std::string StageResultWindow::RES_StageClear(const std::string& _Result, const 
         ShowDrops();
 
         const int floor = Stage::GetCurStageTable().m_Floor;
+        const int mineUpgrade = stage != nullptr ? stage->m_isMineUpdateStageIndex : -1;
+        const bool won = battle != nullptr && battle->m_ClientStageStartInfo.m_isClear == 1;
         if (clear.heroGranted && clear.hero != nullptr) {
             if (Main::m_CharacterManager != nullptr) Main::m_CharacterManager->AddInvenChar(clear.hero);
             if (Main::m_CharCardWindow != nullptr) Main::m_CharCardWindow->OpenForResult(clear.hero, *this);
@@ -156,19 +159,19 @@ std::string StageResultWindow::RES_StageClear(const std::string& _Result, const 
                     if (mine && mine->m_iOpenStageIndex == floor && Main::m_WorldMapWindow != nullptr)
                         Main::m_WorldMapWindow->StartTask(Main::m_WorldMapWindow->REQ_openminestageclear());
             }
-        }
-        // A mine upgrade run ends here whether or not a hero was granted, so
-        // the upgrade is never lost nor sent later for another floor.
-        if (stage != nullptr && stage->m_isMineUpdateStageIndex != -1) {
-            const bool won = battle != nullptr && battle->m_ClientStageStartInfo.m_isClear == 1;
-            if (won && Main::m_WorldMapWindow != nullptr)
-                Main::m_WorldMapWindow->StartTask(Main::m_WorldMapWindow->REQ_upgrademinestageclear(stage->m_isMineUpdateStageIndex));
-            else if (!won)
-                PlainMessage(kMineUpgradeFailed);
+            // The card comes first and opens this window when it closes; a
+            // mine upgrade run ends after that, so its upgrade is never lost
+            // nor sent later for another floor.
+            if (mineUpgrade != -1) {
+                m_PendingMineUpgrade = MineUpgradeEnd{mineUpgrade, won};
+                stage->m_isMineUpdateStageIndex = -1;
+            }
+        } else if (mineUpgrade == -1) {
+            OpenWindow();
+        } else {
+            EndMineUpgrade(MineUpgradeEnd{mineUpgrade, won});
             stage->m_isMineUpdateStageIndex = -1;
             if (Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
-        } else if (!clear.heroGranted) {
-            OpenWindow();
         }
 
         const bool cardGame = clear.cardGame == 5;
@@ -190,8 +193,21 @@ void StageResultWindow::ShowDrops() {
     StageRunResult::ShowDrops(m_ResultObtainItemSlots, Stage::GetCurStageTable(), true);
 }
 
+void StageResultWindow::EndMineUpgrade(const MineUpgradeEnd& _End) {
+    if (!_End.won) PlainMessage(kMineUpgradeFailed);
+    else if (Main::m_WorldMapWindow != nullptr)
+        Main::m_WorldMapWindow->StartTask(Main::m_WorldMapWindow->REQ_upgrademinestageclear(_End.mineIndex));
+}
+
 void StageResultWindow::OpenWindow() {
-    if (!ShowRun()) return;
+    // After a granted hero's card, the run's mine upgrade ends once its
+    // result is shown; the window's buttons lead on from there.
+    const std::optional<MineUpgradeEnd> pending = std::exchange(m_PendingMineUpgrade, std::nullopt);
+    if (ShowRun()) ShowNextButton();
+    if (pending) EndMineUpgrade(*pending);
+}
+
+void StageResultWindow::ShowNextButton() {
     const ServerStageStartInfo& counted = *StageRunResult::Counted();
     const bool won = counted.m_isClear == 1;
     if (m_GetRutyCntLabel != nullptr) m_GetRutyCntLabel->SetText(won ? "10" : "0");
@@ -221,16 +237,6 @@ void StageResultWindow::ClickRetryBtn() {
     if (stage == nullptr || !Stage::CheckEnterStageEnable(stage->m_CurStageTable)) return;
     CloseWindow();
     stage->SetState(GAMEROOMSTATE::READY);
-}
-
-void StageResultWindow::ClickNextStageBtn() {
-    Stage* stage = Main::m_Stage;
-    StageStateTable* next = stage != nullptr ? stage->FindNextStage() : nullptr;
-    if (next == nullptr || !Stage::CheckEnterStageEnable(next)) return;
-    // The next stage is an ordinary run, never a mine upgrade.
-    stage->m_isMineUpdateStageIndex = -1;
-    if (Main::m_StageListWindow != nullptr) Main::m_StageListWindow->ClickEnterStage(next);
-    CloseWindow();
 }
 
 void StageResultWindow::StartCardGame() {

@@ -6,6 +6,7 @@
 // counts down 3 s and then retries or goes on by itself.  The "stageclear"
 // answer opens it (or finishes a stage-mine upgrade).
 
+#include <optional>
 #include <string>
 
 #include "stage/RunResultWindow.h"
@@ -35,7 +36,6 @@ public:
     void OpenWindow() override;
 
     void ClickRetryBtn() override;
-    void ClickNextStageBtn();
     void StartCardGame();
     void ExitGame();
 
@@ -45,8 +45,7 @@ public:
     engine::SceneObject* m_ExitGameRootObj = nullptr;
     widgets::Label* m_GetRutyCntLabel = nullptr;
 
-    GC_MESSAGES(RunResultWindow, engine::Method("ClickNextStageBtn", &StageResultWindow::ClickNextStageBtn),
-                engine::Method("StartCardGame", &StageResultWindow::StartCardGame),
+    GC_MESSAGES(RunResultWindow, engine::Method("StartCardGame", &StageResultWindow::StartCardGame),
                 engine::Method("ExitGame", &StageResultWindow::ExitGame))
 
 protected:
@@ -55,7 +54,19 @@ protected:
     void AutoDone() override;
 
 private:
+    // How a mine upgrade run ended: the mine and whether the run was won.
+    struct MineUpgradeEnd {
+        int mineIndex = -1;
+        bool won = false;
+    };
     void ShowDrops();
+    void ShowNextButton();
+    // A won run sends the mine's upgrade; a lost one says it failed.
+    static void EndMineUpgrade(const MineUpgradeEnd& _End);
+
+    // The mine upgrade of a run whose answer granted a hero, ended when the
+    // hero card has closed and opened this window.
+    std::optional<MineUpgradeEnd> m_PendingMineUpgrade;
 };
 
 }  // namespace game

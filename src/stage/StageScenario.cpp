@@ -1,9 +1,16 @@
 #include "stage/StageScenario.h"
 
+#include <map>
+#include <optional>
 #include <string>
 
+#include "battle/BattleManager.h"
 #include "core/Main.h"
+#include "core/ScenarioGoal.h"
 #include "core/ScenarioPlayer.h"
+#include "data/GameTableManager.h"
+#include "data/ValueController.h"
+#include "stage/ServerStageStartInfo.h"
 #include "engine/Runtime.h"
 #include "stage/Stage.h"
 #include "engine/SceneObject.h"
@@ -30,7 +37,62 @@ bool TipShown() {
 
 bool StageResultShown() { return Main::m_StageResultWindow != nullptr && Main::m_StageResultWindow->m_isVisible; }
 
+constexpr const char* kStageClearKeys =
+    "select,MonsterLevel,StageStartCnt,CurBattleRating,ItemDropCnt,DropCoinCnt,ExpValue,isClear,StageIndex,"
+    "NewAchievementState";
+
+std::int64_t Counter(ValueController* counter) { return counter != nullptr ? counter->GetValue() : -1; }
+
+// The material's place in the table (the server's lists follow it) and its count.
+void CheckMaterial(ScenarioGoal& goal, const ScenarioGoal& before, int material, int gained) {
+    GameTableManager* tables = Main::m_GameTableManager;
+    if (tables == nullptr) return;
+    for (std::size_t at = 0; at < tables->m_MIT.size(); ++at) {
+        const auto& row = tables->m_MIT[at];
+        if (!row || row->m_iIndex != material) continue;
+        const std::string name = "material " + std::to_string(material);
+        const std::optional<std::int64_t> server = goal.ServerListEntry("materials", at);
+        const std::optional<std::int64_t> earlier = before.ServerListEntry("materials", at);
+        if (!goal.hasServer()) return;
+        goal.Check(server == row->m_CurCnt, name + ": the client has " + std::to_string(row->m_CurCnt) + ", the server " +
+                                                (server ? std::to_string(*server) : "nothing"));
+        goal.Check(server && earlier && *server - *earlier == gained,
+                   name + ": the server credited " + (server && earlier ? std::to_string(*server - *earlier) : "nothing") +
+                       ", the run counted " + std::to_string(gained));
+        return;
+    }
+}
+
 }  // namespace
+
+void StageScenario::CheckRunReport(ScenarioGoal& goal, const ScenarioGoal& before, const std::string& command,
+                                   const std::string& keys) {
+    const BattleManager* battle = Main::m_BattleManager;
+    const UserData* user = Main::m_UserData;
+    if (battle == nullptr || user == nullptr) {
+        goal.Check(false, "no battle to check");
+        return;
+    }
+    const ServerStageStartInfo& counted = battle->m_ClientStageStartInfo;
+    goal.Moved("one report", before, command + ".count", 1);
+    goal.Same("the report's keys", keys, command + ".keys");
+    goal.Same("the stage reported", counted.m_StageIndex, command + ".StageIndex");
+    goal.Same("the outcome reported", counted.m_isClear, command + ".isClear");
+    goal.Same("the drops reported", counted.CreateItemDropCntStr(), command + ".ItemDropCnt");
+    goal.Same("the run", 0, "stageRunOpen");
+    goal.Moved("the gold won", before, "gold", counted.m_DropCoinCnt);
+    goal.Same("gold", Counter(user->m_GoldController), "gold");
+    goal.Same("rubies", Counter(user->m_JewelController), "jewels");
+    goal.Same("raid tickets", Counter(user->m_RaidTicketController), "raidTickets");
+    goal.Same("stage starts", user->m_UserInfo.m_StageStartCnt, "stageStartCount");
+    goal.Same("highest cleared stage", user->m_UserInfo.m_iMaxClearStageIndex, "maxClearStage");
+    // Each material gains the counts of every drop entry that names it.
+    const StageStateTable& row = Stage::GetCurStageTable();
+    std::map<int, int> gained;
+    for (std::size_t k = 0; k < row.m_DropItemIndex.size() && k < counted.m_ItemDropCnt.size(); ++k)
+        if (row.m_DropItemIndex[k] >= 0) gained[row.m_DropItemIndex[k]] += counted.m_ItemDropCnt[k];
+    for (const auto& [material, count] : gained) CheckMaterial(goal, before, material, count);
+}
 
 engine::Task StageScenario::PlayTutorialBattle(ScenarioPlayer& player) {
     while (!player.finished() && !ScenarioPlayer::InState(LOBBYSTATE::LOBBY)) {
@@ -102,15 +164,23 @@ engine::Task StageScenario::Play(ScenarioPlayer& player) {
     if (player.finished() || !player.Tap(StageListWindow::kFirstSlotId + next % 10, "stage " + std::to_string(next)))
         co_return;
 
+    const ScenarioGoal before(player);
     engine::Task played = PlayToResult(player, &StageResultShown);
     co_await std::move(played);
     if (player.finished()) co_return;
     const bool won = Main::m_StageResultWindow->m_isClear == 1;
     player.Say(std::string("result: ") + (won ? "victory" : "defeat"));
+    ScenarioGoal goal(player);
+    CheckRunReport(goal, before, "stageclear", kStageClearKeys);
+    const int maxClear = Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex;
+    if (won) goal.Check(maxClear == next, "the won stage " + std::to_string(next) + " is not the highest cleared (" +
+                                              std::to_string(maxClear) + ")");
     if (!player.Tap(StageResultWindow::kLobbyButtonId, "lobby")) co_return;
     engine::Task back = player.WaitFor("the lobby", [] { return ScenarioPlayer::InState(LOBBYSTATE::LOBBY); });
     co_await std::move(back);
-    if (!player.finished()) player.Finish(true, "played stage " + std::to_string(next) + " to its result and returned to the lobby");
+    if (!player.finished())
+        goal.Finish(player, "played stage " + std::to_string(next) + " to its " + (won ? "victory" : "defeat") +
+                                ", reported and credited, and returned to the lobby");
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "harness/ClientHarness.h"
 #include "platform/DeviceId.h"
 #include "server/game/DefaultGame.h"
+#include "server/game/PlayerFacts.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,7 @@ protected:
     // Plays to the end; the road it printed.
     std::vector<std::string> PlayToTheEnd(const std::string& name) {
         auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+        player->SetServerView([this] { return devserver::PlayerFacts::Of(game.player()); });
         std::vector<std::string> printed;
         EXPECT_TRUE(player->Play(name, [&printed](const std::string& line) { printed.push_back(line); }));
         EXPECT_TRUE(client.StepUntil([player] { return player->finished(); }, 20000));

@@ -17,6 +17,7 @@ FriendData Friend(const std::string& id, const std::string& heroes = "", const s
     f.m_UserID = id;
     f.m_UserName = "name-" + id;
     f.m_strChar4Infos = heroes;
+    f.m_HasChar4Infos = true;
     f.m_CurSelectedChar = party;
     return f;
 }
@@ -68,6 +69,17 @@ TEST_F(RaidFriendListWindowTest, AtMostThreeFriendsAreChosenInTheOrderOfChoosing
     // Every opening starts with none chosen.
     picker().OpenWindow();
     EXPECT_EQ(picker().GetCurUsedFriendListString(), "");
+}
+
+TEST_F(RaidFriendListWindowTest, AFriendWithoutAHeroSummaryIsNotListedButOneWithAnEmptySummaryIs) {
+    FriendData missing = Friend("ann");
+    missing.m_HasChar4Infos = false;
+    friends() = {missing, Friend("bob"), Friend("cyd", Hero(5, 2), "5")};
+    picker().OpenWindow();
+    const std::vector<RaidFriendListSlot*> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->m_pFriendData.m_UserID, "bob");
+    EXPECT_EQ(rows[1]->m_pFriendData.m_UserID, "cyd");
 }
 
 TEST_F(RaidFriendListWindowTest, UsedFriendsAreHiddenButOneCharacterItemsAreNoIds) {

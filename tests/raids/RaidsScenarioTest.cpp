@@ -5,17 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleManager.h"
 #include "core/Main.h"
 #include "core/MainScene.h"
 #include "core/ScenarioPlayer.h"
+#include "data/GameTableManager.h"
+#include "data/SiteRows.h"
+#include "data/UserData.h"
+#include "data/ValueController.h"
 #include "harness/ClientHarness.h"
 #include "platform/DeviceId.h"
+#include "raids/LogbridgeWindow.h"
+#include "raids/PvPResultWindow.h"
+#include "raids/PvPWindow.h"
+#include "raids/RaidResultWindow.h"
+#include "raids/LogbridgeResultWindow.h"
 #include "server/game/DefaultGame.h"
+#include "server/game/PlayerFacts.h"
 
 namespace game {
 namespace {
 
-// The raid, PvP and logbridge scenarios played against the default game over real HTTP, as CI plays them.
+// The raid, PvP and logbridge scenarios played against the default game over
+// real HTTP, as CI plays them; each test checks the fight's real outcome on
+// both sides.
 class RaidsScenarioTest : public ::testing::Test {
 protected:
     static harness::ClientHarnessOptions Options() {
@@ -31,45 +44,95 @@ protected:
         game.SetPlayer(known);
     }
 
-    void PlayAndExpect(const char* name, const std::vector<std::string>& expected) {
+    // Plays the scenario to its end; the server's player as it was when the
+    // fight's start request came (the lobby may pay rewards before).
+    ScenarioPlayer* Play(const char* name, const std::string& startCommand = "") {
         auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
-        std::vector<std::string> road;
-        ASSERT_TRUE(player->Play(name, [&road](const std::string& line) { road.push_back(line); }));
-        ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 20000));
-        EXPECT_TRUE(player->reachedGoal()) << player->outcome();
-        std::size_t at = 0;
-        for (const std::string& line : road)
-            if (at < expected.size() && line.rfind(expected[at], 0) == 0) ++at;
-        std::string all;
-        for (const std::string& line : road) all += line + "\n";
-        EXPECT_EQ(at, expected.size()) << name << " misses: " << (at < expected.size() ? expected[at] : "") << "\n"
-                                       << all;
+        player->SetServerView([this] { return devserver::PlayerFacts::Of(game.player()); });
+        EXPECT_TRUE(player->Play(name, {}));
+        if (!startCommand.empty()) {
+            EXPECT_TRUE(client.StepUntil([&] { return player->finished() || !client.server().RequestsFor(startCommand).empty(); }, 20000));
+            atStart = game.player();
+        }
+        EXPECT_TRUE(client.StepUntil([player] { return player->finished(); }, 20000));
+        return player;
     }
+    int Reports(const std::string& command) {
+        const devserver::DevPlayer player = game.player();
+        const auto found = player.reports.byCommand.find(command);
+        return found == player.reports.byCommand.end() ? 0 : found->second.count;
+    }
+    bool ClientWon() { return battle().m_ClientStageStartInfo.m_isClear == 1; }
+    BattleManager& battle() { return *Main::m_BattleManager; }
+    UserData& user() { return client.userData(); }
 
     devserver::DefaultGame game;
     harness::ClientHarness client{Options()};
+    devserver::DevPlayer atStart;
 };
 
-TEST_F(RaidsScenarioTest, TheRaidScenarioPlaysARaidWithItsTicketsToTheResult) {
-    PlayAndExpect(RaidsScenario::kRaid,
-                  {"tap 6109 (world map)", "tap 9204 (raid)", "request raidinfo", "answer raidinfo?1", "attack Red Dragon with 15 raid tickets", "tap 1301 (yes)",
-                   "tap 7703 (start the raid)", "request startraid", "answer startraid?1", "raid tickets left: 13",
-                   "request endraid", "answer endraid?1", "result: ", "tap 3109 (lobby)", "goal reached"});
-    EXPECT_EQ(game.player().raidTickets, 13);
+TEST_F(RaidsScenarioTest, TheRaidScenarioSpendsTheBossesTicketsAndTheServerPaysWhatTheClientShows) {
+    const int ticketsBefore = game.player().raidTickets;
+    ScenarioPlayer* player = Play(RaidsScenario::kRaid, "startraid");
+    ASSERT_TRUE(player->reachedGoal()) << player->outcome();
+    const devserver::DevPlayer& before = atStart;
+    const RaidBossTable& boss = *Main::m_GameTableManager->m_RBT.at(0);
+    const devserver::DevPlayer after = game.player();
+    EXPECT_EQ(Reports("endraid"), 1);
+    EXPECT_EQ(after.raidTickets, ticketsBefore - boss.m_NeedCouponCnt);
+    EXPECT_EQ(user().m_RaidTicketController->GetValue(), after.raidTickets);
+    const bool won = ClientWon();
+    EXPECT_EQ(after.jewels, before.jewels + (won ? boss.m_RewardJewel : 0));
+    EXPECT_EQ(user().m_JewelController->GetValue(), after.jewels);
+    ASSERT_FALSE(after.modes.raidClears.empty());
+    EXPECT_EQ(after.modes.raidClears[0], won ? 1 : 0);
+    EXPECT_EQ(boss.m_isClear, after.modes.raidClears[0]);
 }
 
-TEST_F(RaidsScenarioTest, ThePvpScenarioChallengesTheSeatOfItsBandAndFightsToTheResult) {
-    PlayAndExpect(RaidsScenario::kPvp, {"tap 6109 (world map)", "tap 9205 (PvP)", "request getpvpchairlist", "answer getpvpchairlist?1", "challenge seat 4",
-                                        "request startpvp", "answer startpvp?1", "request endpvp", "answer endpvp?1",
-                                        "tap 3909 (lobby)", "goal reached"});
+TEST_F(RaidsScenarioTest, TheRaidGoalIsNotReachedWhenTheShownRewardIsNotTheServers) {
+    // A server that reports a win and a jewel total it never paid.
+    client.server().Handle("endraid", [](const devserver::ServerRequest&) {
+        return devserver::Reply::Answer("1", "0`1`99999`1,0,0,0,0,0`1&");
+    });
+    ScenarioPlayer* player = Play(RaidsScenario::kRaid);
+    EXPECT_FALSE(player->reachedGoal());
+    EXPECT_NE(player->outcome().find("rubies"), std::string::npos) << player->outcome();
 }
 
-TEST_F(RaidsScenarioTest, TheLogbridgeScenarioFightsAnOpponentToTheResult) {
-    PlayAndExpect(RaidsScenario::kLogbridge,
-                  {"tap 6117 (logbridge)", "request getlogbridgeinfo", "answer getlogbridgeinfo?1", "attacks left: 7 / 7",
-                   "attack Rival1", "request getlogbridgeenemycharinfo", "answer getlogbridgeenemycharinfo?1",
-                   "request startlogbridge", "answer startlogbridge?1", "request endlogbridge", "answer endlogbridge?1",
-                   "goal reached"});
+TEST_F(RaidsScenarioTest, ThePvpScenarioReportsTheSeatAndBothSidesHoldTheResultAndTheCooldown) {
+    ScenarioPlayer* player = Play(RaidsScenario::kPvp, "startpvp");
+    ASSERT_TRUE(player->reachedGoal()) << player->outcome();
+    const devserver::DevPlayer& before = atStart;
+    const devserver::DevPlayer after = game.player();
+    EXPECT_EQ(Reports("endpvp"), 1);
+    const bool won = ClientWon();
+    EXPECT_EQ(Main::m_PvPResultWindow->m_SuccessRoot->activeSelf(), won);
+    EXPECT_EQ(after.modes.pvpLastWin, won ? 1 : 0);
+    EXPECT_EQ(after.modes.pvpLastSeat, battle().m_ClientStageStartInfo.iLevelIndex);
+    EXPECT_EQ(after.gold, before.gold + (won ? 5000 : 0));
+    EXPECT_EQ(user().m_GoldController->GetValue(), after.gold);
+    // The cooldown runs on both sides: the client counts from the start, the
+    // server holds when the fight began.
+    EXPECT_GT(Main::m_PvPWindow->m_LastPvPElapsedTime, 0);
+    EXPECT_LT(Main::m_PvPWindow->m_LastPvPElapsedTime, 1800);
+    EXPECT_NE(after.modes.pvpLastFightStart, 0);
+}
+
+TEST_F(RaidsScenarioTest, TheLogbridgeScenarioSpendsAnAttackAndBothSidesHoldTheOpponentsFlags) {
+    ScenarioPlayer* player = Play(RaidsScenario::kLogbridge, "getlogbridgeenemycharinfo");
+    ASSERT_TRUE(player->reachedGoal()) << player->outcome();
+    const devserver::DevPlayer& before = atStart;
+    const devserver::DevPlayer after = game.player();
+    EXPECT_EQ(Reports("endlogbridge"), 1);
+    const bool won = ClientWon();
+    EXPECT_EQ(Main::m_LogbridgeResultWindow->m_SuccessRoot->activeSelf(), won);
+    EXPECT_EQ(after.modes.logbridgeLastWin, won ? 1 : 0);
+    EXPECT_EQ(after.modes.logbridgeAttacks, before.modes.logbridgeAttacks - 1);
+    EXPECT_EQ(Main::m_LogbridgeWindow->m_LeftAttackCnt, after.modes.logbridgeAttacks);
+    EXPECT_EQ(after.modes.logbridgeDead[0], won ? 1 : 0);
+    std::string flags;
+    for (int flag : after.modes.logbridgeDead) flags += (flags.empty() ? "" : ",") + std::to_string(flag);
+    EXPECT_EQ(Main::m_LogbridgeWindow->m_LogBridgeEnemyisDie, flags);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "server/game/AccountCommands.h"
 #include "server/game/LogbridgeCommands.h"
 #include "server/game/PvpCommands.h"
 #include "server/game/RaidCommands.h"
@@ -37,6 +38,26 @@ TEST(PvpCommandsTest, NineSeatsAndAFightEndsOnlyAfterItsStart) {
     EXPECT_EQ(game.Run("endpvp", {{"iLevelIndex", "3"}, {"isWin", "1"}}).result(), "1");
     EXPECT_EQ(game.Run("resetpvpattacktime").body(), "0`0&");
     EXPECT_EQ(game.Run("resetpvpattacktime").result(), "0");  // no jewels left
+}
+
+// The server holds the cooldown: a second fight within 1800 s is refused,
+// the sign-in tells how long ago the last one began, and a paid reset ends it.
+TEST(PvpCommandsTest, TheServerHoldsTheCooldownOfTheLastFight) {
+    test_support::SignedInGame game;
+    EXPECT_EQ(AccountCommands::LoginRecord(game.game.player())[67], "99999");
+    ASSERT_EQ(game.Run("startpvp").result(), "1");
+    ASSERT_EQ(game.Run("endpvp", {{"iLevelIndex", "4"}, {"isWin", "0"}}).result(), "1");
+    EXPECT_EQ(game.Run("endpvp", {{"iLevelIndex", "4"}, {"isWin", "0"}}).result(), "0");  // one report a fight
+    const DevPlayer fought = game.game.player();
+    EXPECT_EQ(fought.modes.pvpLastSeat, 4);
+    EXPECT_EQ(fought.modes.pvpLastWin, 0);
+    const int since = std::stoi(AccountCommands::LoginRecord(fought)[67]);
+    EXPECT_GE(since, 0);
+    EXPECT_LT(since, 60);
+    EXPECT_EQ(game.Run("startpvp").result(), "0");  // cooling
+    ASSERT_EQ(game.Run("resetpvpattacktime").result(), "1");
+    EXPECT_EQ(AccountCommands::LoginRecord(game.game.player())[67], "99999");
+    EXPECT_EQ(game.Run("startpvp").result(), "1");
 }
 
 TEST(LogbridgeCommandsTest, ARunCountsAttacksDeathsAndPaysOnceAllFiveAreDead) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SignedInGame.h"
+#include "server/game/ItemCatalogue.h"
 #include "text/Split.h"
 
 namespace devserver {
@@ -41,10 +42,56 @@ TEST(StageCommandsTest, AStartGrantsARunForATicketAndItsReportIsCappedByTheGrant
     EXPECT_EQ(fields[1], std::to_string(before.gold + StageCommands::GrantedGold(1)));
     EXPECT_EQ(fields[3], "1");
     EXPECT_EQ(session.game.player().maxClearStage, 1);
-    EXPECT_EQ(session.game.player().raidTickets, before.raidTickets);
+    // The ticket stays spent: the answer carries no ticket count to tell the client.
+    EXPECT_EQ(session.game.player().raidTickets, before.raidTickets - 1);
 
     // One report per granted run.
     EXPECT_EQ(session.Run("stageclear", ClearKeys("1", "10", "1")).result(), "0");
+}
+
+// The client adds each counted drop to the material of its entry: the
+// floor's first two drops, the quest material collected on the floor, none.
+TEST(StageCommandsTest, AReportedRunAddsItsDropsToTheMaterialsOfItsEntries) {
+    const ItemCatalogue catalogue = ItemCatalogue::Load(GC_ASSET_DIR);
+    const std::array<int, 4> drops = catalogue.StageClearDrops(3);
+    ASSERT_EQ(drops[3], -1);
+    ASSERT_EQ(drops[2], 67);  // floor 3 is where the first quest collects material 67
+    const std::optional<std::size_t> first = catalogue.MaterialAt(drops[0]);
+    const std::optional<std::size_t> quest = catalogue.MaterialAt(drops[2]);
+    ASSERT_TRUE(first && quest);
+
+    test_support::SignedInGame session;
+    DevPlayer player = session.game.player();
+    player.maxClearStage = 5;
+    session.game.SetPlayer(player);
+    const std::vector<int> before = session.game.player().items.materials;
+    ASSERT_EQ(session.Run("startstage", {{"StageIndex", "3"}, {"StageStartCnt", "0"}}).result(), "1");
+    ASSERT_EQ(StageCommands::GrantedItems(3), (std::vector<int>{1, 0, 1, 0}));
+    std::vector<ServerRequest::Field> keys = ClearKeys("3", "10", "0");
+    keys[3].second = "5,0,1,0";  // more of the first drop than was granted
+    ASSERT_EQ(session.Run("stageclear", keys).result(), "1");
+    const std::vector<int>& after = session.game.player().items.materials;
+    EXPECT_EQ(after[*first], before[*first] + 1);
+    EXPECT_EQ(after[*quest], before[*quest] + 1);
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
+    EXPECT_EQ(changed, 2);
+}
+
+TEST(StageCommandsTest, ADayDungeonReportAddsItsDropsToTheWeekdayRowsMaterials) {
+    const ItemCatalogue catalogue = ItemCatalogue::Load(GC_ASSET_DIR);
+    const std::array<int, 4> drops = catalogue.DayDungeonClearDrops(8000);
+    EXPECT_EQ(drops, (std::array<int, 4>{98, 1, 88, -1}));
+    const std::optional<std::size_t> first = catalogue.MaterialAt(98);
+    ASSERT_TRUE(first);
+    test_support::SignedInGame session;
+    const std::vector<int> before = session.game.player().items.materials;
+    ASSERT_EQ(session.Run("startdaydungeon", {{"StageIndex", "8000"}, {"StageStartCnt", "0"}, {"EnterIndex", "0"},
+                                              {"MyLevel", "1"}, {"MonsterLevel", "20"}}).result(), "1");
+    std::vector<ServerRequest::Field> keys = ClearKeys("8000", "10", "1");
+    keys[3].second = "2,0,0,0";
+    ASSERT_EQ(session.Run("daydungeonclear", keys).result(), "1");
+    EXPECT_EQ(session.game.player().items.materials[*first], before[*first] + 2);
 }
 
 TEST(StageCommandsTest, StartsAndReportsOutsideTheRulesAreRefused) {

@@ -32,6 +32,7 @@ void ExpectFields(const FriendData& d) {
     EXPECT_EQ(d.m_CurBattleRating, 450);
     EXPECT_EQ(d.m_CurSelectedChar, "1,2");
     EXPECT_EQ(d.m_strChar4Infos, "1,100,0,1|");
+    EXPECT_TRUE(d.m_HasChar4Infos);
     EXPECT_EQ(d.m_CurPrincessCostumIndex, 6);
     EXPECT_EQ(d.m_ArtifactState, "0,1");
     EXPECT_EQ(d.m_FriendMessage, "hi");

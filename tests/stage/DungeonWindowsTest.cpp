@@ -23,7 +23,8 @@ TEST(InfinityDungeonWindowTest, TheRankLabelNamesTheTopRanksAndTheShareOfTheRest
     const Case cases[] = {
         {16, 100, "16 위"},           {17, 100, "17(상위18%)"}, {30, 100, "30(중위31%)"},
         {70, 100, "70(하위71%)"},      {100, 100, "-"},          {17, 0, "-"},
-        {17, -5, "-"},
+        {17, -5, "-"},                {995, 1000, "995(하위100%)"}, {999, 1000, "999(하위100%)"},
+        {1000, 1000, "-"},            {2000000000, 1, "-"},
     };
     for (const Case& c : cases) EXPECT_EQ(InfinityDungeonWindow::RankingText(c.rank, c.players), c.text) << c.rank << "/" << c.players;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ValueController.h"
+#include "heroes/CharCardWindow.h"
 #include "stage/StageRoomFixture.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -55,10 +56,10 @@ TEST_F(StageResultWindowTest, AnyOtherCodeOrABadRecordAppliesNothing) {
     EXPECT_FALSE(result().m_isVisible);
 }
 
-TEST_F(StageResultWindowTest, ALostMineUpgradeEndsInTheLobbyEvenWhenAHeroIsGranted) {
+TEST_F(StageResultWindowTest, ALostMineUpgradeEndsInTheLobbyWithoutAResult) {
     stage().m_isMineUpdateStageIndex = 3;
     battle().m_ClientStageStartInfo.m_isClear = 0;
-    ASSERT_EQ(result().RES_StageClear("1", ClearBody(1)), "1");
+    ASSERT_EQ(result().RES_StageClear("1", ClearBody(0)), "1");
     client.Step(2);
     EXPECT_EQ(Shown(), StageResultWindow::kMineUpgradeFailed);
     EXPECT_EQ(stage().m_isMineUpdateStageIndex, -1);
@@ -68,18 +69,55 @@ TEST_F(StageResultWindowTest, ALostMineUpgradeEndsInTheLobbyEvenWhenAHeroIsGrant
     EXPECT_TRUE(RequestsFor("upgrademinestageclear").empty());
 }
 
-TEST_F(StageResultWindowTest, AWonMineUpgradeIsSentForItsMineWhateverTheHeroField) {
-    for (int heroFlag : {0, 1}) {
+// A granted hero's card comes first, then the result, then the mine's end.
+TEST_F(StageResultWindowTest, AMineUpgradeWithAGrantedHeroEndsAfterTheCardAndTheResult) {
+    for (int won : {0, 1}) {
         client.server().ClearRequests();
+        Main::m_MessageBoxManager->m_YesNoWindows.clear();
+        if (Main::m_MessageBoxManager->isShow) Main::m_MessageBoxManager->ClickNo();
         stage().m_isMineUpdateStageIndex = 3;
-        battle().m_ClientStageStartInfo.m_isClear = 1;
-        ASSERT_EQ(result().RES_StageClear("1", ClearBody(heroFlag)), "1");
+        battle().m_ClientStageStartInfo.m_isClear = won;
+        ASSERT_EQ(result().RES_StageClear("1", ClearBody(1)), "1");
         ASSERT_TRUE(client.StepUntilIdle());
-        const std::vector<ServerRequest> upgrades = RequestsFor("upgrademinestageclear");
-        ASSERT_EQ(upgrades.size(), 1u) << heroFlag;
-        EXPECT_EQ(upgrades[0].Value("MineIndex"), "3");
+        EXPECT_TRUE(Main::m_CharCardWindow->m_isVisible) << won;
+        EXPECT_FALSE(result().m_isVisible) << won;
+        EXPECT_FALSE(Main::m_MessageBoxManager->isShow) << won;
+        EXPECT_TRUE(RequestsFor("upgrademinestageclear").empty()) << won;
+        // The next run is no mine upgrade, whatever happens to this one.
         EXPECT_EQ(stage().m_isMineUpdateStageIndex, -1);
+
+        ASSERT_TRUE(client.StepUntil([this] { return result().m_isVisible; }, 200)) << won;
+        EXPECT_FALSE(Main::m_CharCardWindow->m_isVisible);
+        ASSERT_TRUE(client.StepUntilIdle());
+        client.Step(2);
+        const std::vector<ServerRequest> upgrades = RequestsFor("upgrademinestageclear");
+        if (won == 1) {
+            ASSERT_EQ(upgrades.size(), 1u);
+            EXPECT_EQ(upgrades[0].Value("MineIndex"), "3");
+        } else {
+            EXPECT_TRUE(upgrades.empty());
+            EXPECT_EQ(Shown(), StageResultWindow::kMineUpgradeFailed);
+        }
+        result().CloseWindow();
+        // Opening the result again ends nothing more.
+        client.server().ClearRequests();
+        result().OpenWindow();
+        ASSERT_TRUE(client.StepUntilIdle());
+        EXPECT_TRUE(RequestsFor("upgrademinestageclear").empty());
+        result().CloseWindow();
     }
+}
+
+TEST_F(StageResultWindowTest, AWonMineUpgradeWithoutAHeroIsSentForItsMineAtOnce) {
+    stage().m_isMineUpdateStageIndex = 3;
+    battle().m_ClientStageStartInfo.m_isClear = 1;
+    ASSERT_EQ(result().RES_StageClear("1", ClearBody(0)), "1");
+    ASSERT_TRUE(client.StepUntilIdle());
+    const std::vector<ServerRequest> upgrades = RequestsFor("upgrademinestageclear");
+    ASSERT_EQ(upgrades.size(), 1u);
+    EXPECT_EQ(upgrades[0].Value("MineIndex"), "3");
+    EXPECT_EQ(stage().m_isMineUpdateStageIndex, -1);
+    EXPECT_FALSE(result().m_isVisible);
 }
 
 TEST_F(StageResultWindowTest, AWonRunShowsTheWholeGrant) {

@@ -20,6 +20,7 @@
 #include "harness/ClientHarness.h"
 #include "platform/DeviceId.h"
 #include "server/game/DefaultGame.h"
+#include "server/game/PlayerFacts.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
 #include "stage/StageResultWindow.h"
@@ -71,6 +72,7 @@ protected:
         known.raidTickets = 100;
         game.SetPlayer(known);
         auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+        player->SetServerView([this] { return devserver::PlayerFacts::Of(game.player()); });
         ASSERT_TRUE(player->Play(ScenarioPlayer::kReturning, {}));
         ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 20000));
         ASSERT_TRUE(player->reachedGoal()) << player->outcome();

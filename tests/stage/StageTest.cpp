@@ -10,6 +10,7 @@
 #include "data/ValueController.h"
 #include "stage/PauseWindow.h"
 #include "stage/ServerStageStartInfo.h"
+#include "heroes/CharCardWindow.h"
 #include "stage/StageRoomFixture.h"
 #include "stage/StageWindowManager.h"
 #include "widgets/Button.h"
@@ -249,6 +250,42 @@ TEST_F(StageTest, TheResultWindowsButtonsLeadWhereTheySay) {
     ASSERT_TRUE(client.StepUntil([this] { return client.lobby().GetState() == LOBBYSTATE::LOBBY && client.lobby().m_StateLoop; }));
     client.Step(2);
     EXPECT_EQ(stage().m_RoomState, GAMEROOMSTATE::NONE);
+}
+
+// A mine-upgrade run whose answer grants a hero: the card, then the result in
+// the stage, then the mine's end; the result never stands over the lobby.
+// (Mine 3's upgrade run fights level-50 monsters: the party loses.)
+TEST_F(StageTest, AMineUpgradeRunThatGrantsAHeroShowsTheCardThenTheResultThenTheMinesEnd) {
+    SignIn();
+    client.server().Handle("stageclear", [](const ServerRequest&) {
+        return Reply::Answer("1", "0`51000`13`1`5,0,0,0,0`1`7`9001`3`0`1,2,3,4`0`1200&");
+    });
+    stage().m_isMineUpdateStageIndex = 3;
+    Enter(1);
+    ASSERT_TRUE(client.StepUntil([this] { PassTalk(); return Main::m_CharCardWindow->m_isVisible; }, 6000));
+    ASSERT_EQ(battle().m_ClientStageStartInfo.m_isClear, 0);
+    const double carded = Now();
+    bool lobbyUnderResult = false;
+    ASSERT_TRUE(client.StepUntil([this, &lobbyUnderResult] {
+        lobbyUnderResult = lobbyUnderResult || client.lobby().GetState() == LOBBYSTATE::LOBBY;
+        return Main::m_StageResultWindow->m_isVisible;
+    }, 300));
+    EXPECT_GE(Now() - carded, 3.0 - kFrame);
+    ASSERT_TRUE(client.StepUntil([this, &lobbyUnderResult] {
+        lobbyUnderResult = lobbyUnderResult || client.lobby().GetState() == LOBBYSTATE::LOBBY;
+        return Main::m_MessageBoxManager->isShow;
+    }, 300));
+    EXPECT_EQ(Main::m_MessageBoxManager->m_CurWindowInfo.exp, StageResultWindow::kMineUpgradeFailed);
+    client.Step(100);  // well past the point where the old flow went to the lobby
+    EXPECT_FALSE(lobbyUnderResult);
+    EXPECT_EQ(client.lobby().GetState(), LOBBYSTATE::STAGE);
+    EXPECT_TRUE(Main::m_StageResultWindow->m_isVisible);
+    EXPECT_TRUE(RequestsFor("upgrademinestageclear").empty());
+    EXPECT_EQ(stage().m_isMineUpdateStageIndex, -1);
+    // The result's lobby button leads out.
+    Main::m_StageResultWindow->ClickLobbyBtn();
+    ASSERT_TRUE(client.StepUntil([this] { return client.lobby().GetState() == LOBBYSTATE::LOBBY; }));
+    EXPECT_FALSE(Main::m_StageResultWindow->m_isVisible);
 }
 
 TEST_F(StageTest, PlayClockTextDropsTheHours) {

@@ -1,0 +1,61 @@
+#include "server/game/PlayerFacts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "server/game/PvpCommands.h"
+#include "text/Split.h"
+#include "text/ToText.h"
+
+namespace devserver {
+
+namespace {
+
+template <class Values>
+std::string Joined(const Values& values) {
+    std::string out;
+    for (const auto& value : values) out += (out.empty() ? "" : ",") + text::ToString(value);
+    return out;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> PlayerFacts::Of(const DevPlayer& player) {
+    using text::ToString;
+    std::map<std::string, std::string> facts;
+    facts["userId"] = player.userId;
+    facts["nickname"] = player.nickname;
+    facts["maxClearStage"] = ToString(player.maxClearStage);
+    facts["gold"] = ToString(player.gold);
+    facts["jewels"] = ToString(player.jewels);
+    facts["raidTickets"] = ToString(player.raidTickets);
+    facts["stageStartCount"] = ToString(player.stageStartCount);
+    facts["materials"] = Joined(player.items.materials);
+    facts["stageRunOpen"] = player.stages.run.open ? "1" : "0";
+    facts["dayDungeonDay"] = ToString(player.stages.dayDungeonDay);
+    facts["infinityAttackCount"] = ToString(player.stages.infinityAttackCount);
+    facts["infinityBestPoints"] = ToString(player.stages.infinityBestPoints);
+    facts["infinityRunOpen"] = player.stages.infinityOpen ? "1" : "0";
+    facts["raidClears"] = Joined(player.modes.raidClears);
+    facts["raidBossInBattle"] = ToString(player.modes.raidBossInBattle);
+    facts["pvpLastSeat"] = ToString(player.modes.pvpLastSeat);
+    facts["pvpLastWin"] = ToString(player.modes.pvpLastWin);
+    const double start = player.modes.pvpLastFightStart;
+    const double left = start == 0 ? 0 : std::max(0.0, PvpCommands::kCoolTimeSeconds - (PvpCommands::Now() - start));
+    facts["pvpCooldownLeft"] = ToString(static_cast<int>(left));
+    facts["logbridgeAttacks"] = ToString(player.modes.logbridgeAttacks);
+    facts["logbridgeDead"] = Joined(player.modes.logbridgeDead);
+    facts["logbridgeLastWin"] = ToString(player.modes.logbridgeLastWin);
+    for (const auto& [command, report] : player.reports.byCommand) {
+        facts[command + ".count"] = ToString(report.count);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : report.fields) {
+            keys.push_back(key);
+            facts[command + "." + key] = value;
+        }
+        facts[command + ".keys"] = text::Join(keys, ",");
+    }
+    return facts;
+}
+
+}  // namespace devserver
