@@ -118,7 +118,7 @@ bool ConquestBattleSync::ApplyReportAnswer(std::string_view body, bool& showNoti
         ConquestBattleUnit* boss = m_Field != nullptr ? m_Field->Boss() : nullptr;
         if (boss != nullptr && boss->CurHP() >= static_cast<double>(entry.bossHP)) {
             boss->SetCurHP(static_cast<double>(entry.bossHP));
-            boss->ShowHP();
+            boss->UpdateHPBarHeight();
         }
     }
     return true;
