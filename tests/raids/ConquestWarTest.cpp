@@ -621,6 +621,13 @@ TEST_P(ConquestWarTest, TheServersBossHPOnlyEverLowersTheBoss) {
     // A record that does not read changes nothing.
     EXPECT_EQ(site().RES_Report("1", "0`x`0&"), "0");
     EXPECT_EQ(battle.boss.hp, 450000);
+    // The server holding the boss beaten fells it, once.
+    EXPECT_FALSE(battle.boss.dead);
+    EXPECT_EQ(site().RES_Report("1", "0`0`0&"), "1");
+    EXPECT_EQ(battle.boss.hp, 0);
+    EXPECT_TRUE(battle.boss.dead);
+    EXPECT_EQ(site().RES_Report("1", "0`0`0&"), "1");
+    EXPECT_EQ(battle.boss.deaths, 1);
 }
 
 TEST_P(ConquestWarTest, ReportedDamageComesOffOnlyOnceTheServerAcceptedIt) {
