@@ -25,10 +25,11 @@ public:
     // The page's layout by its panel id (the clan azit's at 6500, the union wars' 10,000 up).
     struct Ids {
         int panel;
-        int ViewButton() const { return panel + 12; }
         int Share() const { return panel + 2; }
         int Damage() const { return panel + 3; }
         int BackButton() const { return panel + 11; }
+        // The union azit page's view button, beside the back button.
+        int ViewButton() const { return panel + 12; }
         int Gauge() const { return panel + 20; }
         int Percent() const { return panel + 21; }
         int HP() const { return panel + 22; }
