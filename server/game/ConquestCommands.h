@@ -31,7 +31,7 @@ public:
     // While it fights, each report of the player takes this share of the
     // boss's full HP off for the simulated attacker too: a battle of the
     // development game is decided within a minute of play.
-    static constexpr int kAllyShareDivisor = 20;
+    static constexpr int kAllyShareDivisor = 8;
 
     static void Register(DefaultGame& game);
 };

@@ -111,6 +111,9 @@ public:
     bool m_LevelLabelActive = false;
     std::string m_LevelLabel;
     Color32 m_LevelLabelColor{255, 255, 255, 255};
+    // The HP text of the bar, "{0:N0}" of the current HP, where a conquest war
+    // shows a co-attacker's reported HP.
+    std::string m_CurHPLabel;
     // Skill banner (presentation): text, alpha, and the time it has shown.
     std::string m_SkillTextLabel;
     float m_SkillTextAlpha = 0;

@@ -84,6 +84,7 @@
 #include "platform/DeviceId.h"
 #include "platform/RewardedAd.h"
 #include "raids/AzitInfoWindow.h"
+#include "raids/AzitResultWindow.h"
 #include "raids/AzitMapWindow.h"
 #include "raids/DefenseTownWindow.h"
 #include "raids/LogBridgeManager.h"
@@ -148,6 +149,8 @@
 #include "ui/TipWindow.h"
 #include "ui/Vesk_IDManager.h"
 #include "union/UnionAzitInfoWindow.h"
+#include "union/UnionAzitResultWindow.h"
+#include "union/UnionRaidResultWindow.h"
 #include "union/UnionWindow.h"
 #include "union/UnionAzitMapWindow.h"
 #include "union/UnionRaidInfoWindow.h"
@@ -271,6 +274,12 @@ void MainScene::AddComponents(engine::SceneObject& root, engine::SceneObject& ui
 #undef GC_MAIN_SCENE_ADD
     m_main->temp_FileIO =
         root.CreateChild("FileIO")->AddComponent<FileIO>(platform::LocalFileFolder(m_settings.dataFolder));
+
+    // The conquest wars' result pages stand in the scene with their widgets
+    // (bound at start-up like every window), though no step of the game opens them.
+    AddToScene<AzitResultWindow>(root, uiRoot, "AzitResultWindow");
+    AddToScene<UnionAzitResultWindow>(root, uiRoot, "UnionAzitResultWindow");
+    AddToScene<UnionRaidResultWindow>(root, uiRoot, "UnionRaidResultWindow");
 
     PHPServerLayer::BuildLoadingPanel(uiRoot);
     ScreenTouchEffect::RegisterPrefab(root.runtime().resources());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "raids/ConquestSiteWindow.h"
+#include "raids/ConquestResultInfo.h"
 
 namespace game {
 
@@ -40,6 +41,8 @@ public:
 
     // The site shown (not owned); null before the first opening.
     AzitTable* m_pCurAZT = nullptr;
+    // The result page's record; no step of the game fills it.
+    AzitResultInfo m_AzitResultInfo;
 
 protected:
     void KeepSite(const ConquestSite& site) override;

@@ -19,8 +19,12 @@ public:
     virtual bool isDie() const = 0;
     // Marks the unit dead and puts it into its Die state.
     virtual void SetDie() = 0;
-    // Redraws the HP bar (current HP over buffed full HP) and the HP label.
+    // A co-attacker's unit after its owner's report: the HP bar shows current
+    // HP over buffed full HP and the HP label "{0:N0}" of the current HP.
     virtual void ShowHP() = 0;
+    // The boss after the server's HP: the whole HP bar is placed and redrawn
+    // (height, value, trailing bar, level and HP text, scale).
+    virtual void UpdateHPBarHeight() = 0;
 };
 
 class ConquestBattleField {

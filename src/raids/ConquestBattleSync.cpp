@@ -116,9 +116,15 @@ bool ConquestBattleSync::ApplyReportAnswer(std::string_view body, bool& showNoti
             }
         }
         ConquestBattleUnit* boss = m_Field != nullptr ? m_Field->Boss() : nullptr;
-        if (boss != nullptr && boss->CurHP() >= static_cast<double>(entry.bossHP)) {
+        if (boss != nullptr && !boss->isDie() && boss->CurHP() >= static_cast<double>(entry.bossHP)) {
             boss->SetCurHP(static_cast<double>(entry.bossHP));
-            boss->ShowHP();
+            // A boss the server holds beaten falls now, not at the party's next hit
+            // (which never comes once the party has fallen).
+            if (entry.bossHP <= 0) {
+                boss->SetCurHP(0);
+                boss->SetDie();
+            }
+            boss->UpdateHPBarHeight();
         }
     }
     return true;

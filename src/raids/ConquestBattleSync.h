@@ -4,7 +4,8 @@
 //
 //   - a damage report is due every 2 s while the room is PLAYING; the boss's
 //     appearance zeroes its countdown, so the first report leaves in the first
-//     PLAYING frame.  The server's boss HP only ever lowers the local boss.
+//     PLAYING frame.  The server's boss HP only ever lowers the local boss;
+//     at 0 the boss falls.
 //     The damage counted since the last report is taken off only once the
 //     server has accepted the report that carried it, so a report that fails
 //     or gets no answer loses nothing: the next one carries it again.

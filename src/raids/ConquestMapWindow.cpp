@@ -24,6 +24,7 @@
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Tweens.h"
 
 namespace game {
 
@@ -52,6 +53,10 @@ void ConquestMapWindow::OnInitGUI() {
     if (m_Config.mapTabLabelId != 0) m_LobbyLeftTimeLabel = ids->FindInID<widgets::Label>(m_Config.mapTabLabelId);
     m_MapIcons.clear();
     for (int i = 0; i < m_Config.siteCount; ++i) m_MapIcons.push_back(ids->FindInID<ConquestSiteIcon>(m_Config.mapFirstIconId + i));
+    if (m_Config.slidesLobbyTab()) {
+        m_LobbyLeftTimeObj = ids->FindObjectInID(m_Config.mapTabId);
+        ShowLobbyLeftTimePanel(false);
+    }
 }
 
 void ConquestMapWindow::OpenWindow() {
@@ -95,7 +100,18 @@ void ConquestMapWindow::UpdateLeftBattleTimeLabel() {
     if (m_LobbyLeftTimeLabel) m_LobbyLeftTimeLabel->SetText(inBattle ? kTabInBattleText : countdown);
 }
 
-void ConquestMapWindow::ClickLobbyLeftTime() { m_isLobbyLeftTimeShow = !m_isLobbyLeftTimeShow; }
+void ConquestMapWindow::ClickLobbyLeftTime() {
+    m_isLobbyLeftTimeShow = !m_isLobbyLeftTimeShow;
+    if (m_Config.slidesLobbyTab()) ShowLobbyLeftTimePanel(m_isLobbyLeftTimeShow);
+}
+
+void ConquestMapWindow::ShowLobbyLeftTimePanel(bool show) {
+    if (m_LobbyLeftTimeObj == nullptr) return;
+    // A slide replaces the one still under way (a quick second tap).
+    widgets::Tweens::StopAll(*m_LobbyLeftTimeObj);
+    widgets::Tweens::MoveLocalX(*m_LobbyLeftTimeObj, show ? kLobbyTabShownX : kLobbyTabHiddenX, kLobbyTabSlideSeconds)
+        .SetEase(widgets::Ease::InQuart);
+}
 
 void ConquestMapWindow::SetMapFocus(ConquestSiteIcon* icon) {
     m_CurSelectedIcon = icon;

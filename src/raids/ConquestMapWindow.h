@@ -27,6 +27,10 @@ public:
     static constexpr const char* kRegisteredText = "등록됨";
     static constexpr const char* kInBattleText = "전투중";
     static constexpr const char* kTabInBattleText = "진행중";
+    // The lobby countdown tab's local x shown and hidden, and its slide.
+    static constexpr float kLobbyTabShownX = -105;
+    static constexpr float kLobbyTabHiddenX = 33;
+    static constexpr float kLobbyTabSlideSeconds = 0.25f;
 
     explicit ConquestMapWindow(const ConquestWarConfig& config) : m_Config(config) {}
 
@@ -43,6 +47,8 @@ public:
     void Update() override;
     void ClickCloseBtn() { CloseWindow(); }
     void ClickLobbyLeftTime();
+    // Slides the lobby countdown tab to its shown or hidden place.
+    void ShowLobbyLeftTimePanel(bool show);
     void SetMapFocus(ConquestSiteIcon* icon);
     void UpdateLeftBattleTimeLabel();
 
@@ -54,6 +60,8 @@ public:
     ConquestSiteIcon* m_CurSelectedIcon = nullptr;
     widgets::Label* m_LeftBattleTimeLabel = nullptr;
     widgets::Label* m_LobbyLeftTimeLabel = nullptr;
+    // The sliding tab; bound only on the map whose tab slides.
+    engine::SceneObject* m_LobbyLeftTimeObj = nullptr;
     bool m_isLobbyLeftTimeShow = false;
     float m_UpdatTime = kCountdownStep;
 

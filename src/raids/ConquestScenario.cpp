@@ -9,6 +9,7 @@
 #include "core/ScenarioPlayer.h"
 #include "raids/AzitInfoWindow.h"
 #include "raids/AzitMapWindow.h"
+#include "raids/ConquestPlayer.h"
 #include "raids/ConquestWarConfig.h"
 #include "raids/RaidsScenario.h"
 #include "stage/PauseWindow.h"
@@ -32,10 +33,31 @@ bool BoxShown() { return Main::m_MessageBoxManager != nullptr && Main::m_Message
 
 Heron* AzitBoss() { return Main::m_BattleManager != nullptr ? Main::m_BattleManager->m_AzitBattleBoss : nullptr; }
 
-// The battle itself: the other attacker of the site joins beside the player's
-// party, the boss falls from both sides (or the party falls), and the
-// battle-out button leads back to the map through the pause window.
-engine::Task FightBesideTheCoAttacker(ScenarioPlayer& player, AzitInfoWindow& site) {
+// What the scenario saw of the battle, checked as its goal.
+struct BattleSeen {
+    std::int64_t grantedHP = 0;   // the start answer's boss HP
+    double spawnedHP = 0;         // the boss's buffed full HP as it spawned
+    std::int64_t partyDamage = 0;  // all the party dealt to the boss, as the reports sent it
+};
+
+// The battle itself: the boss spawns with the server's HP, the other attacker
+// of the site joins beside the player's party, the boss falls under both
+// sides' reports, and the battle-out button leads back to the map through the
+// pause window.
+engine::Task FightBesideTheCoAttacker(ScenarioPlayer& player, AzitInfoWindow& site, BattleSeen& seen) {
+    engine::Task spawned = player.WaitFor("the site boss", [] { return AzitBoss() != nullptr && AzitBoss()->m_isUse; });
+    co_await std::move(spawned);
+    if (player.finished()) co_return;
+    const BattleManager* manager = Main::m_BattleManager;
+    seen.grantedHP = manager->m_ServerStageStartInfo ? manager->m_ServerStageStartInfo->m_RaidBossMaxHP : 0;
+    seen.spawnedHP = AzitBoss()->m_CharStateValue.m_BuffDefaultHP;
+    player.Say(text::Format("the boss spawned with {0:N0} HP; the server granted {1:N0}", seen.spawnedHP,
+                            seen.grantedHP));
+    if (seen.grantedHP <= 0 || seen.spawnedHP != static_cast<double>(seen.grantedHP)) {
+        player.Fail("the site boss did not spawn with the server's HP");
+        co_return;
+    }
+
     ConquestBattleSync& battle = site.m_Battle;
     engine::Task joined = player.WaitFor("a co-attacker beside the party", [&battle] {
         return !battle.m_AttackerList.empty() && battle.m_AttackerHeronList[ConquestWarConfig::kCellsPerGroup] != nullptr;
@@ -50,11 +72,31 @@ engine::Task FightBesideTheCoAttacker(ScenarioPlayer& player, AzitInfoWindow& si
     });
     co_await std::move(decided);
     if (player.finished()) co_return;
+    if (AzitBoss() != nullptr && !AzitBoss()->isDie()) {
+        // The party has fallen; the battle goes on while the co-attacker fights
+        // and the reports bring the server's HP down.
+        player.Say("the party has fallen; the co-attacker fights on");
+        engine::Task fallen = player.WaitFor("the boss's fall", [] { return AzitBoss() == nullptr || AzitBoss()->isDie(); });
+        co_await std::move(fallen);
+        if (player.finished()) co_return;
+    }
     const Heron* boss = AzitBoss();
     const bool beaten = boss != nullptr && boss->isDie();
-    player.Say(beaten ? std::string("result: the boss has fallen")
+    seen.partyDamage = manager->m_ClientStageStartInfo.m_TotalAttackValue;
+    player.Say(beaten ? text::Format("result: the boss has fallen; the party dealt {0:N0} of its {1:N0} HP",
+                                     seen.partyDamage, seen.spawnedHP)
                       : text::Format("result: the party has fallen, the boss keeps {0:N0} HP",
                                      boss != nullptr ? boss->m_CharStateValue.m_CurHP : 0.0));
+    if (!beaten) {
+        player.Fail("the site boss did not fall");
+        co_return;
+    }
+    // The party's share alone could not have felled it: the server's HP,
+    // lowered by both attackers' reports, took the rest.
+    if (seen.partyDamage <= 0 || static_cast<double>(seen.partyDamage) >= seen.spawnedHP) {
+        player.Fail("the boss did not fall to both attackers' damage");
+        co_return;
+    }
 
     if (!player.Tap(StageWindowManager::kAzitOutButtonId, "battle out")) co_return;
     engine::Task paused = player.WaitFor("the pause window", [] { return ScenarioPlayer::Shown(PauseWindow::kPanelId); });
@@ -64,8 +106,31 @@ engine::Task FightBesideTheCoAttacker(ScenarioPlayer& player, AzitInfoWindow& si
         return ScenarioPlayer::InState(LOBBYSTATE::LOBBY) && Main::m_AzitMapWindow->m_isVisible && Idle();
     });
     co_await std::move(back);
-    if (!player.finished())
-        player.Finish(true, "fought the clan azit battle beside a co-attacker to its result and returned to the map");
+}
+
+// The site as the server now holds it: the player's clan's boss at 0 of the
+// HP the boss spawned with.
+engine::Task CheckTheSite(ScenarioPlayer& player, AzitInfoWindow& site, const BattleSeen& seen) {
+    if (!player.Tap(kFirstSiteIcon, "first site")) co_return;
+    engine::Task shown = player.WaitFor("the site window", [&site] { return site.m_isVisible && Idle(); });
+    co_await std::move(shown);
+    if (player.finished()) co_return;
+    const ClanData* own = nullptr;
+    for (const ClanData& clan : site.m_ClanList)
+        if (clan.m_ClanIndex == ConquestPlayer::MyClanIndex()) own = &clan;
+    if (own == nullptr) {
+        player.Fail("the site lists no row of the player's clan");
+        co_return;
+    }
+    player.Say(text::Format("the server holds the clan's boss at {0:N0} / {1:N0}", own->m_CurRegAttackAzitLeftHP,
+                            own->m_CurRegAttackAzitMaxHP));
+    if (own->m_CurRegAttackAzitLeftHP != 0 || static_cast<double>(own->m_CurRegAttackAzitMaxHP) != seen.spawnedHP) {
+        player.Fail("the server does not hold the boss beaten");
+        co_return;
+    }
+    player.Finish(true,
+                  "the clan azit boss spawned with the server's HP and fell under both attackers' reports, as the "
+                  "server holds it");
 }
 
 engine::Task Road(ScenarioPlayer& player) {
@@ -111,8 +176,12 @@ engine::Task Road(ScenarioPlayer& player) {
     if (player.finished()) co_return;
     player.Say(text::Format("battle on map {0} against monster group {1}", Main::m_Stage->m_CurStageTable->m_UseMapIndex,
                             Main::m_Stage->m_CurStageTable->m_iMGT_Index));
-    engine::Task fight = FightBesideTheCoAttacker(player, *site);
+    BattleSeen seen;
+    engine::Task fight = FightBesideTheCoAttacker(player, *site, seen);
     co_await std::move(fight);
+    if (player.finished()) co_return;
+    engine::Task check = CheckTheSite(player, *site, seen);
+    co_await std::move(check);
 }
 
 }  // namespace

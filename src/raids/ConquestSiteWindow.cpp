@@ -1,6 +1,7 @@
 #include "raids/ConquestSiteWindow.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "battle/BattleManager.h"
@@ -47,8 +48,6 @@ constexpr int kPanel = 6400, kClose = 6402, kPicture = 6403, kName = 6404, kOwne
               kRegPrice = 6417, kState = 6418, kHP = 6419, kScrollView = 6420, kGrid = 6421, kRefresh = 6422,
               kFirstBonus = 6423, kTest = 6426, kRowTemplate = 6499;
 
-constexpr std::size_t kClanRecordFields = 12;
-constexpr std::size_t kUnionRecordFields = 9;
 constexpr std::size_t kUserRecordFields = 12;
 constexpr std::size_t kSiteHeadFields = 4;
 
@@ -126,7 +125,8 @@ void ConquestSiteWindow::CloseWindow() {
 }
 
 void ConquestSiteWindow::ClearWindow() {
-    m_RegList.clear();
+    m_ClanList.clear();
+    m_UnionList.clear();
     m_OtherUserList.clear();
     UpdateList();
     for (widgets::Label* label : {m_SiteNameLabel, m_OwnerLabel, m_RubyRespawnTimeLabel, m_RegCntLabel, m_OldOwnerLabel,
@@ -182,28 +182,47 @@ void ConquestSiteWindow::UpdateWindow() {
     UpdateList();
 }
 
-std::string ConquestSiteWindow::RowName(const ConquestRegEntry& entry) const {
+std::string ConquestSiteWindow::RowName(int index, std::int64_t leftHP, std::int64_t maxHP) const {
     const int own = m_Config.entrant == ConquestEntrant::Union ? ConquestPlayer::MyUnionIndex() : ConquestPlayer::MyClanIndex();
-    if (own != -1 && entry.m_Index == own) return "00000";
-    return text::Format("{0:00000}", entry.ConquestRatio() * -100.0f + 10000.0f);
+    if (own != -1 && index == own) return "00000";
+    return text::Format("{0:00000}", ConquestRegListSlot::ConquestRatio(leftHP, maxHP) * -100.0f + 10000.0f);
+}
+
+bool ConquestSiteWindow::LeftHPSort(const ClanData& a, const ClanData& b) {
+    return a.m_CurRegAttackAzitLeftHP > b.m_CurRegAttackAzitLeftHP;
+}
+
+bool ConquestSiteWindow::LeftHPSort(const UnionData& a, const UnionData& b) {
+    return a.m_CurRegAttackUnionRaidLeftHP > b.m_CurRegAttackUnionRaidLeftHP;
+}
+
+template <class Record>
+void ConquestSiteWindow::ListRegistered(std::vector<Record>& list) {
+    ClearList<ConquestRegListSlot>();
+    std::stable_sort(list.begin(), list.end(), [](const Record& a, const Record& b) { return LeftHPSort(a, b); });
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        ConquestRegListSlot* slot = GetEmptySlot<ConquestRegListSlot>();
+        if (slot == nullptr) break;
+        const Record& entry = list[k];
+        slot->SetData(entry, static_cast<int>(k));
+        if constexpr (std::is_same_v<Record, UnionData>)
+            slot->gameObject().SetName(
+                RowName(entry.m_UnionIndex, entry.m_CurRegAttackUnionRaidLeftHP, entry.m_CurRegAttackUnionRaidMaxHP));
+        else
+            slot->gameObject().SetName(
+                RowName(entry.m_ClanIndex, entry.m_CurRegAttackAzitLeftHP, entry.m_CurRegAttackAzitMaxHP));
+    }
 }
 
 void ConquestSiteWindow::UpdateList() {
-    if (m_Config.entrant == ConquestEntrant::Player) {
-        ClearList<RandomRaidBattleRegUserListSlot>();
-        for (const FriendData& user : m_OtherUserList)
-            if (auto* slot = GetEmptySlot<RandomRaidBattleRegUserListSlot>()) slot->SetData(user);
-    } else {
-        ClearList<ConquestRegListSlot>();
-        std::stable_sort(m_RegList.begin(), m_RegList.end(),
-                         [](const ConquestRegEntry& a, const ConquestRegEntry& b) { return a.m_LeftHP > b.m_LeftHP; });
-        const bool unionRows = m_Config.entrant == ConquestEntrant::Union;
-        for (std::size_t k = 0; k < m_RegList.size(); ++k) {
-            ConquestRegListSlot* slot = GetEmptySlot<ConquestRegListSlot>();
-            if (slot == nullptr) break;
-            slot->SetData(m_RegList[k], static_cast<int>(k), unionRows);
-            slot->gameObject().SetName(RowName(m_RegList[k]));
-        }
+    switch (m_Config.entrant) {
+        case ConquestEntrant::Player:
+            ClearList<RandomRaidBattleRegUserListSlot>();
+            for (const FriendData& user : m_OtherUserList)
+                if (auto* slot = GetEmptySlot<RandomRaidBattleRegUserListSlot>()) slot->SetData(user);
+            break;
+        case ConquestEntrant::Clan: ListRegistered(m_ClanList); break;
+        case ConquestEntrant::Union: ListRegistered(m_UnionList); break;
     }
     FinishRebuild();
 }
@@ -252,17 +271,19 @@ void ConquestSiteWindow::ClickTestAttackBtn() {
 
 void ConquestSiteWindow::StartBattle(StageType type, std::int64_t bossHP) {
     if (Main::m_Stage) Main::m_Stage->m_StageType = type;
-    if (BattleManager* battle = Main::m_BattleManager) {
-        auto start = std::make_shared<ServerStageStartInfo>();
-        start->m_StageIndex = 0;
-        start->m_ItemDropCnt[0] = start->m_ItemDropCnt[1] = start->m_ItemDropCnt[2] = -1;
-        start->m_DropCoinCnt = 0;
-        start->m_ExpValue = 0;
-        start->m_RaidBossMaxHP = bossHP;
-        battle->m_ServerStageStartInfo = std::move(start);
-    }
+    // The granted record goes through the battle manager, which resets the
+    // counted record from it: the boss is built from that record's full HP.
+    auto start = std::make_shared<ServerStageStartInfo>();
+    start->m_StageIndex = 0;
+    start->m_ItemDropCnt[0] = start->m_ItemDropCnt[1] = start->m_ItemDropCnt[2] = -1;
+    start->m_DropCoinCnt = 0;
+    start->m_ExpValue = 0;
+    start->m_RaidBossMaxHP = bossHP;
+    ModeBattleLink::SetServerStageStartInfo(*this, std::move(start));
     if (ConquestMapWindow* map = MapWindow()) map->CloseWindow();
     CloseWindow();
+    // The player alone in ally group 0: no group of an earlier arena or raid battle carries over.
+    ModeBattleLink::ResetGroupInfo(*this);
     OpenAzitStage();
 }
 
@@ -273,12 +294,6 @@ void ConquestSiteWindow::OpenAzitStage() {
     m_Battle.ResetBattle();
     m_Field.Reset();
     m_Battle.SetField(&m_Field);
-    // The player alone in ally group 0: no group of an earlier arena or raid battle carries over.
-    ModeBattleLink::ResetGroupInfo(*this);
-    if (BattleManager* battle = Main::m_BattleManager) {
-        battle->m_ClientStageStartInfo.m_TotalAttackValue = 0;
-        battle->m_ClientStageStartInfo.m_ReportAttackValue = 0;
-    }
     if (Stage* stage = Main::m_Stage) {
         stage->m_CurStageTable = &m_BattleRow;
         stage->OpenStage(&m_BattleRow);
@@ -375,55 +390,30 @@ engine::Task ConquestSiteWindow::REQ_Poll() {
 
 // Answers.
 
-bool ConquestSiteWindow::ReadRegistered(AnswerRecords& records, std::vector<ConquestRegEntry>& entries,
-                                        std::vector<FriendData>& users) const {
+bool ConquestSiteWindow::ReadRegistered(AnswerRecords& records, Registered& registered) const {
     for (std::size_t i = 1; i < records.size(); ++i) {
         AnswerRecord& r = records[i];
-        if (m_Config.entrant == ConquestEntrant::Player) {
-            r.Require(kUserRecordFields);
-            FriendData& user = users.emplace_back();
-            user.m_UserID = r.Text(0);
-            user.m_UserName = r.Text(1);
-            user.m_ClanName = r.Text(2);
-            user.m_UnionName = r.Text(3);
-            user.m_Exp = r.Float(4);
-            user.m_ExpCharTableIndex = r.Int(5);
-            user.m_ExpCharCurGrade = r.Int(6);
-            user.m_iLastConnectTime = r.Int(7);
-            user.m_MaxBattleRating = r.Int(8);
-            user.m_CurBattleRating = r.Int(9);
-            user.m_CurSelectedChar = r.Text(10);
-            user.m_strChar4Infos = r.Text(11);
-            continue;
+        switch (m_Config.entrant) {
+            case ConquestEntrant::Player: {
+                r.Require(kUserRecordFields);
+                FriendData& user = registered.users.emplace_back();
+                user.m_UserID = r.Text(0);
+                user.m_UserName = r.Text(1);
+                user.m_ClanName = r.Text(2);
+                user.m_UnionName = r.Text(3);
+                user.m_Exp = r.Float(4);
+                user.m_ExpCharTableIndex = r.Int(5);
+                user.m_ExpCharCurGrade = r.Int(6);
+                user.m_iLastConnectTime = r.Int(7);
+                user.m_MaxBattleRating = r.Int(8);
+                user.m_CurBattleRating = r.Int(9);
+                user.m_CurSelectedChar = r.Text(10);
+                user.m_strChar4Infos = r.Text(11);
+                break;
+            }
+            case ConquestEntrant::Union: registered.unions.push_back(UnionData::FromUnionRaidSiteRecord(r)); break;
+            case ConquestEntrant::Clan: registered.clans.push_back(ClanData::FromAzitSiteRecord(r)); break;
         }
-        ConquestRegEntry& entry = entries.emplace_back();
-        if (m_Config.entrant == ConquestEntrant::Union) {
-            r.Require(kUnionRecordFields);
-            entry.m_Index = r.Int(0);
-            entry.m_MasterUserNickName = r.Text(1);
-            entry.m_Point = r.Int(2);
-            entry.m_MemberCnt = r.Int(3);
-            entry.m_LeftHP = r.Long(4);
-            entry.m_MaxHP = r.Long(5);
-            entry.m_AttackMemberCnt = r.Int(6);
-            entry.m_Level = entry.m_UnionLevel = r.Int(7);
-            entry.m_Name = entry.m_UnionName = r.Text(8);
-            entry.m_UnionIndex = entry.m_Index;
-            continue;
-        }
-        r.Require(kClanRecordFields);
-        entry.m_Index = r.Int(0);
-        entry.m_Name = r.Text(1);
-        entry.m_MasterUserNickName = r.Text(2);
-        entry.m_Level = r.Int(3);
-        entry.m_Point = r.Int(4);
-        entry.m_MemberCnt = r.Int(5);
-        entry.m_LeftHP = r.Long(6);
-        entry.m_MaxHP = r.Long(7);
-        entry.m_AttackMemberCnt = r.Int(8);
-        entry.m_UnionIndex = r.Int(9);
-        entry.m_UnionLevel = r.Int(10);
-        entry.m_UnionName = r.Text(11);
     }
     return !records.anyFailed();
 }
@@ -452,15 +442,15 @@ std::string ConquestSiteWindow::RES_SiteInfo(const std::string& _Result, const s
     }
     ConquestSiteValues values;
     values.Read(head, kSiteHeadFields, m_Config.siteRecordFields);
-    std::vector<ConquestRegEntry> entries;
-    std::vector<FriendData> users;
-    if (!ReadRegistered(records, entries, users))
+    Registered registered;
+    if (!ReadRegistered(records, registered))
         return ConquestAnswer::Damaged(*this, m_Config.siteCommand, records.firstError());
 
     map->m_Schedule = schedule;
     values.Apply(site);
-    m_RegList = std::move(entries);
-    m_OtherUserList = std::move(users);
+    m_ClanList = std::move(registered.clans);
+    m_UnionList = std::move(registered.unions);
+    m_OtherUserList = std::move(registered.users);
     UpdateWindow();
     return _Result;
 }

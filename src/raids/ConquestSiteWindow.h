@@ -15,11 +15,12 @@
 #include "data/StageRows.h"
 #include "engine/Task.h"
 #include "raids/ConquestBattleSync.h"
-#include "raids/ConquestRegEntry.h"
 #include "raids/ConquestSite.h"
 #include "raids/ConquestWarConfig.h"
 #include "raids/HeronConquestField.h"
+#include "social/ClanData.h"
 #include "social/FriendData.h"
+#include "union/UnionData.h"
 
 namespace widgets {
 class Label;
@@ -81,8 +82,11 @@ public:
     std::string RES_Poll(const std::string& _Result, const std::string& _text);
 
     ConquestSite m_Site;
-    // Registered clans or unions (sorted by boss HP left), or players (random raid, answer order).
-    std::vector<ConquestRegEntry> m_RegList;
+    // Who registered for the site, fresh records from each site answer: the
+    // clans of the azit battles and the unions of the union raid (both sorted
+    // by boss HP left), or the players of the random raid (answer order).
+    std::vector<ClanData> m_ClanList;
+    std::vector<UnionData> m_UnionList;
     std::vector<FriendData> m_OtherUserList;
     std::int64_t m_iRegPrice = 0;
     std::int64_t m_iAttackPrice = 0;
@@ -117,10 +121,19 @@ protected:
 private:
     // The row names the grid orders by: the player's own clan or union first,
     // then by the share of the boss beaten.
-    std::string RowName(const ConquestRegEntry& entry) const;
+    std::string RowName(int index, std::int64_t leftHP, std::int64_t maxHP) const;
+    // More boss HP left first.
+    static bool LeftHPSort(const ClanData& a, const ClanData& b);
+    static bool LeftHPSort(const UnionData& a, const UnionData& b);
+    template <class Record>
+    void ListRegistered(std::vector<Record>& list);
     std::string OwnerText(const std::string* clanOrOwner, const std::string* ownerUnion) const;
-    bool ReadRegistered(AnswerRecords& records, std::vector<ConquestRegEntry>& entries,
-                        std::vector<FriendData>& users) const;
+    struct Registered {
+        std::vector<ClanData> clans;
+        std::vector<UnionData> unions;
+        std::vector<FriendData> users;
+    };
+    bool ReadRegistered(AnswerRecords& records, Registered& registered) const;
     void StartBattle(StageType type, std::int64_t bossHP);
 
     // The gold counter covers the price; otherwise the shortage message shows.

@@ -113,6 +113,10 @@ struct ConquestWarConfig {
     ConquestRegistration (*Registration)(UserData& user);
 
     bool hasTestBattle() const { return testStageType != StageType::Normal; }
+    // The map's lobby countdown tab slides in and out; only the map whose tab
+    // has a countdown label (the clan azit's) has it, the others' tab buttons
+    // only flip their flag.
+    bool slidesLobbyTab() const { return mapTabLabelId != 0; }
     // The id of a site window element given by its clan azit id (6400 .. 6499).
     int SiteId(int clanAzitId) const { return siteBaseId + (clanAzitId - kClanAzitSiteBase); }
 

@@ -8,6 +8,7 @@
 #include "raids/ConquestWarConfig.h"
 #include "stage/Stage.h"
 #include "stage/StageWindowManager.h"
+#include "text/Format.h"
 
 namespace game {
 
@@ -46,6 +47,11 @@ void HeronConquestUnit::ShowHP() {
     if (live == nullptr) return;
     const double full = live->m_CharStateValue.m_BuffDefaultHP;
     live->m_HPBarValue = full > 0 ? static_cast<float>(live->m_CharStateValue.m_CurHP / full) : 0.0f;
+    live->m_CurHPLabel = text::Format("{0:N0}", live->m_CharStateValue.m_CurHP);
+}
+
+void HeronConquestUnit::UpdateHPBarHeight() {
+    if (Heron* live = unit()) live->UpdateHPBarHeight();
 }
 
 // ---- The field ----

@@ -35,6 +35,7 @@ public:
     bool isDie() const override;
     void SetDie() override;
     void ShowHP() override;
+    void UpdateHPBarHeight() override;
 
 private:
     Heron* m_Unit = nullptr;

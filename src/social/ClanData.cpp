@@ -46,6 +46,24 @@ ClanData ClanData::FromMyClanInfoRecord(AnswerRecord& record) {
     return clan;
 }
 
+ClanData ClanData::FromAzitSiteRecord(AnswerRecord& record) {
+    ClanData clan;
+    if (!record.Require(kAzitSiteFieldCount)) return clan;
+    clan.m_ClanIndex = record.Int(0);
+    clan.m_ClanName = record.Text(1);
+    clan.m_MasterUserNickName = record.Text(2);
+    clan.m_ClanLevel = record.Int(3);
+    clan.m_ClanPoint = record.Int(4);
+    clan.m_MemberCnt = record.Int(5);
+    clan.m_CurRegAttackAzitLeftHP = record.Long(6);
+    clan.m_CurRegAttackAzitMaxHP = record.Long(7);
+    clan.m_CurRegAzitAttackMemberCnt = record.Int(8);
+    clan.m_UnionIndex = record.Int(9);
+    clan.m_UnionLevel = record.Int(10);
+    clan.m_UnionName = record.Text(11);
+    return clan;
+}
+
 ClanData ClanData::FromListedClanFields(AnswerRecord& record) {
     ClanData clan;
     clan.m_ClanIndex = record.Int(0);

@@ -18,6 +18,8 @@ public:
     static constexpr std::size_t kClanListFieldCount = 12;
     // Fields of a row of the union's member clans and join requests.
     static constexpr std::size_t kUnionClanFieldCount = 11;
+    // Fields of a registered clan of an azit battle site.
+    static constexpr std::size_t kAzitSiteFieldCount = 12;
     // The clan size the windows show as the maximum.
     static constexpr int kMaxMemberCnt = 5;
 
@@ -65,6 +67,10 @@ public:
     // A new record from one union member or join-request row (11 fields:
     // the clan list's first nine, then the union index and name).
     static ClanData FromUnionClanRecord(AnswerRecord& record);
+    // A new record from one registered clan of an azit battle site answer (12
+    // fields); the clan's progress against the site's boss goes into its clan
+    // azit fields, for the union azit battle too.  Failures as above.
+    static ClanData FromAzitSiteRecord(AnswerRecord& record);
 
     // Whether the player with that id is this clan's master.
     bool isMaster(const std::string& userId) const { return !m_MasterUserID.empty() && m_MasterUserID == userId; }

@@ -42,4 +42,19 @@ UnionData UnionData::FromUnionListRecord(AnswerRecord& record) {
     return data;
 }
 
+UnionData UnionData::FromUnionRaidSiteRecord(AnswerRecord& record) {
+    UnionData data;
+    if (!record.Require(kUnionRaidSiteFieldCount)) return data;
+    data.m_UnionIndex = record.Int(0);
+    data.m_MasterUserNickName = record.Text(1);
+    data.m_UnionPoint = record.Int(2);
+    data.m_MemberCnt = record.Int(3);
+    data.m_CurRegAttackUnionRaidLeftHP = record.Long(4);
+    data.m_CurRegAttackUnionRaidMaxHP = record.Long(5);
+    data.m_CurRegUnionRaidAttackMemberCnt = record.Int(6);
+    data.m_UnionLevel = record.Int(7);
+    data.m_UnionName = record.Text(8);
+    return data;
+}
+
 }  // namespace game

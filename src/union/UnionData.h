@@ -17,6 +17,7 @@ public:
     // Fields of the "myunioninfo" record and of a union list row.
     static constexpr std::size_t kMyUnionInfoFieldCount = 10;
     static constexpr std::size_t kUnionListFieldCount = 8;
+    static constexpr std::size_t kUnionRaidSiteFieldCount = 9;
     // The union size the windows show as the maximum (the server enforces it).
     static constexpr int kMaxMemberCnt = 5;
 
@@ -56,6 +57,9 @@ public:
     static UnionData FromMyUnionInfoRecord(AnswerRecord& record);
     // A new record from one union list row (8 fields); failures as above.
     static UnionData FromUnionListRecord(AnswerRecord& record);
+    // A new record from one registered union of a union raid site answer (9
+    // fields), with its progress against the site's boss; failures as above.
+    static UnionData FromUnionRaidSiteRecord(AnswerRecord& record);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "raids/ConquestSiteWindow.h"
+#include "raids/ConquestResultInfo.h"
 
 namespace game {
 
@@ -40,6 +41,8 @@ public:
 
     // The site shown (not owned); null before the first opening.
     UnionRaidTable* m_pCurURT = nullptr;
+    // The result page's record; no step of the game fills it.
+    UnionRaidResultInfo m_UnionRaidResultInfo;
 
 protected:
     void KeepSite(const ConquestSite& site) override;

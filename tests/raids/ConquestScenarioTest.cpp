@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
+#include "battle/BattleManager.h"
+#include "battle/Heron.h"
 #include "core/Main.h"
 #include "core/MainScene.h"
 #include "core/ScenarioPlayer.h"
+#include "data/UserData.h"
 #include "harness/ClientHarness.h"
 #include "platform/DeviceId.h"
+#include "raids/AzitInfoWindow.h"
 #include "server/game/ConquestCommands.h"
 #include "server/game/DefaultGame.h"
 #include "stage/Stage.h"
@@ -30,28 +33,49 @@ TEST(ConquestScenarioTest, AClanMasterRegistersAndFightsTheClanAzitBossBesideACo
     game.SetPlayer(known);
 
     auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
-    std::vector<std::string> road;
-    ASSERT_TRUE(player->Play(ConquestScenario::kName, [&road](const std::string& line) { road.push_back(line); }));
-    ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 20000));
+    ASSERT_TRUE(player->Play(ConquestScenario::kName, [](const std::string&) {}));
+    // Watch the boss as the room spawns it: its full HP and its state each frame.
+    double spawnedHP = 0;
+    bool bossDied = false;
+    ASSERT_TRUE(client.StepUntil(
+        [&] {
+            const Heron* boss = Main::m_BattleManager->m_AzitBattleBoss;
+            if (boss != nullptr && boss->m_isUse && Main::m_Stage->m_StageType == StageType::Azit) {
+                if (spawnedHP == 0) spawnedHP = boss->m_CharStateValue.m_BuffDefaultHP;
+                bossDied = bossDied || boss->isDie();
+            }
+            return player->finished();
+        },
+        20000));
     EXPECT_TRUE(player->reachedGoal()) << player->outcome();
 
-    const std::vector<std::string> expected = {
-        "state LOBBY", "request createclan", "answer createclan?1", "tap 6109 (world map)", "tap 9206 (clan azit)",
-        "request getazittableinfo", "answer getazittableinfo?1", "tap 9520", "request getazitinfo",
-        "answer getazitinfo?1", "tap 6416", "request regazitattack", "answer regazitattack?1", "tap 1303",
-        "tap 6414", "request startazit", "answer startazit?1", "battle on map", "request reportreducehp",
-        "request azitattackerinfo", "Pathfinder fights beside the party as ally group 1", "result: ",
-        "tap 10244", "tap 5903", "state LOBBY", "goal reached"};
-    std::size_t at = 0;
-    for (const std::string& line : road)
-        if (at < expected.size() && line.rfind(expected[at], 0) == 0) ++at;
-    EXPECT_EQ(at, expected.size()) << "missing from the road: " << (at < expected.size() ? expected[at] : "");
-
-    // The server took the registration and the attack's price.
+    // The server took the registration and the attack's price, and holds the
+    // player's boss beaten by both attackers.
     const devserver::DevPlayer after = game.player();
-    EXPECT_EQ(after.conquest.wars[0].registeredSite, 0);
+    const devserver::ConquestWarState& war = after.conquest.wars[0];
+    EXPECT_EQ(war.registeredSite, 0);
+    ASSERT_FALSE(war.sites.empty());
+    const devserver::ConquestSiteState& site = war.sites[0];
+    EXPECT_EQ(site.leftHP, 0);
+    // Both attackers' reports took it down: the party's share alone fell short.
+    EXPECT_GT(war.playerPoints, 0);
+    EXPECT_LT(war.playerPoints, site.maxHP);
+    EXPECT_GT(war.allyPoints, 0);
     EXPECT_EQ(after.gold, known.gold - devserver::ConquestCommands::kRegPrice - devserver::ConquestCommands::kAttackPrice);
     EXPECT_EQ(after.stageStartCount, known.stageStartCount + 1);
+
+    // The boss spawned with the server's HP and died in the battle.
+    EXPECT_GT(site.maxHP, 0);
+    EXPECT_EQ(spawnedHP, static_cast<double>(site.maxHP));
+    EXPECT_TRUE(bossDied);
+    // The site window shows the server's account: the clan's boss at 0 of that HP.
+    const AzitInfoWindow& window = *Main::m_AzitInfoWindow;
+    const ClanData* own = nullptr;
+    for (const ClanData& clan : window.m_ClanList)
+        if (clan.m_ClanIndex == client.userData().m_MyClanData.m_ClanIndex) own = &clan;
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->m_CurRegAttackAzitLeftHP, 0);
+    EXPECT_EQ(own->m_CurRegAttackAzitMaxHP, site.maxHP);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "battle/Heron.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
@@ -31,6 +33,9 @@
 #include "stage/Stage.h"
 #include "text/Format.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/Vesk_IDManager.h"
+#include "ui/RewardText.h"
+#include "ui/RewardTextManager.h"
 #include "union/UnionAzitInfoWindow.h"
 #include "union/UnionAzitMapWindow.h"
 #include "union/UnionRaidInfoWindow.h"
@@ -67,7 +72,12 @@ struct WarCase {
     int monsterGroup;
     int coAttackerLimit;
     bool cards;
+    // The full HP of the war's local test battle boss; 0: the war has no test battle.
+    std::int64_t testBossHP;
 };
+
+// The test names and failure lines show the war by its name.
+void PrintTo(const WarCase& war, std::ostream* out) { *out << war.name; }
 
 std::string ClanEntry(int index, const char* name, int left) {
     return text::Format("{0}`{1}`Boss`3`120`4`{2}`1000`2`-1`0`&", index, name, left);
@@ -87,27 +97,27 @@ const std::vector<WarCase>& Wars() {
          {"ClanIndex"}, {"AttackAzitIndex", "ClanIndex", "ClanSecurityCode"},
          {"StageStartCnt", "AttackAzitIndex", "ClanIndex"},
          {"ClanIndex", "LastMessageTime", "AttackPoint", "reportAttackPoint"}, {"ClanIndex", "CurHPState"}, 1000, 3,
-         true},
+         true, 10000000},
         {"RandomRaid", &ConquestWarConfig::RandomRaid,
          "0`5`2026-12-29 12:00:00`2026-12-29 13:00:00`5`2&2`77`900`Rivals`4&99`1`1`x`1&",
          "2`1`2026-12-29 12:00:00`2026-12-29 13:00:00`3`900`Rivals`Old&", &UserEntry, false, {},
          {"AttackRandomRaidIndex", "ClanIndex", "ClanSecurityCode"}, {"StageStartCnt", "AttackRandomRaidIndex"},
          {"LastMessageTime", "AttackPoint", "reportAttackPoint"},
-         {"AttackRandomRaidIndex", "RandomRaidIndex", "CurHPState"}, 1009, 3, true},
+         {"AttackRandomRaidIndex", "RandomRaidIndex", "CurHPState"}, 1009, 3, true, 0},
         {"UnionAzit", &ConquestWarConfig::UnionAzit,
          "0`5`2026-12-29 12:00:00`2026-12-29 13:00:00`5`2&2`77`900`Rivals`3`Allies&99`1`1`x`1`y&",
          "2`1`2026-12-29 12:00:00`2026-12-29 13:00:00`3`900`Rivals`Old`5`Allies`OldUnion&", &ClanEntry, true,
          {"ClanIndex"}, {"AttackUnionAzitIndex", "ClanIndex", "ClanSecurityCode"},
          {"StageStartCnt", "AttackUnionAzitIndex", "ClanIndex"},
          {"ClanIndex", "LastMessageTime", "AttackPoint", "reportAttackPoint"}, {"ClanIndex", "CurHPState"}, 1000, 3,
-         true},
+         true, 10000000},
         {"UnionRaid", &ConquestWarConfig::UnionRaid,
          "0`5`2026-12-29 12:00:00`2026-12-29 13:00:00`5`2&2`77`900`Rivals&99`1`1`x&",
          "2`1`2026-12-29 12:00:00`2026-12-29 13:00:00`3`900`Rivals`Old&", &UnionEntry, true, {"UnionIndex"},
          {"AttackUnionRaidIndex", "UnionIndex", "UnionSecurityCode"},
          {"StageStartCnt", "AttackUnionRaidIndex", "UnionIndex"},
          {"UnionIndex", "LastMessageTime", "AttackPoint", "reportAttackPoint"}, {"UnionIndex", "CurHPState"}, 1009,
-         24, false},
+         24, false, 50000000},
     };
     return wars;
 }
@@ -176,6 +186,27 @@ protected:
         ASSERT_TRUE(Answered(config().siteCommand, 1));
     }
 
+    // The site boss the room spawned (the enemy end-line unit in use), or null.
+    static Heron* SpawnedBoss() {
+        for (Heron* unit : Main::m_BattleManager->m_UnitList)
+            if (unit->m_isUse && !unit->m_isAlly && unit->m_CharStateValue.m_isEndLineBoss) return unit;
+        return nullptr;
+    }
+
+    // Lets the room open the battle until the boss stands on the field.
+    Heron* StepUntilTheBossSpawns() {
+        client.StepUntil([] { return SpawnedBoss() != nullptr; }, 3000);
+        return SpawnedBoss();
+    }
+
+    // Floating notices showing that text.
+    static int NoticesShowing(const std::string& text) {
+        int count = 0;
+        for (RewardText* line : Main::m_RewardTextManager->m_RewardTextList)
+            if (line->m_Enable && line->m_MessageLabel && line->m_MessageLabel->text() == text) ++count;
+        return count;
+    }
+
     // Starts a battle of the war against the fake field, boss at 1,000,000.
     FakeField& StartBattle() {
         site().RES_Start("1", "0`7`123456`5000000&");
@@ -236,6 +267,32 @@ TEST_P(ConquestWarTest, TheMapIconsNameTheirSitesInTheSelectedLanguage) {
     EXPECT_EQ(map().m_MapIcons[2]->m_NameLabel->text(), two.row->m_Name[1]);
 }
 
+TEST_P(ConquestWarTest, TheLobbyCountdownTabSlidesOnTheClanAzitMapOnly) {
+    engine::SceneObject* tab = Main::m_Vesk_IDManager->FindObjectInID(config().mapTabId);
+    ASSERT_NE(tab, nullptr);
+    auto x = [tab] { return tab->transform().localPosition.x; };
+    const bool slides = config().entrant == ConquestEntrant::Clan && config().stageType == StageType::Azit;
+    // Start-up slid it to its hidden place, seen once the map shows.
+    map().OpenWindow();
+    client.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(x(), slides ? 33.0f : 0.0f);
+
+    ASSERT_TRUE(client.Tap(config().mapTabId));
+    EXPECT_TRUE(map().m_isLobbyLeftTimeShow);
+    client.StepSeconds(0.1);
+    if (slides) {
+        EXPECT_LT(x(), 33.0f);  // under way, with an ease-in start
+        EXPECT_GT(x(), 0.0f);
+    }
+    client.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(x(), slides ? -105.0f : 0.0f);
+
+    ASSERT_TRUE(client.Tap(config().mapTabId));
+    EXPECT_FALSE(map().m_isLobbyLeftTimeShow);
+    client.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(x(), slides ? 33.0f : 0.0f);
+}
+
 TEST_P(ConquestWarTest, WithoutItsClanOrUnionThePlayersRegistrationIsNotStored) {
     client.userData().m_MyClanData.m_ClanIndex = -1;
     client.userData().m_MyUnionData.m_UnionIndex = -1;
@@ -264,11 +321,43 @@ TEST_P(ConquestWarTest, TheSiteAnswerFillsTheSiteAndListsTheRegisteredInTheWarsO
         if (!site().m_List.pool().isInUse(i)) continue;
         engine::SceneObject* row = site().m_List.pool().row(i);
         if (auto* clanRow = row->GetComponent<ConquestRegListSlot>()) {
-            order.push_back(clanRow->m_Entry.m_Name);
+            order.push_back(clanRow->m_isUnionRow ? clanRow->m_UnionData.m_UnionName : clanRow->m_ClanData.m_ClanName);
             rowNames.push_back(row->name());
         } else if (auto* userRow = row->GetComponent<RandomRaidBattleRegUserListSlot>()) {
             order.push_back(userRow->m_User.m_UserName);
         }
+    }
+    // The registered clans and unions are their own records, with their progress in their conquest fields.
+    switch (config().entrant) {
+        case ConquestEntrant::Clan: {
+            ASSERT_EQ(site().m_ClanList.size(), 4u);
+            const ClanData& high = site().m_ClanList.front();
+            EXPECT_EQ(high.m_ClanName, "High");
+            EXPECT_EQ(high.m_CurRegAttackAzitLeftHP, 900);
+            EXPECT_EQ(high.m_CurRegAttackAzitMaxHP, 1000);
+            EXPECT_EQ(high.m_CurRegAzitAttackMemberCnt, 2);
+            EXPECT_EQ(high.m_MasterUserNickName, "Boss");
+            EXPECT_EQ(high.m_ClanLevel, 3);
+            EXPECT_EQ(high.m_ClanPoint, 120);
+            EXPECT_EQ(high.m_MemberCnt, 4);
+            break;
+        }
+        case ConquestEntrant::Union: {
+            ASSERT_EQ(site().m_UnionList.size(), 4u);
+            const UnionData& high = site().m_UnionList.front();
+            EXPECT_EQ(high.m_UnionName, "High");
+            EXPECT_EQ(high.m_UnionIndex, 12);
+            EXPECT_EQ(high.m_CurRegAttackUnionRaidLeftHP, 900);
+            EXPECT_EQ(high.m_CurRegAttackUnionRaidMaxHP, 1000);
+            EXPECT_EQ(high.m_CurRegUnionRaidAttackMemberCnt, 2);
+            EXPECT_EQ(high.m_UnionPoint, 300);
+            EXPECT_EQ(high.m_MemberCnt, 3);
+            EXPECT_EQ(high.m_UnionLevel, 4);
+            // The player's own union record is never touched by the list.
+            EXPECT_EQ(client.userData().m_MyUnionData.m_CurRegAttackUnionRaidLeftHP, 0);
+            break;
+        }
+        case ConquestEntrant::Player: EXPECT_EQ(site().m_OtherUserList.size(), 4u); break;
     }
     if (GetParam().sortedByLeftHP) {
         EXPECT_EQ(order, (std::vector<std::string>{"High", "Mid", "Mine", "Low"}));
@@ -376,6 +465,115 @@ TEST_P(ConquestWarTest, TheStartAnswerPreparesTheBattleAndOpensTheStage) {
     EXPECT_EQ(Main::m_Stage->m_StageType, StageType::Normal);
 }
 
+TEST_P(ConquestWarTest, TheSpawnedBossHasTheStartAnswersHPAndTheReportsLowerIt) {
+    OpenOnSite2();
+    // What an earlier battle left in the counted record must not build this boss.
+    Main::m_BattleManager->m_ClientStageStartInfo.m_RaidBossMaxHP = 777;
+    ASSERT_EQ(site().RES_Start("1", "0`7`123456`5000000&"), "1");
+    Heron* boss = StepUntilTheBossSpawns();
+    ASSERT_NE(boss, nullptr) << "no boss spawned";
+    EXPECT_EQ(boss->m_CharStateValue.m_DefaultHP, 5000000);
+    EXPECT_EQ(boss->m_CharStateValue.m_BuffDefaultHP, 5000000);
+    EXPECT_GT(boss->m_CharStateValue.m_CurHP, 4000000);
+    EXPECT_LE(boss->m_CharStateValue.m_CurHP, 5000000);
+    EXPECT_FALSE(boss->isDie());
+    EXPECT_EQ(Main::m_BattleManager->GetClientStageStartInfo().m_RaidBossMaxHP, 5000000);
+
+    // The server's HP takes it down, to its death.
+    ASSERT_EQ(site().RES_Report("1", "0`2000000`0&"), "1");
+    EXPECT_EQ(boss->m_CharStateValue.m_CurHP, 2000000);
+    EXPECT_FLOAT_EQ(boss->m_HPBarValue, 0.4f);
+}
+
+TEST_P(ConquestWarTest, TheTestBattleFightsALocalBossOfItsOwnHPAndSendsNothing) {
+    if (GetParam().testBossHP == 0) {
+        // The random raid's button is bound but has no test battle behind it.
+        OpenOnSite2();
+        site().ClickTestAttackBtn();
+        client.Step(30);
+        EXPECT_EQ(Main::m_Stage->m_StageType, StageType::Normal);
+        EXPECT_EQ(SpawnedBoss(), nullptr);
+        return;
+    }
+    OpenOnSite2();
+    Main::m_BattleManager->m_ClientStageStartInfo.m_RaidBossMaxHP = 777;
+    client.userData().m_GoldController->SetValue(0);  // no gold needed
+    site().ClickTestAttackBtn();
+    EXPECT_EQ(Main::m_Stage->m_StageType, config().testStageType);
+    EXPECT_FALSE(site().m_isVisible);
+    EXPECT_FALSE(map().m_isVisible);
+    // The counted record the boss is built from carries the test boss's HP.
+    EXPECT_EQ(Main::m_BattleManager->GetClientStageStartInfo().m_RaidBossMaxHP, GetParam().testBossHP);
+    if (config().testStageType == StageType::TestUnionRaid) {
+        // The union raid's test room has no layout, no start and no spawner:
+        // it stays in its intro without a boss.
+        client.Step(300);
+        EXPECT_EQ(Main::m_Stage->m_RoomState, GAMEROOMSTATE::INTRO);
+        EXPECT_EQ(SpawnedBoss(), nullptr);
+    } else {
+        Heron* boss = StepUntilTheBossSpawns();
+        ASSERT_NE(boss, nullptr) << "no boss spawned";
+        EXPECT_EQ(boss->m_CharStateValue.m_DefaultHP, static_cast<double>(GetParam().testBossHP));
+        EXPECT_EQ(boss->m_CharStateValue.m_BuffDefaultHP, static_cast<double>(GetParam().testBossHP));
+        EXPECT_GT(boss->m_CharStateValue.m_CurHP, 0.8 * static_cast<double>(GetParam().testBossHP));
+    }
+    // The battle stays local: no report, no poll, no start request, no gold spent.
+    client.Step(300);
+    EXPECT_EQ(Main::m_Stage->m_StageType, config().testStageType);
+    EXPECT_TRUE(client.server().RequestsFor(config().reportCommand).empty());
+    EXPECT_TRUE(client.server().RequestsFor(config().pollCommand).empty());
+    EXPECT_TRUE(client.server().RequestsFor(config().startCommand).empty());
+    EXPECT_EQ(client.userData().m_GoldController->GetValue(), 0);
+}
+
+TEST_P(ConquestWarTest, FlaggedReportAnswersShowNotice171EveryFourthTimeAcrossBattles) {
+    OpenOnSite2();
+    StartBattle();
+    const std::string notice = NumberedMessage::Text(ConquestBattleSync::kNoticeMessage);
+    std::vector<int> shown;
+    for (int answer = 1; answer <= 6; ++answer) {
+        ASSERT_EQ(site().RES_Report("1", "0`900000`1&"), "1");
+        ASSERT_EQ(site().RES_Report("1", "0`900000`0&"), "1");  // unflagged answers do not count
+        ASSERT_EQ(site().RES_Report("1", "0`900000`2&"), "1");  // nor flags other than 1
+        shown.push_back(NoticesShowing(notice));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 0, 1, 1, 1}));
+    // The count goes on in the next battle: two more flagged answers show the second notice.
+    StartBattle();
+    ASSERT_EQ(site().RES_Report("1", "0`900000`1&"), "1");
+    EXPECT_EQ(NoticesShowing(notice), 1);
+    ASSERT_EQ(site().RES_Report("1", "0`900000`1&"), "1");
+    EXPECT_EQ(NoticesShowing(notice), 2);
+}
+
+TEST_P(ConquestWarTest, CoAttackersPastTheWarsLimitAreRankedButGetNoUnits) {
+    OpenOnSite2();
+    FakeField& battle = StartBattle();
+    const ConquestWarConfig& war = config();
+    const int registered = Registered();
+    const int limit = GetParam().coAttackerLimit;
+    std::string body;
+    for (int i = 0; i < 30; ++i)
+        body += Attacker(war, text::Format("a{0}", i), 10 + i, registered, "4000,3000,-1,-1,-1", 1);
+    ASSERT_EQ(site().RES_Poll("1", body), "1");
+    ASSERT_EQ(site().m_Battle.m_AttackerList.size(), static_cast<std::size_t>(limit));
+    EXPECT_EQ(site().m_Battle.m_AttackerList.back().m_RaidGroupIndex, limit);
+    EXPECT_EQ(site().m_Battle.m_AttackerList.back().m_UserID, text::Format("a{0}", limit - 1));
+    ASSERT_EQ(battle.units.size(), static_cast<std::size_t>(limit) * 2);
+    EXPECT_EQ(battle.units.back().group, limit);
+    EXPECT_EQ(Main::m_RaidTypeRankingWindow->m_RankingList.size(), 30u);
+    // The last group's units sit in the last cells the table has for it.
+    const std::size_t lastCell = static_cast<std::size_t>(limit) * ConquestWarConfig::kCellsPerGroup;
+    ASSERT_LT(lastCell + 1, site().m_Battle.m_AttackerHeronList.size());
+    EXPECT_EQ(site().m_Battle.m_AttackerHeronList[lastCell + 1], &battle.units.back());
+
+    // The next poll admits nobody more; the late ones stay ranked.
+    ASSERT_EQ(site().RES_Poll("1", body), "1");
+    EXPECT_EQ(site().m_Battle.m_AttackerList.size(), static_cast<std::size_t>(limit));
+    EXPECT_EQ(battle.units.size(), static_cast<std::size_t>(limit) * 2);
+    EXPECT_EQ(Main::m_RaidTypeRankingWindow->m_RankingList.size(), 30u);
+}
+
 TEST_P(ConquestWarTest, TheFirstReportLeavesInTheFirstPlayingFrameThenEveryTwoSecondsAndPollsEveryThree) {
     OpenOnSite2();
     StartBattle();
@@ -419,10 +617,17 @@ TEST_P(ConquestWarTest, TheServersBossHPOnlyEverLowersTheBoss) {
     EXPECT_EQ(battle.boss.hp, 600000);
     EXPECT_EQ(site().RES_Report("1", "0`450000`0&"), "1");
     EXPECT_EQ(battle.boss.hp, 450000);
-    EXPECT_EQ(battle.boss.redraws, 1);
+    EXPECT_EQ(battle.boss.barRedraws, 1);
     // A record that does not read changes nothing.
     EXPECT_EQ(site().RES_Report("1", "0`x`0&"), "0");
     EXPECT_EQ(battle.boss.hp, 450000);
+    // The server holding the boss beaten fells it, once.
+    EXPECT_FALSE(battle.boss.dead);
+    EXPECT_EQ(site().RES_Report("1", "0`0`0&"), "1");
+    EXPECT_EQ(battle.boss.hp, 0);
+    EXPECT_TRUE(battle.boss.dead);
+    EXPECT_EQ(site().RES_Report("1", "0`0`0&"), "1");
+    EXPECT_EQ(battle.boss.deaths, 1);
 }
 
 TEST_P(ConquestWarTest, ReportedDamageComesOffOnlyOnceTheServerAcceptedIt) {

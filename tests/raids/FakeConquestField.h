@@ -23,11 +23,13 @@ public:
         ++deaths;
     }
     void ShowHP() override { ++redraws; }
+    void UpdateHPBarHeight() override { ++barRedraws; }
 
     double hp;
     bool dead = false;
     int deaths = 0;
-    int redraws = 0;
+    int redraws = 0;     // co-attacker HP shown
+    int barRedraws = 0;  // the whole bar redrawn (the boss)
     int group = -1;
     int position = -1;
     int heroIndex = -1;

@@ -18,6 +18,7 @@
 #include "raids/ConquestWarRoom.h"
 #include "raids/HeronConquestField.h"
 #include "stage/Stage.h"
+#include "text/Format.h"
 
 namespace game {
 namespace {
@@ -53,12 +54,20 @@ TEST_F(HeronConquestFieldTest, TheBossIsTheWarsEndLineUnitAndTheServerOnlyLowers
     ASSERT_NE(site().m_Field.Boss(), nullptr);
     boss->m_CharStateValue.m_CurHP = 600000;
     boss->m_CharStateValue.m_BuffDefaultHP = 1000000;
+    // What a renderer would show before the answer: a bar not yet placed, an old text.
+    boss->m_HPBarHeight = 0;
+    boss->m_LevelLabel = "stale";
+    boss->m_HpBarWhiteLerpValue = 0.9f;
 
     EXPECT_EQ(site().RES_Report("1", "0`800000`0&"), "1");
     EXPECT_EQ(boss->m_CharStateValue.m_CurHP, 600000);
     EXPECT_EQ(site().RES_Report("1", "0`250000`0&"), "1");
     EXPECT_EQ(boss->m_CharStateValue.m_CurHP, 250000);
     EXPECT_FLOAT_EQ(boss->m_HPBarValue, 0.25f);
+    // The whole bar is redrawn: placed above the model, the trailing bar reset, the level and HP text.
+    EXPECT_GE(boss->m_HPBarHeight, 60.0f);
+    EXPECT_FLOAT_EQ(boss->m_HpBarWhiteLerpValue, 1.0f);
+    EXPECT_EQ(boss->m_LevelLabel, text::Format("Lv.{0} (250,000)", boss->m_CharStateValue.m_SettingCharLevel));
 
     // The next battle's pool may reuse the unit for something else: it is no boss then.
     site().OpenAzitStage();
@@ -88,6 +97,10 @@ TEST_F(HeronConquestFieldTest, ACoAttackersHeroesJoinAsAllyUnitsAndFollowTheirOw
     Heron* hurt = first->m_CharStateValue.m_CurHP == 2500 ? first : second;
     Heron* dead = hurt == first ? second : first;
     EXPECT_EQ(hurt->m_CharStateValue.m_CurHP, 2500);
+    // Its bar and HP label follow the report.
+    EXPECT_FLOAT_EQ(hurt->m_HPBarValue, static_cast<float>(2500 / hurt->m_CharStateValue.m_BuffDefaultHP));
+    EXPECT_EQ(hurt->m_CurHPLabel, "2,500");
+    EXPECT_EQ(dead->m_CurHPLabel, "0");
     EXPECT_TRUE(dead->isDie());
     EXPECT_EQ(dead->GetState(), HeronState::Die);
 
