@@ -96,7 +96,8 @@ TEST_F(StageTest, TheResultWindowRepeatsTheStageByItselfAfterThreeSeconds) {
     Main::m_StageResultWindow->OpenWindow();
     const double opened = Now();
     ASSERT_TRUE(client.StepUntil([] { return !Main::m_StageResultWindow->m_isVisible; }, 300));
-    EXPECT_GE(Now() - opened, 3.0);
+    // The clock adds up frame times, so three seconds may read a hair under 3.
+    EXPECT_GE(Now() - opened, 3.0 - 1e-6);
     EXPECT_LT(Now() - opened, 3.2);
     ASSERT_TRUE(client.StepUntil([this] { return RequestsFor("startstage").size() == 2; }));
     EXPECT_EQ(client.lobby().GetState(), LOBBYSTATE::STAGE);
