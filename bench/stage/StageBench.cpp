@@ -331,10 +331,12 @@ void BM_KernelFrame_FirstStageBattle(benchmark::State& state) {
     battle.Start();
     std::chrono::steady_clock::duration spent{};
     long frames = 0;
+    long battles = 1;
     for (auto _ : state) {
         if (!battle.Playing()) {
             state.PauseTiming();
             battle.Start();
+            ++battles;
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();
@@ -344,6 +346,7 @@ void BM_KernelFrame_FirstStageBattle(benchmark::State& state) {
     }
     Figures().kernelFrameUs = std::chrono::duration<double, std::micro>(spent).count() / static_cast<double>(frames);
     state.counters["frame_us"] = Figures().kernelFrameUs;
+    state.counters["frames_per_battle"] = static_cast<double>(frames) / static_cast<double>(battles);
 }
 BENCHMARK(BM_KernelFrame_FirstStageBattle)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 namespace game {
 
@@ -18,14 +18,22 @@ void FriendListById::Replace(std::vector<FriendData>& list, FriendData data) {
 
 void FriendListById::ReplaceAll(std::vector<FriendData>& list, std::vector<FriendData> records) {
     if (records.empty()) return;
-    // The last record of an id is the one kept, in its place among the others.
-    std::unordered_map<std::string_view, std::size_t> lastOf;
-    lastOf.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) lastOf[records[i].m_UserID] = i;
+    // The answer's ids, sorted with their record's place: the index the list is
+    // checked against, and the last record of an id is the one kept.
+    std::vector<std::pair<std::string_view, std::size_t>> ids;
+    ids.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) ids.emplace_back(records[i].m_UserID, i);
+    std::sort(ids.begin(), ids.end());
     std::vector<bool> kept(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) kept[i] = lastOf[records[i].m_UserID] == i;
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        kept[ids[k].second] = k + 1 == ids.size() || ids[k + 1].first != ids[k].first;
+    const auto inAnswer = [&ids](const FriendData& f) {
+        const auto at = std::lower_bound(ids.begin(), ids.end(), std::string_view(f.m_UserID),
+                                         [](const auto& id, std::string_view key) { return id.first < key; });
+        return at != ids.end() && at->first == f.m_UserID;
+    };
     // Every entry an answer record replaces leaves; at most one per id is listed.
-    std::erase_if(list, [&lastOf](const FriendData& f) { return lastOf.count(f.m_UserID) > 0; });
+    std::erase_if(list, inAnswer);
     for (std::size_t i = 0; i < records.size(); ++i)
         if (kept[i]) list.push_back(std::move(records[i]));
 }
