@@ -2,7 +2,9 @@
 // layer (dictionary, JSON, encryption, decryption, header check, analytics
 // event, table lookup, handler) against the raw cipher work on the same
 // bytes: OpenSSL EVP AES-256-CBC and Base64, set up once per message as the
-// client does.
+// client does.  The paired benchmarks (BM_Pair_...) run both on every
+// iteration, so the machine's load weighs on both alike, and report the
+// ratio beside its aim.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -27,6 +29,7 @@
 #include "social/OtherFriendListWindow.h"
 #include "social/OtherFriendManager.h"
 #include "raids/RaidFriendListWindow.h"
+#include "support/PairedTimes.h"
 
 namespace {
 
@@ -101,22 +104,18 @@ std::string BuyGoldJson(const game::UserData* user) {
     return game::AES256::ToJson(dictionary);
 }
 
+// One request made and one answer taken through the protocol layer.
+void ProtocolRound(Scene& scene, const std::string& encryptedAnswer) {
+    std::optional<std::string> data = game::AES256::GetEncryptString(BuyGold(), scene.user, kKey);
+    benchmark::DoNotOptimize(data);
+    std::string result = scene.layer->DispatchAnswer(encryptedAnswer);
+    benchmark::DoNotOptimize(result);
+}
+
 void RunProtocol(benchmark::State& state, const std::string& plainAnswer) {
     Scene scene;
     const std::string encryptedAnswer = *game::AES256::AESEncrypt256(plainAnswer, kKey);
-    std::size_t sinceClear = 0;
-    for (auto _ : state) {
-        std::optional<std::string> data = game::AES256::GetEncryptString(BuyGold(), scene.user, kKey);
-        benchmark::DoNotOptimize(data);
-        std::string result = scene.layer->DispatchAnswer(encryptedAnswer);
-        benchmark::DoNotOptimize(result);
-        if (++sinceClear == 4096) {
-            state.PauseTiming();
-            scene.analytics.Clear();  // the recorder keeps every event
-            sinceClear = 0;
-            state.ResumeTiming();
-        }
-    }
+    for (auto _ : state) ProtocolRound(scene, encryptedAnswer);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(plainAnswer.size()));
 }
@@ -173,16 +172,19 @@ std::string RawBase64Decode(const std::string& text) {
     return out;
 }
 
+// The raw cipher work of one request and one answer.
+void RawRound(const std::string& json, const std::string& encryptedAnswer) {
+    std::string data = RawBase64Encode(RawCipher(true, json));
+    benchmark::DoNotOptimize(data);
+    std::string plain = RawCipher(false, RawBase64Decode(encryptedAnswer));
+    benchmark::DoNotOptimize(plain);
+}
+
 void RunRaw(benchmark::State& state, const std::string& plainAnswer) {
     Scene scene;
     const std::string json = BuyGoldJson(scene.user);
     const std::string encryptedAnswer = *game::AES256::AESEncrypt256(plainAnswer, kKey);
-    for (auto _ : state) {
-        std::string data = RawBase64Encode(RawCipher(true, json));
-        benchmark::DoNotOptimize(data);
-        std::string plain = RawCipher(false, RawBase64Decode(encryptedAnswer));
-        benchmark::DoNotOptimize(plain);
-    }
+    for (auto _ : state) RawRound(json, encryptedAnswer);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(plainAnswer.size()));
 }
@@ -192,6 +194,25 @@ BENCHMARK(BM_RawOpenSSL_RequestAnd4KBAnswer);
 
 void BM_RawOpenSSL_RequestAnd4KBAnswerParsed(benchmark::State& state) { RunRaw(state, OtherUserAnswer()); }
 BENCHMARK(BM_RawOpenSSL_RequestAnd4KBAnswerParsed);
+
+// The protocol round and the raw round in turn on every iteration; the ratio
+// of their times against the aim.
+void RunPair(benchmark::State& state, const std::string& plainAnswer, double aim) {
+    Scene scene;
+    const std::string json = BuyGoldJson(scene.user);
+    const std::string encryptedAnswer = *game::AES256::AESEncrypt256(plainAnswer, kKey);
+    benchsupport::PairedTimes times;
+    for (auto _ : state)
+        times.Run([&] { ProtocolRound(scene, encryptedAnswer); }, [&] { RawRound(json, encryptedAnswer); });
+    times.Report(state, "protocol", "raw", aim);
+}
+
+void BM_Pair_RequestAnd4KBAnswer(benchmark::State& state) { RunPair(state, MailAnswer(), 1.3); }
+BENCHMARK(BM_Pair_RequestAnd4KBAnswer);
+
+// The other-player answer applied to the friend lists.
+void BM_Pair_RequestAnd4KBAnswerParsed(benchmark::State& state) { RunPair(state, OtherUserAnswer(), 3); }
+BENCHMARK(BM_Pair_RequestAnd4KBAnswerParsed);
 
 // Reading a 4 KB answer record by record through the shared answer reader
 // (every field as text, every number field as a number) against the raw

@@ -1,12 +1,21 @@
-// Fifty automatically repeated stages: the whole client signed in to the
-// in-process development server, the first stage entered from the stage list,
+// Automatically repeated stages: the whole client signed in to the in-process
+// development server, the first stage entered from the stage list,
 // auto-repeat switch 0 on and the fast battle speed chosen, so every result
 // window retries the stage by itself after its countdown.  One benchmark
 // iteration is one stage, from its start to its next result window.
 //
-// Reported: the mean time of a client frame, and how the heap in use and the
-// scene's object count move from the end of the second stage to the end of the
-// last one (both should stay flat: nothing a stage makes outlives it).
+// Played twice: 200 stages with the program's road printer attached (the
+// scenario player that signed in stays, as in every --scenario run), and
+// again without it.  Beside them, the battle kernel's frame for a like battle
+// (the first stage's monsters against four heroes and the prince, at the same
+// time scale) without the room, the windows or the server.
+//
+// Reported: the mean time of a client frame; the heap in use after the
+// second stage and after the last one, and the scene's object count (both
+// should stay flat: nothing a stage makes outlives it); the allocations per
+// frame after the second stage, frames with a request in flight left out (aim
+// 0).  The closing benchmark, BM_Aims, sets each figure beside its pair and
+// its aim.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -18,36 +27,57 @@
 #include <thread>
 
 #include "battle/AutoWindow.h"
+#include "battle/BattleKernel.h"
 #include "battle/StageAutoRepeatSlot.h"
 #include "core/Lobby.h"
 #include "core/Main.h"
 #include "core/MainScene.h"
 #include "core/ScenarioPlayer.h"
+#include "data/CharInvenData.h"
 #include "data/GameTableManager.h"
+#include "data/StageRows.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/DeviceId.h"
 #include "server/DevServer.h"
 #include "server/game/DefaultGame.h"
+#include "stage/ServerStageStartInfo.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
 #include "stage/StageResultWindow.h"
 #include "stage/StageWindowManager.h"
 #include "widgets/Slider.h"
+#include "support/AllocationCounter.h"
 #include "widgets/Toggle.h"
 
 namespace {
 
 constexpr char kKey[] = "bench-key-text-of-thirty-two-by!";
 constexpr double kFrameSeconds = 1.0 / 30.0;
-constexpr int kStages = 50;
+constexpr int kStagesWithPrinter = 200;
+constexpr int kStagesWithoutPrinter = 50;
+constexpr int kWarmUpStages = 2;
 constexpr int kFrameLimit = 100000;
 constexpr std::size_t kSpeedPotionBuff = 8;  // material 124
 constexpr long long kFarFuture = 4102444800;  // 2100-01-01
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// The figures of this run, set beside each other by BM_Aims.
+struct RunFigures {
+    double framePrinterUs = 0;
+    double frameNoPrinterUs = 0;
+    double kernelFrameUs = 0;
+    double heapGrowthBytes = 0;
+    double allocsPerFrame = -1;
+};
+RunFigures& Figures() {
+    static RunFigures figures;
+    return figures;
+}
 
 class Client {
 public:
@@ -78,10 +108,19 @@ public:
 
     void Step() {
         m_clock.Advance(kFrameSeconds);
+        const bool quiet = m_scene->http().PendingCount() == 0;
+        const long long allocationsBefore = benchsupport::AllocationCounter::Count();
         const auto start = std::chrono::steady_clock::now();
         m_runtime->Step();
         m_frameTime += std::chrono::steady_clock::now() - start;
+        const long long made = benchsupport::AllocationCounter::Count() - allocationsBefore;
         ++m_frames;
+        // A frame with a request in flight (sent, awaited or answered) is left out.
+        if (m_countAllocations && quiet && m_scene->http().PendingCount() == 0) {
+            m_countedAllocations += made;
+            ++m_countedFrames;
+            if (made > 0) ++m_allocatingFrames;
+        }
     }
 
     bool StepUntil(const std::function<bool()>& condition) {
@@ -102,9 +141,15 @@ public:
         // The speed potion runs for the whole benchmark: the fast speed is 3x.
         player.items.buffEnds[kSpeedPotionBuff] = kFarFuture;
         m_game.SetPlayer(player);
-        auto* scenario = m_scene->main().gameObject().AddComponent<game::ScenarioPlayer>();
-        if (!scenario->Play(game::ScenarioPlayer::kReturning, [](const std::string&) {})) return false;
-        return StepUntil([scenario] { return scenario->finished(); }) && scenario->reachedGoal();
+        m_scenario = m_scene->main().gameObject().AddComponent<game::ScenarioPlayer>();
+        if (!m_scenario->Play(game::ScenarioPlayer::kReturning, [](const std::string&) {})) return false;
+        return StepUntil([this] { return m_scenario->finished(); }) && m_scenario->reachedGoal();
+    }
+
+    // The scenario player goes, and the road printer with it.
+    void DetachRoadPrinter() {
+        m_scene->main().gameObject().RemoveComponent(m_scenario);
+        m_scenario = nullptr;
     }
 
     // Auto-repeat switch 0 (repeat the stage) on, as the auto-play window would hold it.
@@ -137,25 +182,31 @@ public:
     std::unique_ptr<devserver::DevServer> m_server;
     std::unique_ptr<engine::Runtime> m_runtime;
     std::unique_ptr<game::MainScene> m_scene;
+    game::ScenarioPlayer* m_scenario = nullptr;
     std::chrono::steady_clock::duration m_frameTime{};
     long m_frames = 0;
+    bool m_countAllocations = false;
+    long long m_countedAllocations = 0;
+    long m_countedFrames = 0;
+    long m_allocatingFrames = 0;
 };
 
 bool ResultShown() { return game::Main::m_StageResultWindow->m_isVisible; }
 
-void BM_RepeatedStages(benchmark::State& state) {
+void RepeatedStages(benchmark::State& state, bool withPrinter) {
     Client client;
     if (!client.SignIn()) {
         state.SkipWithError("sign-in failed");
         return;
     }
+    if (!withPrinter) client.DetachRoadPrinter();
     client.SwitchAutoRepeatOn();
     game::Main::m_StageListWindow->ClickEnterStage(game::Main::m_GameTableManager->Find_SST_Table(1));
 
     int stage = 0;
     std::size_t startRequests = 0;
-    std::size_t heapAfterSecond = 0;
-    std::size_t objectsAfterSecond = 0;
+    std::size_t heapAfterWarmUp = 0;
+    std::size_t objectsAfterWarmUp = 0;
     for (auto _ : state) {
         // The result of the previous stage closes (its countdown retries), then this one ends.
         if (!client.StepUntil([] { return !ResultShown(); }) || !client.StepUntil(&ResultShown)) {
@@ -168,22 +219,152 @@ void BM_RepeatedStages(benchmark::State& state) {
         startRequests += client.m_server->RequestsFor("startstage").size();
         client.m_server->ClearRequests();
         client.m_runtime->audio().ClearPlayed();
-        if (++stage == 2) {
-            heapAfterSecond = HeapInUse();
-            objectsAfterSecond = client.ObjectCount();
+        if (++stage == kWarmUpStages) {
+            heapAfterWarmUp = HeapInUse();
+            objectsAfterWarmUp = client.ObjectCount();
+            client.m_countAllocations = true;
         }
     }
+    const std::size_t heapAfterLast = HeapInUse();
+    const double heapGrowth =
+        static_cast<double>(static_cast<long long>(heapAfterLast) - static_cast<long long>(heapAfterWarmUp));
+    const double allocsPerFrame = client.m_countedFrames == 0 ? 0.0
+                                                              : static_cast<double>(client.m_countedAllocations) /
+                                                                    static_cast<double>(client.m_countedFrames);
     state.counters["stages"] = stage;
     state.counters["frames"] = static_cast<double>(client.m_frames);
     state.counters["frame_us"] = client.MeanFrameMicroseconds();
     state.counters["time_scale"] = client.m_runtime->time().timeScale;
-    state.counters["heap_growth_bytes"] =
-        static_cast<double>(static_cast<long long>(HeapInUse()) - static_cast<long long>(heapAfterSecond));
+    state.counters["heap_after_stage_2"] = static_cast<double>(heapAfterWarmUp);
+    state.counters["heap_after_last_stage"] = static_cast<double>(heapAfterLast);
+    state.counters["heap_growth_bytes"] = heapGrowth;
     state.counters["object_growth"] =
-        static_cast<double>(static_cast<long long>(client.ObjectCount()) - static_cast<long long>(objectsAfterSecond));
+        static_cast<double>(static_cast<long long>(client.ObjectCount()) - static_cast<long long>(objectsAfterWarmUp));
+    state.counters["allocs_per_frame"] = allocsPerFrame;
+    state.counters["frames_counted"] = static_cast<double>(client.m_countedFrames);
+    state.counters["frames_allocating"] = static_cast<double>(client.m_allocatingFrames);
     state.counters["startstage_requests"] = static_cast<double>(startRequests);
+    if (withPrinter) {
+        Figures().framePrinterUs = client.MeanFrameMicroseconds();
+        Figures().heapGrowthBytes = heapGrowth;
+        Figures().allocsPerFrame = allocsPerFrame;
+    } else {
+        Figures().frameNoPrinterUs = client.MeanFrameMicroseconds();
+    }
 }
-BENCHMARK(BM_RepeatedStages)->Iterations(kStages)->Unit(benchmark::kMillisecond);
+
+void BM_RepeatedStages_WithRoadPrinter(benchmark::State& state) { RepeatedStages(state, true); }
+BENCHMARK(BM_RepeatedStages_WithRoadPrinter)->Iterations(kStagesWithPrinter)->Unit(benchmark::kMillisecond);
+
+void BM_RepeatedStages_WithoutRoadPrinter(benchmark::State& state) { RepeatedStages(state, false); }
+BENCHMARK(BM_RepeatedStages_WithoutRoadPrinter)->Iterations(kStagesWithoutPrinter)->Unit(benchmark::kMillisecond);
+
+// The kernel alone on the first stage's monster group: the runtime, the
+// sample tables and the hub's Stage, four heroes and the prince, the stage's
+// fast speed.  Every battle starts from the same seeds.
+class KernelBattle {
+public:
+    static constexpr int kPrinceRow = 60;
+    static constexpr float kFastTimeScale = 3;
+    static constexpr long kFrameLimit = 30 * 1200;
+
+    KernelBattle() : m_runtime(m_clock, engine::RuntimeConfig{"", 11, 5}) {
+        game::Main::ResetRegistry();
+        engine::SceneObject* hub = m_runtime.CreateObject("Hub");
+        m_tables = hub->AddComponent<game::GameTableManager>();
+        m_stage = hub->AddComponent<game::Stage>();
+        game::Main::m_GameTableManager = m_tables;
+        game::Main::m_Stage = m_stage;
+        m_runtime.Step();
+        m_tables->LoadGameTable(1);
+        m_stageRow = m_tables->Find_SST_Table(1);
+        m_stage->m_CurStageTable = m_stageRow;
+        m_kernel = game::BattleKernel::Create(m_runtime);
+        for (int i = 0; i < 4; ++i) m_heroes.push_back(game::BattleKernel::MakeRecord(i, 60000, 3));
+        m_heroes.push_back(game::BattleKernel::MakeRecord(kPrinceRow, 0, 3));
+        m_runtime.SetTimeScale(kFastTimeScale);
+        m_runtime.Step();
+    }
+    ~KernelBattle() { game::Main::ResetRegistry(); }
+
+    bool valid() const { return m_stageRow != nullptr; }
+
+    void Start() {
+        m_runtime.gameRandom().Seed(11);
+        m_runtime.presentationRandom().Seed(5);
+        auto grant = std::make_shared<game::ServerStageStartInfo>();
+        grant->m_StageIndex = m_stageRow->m_Floor;
+        m_kernel->BeginBattle(grant);
+        for (int i = 0; i < 5; ++i) m_kernel->AddAlly(m_heroes[static_cast<std::size_t>(i)].get(), 0, i);
+        m_kernel->SetMonsterGroup(m_tables->Find_MGT_Table(m_stageRow->m_iMGT_Index), m_stageRow->m_CustomBoss);
+        m_kernel->StartPlay();
+        m_framesThisBattle = 0;
+    }
+
+    bool Playing() const {
+        return m_kernel->m_Outcome == game::BattleKernel::Outcome::Playing && m_framesThisBattle < kFrameLimit;
+    }
+
+    void Frame() {
+        m_clock.Advance(kFrameSeconds);
+        m_runtime.Step();
+        ++m_framesThisBattle;
+    }
+
+private:
+    engine::ManualClock m_clock;
+    engine::Runtime m_runtime;
+    game::GameTableManager* m_tables = nullptr;
+    game::Stage* m_stage = nullptr;
+    game::StageStateTable* m_stageRow = nullptr;
+    game::BattleKernel* m_kernel = nullptr;
+    std::vector<std::shared_ptr<game::CharInvenData>> m_heroes;
+    long m_framesThisBattle = 0;
+};
+
+void BM_KernelFrame_FirstStageBattle(benchmark::State& state) {
+    KernelBattle battle;
+    if (!battle.valid()) {
+        state.SkipWithError("no first stage in the sample data");
+        return;
+    }
+    battle.Start();
+    std::chrono::steady_clock::duration spent{};
+    long frames = 0;
+    long battles = 1;
+    for (auto _ : state) {
+        if (!battle.Playing()) {
+            state.PauseTiming();
+            battle.Start();
+            ++battles;
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        battle.Frame();
+        spent += std::chrono::steady_clock::now() - start;
+        ++frames;
+    }
+    Figures().kernelFrameUs = std::chrono::duration<double, std::micro>(spent).count() / static_cast<double>(frames);
+    state.counters["frame_us"] = Figures().kernelFrameUs;
+    state.counters["frames_per_battle"] = static_cast<double>(frames) / static_cast<double>(battles);
+}
+BENCHMARK(BM_KernelFrame_FirstStageBattle)->Unit(benchmark::kMicrosecond);
+
+// Each figure of the run beside its pair and its aim.
+void BM_Aims(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Figures());
+    const RunFigures& f = Figures();
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    state.counters["printer_frame_vs_without"] = ratio(f.framePrinterUs, f.frameNoPrinterUs);
+    state.counters["printer_frame_vs_without_aim"] = 2;
+    state.counters["stage_frame_vs_kernel"] = ratio(f.frameNoPrinterUs, f.kernelFrameUs);
+    state.counters["stage_frame_vs_kernel_aim"] = 2;
+    state.counters["heap_growth_bytes"] = f.heapGrowthBytes;
+    state.counters["heap_growth_bytes_aim"] = 0;
+    state.counters["allocs_per_frame"] = f.allocsPerFrame;
+    state.counters["allocs_per_frame_aim"] = 0;
+}
+BENCHMARK(BM_Aims)->Iterations(1);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Loading the game tables: the whole sample data set, and a generated set of
 // 10,000 rows per table, each against a raw split of the same bytes into lines
-// and cells (no rows built), measured in the same run.
+// and cells (no rows built), measured in the same run.  The paired benchmarks
+// (BM_Pair_...) load and split in turn on every iteration and report the
+// ratio beside its aim.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "support/PairedTimes.h"
 #include "text/Split.h"
 
 namespace {
@@ -133,11 +136,9 @@ std::size_t TotalBytes(const Assets& assets) {
     return bytes;
 }
 
-// Every table through the loader, as the scene start and a login do, the texts
-// coming from memory (or, with no assets given, from the asset folder's files);
-// the tables are freed with the clock stopped.
-void LoadAll(benchmark::State& state, const Assets* assets) {
-    engine::Log log;
+// The loader of every table, reading the texts from memory (or, with no
+// assets given, from the asset folder's files).
+std::unique_ptr<game::GameTableManager> MakeTables(engine::Log& log, const Assets* assets) {
     auto tables = std::make_unique<game::GameTableManager>();
     tables->SetLog(&log);
     if (assets != nullptr) {
@@ -151,9 +152,21 @@ void LoadAll(benchmark::State& state, const Assets* assets) {
         tables->SetTextLoader([resources](const std::string& path) { return resources->LoadText(path); });
     }
     tables->SetRandom([](int minInclusive, int) { return minInclusive; });
-    tables->LoadStartTables();
-    tables->LoadGameTable(1);
-    benchmark::DoNotOptimize(tables->m_CHT.data());
+    return tables;
+}
+
+// Every table, as the scene start and a login load them.
+void LoadTables(game::GameTableManager& tables) {
+    tables.LoadStartTables();
+    tables.LoadGameTable(1);
+    benchmark::DoNotOptimize(tables.m_CHT.data());
+}
+
+// Every table through the loader; the tables are freed with the clock stopped.
+void LoadAll(benchmark::State& state, const Assets* assets) {
+    engine::Log log;
+    std::unique_ptr<game::GameTableManager> tables = MakeTables(log, assets);
+    LoadTables(*tables);
     state.PauseTiming();
     tables.reset();
     state.ResumeTiming();
@@ -253,6 +266,33 @@ void BM_Generated10k_HelperSplit(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes(GeneratedSet())));
 }
 BENCHMARK(BM_Generated10k_HelperSplit)->Unit(benchmark::kMillisecond);
+
+// The load and the raw split of the same bytes in turn; the ratio of their
+// times against the aim.
+void RunPair(benchmark::State& state, const Assets& assets, double aim) {
+    benchsupport::PairedTimes times;
+    for (auto _ : state) {
+        engine::Log log;
+        std::unique_ptr<game::GameTableManager> tables = MakeTables(log, &assets);
+        times.Run([&] { LoadTables(*tables); }, [&] { RawSplit(assets); });
+        state.PauseTiming();
+        tables.reset();
+        state.ResumeTiming();
+    }
+    times.Report(state, "load", "raw_split", aim);
+}
+
+void BM_Pair_SampleSet_LoadVsRawSplit(benchmark::State& state) {
+    SkipWithoutSampleSet(state);
+    RunPair(state, SampleSet(), 3);
+}
+BENCHMARK(BM_Pair_SampleSet_LoadVsRawSplit)->Unit(benchmark::kMillisecond);
+
+void BM_Pair_Generated10k_LoadVsRawSplit(benchmark::State& state) {
+    GeneratedSet();
+    RunPair(state, GeneratedSet(), 3);
+}
+BENCHMARK(BM_Pair_Generated10k_LoadVsRawSplit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -36,6 +36,13 @@ void AddBuffs(std::vector<float>& values, const MaterialMixTable& row) {
 ArtifactState::ArtifactState()
     : m_fDefaultMultiple(kBuffCount, 0.0f), m_fMultiple(kBuffCount, 0.0f), m_fEquipMultiple(kBuffCount, 0.0f) {}
 
+void ArtifactState::Clear() {
+    for (std::vector<float>* values : {&m_fDefaultMultiple, &m_fMultiple, &m_fEquipMultiple}) values->assign(kBuffCount, 0.0f);
+    m_isGod = false;
+    m_DamageMultiple = 1;
+    m_CurBuffEffectString.clear();
+}
+
 // Every entry is cleared, not only those of the buff table's rows: equipment
 // may add at any index, and an entry left out would grow on every rebuild.
 void ArtifactState::Reset() {

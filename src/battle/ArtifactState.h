@@ -26,6 +26,8 @@ public:
     float m_DamageMultiple = 1;  // percent
     std::string m_CurBuffEffectString;
 
+    // Every value as a new state has it, in the storage it already has.
+    void Clear();
     // Every current and equipment entry becomes 0 (defaults, god mode and
     // damage bonus stay).
     void Reset();

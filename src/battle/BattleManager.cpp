@@ -110,7 +110,7 @@ void BattleManager::ResetGroupInfo() {
     // next battle (they read enemy group 0's buffs).
     GameTableManager* tables = Main::m_GameTableManager;
     for (int slot = 1; slot < kGroupSlots; ++slot) {
-        m_CharBuffState[slot] = ArtifactState();
+        m_CharBuffState[slot].Clear();
         if (tables == nullptr) continue;
         for (auto& row : tables->m_MIX)
             if (row) row->m_isHave[slot] = 0;

@@ -108,7 +108,7 @@ void AnswerRecords::Read(std::string_view body, std::size_t maximum) {
     const std::string_view text = m_body->text;
     std::vector<std::string_view>& fields = m_body->fields;
     fields.clear();
-    fields.reserve(recordCount * 4);
+    fields.reserve(recordCount + static_cast<std::size_t>(std::count(text.begin(), text.end(), '`')));
 
     // One pass over the text: every '`' ends a field, every '&' a field and its record.
     m_records.reserve(recordCount);

@@ -19,6 +19,7 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "ui/Vesk_IDManager.h"
+#include "ui/WindowEvents.h"
 
 namespace platform {
 class Analytics;
@@ -88,6 +89,10 @@ public:
     // The analytics service's object.
     platform::Analytics* temp_Analytics = nullptr;
     static inline platform::Analytics* m_Analytics = nullptr;
+
+    // Windows opening and closing, told to every listener.  Listeners remove
+    // themselves; a fresh registry keeps them.
+    static inline WindowEvents m_WindowEvents{};
 
     // The server time in seconds; the login answer sets it, the hub advances it.
     static inline double m_ServerTime = 0;

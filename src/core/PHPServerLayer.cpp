@@ -19,6 +19,7 @@
 #include "social/Clan_ClanMaster_Window.h"
 #include "social/Clan_Member_Window.h"
 #include "social/FriendData.h"
+#include "social/FriendListById.h"
 #include "social/FriendRecordReader.h"
 #include "social/FriendListWindow.h"
 #include "social/FriendManager.h"
@@ -381,27 +382,26 @@ std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const 
         if (read.empty()) return "0";
     }
 
+    // Each list takes its records together, in answer order.
+    std::vector<FriendData> friends, requests, members, wantJoin;
     int lastListType = static_cast<int>(FriendType::Friend);
     for (auto& [data, listType] : read) {
         lastListType = listType;
         switch (static_cast<FriendType>(listType)) {
-            case FriendType::Friend:
-                if (Main::m_FriendManager) Main::m_FriendManager->AddFriend(std::move(data));
-                break;
-            case FriendType::RequestFriend:
-                if (Main::m_OtherFriendManager) Main::m_OtherFriendManager->AddOtherFriend(std::move(data));
-                break;
-            case FriendType::ClanMember:
-                if (Main::m_Clan_Member_Window) Main::m_Clan_Member_Window->AddMemberInfo(std::move(data));
-                break;
-            case FriendType::ClanWantJoinUser:
-                if (Main::m_Clan_ClanMaster_Window)
-                    Main::m_Clan_ClanMaster_Window->AddWantJoinUserInfo(std::move(data));
-                break;
-            default:
-                break;  // an unknown list: the record is dropped
+            case FriendType::Friend: friends.push_back(std::move(data)); break;
+            case FriendType::RequestFriend: requests.push_back(std::move(data)); break;
+            case FriendType::ClanMember: members.push_back(std::move(data)); break;
+            case FriendType::ClanWantJoinUser: wantJoin.push_back(std::move(data)); break;
+            default: break;  // an unknown list: the record is dropped
         }
     }
+    if (Main::m_FriendManager) FriendListById::ReplaceAll(Main::m_FriendManager->m_FriendList, std::move(friends));
+    if (Main::m_OtherFriendManager)
+        FriendListById::ReplaceAll(Main::m_OtherFriendManager->m_OtherFriendList, std::move(requests));
+    if (Main::m_Clan_Member_Window)
+        FriendListById::ReplaceAll(Main::m_Clan_Member_Window->m_MemberList, std::move(members));
+    if (Main::m_Clan_ClanMaster_Window)
+        FriendListById::ReplaceAll(Main::m_Clan_ClanMaster_Window->m_WantJoinUserList, std::move(wantJoin));
 
     switch (static_cast<FriendType>(lastListType)) {
         case FriendType::Friend:

@@ -18,8 +18,28 @@ constexpr std::string_view kStatePrefix = "game flow: ";
 constexpr std::string_view kRequestPrefix = "request ";
 constexpr std::string_view kAnswerPrefix = "answer ";
 constexpr std::string_view kScenePrefix = "scene ";
+const std::string kTalkWindow = "TalkWindowManager";
+
+// The windows the road names: every window but the message box (reported by
+// its boxes), and the talk window, which shows and hides its panel directly.
+bool Named(const engine::Component& component) {
+    if (dynamic_cast<const TalkWindowManager*>(&component) != nullptr) return true;
+    const auto* window = dynamic_cast<const WindowBase*>(&component);
+    return window != nullptr && dynamic_cast<const MessageBoxManager*>(window) == nullptr;
+}
+
+const std::string& NameOf(const engine::Component& window) {
+    return dynamic_cast<const TalkWindowManager*>(&window) != nullptr ? kTalkWindow : window.gameObject().name();
+}
 
 }  // namespace
+
+RoadLog::RoadLog(Output output) : m_output(std::move(output)), m_lines(kKeptLines) {
+    for (std::string& slot : m_lines) slot.reserve(kLineRoom);
+    m_subscription = Main::m_WindowEvents.Subscribe([this](engine::Component&, bool) { m_windowsChanged = true; });
+}
+
+RoadLog::~RoadLog() { Main::m_WindowEvents.Unsubscribe(m_subscription); }
 
 void RoadLog::Write(const engine::LogLine& line) {
     if (text::StartsWith(line.text, kStatePrefix)) {
@@ -32,24 +52,28 @@ void RoadLog::Write(const engine::LogLine& line) {
 
 void RoadLog::Say(const std::string& line) { Emit(line); }
 
-void RoadLog::Emit(std::string line) {
+void RoadLog::Emit(const std::string& line) {
     if (m_output) m_output(line);
-    m_lines.push_back(std::move(line));
+    if (m_count < kKeptLines) {
+        m_lines[(m_head + m_count++) % kKeptLines].assign(line);
+    } else {
+        m_lines[m_head].assign(line);
+        m_head = (m_head + 1) % kKeptLines;
+    }
 }
 
-void RoadLog::FindOpenWindows(engine::Runtime& runtime) {
-    static const std::string kTalkWindow = "TalkWindowManager";
+std::vector<std::string> RoadLog::lines() const {
+    std::vector<std::string> lines;
+    lines.reserve(m_count);
+    for (std::size_t i = 0; i < m_count; ++i) lines.push_back(m_lines[(m_head + i) % kKeptLines]);
+    return lines;
+}
+
+void RoadLog::NameOpenWindows(engine::Runtime& runtime) {
     m_nowOpen.clear();
-    runtime.sceneRoot().Walk([this](engine::SceneObject& object) {
-        for (const auto& component : object.components()) {
-            const auto* window = dynamic_cast<const WindowBase*>(component.get());
-            // The message box is reported by its boxes.
-            if (window != nullptr && window->m_isVisible && dynamic_cast<const MessageBoxManager*>(window) == nullptr)
-                m_nowOpen.push_back(&object.name());
-        }
+    Main::m_WindowEvents.ForEachOpen([this, &runtime](const engine::Component& window) {
+        if (&window.runtime() == &runtime && Named(window)) m_nowOpen.push_back(&NameOf(window));
     });
-    // The talk window shows and hides its panel directly.
-    if (Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible) m_nowOpen.push_back(&kTalkWindow);
     const auto byName = [](const std::string* a, const std::string* b) { return *a < *b; };
     std::sort(m_nowOpen.begin(), m_nowOpen.end(), byName);
     m_nowOpen.erase(std::unique(m_nowOpen.begin(), m_nowOpen.end(),
@@ -58,28 +82,40 @@ void RoadLog::FindOpenWindows(engine::Runtime& runtime) {
 }
 
 void RoadLog::Observe(engine::Runtime& runtime) {
-    FindOpenWindows(runtime);
+    Main::m_WindowEvents.Poll();
+    if (m_windowsChanged) ReportWindowChanges(runtime);
+    ReportMessageBox();
+}
+
+void RoadLog::ReportWindowChanges(engine::Runtime& runtime) {
+    m_windowsChanged = false;
+    NameOpenWindows(runtime);
     const bool same = std::equal(m_open.begin(), m_open.end(), m_nowOpen.begin(), m_nowOpen.end(),
                                  [](const std::string& a, const std::string* b) { return a == *b; });
-    if (!same) {
-        const auto isOpenNow = [this](const std::string& name) {
-            return std::binary_search(m_nowOpen.begin(), m_nowOpen.end(), &name,
-                                      [](const std::string* a, const std::string* b) { return *a < *b; });
-        };
-        for (const std::string& name : m_open)
-            if (!isOpenNow(name)) Emit("window " + name + " closed");
-        for (const std::string* name : m_nowOpen)
-            if (!std::binary_search(m_open.begin(), m_open.end(), *name)) Emit("window " + *name + " opened");
-        m_open.clear();
-        for (const std::string* name : m_nowOpen) m_open.push_back(*name);
-    }
+    if (same) return;
+    const auto isOpenNow = [this](const std::string& name) {
+        return std::binary_search(m_nowOpen.begin(), m_nowOpen.end(), &name,
+                                  [](const std::string* a, const std::string* b) { return *a < *b; });
+    };
+    for (const std::string& name : m_open)
+        if (!isOpenNow(name)) Emit("window " + name + " closed");
+    for (const std::string* name : m_nowOpen)
+        if (!std::binary_search(m_open.begin(), m_open.end(), *name)) Emit("window " + *name + " opened");
+    m_open.clear();
+    for (const std::string* name : m_nowOpen) m_open.push_back(*name);
+}
 
+void RoadLog::ReportMessageBox() {
     const MessageBoxManager* box = Main::m_MessageBoxManager;
     const bool shown = box != nullptr && box->isShow;
-    const std::string text =
-        !shown ? std::string() : box->m_Exp != nullptr ? box->m_Exp->PlainText() : box->m_CurWindowInfo.exp;
-    if (shown && (!m_boxShown || text != m_boxText)) Emit("message box: " + text::Replace(text, "\n", " / "));
-    m_boxShown = shown;
+    if (!shown) {
+        m_boxShown = false;
+        m_boxText.clear();
+        return;
+    }
+    const std::string text = box->m_Exp != nullptr ? box->m_Exp->PlainText() : box->m_CurWindowInfo.exp;
+    if (!m_boxShown || text != m_boxText) Emit("message box: " + text::Replace(text, "\n", " / "));
+    m_boxShown = true;
     m_boxText = text;
 }
 

@@ -4,8 +4,14 @@
 // never the key, the request's values or the answer's body), the 3D scenes
 // loaded, the windows as they open and close, and the message boxes as they
 // show.  It reads the first three from the runtime's log (attach it as a
-// sink) and looks at the windows once a frame (Observe).
+// sink), is told of windows opening and closing by the hub's window events
+// (which it polls when it looks), and reports what changed once a frame
+// (Observe).
+//
+// It keeps the latest kKeptLines lines in a ring whose slots are made once,
+// so a long run does not grow its memory.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +28,14 @@ class RoadLog : public engine::LogSink {
 public:
     using Output = std::function<void(const std::string& line)>;
 
-    explicit RoadLog(Output output) : m_output(std::move(output)) {}
+    static constexpr std::size_t kKeptLines = 512;
+    // Each kept line's room, made up front; a longer line grows its slot.
+    static constexpr std::size_t kLineRoom = 96;
+
+    explicit RoadLog(Output output);
+    ~RoadLog() override;
+    RoadLog(const RoadLog&) = delete;
+    RoadLog& operator=(const RoadLog&) = delete;
 
     void Write(const engine::LogLine& line) override;
     // Windows opened and closed since the last look, then a box that came up.
@@ -30,18 +43,24 @@ public:
     // A line of the player's own (what it taps, where it is).
     void Say(const std::string& line);
 
-    const std::vector<std::string>& lines() const { return m_lines; }
+    // The latest kKeptLines lines, oldest first.
+    std::vector<std::string> lines() const;
 
 private:
-    void Emit(std::string line);
-    // The names of the objects of the open windows, sorted, without repeats,
-    // into m_nowOpen (a list kept from frame to frame).
-    void FindOpenWindows(engine::Runtime& runtime);
+    void Emit(const std::string& line);
+    // The names of the runtime's open windows, sorted, without repeats, into m_nowOpen.
+    void NameOpenWindows(engine::Runtime& runtime);
+    void ReportWindowChanges(engine::Runtime& runtime);
+    void ReportMessageBox();
 
     Output m_output;
-    std::vector<std::string> m_lines;
-    std::vector<std::string> m_open;           // sorted
-    std::vector<const std::string*> m_nowOpen;  // this frame's, sorted
+    std::vector<std::string> m_lines;  // the ring's slots
+    std::size_t m_head = 0;            // the slot of the oldest line
+    std::size_t m_count = 0;
+    int m_subscription = 0;
+    bool m_windowsChanged = true;              // told of a change since the last report
+    std::vector<std::string> m_open;           // sorted, as last reported
+    std::vector<const std::string*> m_nowOpen;  // sorted
     bool m_boxShown = false;
     std::string m_boxText;
 };

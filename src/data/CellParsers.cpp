@@ -46,13 +46,15 @@ bool CellParsers::DotSplit(std::vector<int>& dest, std::string_view source) {
 
 bool CellParsers::DotSplit(std::vector<int>& dest, std::string_view source, std::size_t maxCount) {
     std::vector<int> values;
-    if (!source.empty()) {
-        for (const std::string_view piece : text::SplitViews(source, ',')) {
-            if (values.size() == maxCount) break;
-            int value = 0;
-            if (!ParseInt(piece, value)) return false;
-            values.push_back(value);
-        }
+    // Piece by piece at ',' (empty pieces kept, and failing), without a list of pieces.
+    for (std::size_t start = 0; !source.empty() && values.size() < maxCount;) {
+        const std::size_t comma = source.find(',', start);
+        int value = 0;
+        if (!ParseInt(source.substr(start, comma == std::string_view::npos ? comma : comma - start), value))
+            return false;
+        values.push_back(value);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
     }
     dest = std::move(values);
     return true;

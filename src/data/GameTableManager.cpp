@@ -150,6 +150,7 @@ void GameTableManager::LoadGameTable(int languageIndex) {
     Replace(m_TKT, Load_TKT_CSVFile("GameTable/TKT"));
     Replace(m_DRT, Load_DRT_CSVFile("GameTable/DRT"));
     Replace(m_RNT, Load_RNT_CSVFile("GameTable/RNT"));
+    m_RNTIndex.Reset();
     Replace(m_UAZ, Load_UAZ_CSVFile("GameTable/UAZ"));
     Replace(m_MAT, Load_MAT_CSVFile("GameTable/MAT"));
     Replace(m_MIE, Load_MIE_CSVFile("GameTable/MIE"));
@@ -301,9 +302,7 @@ StoryQuestTable* GameTableManager::Find_SQT_Table(int index) {
 TalkTable* GameTableManager::Find_TKT_Table(int index) {
     return FindFirst(m_TKT, [&](const TalkTable& r) { return r.m_Index == index; });
 }
-RuneTable* GameTableManager::Find_RNT_Table(int index) {
-    return FindFirst(m_RNT, [&](const RuneTable& r) { return r.m_iIndex == index; });
-}
+RuneTable* GameTableManager::Find_RNT_Table(int index) { return m_RNTIndex.Find(m_RNT, index); }
 UnionAzitTable* GameTableManager::Find_UAZ_Table(int index) {
     return FindFirst(m_UAZ, [&](const UnionAzitTable& r) { return r.m_Index == index; });
 }

@@ -31,6 +31,7 @@
 #include "data/SiteRows.h"
 #include "data/StageRows.h"
 #include "data/TableReader.h"
+#include "data/TableRowIndex.h"
 #include "data/TopEquipmentMemo.h"
 #include "engine/Component.h"
 
@@ -258,6 +259,7 @@ private:
     std::vector<CharTalkTable*>* m_lobbyTalkList = nullptr;
     int m_languageIndex = 0;
     std::vector<std::shared_ptr<void>> m_retiredTables;
+    TableRowIndex<RuneTable, &RuneTable::m_iIndex> m_RNTIndex;
 };
 
 }  // namespace game

@@ -32,8 +32,9 @@ public:
         const TableText table(text, separator);
         if (!table.endsWithLineEnd()) WarnLastLineLost(sourceName);
         TableSlots<Row> slots(table.rowCount());
+        std::vector<std::string_view> cells;
         for (std::size_t k = 0; k < slots.size(); ++k) {
-            const std::vector<std::string_view> cells = TableText::Cells(table.row(k));
+            TableText::Cells(table.row(k), cells);
             if (!HasKey(cells, sourceName, k)) continue;
             TableCells reader(cells, m_languageIndex);
             Row& row = slots[k].emplace();

@@ -1,11 +1,10 @@
 #pragma once
-// The lines of a text table.  Every "\r\n" is turned into the table's separator
-// (';', or '@' for the stage table, whose talk cells hold ';') and the text is
-// split at it; a line feed alone stays inside a cell.  Line 0 is the header and
-// the element after the last line end is not a row, so a table of n lines has
-// n - 2 rows.
+// The lines of a text table.  Lines end at "\r\n" and at the table's separator
+// (';', or '@' for the stage table, whose talk cells hold ';'); a line feed
+// alone stays inside a cell.  Line 0 is the header and the element after the
+// last line end is not a row, so a table of n lines has n - 2 rows.  The lines
+// and cells are views into the text, which must outlive them.
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,12 +22,11 @@ public:
     bool endsWithLineEnd() const { return m_lines.empty() || m_lines.back().empty(); }
 
     // A row split at '|' into cells, not trimmed, empty cells kept; the cells
-    // view the row.
-    static std::vector<std::string_view> Cells(std::string_view row);
+    // view the row.  The list is kept from row to row.
+    static void Cells(std::string_view row, std::vector<std::string_view>& cells);
 
 private:
-    std::string m_text;                   // the text with its line ends replaced
-    std::vector<std::string_view> m_lines;  // views into m_text
+    std::vector<std::string_view> m_lines;  // views into the text
 };
 
 }  // namespace game

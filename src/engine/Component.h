@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Message.h"
@@ -18,6 +19,16 @@ namespace engine {
 
 class SceneObject;
 class Runtime;
+
+// The per-frame passes a component class takes part in.  A class that keeps
+// Component's empty FixedUpdate, Update or LateUpdate (itself and every base
+// between) is left out of that pass, so a pass visits only the components
+// that do something in it.
+struct FramePasses {
+    bool fixedUpdate = true;
+    bool update = true;
+    bool lateUpdate = true;
+};
 
 class Component {
 public:
@@ -71,12 +82,22 @@ public:
     // Removed (or its object destroyed) and waiting for the end of the frame.
     bool isBeingDestroyed() const { return m_destroyPending; }
 
+    // The passes of class T, read from which class declares each method.
+    template <class T>
+    static constexpr FramePasses PassesOf() {
+        using Empty = void (Component::*)();
+        return FramePasses{!std::is_same_v<decltype(&T::FixedUpdate), Empty>,
+                           !std::is_same_v<decltype(&T::Update), Empty>,
+                           !std::is_same_v<decltype(&T::LateUpdate), Empty>};
+    }
+
 private:
     friend class SceneObject;
     friend class Runtime;
     friend class Scheduler;
 
     SceneObject* m_object = nullptr;
+    FramePasses m_passes;  // set by SceneObject::AddComponent from the class
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

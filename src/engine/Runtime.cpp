@@ -136,10 +136,16 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RebuildUpdateList() {
+    m_fixedUpdateList.clear();
     m_updateList.clear();
+    m_lateUpdateList.clear();
     m_sceneRoot->VisitSubtree(m_walkStack, [this](SceneObject& o) {
         if (!o.m_activeInHierarchy) return false;
-        for (auto& c : o.m_components) m_updateList.push_back(c.get());
+        for (auto& c : o.m_components) {
+            if (c->m_passes.fixedUpdate) m_fixedUpdateList.push_back(c.get());
+            if (c->m_passes.update) m_updateList.push_back(c.get());
+            if (c->m_passes.lateUpdate) m_lateUpdateList.push_back(c.get());
+        }
         return true;
     });
     m_updateListDirty = false;
@@ -147,11 +153,14 @@ void Runtime::RebuildUpdateList() {
 
 void Runtime::RunPhase(Phase phase) {
     if (m_updateListDirty) RebuildUpdateList();
-    // The list is rebuilt only between phases; destruction waits for the frame's end,
-    // so every pointer in it stays valid during the phase.
-    const std::size_t count = m_updateList.size();
+    // The lists are rebuilt only between phases; destruction waits for the frame's
+    // end, so every pointer in them stays valid during the phase.
+    const std::vector<Component*>& list = phase == Phase::FixedUpdate ? m_fixedUpdateList
+                                          : phase == Phase::Update    ? m_updateList
+                                                                      : m_lateUpdateList;
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_updateList[i];
+        Component* c = list[i];
         if (!c->m_started || !c->m_enabledCalled || c->m_destroyPending) continue;
         switch (phase) {
             case Phase::FixedUpdate: Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); }); break;

@@ -218,7 +218,10 @@ private:
     bool m_iteratingPollers = false;
     bool m_iteratingAnimators = false;
 
+    // The active components of each pass, in scene order (RebuildUpdateList).
+    std::vector<Component*> m_fixedUpdateList;
     std::vector<Component*> m_updateList;
+    std::vector<Component*> m_lateUpdateList;
     std::vector<SceneObject*> m_walkStack;
     bool m_updateListDirty = true;
     std::vector<Component*> m_startQueue, m_startScratch;

@@ -82,6 +82,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        static_cast<Component*>(raw)->m_passes = Component::PassesOf<T>();
         Attach(std::move(owned));
         return raw;
     }

@@ -23,11 +23,8 @@ void Analytics::StopSession() {
 }
 
 template <class T>
-void Analytics::Keep(std::vector<T>& records, T record) {
-    if (records.size() >= kKept) {
-        records.erase(records.begin());
-        ++m_dropped;
-    }
+void Analytics::Keep(boost::circular_buffer<T>& records, T record) {
+    if (records.full()) ++m_dropped;
     records.push_back(std::move(record));
 }
 

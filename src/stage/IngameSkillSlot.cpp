@@ -70,6 +70,13 @@ float IngameSkillSlot::GetNeedMP() const {
     const Heron* unit = m_MasterHeron;
     if (unit == nullptr) return 0;
     const float need = unit->m_CharStateValue.m_fSkillNeedMP;
+    if (unit != m_NeedMPCache.unit || need != m_NeedMPCache.need) m_NeedMPCache = {unit, need, ComputeNeedMP()};
+    return m_NeedMPCache.cost;
+}
+
+float IngameSkillSlot::ComputeNeedMP() const {
+    const Heron* unit = m_MasterHeron;
+    const float need = unit->m_CharStateValue.m_fSkillNeedMP;
     const BattleManager* battle = Main::m_BattleManager;
     if (battle == nullptr || unit->m_pCharInvenData == nullptr) return need;
     const int kind = ReductionKind(unit->m_ArmyType);
@@ -106,6 +113,7 @@ void IngameSkillSlot::ShowEmpty() {
 
 void IngameSkillSlot::Init(Heron* _Unit) {
     m_MasterHeron = _Unit;
+    m_NeedMPCache = {};
     m_pSKT = nullptr;
     if (_Unit == nullptr) {
         ShowEmpty();

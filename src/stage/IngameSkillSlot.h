@@ -45,7 +45,9 @@ public:
     void Update() override;
 
     // The MP the unit's skill costs: its need less the group's and the hero's
-    // reductions (percent); unclamped.
+    // reductions (percent); unclamped.  The reductions are fixed once the
+    // battle's groups are set up, so the cost is worked out again only when
+    // the card's unit or the unit's own need changes.
     float GetNeedMP() const;
     // The cool time of one use: 3 s less the hero's cool-time runes; no lower bound.
     float GetCoolTime() const;
@@ -79,9 +81,18 @@ public:
     GC_MESSAGES(engine::Component, engine::Method("ClickBtn", &IngameSkillSlot::ClickBtn))
 
 private:
+    float ComputeNeedMP() const;
     void ShowEmpty();
     void ShowSkill();
     bool AutoAllowed() const;
+
+    // The cost last worked out, and what it was worked out for.
+    struct NeedMPCache {
+        const Heron* unit = nullptr;
+        float need = 0;
+        float cost = 0;
+    };
+    mutable NeedMPCache m_NeedMPCache;
 };
 
 }  // namespace game

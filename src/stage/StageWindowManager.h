@@ -6,6 +6,7 @@
 // The room controller opens it and drives it through a battle.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "stage/StageModes.h"
@@ -236,6 +237,15 @@ public:
     widgets::Slider* m_HPBar = nullptr;
     widgets::Slider* m_HPBarWhiteLerp = nullptr;
     widgets::Label* m_HPLabel = nullptr;
+    // What m_HPLabel shows, so its text and colour are made only when it changes.
+    struct HPLabelShown {
+        const Heron* target = nullptr;
+        std::int32_t level = 0;
+        double hp = 0;
+        double defaultHp = 0;
+        bool operator==(const HPLabelShown&) const = default;
+    };
+    HPLabelShown m_HPLabelShown;
     float m_HpBarWhiteLerpValue = 1;
     float m_HPBarWhiteLerpAccel = 0;
     float fShowWarningTextureUpdateTime = kLowHealthCheckSeconds;

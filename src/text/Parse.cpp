@@ -29,10 +29,13 @@ bool ParseMagnitude(std::string_view s, std::uint64_t limit, bool& negative, std
         s.remove_prefix(1);
     }
     if (s.empty()) return false;
+    // magnitude * 10 + digit > limit, without a division per digit.
+    const std::uint64_t tenth = limit / 10;
+    const std::uint64_t lastDigit = limit % 10;
     for (char c : s) {
         if (!IsDigit(c)) return false;
         const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-        if (magnitude > (limit - digit) / 10) return false;
+        if (magnitude > tenth || (magnitude == tenth && digit > lastDigit)) return false;
         magnitude = magnitude * 10 + digit;
     }
     return true;
@@ -61,6 +64,24 @@ bool ParseUnsigned(std::string_view s, T& result) {
     return true;
 }
 
+// A text of at most 15 digits with at most one point and a digit somewhere
+// ("12", "0.5", ".5", "5."): too short to overflow or underflow, it reads
+// directly.  False (and nothing read) for any other text.
+bool ReadPlainDecimal(std::string_view s, double& result) {
+    constexpr std::size_t kPlainLength = 16;
+    if (s.empty() || s.size() > kPlainLength) return false;
+    bool point = false;
+    bool digit = false;
+    for (char c : s) {
+        if (IsDigit(c)) digit = true;
+        else if (c == '.' && !point) point = true;
+        else return false;
+    }
+    if (!digit) return false;
+    const auto parsed = std::from_chars(s.data(), s.data() + s.size(), result);
+    return parsed.ec == std::errc() && parsed.ptr == s.data() + s.size();
+}
+
 // Reads a real in the invariant "Float | AllowThousands" style as a double.
 bool ParseReal(std::string_view s, double& result) {
     result = 0;
@@ -81,6 +102,12 @@ bool ParseReal(std::string_view s, double& result) {
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    // The common short text, digits with at most one point: read as it stands.
+    if (ReadPlainDecimal(s.substr(i), result)) {
+        if (negative) result = -result;
+        return true;
+    }
 
     // Rebuilt as "<digits>.<digits>e<exp>" for from_chars, without separators.
     std::string clean;

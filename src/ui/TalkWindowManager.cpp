@@ -50,6 +50,10 @@ void BuildFaceHolder(engine::SceneObject& panel, const char* name, int id) {
 
 }  // namespace
 
+TalkWindowManager::TalkWindowManager() { Main::m_WindowEvents.Add(*this, m_isVisible); }
+
+TalkWindowManager::~TalkWindowManager() { Main::m_WindowEvents.Remove(*this); }
+
 engine::SceneObject* TalkWindowManager::BuildWidgets(engine::SceneObject& managerObject) {
     engine::SceneObject* panel = managerObject.CreateChild("TalkWindow");
     panel->AddComponent<Vesk_ID>(kPanelId);

@@ -45,6 +45,10 @@ public:
     // How far a speaker's face is lifted above the UI's sprites.
     static constexpr int kFaceSortOrder = 10;
 
+    // Its open flag is registered with the hub's window events.
+    TalkWindowManager();
+    ~TalkWindowManager() override;
+
     engine::SceneObject* m_MainPanel = nullptr;
     bool m_isVisible = false;
     TalkWindowRightFace* m_TalkWindowRightFace[kFaceHolderCount] = {nullptr, nullptr};

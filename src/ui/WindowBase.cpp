@@ -1,8 +1,13 @@
 #include "ui/WindowBase.h"
 
+#include "core/Main.h"
 #include "ui/Vesk_MyPanelManager.h"
 
 namespace game {
+
+WindowBase::WindowBase() { Main::m_WindowEvents.Add(*this, m_isVisible); }
+
+WindowBase::~WindowBase() { Main::m_WindowEvents.Remove(*this); }
 
 void WindowBase::InitGUI() {
     if (m_InitGUI) return;

@@ -5,7 +5,8 @@
 //   m_MainPanel the window's animated main panel (windows that show a plain
 //               object instead keep their own field and override Open/Close);
 //   m_isVisible the window is open.  There is no window stack: which windows
-//               are open is known only through these flags.
+//               are open is known only through these flags, which every
+//               window registers with the hub's window events.
 // OpenWindow refreshes (UpdateWindow), brings the panel in and sets m_isVisible;
 // CloseWindow dismisses it at once and clears m_isVisible.  All four answer
 // messages by name ("InitGUI", "OpenWindow", "CloseWindow", "UpdateWindow"), so
@@ -19,6 +20,9 @@ class Vesk_MyPanelManager;
 
 class WindowBase : public engine::Component {
 public:
+    WindowBase();
+    ~WindowBase() override;
+
     // Runs OnInitGUI the first time only.
     void InitGUI();
     virtual void OpenWindow();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "EngineTestFixture.h"
 #include "engine/Animator.h"
@@ -68,6 +69,27 @@ class RuntimeTest : public enginetest::EngineTestFixture {
 protected:
 };
 
+// Components that each take part in some of the frame's passes only.
+class UpdateOnly : public Component {
+public:
+    UpdateOnly(Journal* j, std::string n) : journal(j), name(std::move(n)) {}
+    void Update() override { journal->push_back(name + " Update"); }
+    Journal* journal;
+    std::string name;
+};
+// Inherits its Update, adds its LateUpdate.
+class UpdateAndLate : public UpdateOnly {
+public:
+    using UpdateOnly::UpdateOnly;
+    void LateUpdate() override { journal->push_back(name + " LateUpdate"); }
+};
+class FixedOnly : public Component {
+public:
+    explicit FixedOnly(Journal* j) : journal(j) {}
+    void FixedUpdate() override { journal->push_back("fixed FixedUpdate"); }
+    Journal* journal;
+};
+
 TEST_F(RuntimeTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
     auto* recorder = runtime.CreateObject("recorder")->AddComponent<PhaseRecorder>(&journal);
     auto* victimObject = runtime.CreateObject("victim");
@@ -83,6 +105,22 @@ TEST_F(RuntimeTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
     EXPECT_EQ(journal, (Journal{"FixedUpdate", "Update", "destroy pending", "task", "animation", "LateUpdate",
                                 "end of frame", "network", "victim OnDisable", "victim OnDestroy"}));
     EXPECT_EQ(runtime.FindActive("victim"), nullptr);
+}
+
+TEST_F(RuntimeTest, EachPassReachesTheClassesThatTakePartInItInSceneOrder) {
+    EXPECT_TRUE(Component::PassesOf<UpdateAndLate>().update);  // inherited from its base
+    EXPECT_FALSE(Component::PassesOf<UpdateOnly>().lateUpdate);
+    EXPECT_FALSE(Component::PassesOf<Component>().fixedUpdate);
+    SceneObject* first = runtime.CreateObject("first");
+    first->AddComponent<UpdateOnly>(&journal, "a");
+    first->AddComponent<FixedOnly>(&journal);
+    first->CreateChild("child")->AddComponent<UpdateAndLate>(&journal, "b");
+    runtime.CreateObject("second")->AddComponent<UpdateAndLate>(&journal, "c");
+    Frame();
+    journal.clear();
+    Frame(0.05);
+    EXPECT_EQ(journal, (Journal{"fixed FixedUpdate", "fixed FixedUpdate", "a Update", "b Update", "c Update",
+                                "b LateUpdate", "c LateUpdate"}));
 }
 
 TEST_F(RuntimeTest, FirstFrameStartsBeforeUpdate) {

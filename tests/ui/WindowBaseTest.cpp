@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "core/Main.h"
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/FrameDriver.h"
 
@@ -60,6 +64,32 @@ TEST_F(WindowBaseTest, AWindowWithoutAPanelStillTracksVisibility) {
     EXPECT_TRUE(window->m_isVisible);
     window->CloseWindow();
     EXPECT_FALSE(window->m_isVisible);
+}
+
+// A watcher's look tells every listener of each window flag changed since
+// the last look, wherever it was set, and an open window's destruction as
+// its closing.
+TEST_F(WindowBaseTest, EachLookTellsTheWindowsOpenedAndClosedSinceTheLast) {
+    engine::Component* const shown = window;
+    std::vector<std::pair<engine::Component*, bool>> told;
+    const int id = Main::m_WindowEvents.Subscribe(
+        [&told](engine::Component& which, bool open) { told.emplace_back(&which, open); });
+    window->OpenWindow();
+    Main::m_WindowEvents.Poll();
+    Main::m_WindowEvents.Poll();  // nothing new
+    window->m_isVisible = false;
+    Main::m_WindowEvents.Poll();
+    window->m_isVisible = true;
+    window->m_isVisible = false;  // opened and closed between two looks
+    Main::m_WindowEvents.Poll();
+    window->m_isVisible = true;
+    Main::m_WindowEvents.Poll();
+    window->gameObject().Destroy();
+    Main::m_WindowEvents.Unsubscribe(id);
+    window = nullptr;
+    const std::vector<std::pair<engine::Component*, bool>> expected = {
+        {shown, true}, {shown, false}, {shown, true}, {shown, false}};
+    EXPECT_EQ(told, expected);
 }
 
 }  // namespace
