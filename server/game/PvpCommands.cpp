@@ -1,5 +1,6 @@
 #include "server/game/PvpCommands.h"
 
+#include "server/game/AccountCommands.h"
 #include "server/game/DefaultGame.h"
 #include "text/Parse.h"
 
@@ -27,9 +28,9 @@ std::string PvpCommands::HolderHeroes(int seat) {
 }
 
 std::string PvpCommands::HolderParty(int seat) {
-    std::string text;
-    for (int p = 0; p < 4; ++p) text += (p == 0 ? "" : ",") + Int(HolderUnique(seat, p));
-    return text;
+    std::vector<int> uniques;
+    for (int p = 0; p < 4; ++p) uniques.push_back(HolderUnique(seat, p));
+    return AccountCommands::JoinNumbers(uniques);
 }
 
 struct PvpCommands::Handlers {
