@@ -6,6 +6,7 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
@@ -130,7 +131,7 @@ void Union_MyUnionInfo_Window::DrawUnionView() {
     const UnionData& mine = *MyUnion();
     widgets::Label::SetTextOf(m_UnionNameLabel, CommonFuctions::GetUnionName(mine.m_UnionName));
     widgets::Label::SetTextOf(m_UnionLevelLabel, text::Format("Lv.{0}", mine.m_UnionLevel));
-    widgets::Label::SetTextOf(m_UnionMasterNickNameLabel, text::Format("{0}", mine.m_MasterUserNickName));
+    widgets::Label::SetTextOf(m_UnionMasterNickNameLabel, TypedText::EscapeMarkup(mine.m_MasterUserNickName));
     const std::string myNickName = ClanWindowSupport::MyNickName();
     if (m_UnionMasterNickNameLabel != nullptr)
         m_UnionMasterNickNameLabel->SetColor(
@@ -142,7 +143,7 @@ void Union_MyUnionInfo_Window::DrawUnionView() {
     widgets::Label::SetTextOf(m_UnionMemberLabel, text::Format("{0} / {1}", mine.m_MemberCnt, UnionData::kMaxMemberCnt));
     ClanRowParts::SetShown(m_UnionShowHideObjs[0], true);
     ClanRowParts::SetShown(m_UnionShowHideObjs[1], false);
-    widgets::Label::SetTextOf(m_UnionNoticeLabel, text::Format("{0}", mine.m_UnionNotice));
+    widgets::Label::SetTextOf(m_UnionNoticeLabel, TypedText::EscapeMarkup(mine.m_UnionNotice));
 }
 
 void Union_MyUnionInfo_Window::ClickOpenCreateUnionWindowBtn() {
