@@ -192,7 +192,7 @@ engine::Task SendWithClanIndex(const char* command) {
 
 }  // namespace
 
-engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClanIndex("myclaninfo"); }
+engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return m_InfoGuard.Guard(SendWithClanIndex("myclaninfo")); }
 engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return m_SendGuard.Guard(SendWithClanIndex("clangibu")); }
 engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return m_SendGuard.Guard(SendWithClanIndex("getclanreward")); }
 engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return m_SendGuard.Guard(SendWithClanIndex("leaveclan")); }

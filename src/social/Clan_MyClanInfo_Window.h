@@ -89,6 +89,7 @@ public:
     engine::Task REQ_getclanreward();
     engine::Task REQ_leaveclan();
     SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_InfoGuard;  // one clan record on its way at a time
 
     std::string RES_myclaninfo(const std::string& _Result, const std::string& _text);
     std::string RES_leaveclan(const std::string& _Result, const std::string& _text);

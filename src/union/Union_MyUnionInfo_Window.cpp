@@ -183,10 +183,10 @@ void Union_MyUnionInfo_Window::ClickEditUnionNotice() {
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_myunioninfo() {
-    return SocialRequest::Send("myunioninfo", [](RequestDictionary& keys) {
+    return m_InfoGuard.Guard(SocialRequest::Send("myunioninfo", [](RequestDictionary& keys) {
         const UnionData* mine = MyUnion();
         keys.Add("UnionIndex", mine != nullptr ? mine->m_UnionIndex : -1);
-    });
+    }));
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_uniongibu() {

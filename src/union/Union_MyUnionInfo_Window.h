@@ -124,6 +124,7 @@ protected:
 private:
     void DrawUnionView();
 
+    SendGuard m_InfoGuard;  // one union record on its way at a time
     SendGuard m_GibuGuard;
     SendGuard m_RewardGuard;
     SendGuard m_LeaveGuard;
