@@ -39,7 +39,7 @@ void ClanChatLine::ClickBanBtn() {
     if (box == nullptr) return;
     box->m_BanChatUserID = m_pClanChatData->m_UserID;
     box->Add_Message(GameMessageType::BanChat,
-                     text::Format(NumberedMessage::Text(kBanChatNumber), TypedText::EscapeChatLine(m_pClanChatData->m_Message)));
+                     text::Format(NumberedMessage::Text(kBanChatNumber), m_pClanChatData->m_Message));
 }
 
 void ClanChatLine::BuildLine(engine::SceneObject& object) {

@@ -106,7 +106,8 @@ void Clan_MyClanInfo_Window::OnInitGUI() {
 
 void Clan_MyClanInfo_Window::OpenWindow() {
     InitGUI();
-    StartTask(REQ_myclaninfo());
+    // A second opening while the record is on its way asks nothing more.
+    StartTask(m_InfoGuard.Guard(REQ_myclaninfo()));
     UpdateWindow();
     ClanRowParts::SetShown(m_MainPanelObject, true);
     m_isVisible = true;
@@ -192,7 +193,7 @@ engine::Task SendWithClanIndex(const char* command) {
 
 }  // namespace
 
-engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return m_InfoGuard.Guard(SendWithClanIndex("myclaninfo")); }
+engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClanIndex("myclaninfo"); }
 engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return m_SendGuard.Guard(SendWithClanIndex("clangibu")); }
 engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return m_SendGuard.Guard(SendWithClanIndex("getclanreward")); }
 engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return m_SendGuard.Guard(SendWithClanIndex("leaveclan")); }

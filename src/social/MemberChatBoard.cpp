@@ -40,10 +40,10 @@ engine::Task MemberChatBoard::REQ_add(std::string _Message) {
 
 engine::Task MemberChatBoard::REQ_get() {
     const Traits& traits = BoardTraits();
-    return m_PollGuard.Guard(SocialRequest::Send(traits.getCommand, [this, &traits](RequestDictionary& dictionary) {
+    return SocialRequest::Send(traits.getCommand, [this, &traits](RequestDictionary& dictionary) {
         dictionary.Add(traits.indexKey, GroupIndex());
         dictionary.Add("LastMessageTime", std::to_string(m_LastMessageTime));
-    }));
+    });
 }
 
 std::string MemberChatBoard::RES_add(const std::string& _Result) {

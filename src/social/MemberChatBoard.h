@@ -36,7 +36,6 @@ protected:
 
     engine::Task REQ_add(std::string _Message);
     SendGuard m_SendGuard;  // one request of the window at a time
-    SendGuard m_PollGuard;  // one poll on its way at a time
     engine::Task REQ_get();
     std::string RES_add(const std::string& _Result);
     std::string RES_get(const std::string& _Result, const std::string& _text);

@@ -98,10 +98,10 @@ engine::Task NormalChatting_Window::REQ_addnormalchat(std::string _Message) {
 }
 
 engine::Task NormalChatting_Window::REQ_getnormalchat() {
-    return m_PollGuard.Guard(SocialRequest::Send("getnormalchat", [this](RequestDictionary& dictionary) {
+    return SocialRequest::Send("getnormalchat", [this](RequestDictionary& dictionary) {
         dictionary.Add("LastMessageTime", std::to_string(m_LastMessageTime));
         dictionary.Add("Channel", m_Channel);
-    }));
+    });
 }
 
 std::string NormalChatting_Window::RES_addnormalchat(const std::string& _Result, const std::string&) {

@@ -35,7 +35,6 @@ public:
 
     engine::Task REQ_addnormalchat(std::string _Message);
     SendGuard m_SendGuard;  // one request of the window at a time
-    SendGuard m_PollGuard;  // one poll on its way at a time
     engine::Task REQ_getnormalchat();
     std::string RES_addnormalchat(const std::string& _Result, const std::string& _text);
     std::string RES_getnormalchat(const std::string& _Result, const std::string& _text);

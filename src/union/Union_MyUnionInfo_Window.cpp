@@ -101,7 +101,8 @@ void Union_MyUnionInfo_Window::OnInitGUI() {
 
 void Union_MyUnionInfo_Window::OpenWindow() {
     InitGUI();
-    StartTask(REQ_myunioninfo());
+    // A second opening while the record is on its way asks nothing more.
+    StartTask(m_InfoGuard.Guard(REQ_myunioninfo()));
     UpdateWindow();
     ClanRowParts::SetShown(m_MainPanelObject, true);
     m_isVisible = true;
@@ -183,10 +184,10 @@ void Union_MyUnionInfo_Window::ClickEditUnionNotice() {
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_myunioninfo() {
-    return m_InfoGuard.Guard(SocialRequest::Send("myunioninfo", [](RequestDictionary& keys) {
+    return SocialRequest::Send("myunioninfo", [](RequestDictionary& keys) {
         const UnionData* mine = MyUnion();
         keys.Add("UnionIndex", mine != nullptr ? mine->m_UnionIndex : -1);
-    }));
+    });
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_uniongibu() {

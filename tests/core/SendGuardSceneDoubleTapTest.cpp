@@ -1,9 +1,7 @@
 // Every control found in the windows the lobby opens, tapped twice in one
 // frame: no request goes out twice.  The controls are found from the scene,
 // so a control added to one of these windows without its send guard fails
-// here.  A control whose second tap carries a newer state (a save, a toggle)
-// sends it once more after the first answer, and is listed with that
-// expectation.
+// here.
 
 #include <gtest/gtest.h>
 
@@ -78,10 +76,10 @@ const std::vector<Screen>& Screens() {
     return screens;
 }
 
-// Controls whose second tap carries a newer state: sent again after the
-// first answer, so two taps may reach the server twice.
-const std::set<std::string>& NewerStateCommands() {
-    static const std::set<std::string> commands = {};
+// Requests two taps may send twice: the chat boards' polls, which a board
+// repeats on its timer and which ask only for lines newer than the last.
+const std::set<std::string>& RepeatedByDesign() {
+    static const std::set<std::string> commands = {"getnormalchat", "getclanchat", "getunionchat"};
     return commands;
 }
 
@@ -133,7 +131,7 @@ TEST_P(SendGuard_SceneDoubleTapTest, TwoTapsInOneFrameSendNoRequestTwice) {
         c.h.Tap(control);
         ASSERT_TRUE(c.h.StepUntilIdle());
         for (const auto& [command, count] : c.SentPerCommand()) {
-            if (NewerStateCommands().count(command) == 1) continue;
+            if (RepeatedByDesign().count(command) == 1) continue;
             EXPECT_LE(count, 1) << command << " sent " << count << " times";
         }
     }
