@@ -12,6 +12,7 @@
 #include "core/MainScene.h"
 #include "core/RoadLog.h"
 #include "core/ScenarioPlayer.h"
+#include "data/GameTableManager.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -53,13 +54,24 @@ std::filesystem::path ClientProgram::DefaultDataFolder() {
     return "gameclient-data";
 }
 
+std::vector<std::string> ClientProgram::ProgramOptions() { return {"scenario", "frames", "seconds", "config"}; }
+
 bool ClientProgram::Configure(const std::vector<std::string>& arguments) {
     // The arguments first, to find the configuration file; they are applied
     // again over the file so that they win.
     game::ClientConfig fromArguments;
+    fromArguments.AcceptOptions(ProgramOptions());
+    m_config.AcceptOptions(ProgramOptions());
     const std::vector<std::string> rest = fromArguments.ApplyArguments(arguments);
     if (!rest.empty()) {
-        m_err << "unknown argument: " << rest.front() << " (options are --key=value; --help lists them)\n";
+        const std::string& first = rest.front();
+        const std::size_t equals = first.find('=');
+        if (first.rfind("--", 0) == 0 && equals != std::string::npos && equals > 2) {
+            m_err << "unknown option or setting \"" << first.substr(2, equals - 2) << "\" in " << first
+                  << " (--help lists them)\n";
+        } else {
+            m_err << "unknown argument: " << first << " (options are --key=value; --help lists them)\n";
+        }
         return false;
     }
     const std::string assetFolder = fromArguments.Get("AssetFolder", GC_ASSET_DIR);
@@ -69,7 +81,10 @@ bool ClientProgram::Configure(const std::vector<std::string>& arguments) {
     if (const std::optional<std::string> text = ReadFile(file)) {
         std::vector<std::string> problems;
         m_config.ReadText(*text, &problems);
-        for (const std::string& problem : problems) m_err << file.string() << ": " << problem << "\n";
+        if (!problems.empty()) {
+            m_err << file.string() << ": " << problems.front() << " (--help lists the settings)\n";
+            return false;
+        }
     } else if (explicitFile) {
         m_err << "configuration file not found: " << file.string() << "\n";
         return false;
@@ -103,6 +118,36 @@ bool ClientProgram::Configure(const std::vector<std::string>& arguments) {
         m_secondsLimit = static_cast<double>(*seconds);
     }
     if (!m_scenario.empty() && !m_frameLimit && !m_secondsLimit) m_secondsLimit = kScenarioSecondsLimit;
+    return true;
+}
+
+std::filesystem::path ClientProgram::AssetFolder() const {
+    const std::string configured = m_config.Get("AssetFolder");
+    return configured.empty() ? std::filesystem::path(GC_ASSET_DIR) : std::filesystem::path(configured);
+}
+
+bool ClientProgram::CheckAssets() const {
+    const std::filesystem::path folder = AssetFolder();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        m_err << "asset folder not found: " << folder.string() << "\n";
+        return false;
+    }
+    // An asset is read as named or with ".txt" after the name.
+    auto present = [&folder](const std::string& asset) {
+        for (const std::filesystem::path& file : {folder / asset, folder / (asset + ".txt")}) {
+            std::error_code sizeError;
+            if (std::filesystem::is_regular_file(file, sizeError) && std::filesystem::file_size(file, sizeError) > 0)
+                return true;
+        }
+        return false;
+    };
+    for (const std::string& asset : game::GameTableManager::RequiredAssets()) {
+        if (!present(asset)) {
+            m_err << "asset missing or empty: " << (folder / asset).string() << "\n";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -181,6 +226,7 @@ int ClientProgram::Run(const std::vector<std::string>& arguments) {
         }
     }
     if (!Configure(arguments)) return kBadSetup;
+    if (!CheckAssets()) return kBadSetup;
     game::MainSceneSettings settings = m_config.SceneSettings(DefaultDataFolder());
     if (!settings.tempkey.empty() && settings.tempkey.size() != kKeyLength) {
         m_err << "the key text (tempkey) must be " << kKeyLength << " bytes long\n";
@@ -196,7 +242,7 @@ int ClientProgram::RunFrames(game::MainSceneSettings settings) {
     game::RoadLog road(print);
     engine::SystemClock clock;
     engine::RuntimeConfig runtimeConfig;
-    runtimeConfig.assetDir = m_config.Get("AssetFolder");
+    runtimeConfig.assetDir = AssetFolder().string();
     auto runtimeOwner = std::make_unique<engine::Runtime>(clock, runtimeConfig);
     engine::Runtime& runtime = *runtimeOwner;
     runtime.log().AddSink(&console);

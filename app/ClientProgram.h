@@ -36,7 +36,16 @@ public:
 
 private:
     void PrintHelp() const;
+    // The keys the program reads itself, beside the configuration's settings.
+    static std::vector<std::string> ProgramOptions();
+    // Reads the configuration; a key neither an option nor a setting, in the
+    // file or on the command line, is refused.
     bool Configure(const std::vector<std::string>& arguments);
+    // The configured asset folder, or the source tree's.
+    std::filesystem::path AssetFolder() const;
+    // The asset folder and every asset the client cannot play without; the
+    // first one missing is reported.
+    bool CheckAssets() const;
     // Starts the embedded server when no address is configured.
     bool StartEmbeddedServer(game::MainSceneSettings& settings);
     int RunFrames(game::MainSceneSettings settings);

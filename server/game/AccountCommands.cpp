@@ -87,7 +87,7 @@ std::vector<std::string> AccountCommands::LoginRecord(const DevPlayer& player) {
     f[68] = "-1";  // no story chapter rewarded yet
     f[87] = Zeros(Sizes::kLevelBonuses);
     f[89] = Zeros(Sizes::kPotionBuffs);
-    f[90] = "0";  // not in maintenance
+    f[90] = text::ToString(0);  // not in maintenance
     std::vector<int> decks(kDeckEntries, -1);
     for (std::size_t slot = 0; slot < player.party.size() && slot < decks.size(); ++slot)
         decks[slot] = player.party[slot];

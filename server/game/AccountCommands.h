@@ -30,13 +30,15 @@ public:
     // The server clock: seconds since 1970-01-01 09:00 (Korean time), whole.
     static double ServerTime();
 
+    // The numbers joined by ',' (a positional list of the answers).
+    static std::string JoinNumbers(const std::vector<int>& numbers);
+
 private:
     // The command handlers, defined beside the registration.
     struct Handlers;
 
     // count zeros joined by ',' (a positional list with nothing set).
     static std::string Zeros(int count);
-    static std::string JoinNumbers(const std::vector<int>& numbers);
 };
 
 }  // namespace devserver

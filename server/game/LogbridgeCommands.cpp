@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "server/game/AccountCommands.h"
 #include "server/game/DefaultGame.h"
 #include "text/Parse.h"
+#include "text/Split.h"
 #include "text/ToText.h"
 
 namespace devserver {
@@ -23,9 +25,7 @@ double Now() {
 bool RunOver(const DevModes& modes) { return modes.logbridgeRunStart == 0 || Now() - modes.logbridgeRunStart > 3600; }
 
 std::string DieFlags(const DevModes& modes) {
-    std::string text;
-    for (int flag : modes.logbridgeDead) text += (text.empty() ? "" : ",") + Int(flag);
-    return text;
+    return AccountCommands::JoinNumbers(modes.logbridgeDead);
 }
 
 int OpponentCard(const std::string& id) {
@@ -47,8 +47,9 @@ struct LogbridgeCommands::Handlers {
         // The opponents are chosen near the player's level.
         const int level = std::max(1, text::Parse<int>(request.Value("MyMaxLevel"), 1));
         std::vector<std::vector<std::string>> records;
-        std::string ids;
-        for (int card = 0; card < kOpponents; ++card) ids += (card == 0 ? "" : ",") + OpponentId(card);
+        std::vector<std::string> opponents;
+        for (int card = 0; card < kOpponents; ++card) opponents.push_back(OpponentId(card));
+        const std::string ids = text::Join(opponents, ",");
         // A fraction of a second keeps the elapsed value above 0, so the board's timer runs.
         const double elapsed = std::max(0.001, Now() - modes.logbridgeRunStart);
         records.push_back({text::ToString(static_cast<float>(elapsed)), ids, DieFlags(modes), Int(modes.logbridgeAttacks),
@@ -64,8 +65,9 @@ struct LogbridgeCommands::Handlers {
         if (card < 0 || RunOver(player.modes) || player.modes.logbridgeDead[static_cast<std::size_t>(card)] != 0)
             return Reply::Answer("0");
         std::vector<std::vector<std::string>> records;
-        std::string party;
-        for (int p = 0; p < 4; ++p) party += (p == 0 ? "" : ",") + Int(8000 + card * 10 + p);
+        std::vector<int> uniques;
+        for (int p = 0; p < 4; ++p) uniques.push_back(8000 + card * 10 + p);
+        const std::string party = AccountCommands::JoinNumbers(uniques);
         records.push_back({"Rival" + Int(card + 1), "0", "", "80", party, "1", "1"});
         for (int p = 0; p < 4; ++p)
             records.push_back({"0", Int(kOpponentHeroes[p]), Int(8000 + card * 10 + p), "1000", "2", "", "", "", "", "0"});

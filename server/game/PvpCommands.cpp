@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "server/game/AccountCommands.h"
 #include "server/game/DefaultGame.h"
 #include "text/Parse.h"
 
@@ -30,9 +31,9 @@ std::string PvpCommands::HolderHeroes(int seat) {
 }
 
 std::string PvpCommands::HolderParty(int seat) {
-    std::string text;
-    for (int p = 0; p < 4; ++p) text += (p == 0 ? "" : ",") + Int(HolderUnique(seat, p));
-    return text;
+    std::vector<int> uniques;
+    for (int p = 0; p < 4; ++p) uniques.push_back(HolderUnique(seat, p));
+    return AccountCommands::JoinNumbers(uniques);
 }
 
 double PvpCommands::Now() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/game/AccountCommands.h"
 #include "server/game/DefaultGame.h"
 #include "text/Parse.h"
 #include "text/Split.h"
@@ -27,9 +28,7 @@ std::string Joined(const std::vector<std::string>& items) {
 }
 
 std::string ClearState(DevPlayer& player) {
-    std::string text;
-    for (int flag : Clears(player)) text += (text.empty() ? "" : ",") + Int(flag);
-    return text;
+    return AccountCommands::JoinNumbers(Clears(player));
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/NumberedMessage.h"
 #include "core/SendGuard.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/Vesk_IDManager.h"
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/Button.h"
@@ -84,6 +87,11 @@ void CardGameWindow::CloseWindow() {
 
 void CardGameWindow::SetSelectedCard(CardGameCard* _pCardGameCard) {
     if (!m_CardClickEnable || _pCardGameCard == nullptr) return;
+    if (m_BattingGoldInput != nullptr && !TypedText::IsSendable(m_BattingGoldInput->value())) {
+        // The bet goes as typed, but never with an answer separator in it.
+        MessageBoxManager::QueuePlain(NumberedMessage::Text(kUnsendableTextNumber));
+        return;
+    }
     m_pSelectedCard = _pCardGameCard;
     m_CardClickEnable = false;
     StartTask("REQ_TryCardGame");

@@ -28,6 +28,8 @@ public:
     static constexpr int kPanelId = 10300;
     static constexpr int kCloseButtonId = 10301;
     static constexpr int kBetInputId = 10302;
+    // The box of a typed text that cannot be sent.
+    static constexpr int kUnsendableTextNumber = 129;
     static constexpr int kFirstCardId = 10310;
     static constexpr int kCardCount = 3;
     static constexpr int kResultCardGameRootId = 2080;

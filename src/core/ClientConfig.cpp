@@ -1,9 +1,29 @@
 #include "core/ClientConfig.h"
 
+#include <algorithm>
+
 #include "text/Parse.h"
 #include "text/Split.h"
 
 namespace game {
+
+const std::vector<std::string_view>& ClientConfig::SettingKeys() {
+    static const std::vector<std::string_view> keys = {
+        "Server1",       "Server2",         "Server3",      "tempkey",      "StorePageUrl",
+        "SocialPageUrl", "QAPageUrl",       "ReviewPageUrl", "MakerPageUrl", "FriendInviteUrl",
+        "DataFolder",    "TypedIdSignIn",   "AssetFolder",  "DevServerPort", "DevSummonSeconds"};
+    return keys;
+}
+
+void ClientConfig::AcceptOptions(std::vector<std::string> keys) {
+    for (std::string& key : keys) m_options.push_back(std::move(key));
+}
+
+bool ClientConfig::Knows(std::string_view key) const {
+    const std::vector<std::string_view>& settings = SettingKeys();
+    return std::find(settings.begin(), settings.end(), key) != settings.end() ||
+           std::find(m_options.begin(), m_options.end(), key) != m_options.end();
+}
 
 void ClientConfig::ReadText(std::string_view text, std::vector<std::string>* problems) {
     const std::vector<std::string> lines = text::Split(text::Replace(text, "\r\n", "\n"), '\n');
@@ -17,6 +37,8 @@ void ClientConfig::ReadText(std::string_view text, std::vector<std::string>* pro
                 problems->push_back("line " + std::to_string(number + 1) + " is not a key=value setting");
             continue;
         }
+        if (problems != nullptr && !Knows(key))
+            problems->push_back("line " + std::to_string(number + 1) + ": unknown setting \"" + key + "\"");
         Set(std::move(key), text::Trim(line.substr(equals + 1)));
     }
 }
@@ -29,7 +51,12 @@ std::vector<std::string> ClientConfig::ApplyArguments(const std::vector<std::str
             rest.push_back(argument);
             continue;
         }
-        Set(argument.substr(2, equals - 2), argument.substr(equals + 1));
+        std::string key = argument.substr(2, equals - 2);
+        if (!Knows(key)) {
+            rest.push_back(argument);
+            continue;
+        }
+        Set(std::move(key), argument.substr(equals + 1));
     }
     return rest;
 }

@@ -8,7 +8,11 @@
 // addresses), tempkey (the request key text), StorePageUrl, SocialPageUrl,
 // QAPageUrl, ReviewPageUrl, MakerPageUrl (outside pages), FriendInviteUrl
 // (the link of a friend invitation), DataFolder (the
-// local files), TypedIdSignIn (1: offer the typed-id sign-in).
+// local files), TypedIdSignIn (1: offer the typed-id sign-in); the program
+// also reads AssetFolder, DevServerPort and DevSummonSeconds.  Any other key is
+// a mistake (a misspelt key would otherwise be ignored without a word): it is
+// still stored, and reported, unless the program declared it as one of its
+// own options (AcceptOptions).
 
 #include <cstdint>
 #include <map>
@@ -23,10 +27,19 @@ namespace game {
 
 class ClientConfig {
 public:
+    // The setting keys the client knows.
+    static const std::vector<std::string_view>& SettingKeys();
+    // Declares keys the program reads itself (its command-line options).
+    void AcceptOptions(std::vector<std::string> keys);
+    // Whether the key is a setting or a declared option.
+    bool Knows(std::string_view key) const;
+
     // Reads configuration lines; a line without '=' or with an empty key is
-    // skipped and reported in the problems (by line number only).
+    // skipped and reported in the problems (by line number only), as is the
+    // line of a key the configuration does not know.
     void ReadText(std::string_view text, std::vector<std::string>* problems = nullptr);
-    // Applies "--key=value" arguments; every other argument is returned.
+    // Applies "--key=value" arguments; every other argument is returned, and
+    // so is every "--key=value" whose key the configuration does not know.
     std::vector<std::string> ApplyArguments(const std::vector<std::string>& arguments);
 
     void Set(std::string key, std::string value);
@@ -44,6 +57,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> m_values;
+    std::vector<std::string> m_options;
 };
 
 }  // namespace game

@@ -45,12 +45,12 @@ void CreateNickName::ClickOK() {
     if (m_SendGuard.busy() || m_NameInput == nullptr) return;
     const std::string& name = m_NameInput->value();
     if (name.empty()) return;
-    if (CommonFuctions::isContainBadMent(name) || !TypedText::IsSendable(name)) {
+    const std::string code = m_RecommandNameInput != nullptr ? m_RecommandNameInput->value() : std::string();
+    if (CommonFuctions::isContainBadMent(name) || !TypedText::IsSendable(name) || !TypedText::IsSendable(code)) {
         MessageBoxManager::QueuePlain(NumberedMessage::Text(kBadWordNumber));
         return;
     }
-    StartTask(m_SendGuard.Guard(
-        SendCreateNickName(name, m_RecommandNameInput ? m_RecommandNameInput->value() : std::string())));
+    StartTask(m_SendGuard.Guard(SendCreateNickName(name, code)));
 }
 
 engine::Task CreateNickName::SendCreateNickName(std::string _StrNickName, std::string _RecomCode) {

@@ -4,6 +4,7 @@
 #include "core/LobbyFeatureWindows.h"
 #include "core/LobbyPrincessCostumInfo.h"
 #include "core/Main.h"
+#include "core/TypedText.h"
 #include "data/CellParsers.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
@@ -134,7 +135,7 @@ void LobbyWindowManager::UpdateUserInfo() {
         if (m_ExpCharSlot != nullptr) m_ExpCharSlot->SetData(nullptr);
         if (m_UserExpGauge != nullptr) m_UserExpGauge->SetValue(0);
     }
-    if (m_UserNickNameLabel != nullptr) m_UserNickNameLabel->SetText(text::Format("{0}", info.m_NickName));
+    if (m_UserNickNameLabel != nullptr) m_UserNickNameLabel->SetText(TypedText::EscapeMarkup(info.m_NickName));
     if (m_ClanNameLabel != nullptr)
         m_ClanNameLabel->SetText(
             CommonFuctions::GetUnionClanName(user->m_MyClanData.m_UnionName, user->m_MyClanData.m_ClanName));

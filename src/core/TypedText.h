@@ -29,6 +29,13 @@ public:
     // The text with every '[' that could open a markup tag made inert: "[" is
     // written "[[]", which the label shows as a plain '['.
     static std::string EscapeMarkup(std::string_view text);
+
+    // A chat line as a client composed it, made safe to show.  Its leading
+    // board tag ("[F06EAA][길드][-]"), the one colour the line format gives,
+    // is kept; every other '[' is made inert, except one already written
+    // inert ("[[]", as this client sends the names and texts it puts in a
+    // line), so a line of this client shows as it did.
+    static std::string EscapeChatLine(std::string_view line);
 };
 
 }  // namespace game

@@ -98,6 +98,19 @@ void GameTableManager::Replace(TableSlots<Row>& field, TableSlots<Row> fresh) {
 
 // ---- load order ----
 
+const std::vector<std::string>& GameTableManager::RequiredAssets() {
+    static const std::vector<std::string> assets = [] {
+        std::vector<std::string> paths = {"GameTable/ErrorList"};
+        for (const char* code : {"SDT", "SKT", "LVT", "FAT", "LVB", "CHT", "MIT", "MIX", "BUF", "WMT", "SST", "ACV",
+                                 "SHT", "CTT", "SUT", "MGT", "PST", "AZT", "RBT", "SQT", "TKT", "DRT", "RNT", "UAZ",
+                                 "MAT", "MIE", "URT", "QST", "RRD"})
+            paths.push_back(std::string("GameTable/") + code);
+        paths.emplace_back(CommonFuctions::kBadmentListFile);
+        return paths;
+    }();
+    return assets;
+}
+
 void GameTableManager::LoadStartTables() {
     // The boxes of the sign-in ("keyerror", "banuser", a failed sign-in) come
     // before the login: the messages are read now in the language the game

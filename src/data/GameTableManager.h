@@ -65,6 +65,11 @@ public:
     // time they load.  Pass nullptr before the list goes away.
     void SetLobbyTalkList(std::vector<CharTalkTable*>* list);
 
+    // Every asset the tables and the bad-word list are read from, by resource
+    // path: the client cannot play without one of them, so the program checks
+    // them before it starts.
+    static const std::vector<std::string>& RequiredAssets();
+
     // SDT, SKT, LVT, FAT, LVB, in that order, then the bad-word list.
     void LoadStartTables();
     // The bad-word list of the typed-text checks (CommonFuctions::isContainBadMent),

@@ -39,7 +39,7 @@ void EqipUpgradeSlot::SetData(MaterialMixTable* _pMIX) {
         const BuffTable* row = tables ? tables->Find_BUF_Table(buff.m_BuffIndex) : nullptr;
         if (row == nullptr || line >= m_EffectsLabel.size()) continue;
         const float amount = static_cast<float>(rebirth + 300) * (buff.m_EffectValue / 100.0f);
-        if (m_EffectsLabel[line]) m_EffectsLabel[line]->SetText("-" + text::Format(InLanguage(row->m_BuffDisplayText, language), amount));
+        if (m_EffectsLabel[line]) m_EffectsLabel[line]->SetText(text::Format("-{0}", text::Format(InLanguage(row->m_BuffDisplayText, language), amount)));
         ++line;
     }
 }

@@ -129,7 +129,7 @@ void EquipSlotWindow::DrawHeroLines(const CharInvenData& hero) {
             if (m_BuffValueLabel[i] && !top->m_BuffInfo.empty()) {
                 if (const BuffTable* effect = tables->Find_BUF_Table(top->m_BuffInfo[0].m_BuffIndex)) {
                     const float amount = static_cast<float>(value + rebirths) * (top->m_BuffInfo[0].m_EffectValue / 100.0f);
-                    m_BuffValueLabel[i]->SetText("-" + text::Format(InLanguage(effect->m_BuffDisplayText, language), amount));
+                    m_BuffValueLabel[i]->SetText(text::Format("-{0}", text::Format(InLanguage(effect->m_BuffDisplayText, language), amount)));
                 }
             }
             if (i != 3) lines += "\n";

@@ -1,6 +1,7 @@
 #include "raids/NewPVPCharSlot.h"
 
 #include "core/Main.h"
+#include "core/TypedText.h"
 #include "data/CharacterManager.h"
 #include "data/UserData.h"
 #include "raids/PvPWindow.h"
@@ -32,7 +33,7 @@ void NewPVPCharSlot::UpdateWindow() {
     const std::string myId = ClanWindowSupport::MyUserID();
     const bool own = m_UserData.m_UserID == myId;
     ClanRowParts::SetShown(m_EditBtnObj, own);
-    widgets::Label::SetTextOf(m_MessageLabel, text::Format("{0}", m_UserData.m_FriendMessage));
+    widgets::Label::SetTextOf(m_MessageLabel, TypedText::EscapeMarkup(m_UserData.m_FriendMessage));
     m_Card.Draw(*this, m_UserData, m_pCharInvenData);
     const int low = LowLevelOf(m_iSlotIndex);
     const int high = HighLevelOf(m_iSlotIndex);

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
+#include "core/TypedText.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "social/ItemCellData.h"
@@ -22,7 +23,10 @@ void ClanChatLine::UpdateData(widgets::CellData* data) {
 
 void ClanChatLine::SetData(ChatDataPtr chat) {
     m_pClanChatData = std::move(chat);
-    if (m_MessageLabel != nullptr) m_MessageLabel->SetText(m_pClanChatData ? m_pClanChatData->m_Message : std::string());
+    // The line comes as another client composed it: shown with its board
+    // tag and everything players typed inert.
+    if (m_MessageLabel != nullptr)
+        m_MessageLabel->SetText(m_pClanChatData ? TypedText::EscapeChatLine(m_pClanChatData->m_Message) : std::string());
 }
 
 void ClanChatLine::ClickBanBtn() {

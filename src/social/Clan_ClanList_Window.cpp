@@ -59,7 +59,7 @@ void Clan_ClanList_Window::ClickSearchClanBtn() {
     StartTask(REQ_searchclanlist(m_SearchClanNameInput->value()));
 }
 
-engine::Task Clan_ClanList_Window::REQ_getclanlist() { return SocialRequest::Send("getclanlist", {}); }
+engine::Task Clan_ClanList_Window::REQ_getclanlist() { return m_ListGuard.Guard(SocialRequest::Send("getclanlist", {})); }
 
 engine::Task Clan_ClanList_Window::REQ_searchclanlist(std::string _ClanName) {
     return m_SendGuard.Guard(SocialRequest::Send("searchclanlist", [name = std::move(_ClanName)](RequestDictionary& keys) {

@@ -45,6 +45,7 @@ public:
     engine::Task REQ_searchclanlist(std::string _ClanName);
     engine::Task REQ_addwantclanmember(int _ClanIndex);
     SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_ListGuard;  // one clan list on its way at a time
 
     std::string RES_getclanlist(const std::string& _Result, const std::string& _text);
     std::string RES_searchclanlist(const std::string& _Result, const std::string& _text);

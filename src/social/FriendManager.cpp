@@ -54,6 +54,8 @@ int FriendManager::ListSort(const FriendData& a, const FriendData& b) {
 }
 
 engine::Task FriendManager::GetFriendServerInfo() {
+    SendGuard::Hold hold = m_ListGuard.TryHold();
+    if (!hold) co_return;  // the list is on its way
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (server == nullptr) co_return;
     co_await server->REQ_OtherUserInfo("", FriendType::Friend);

@@ -39,6 +39,7 @@ public:
     engine::Task REQ_AddFriend(std::string _FriendID);
     engine::Task REQ_RemoveFriend(std::string _FriendID);
     SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_ListGuard;  // one friend list on its way at a time
     std::string RES_RequestFriend(const std::string& _Result, const std::string& _text);
     std::string RES_AddFriend(const std::string& _Result, const std::string& _text);
     std::string RES_RemoveFriend(const std::string& _Result, const std::string& _text);

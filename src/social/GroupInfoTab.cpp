@@ -81,7 +81,8 @@ void GroupInfoTab::OnInitGUI() {
 
 void GroupInfoTab::OpenWindow() {
     InitGUI();
-    StartTask(RefreshRequest());
+    // A second opening while the record is on its way asks nothing more.
+    StartTask(m_InfoGuard.Guard(RefreshRequest()));
     UpdateWindow();
     ClanRowParts::SetShown(m_MainPanelObject, true);
     m_isVisible = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Task.h"
 #include "ui/WindowBase.h"
 
@@ -134,6 +135,7 @@ private:
     void DrawGroupView(const Shown& shown);
 
     const Config& m_Config;
+    SendGuard m_InfoGuard;  // one group record on its way at a time
 };
 
 }  // namespace game

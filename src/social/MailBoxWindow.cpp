@@ -130,7 +130,7 @@ void MailBoxWindow::RemoveMail(const std::string& _List) {
     }
 }
 
-engine::Task MailBoxWindow::REQ_GetMailList() { return SocialRequest::Send("getmaillist"); }
+engine::Task MailBoxWindow::REQ_GetMailList() { return m_ListGuard.Guard(SocialRequest::Send("getmaillist")); }
 
 engine::Task MailBoxWindow::REQ_GetMailBoxReward(std::string _MailUniqueIndexArray) {
     return m_SendGuard.Guard(SocialRequest::Send("getmailboxreward", [_MailUniqueIndexArray](RequestDictionary& keys) {

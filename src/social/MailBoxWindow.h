@@ -48,6 +48,7 @@ public:
     engine::Task REQ_GetMailList();
     engine::Task REQ_GetMailBoxReward(std::string _MailUniqueIndexArray);
     SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_ListGuard;  // one mail list on its way at a time
     std::string RES_GetMailList(const std::string& _Result, const std::string& _text);
     std::string RES_GetMailBoxReward(const std::string& _Result, const std::string& _text);
 

@@ -24,6 +24,8 @@ void OtherFriendManager::RemoveOtherFriend(const std::string& _UserID) {
 int OtherFriendManager::ListSort(const FriendData& a, const FriendData& b) { return FriendManager::ListSort(a, b); }
 
 engine::Task OtherFriendManager::GetOtherFriendServerInfo() {
+    SendGuard::Hold hold = m_ListGuard.TryHold();
+    if (!hold) co_return;  // the list is on its way
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (server == nullptr) co_return;
     co_await server->REQ_OtherUserInfo("", FriendType::RequestFriend);

@@ -28,6 +28,7 @@ public:
     engine::Task GetOtherFriendServerInfo();
     engine::Task REQ_removeallfriendrequest();
     SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_ListGuard;  // one request list on its way at a time
     std::string RES_removeallfriendrequest(const std::string& _Result, const std::string& _text);
 };
 

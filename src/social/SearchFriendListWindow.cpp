@@ -87,7 +87,7 @@ engine::Task SearchFriendListWindow::REQ_SearchFriend(std::string _FriendName) {
 }
 
 engine::Task SearchFriendListWindow::REQ_getrecommandfriendlist() {
-    return SocialRequest::Send("getrecommandfriendlist");
+    return m_ListGuard.Guard(SocialRequest::Send("getrecommandfriendlist"));
 }
 
 std::string SearchFriendListWindow::RES_getrecommandfriendlist(const std::string& _Result, const std::string& _text) {

@@ -40,6 +40,7 @@ public:
 
     engine::Task REQ_SearchFriend(std::string _FriendName);
     SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_ListGuard;  // one recommended list on its way at a time
     engine::Task REQ_getrecommandfriendlist();
     std::string RES_getrecommandfriendlist(const std::string& _Result, const std::string& _text);
     std::string RES_SearchFriend(const std::string& _Result, const std::string& _text);

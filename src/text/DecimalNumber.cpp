@@ -83,7 +83,9 @@ void DecimalNumber::RoundTo(int count) {
             digits.resize(static_cast<std::size_t>(i));
             ++digits.back();
         } else {
-            digits = "1";
+            // One character, not a literal: GCC 12 reports a false overlap
+            // (bug 105329) for a one-character literal assigned here.
+            digits.assign(1, '1');
             ++scale;
         }
     }

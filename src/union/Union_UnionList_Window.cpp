@@ -3,6 +3,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -51,6 +52,10 @@ void Union_UnionList_Window::Update() { m_Rows.Tick(runtime().time().deltaTime);
 
 void Union_UnionList_Window::ClickSearchUnionBtn() {
     if (m_SearchUnionNameInput == nullptr || m_SearchUnionNameInput->value().empty()) return;
+    if (!TypedText::IsSendable(m_SearchUnionNameInput->value())) {
+        ClanWindowSupport::ShowNumbered(kUnsendableTextNumber);
+        return;
+    }
     StartTask(REQ_searchunionlist(m_SearchUnionNameInput->value()));
 }
 

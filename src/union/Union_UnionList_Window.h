@@ -26,6 +26,8 @@ public:
     static constexpr int kMainPanelId = 15700;
     static constexpr int kSearchInputId = 15701;
     static constexpr int kSearchButtonId = 15702;
+    // The box of a search name that cannot be sent.
+    static constexpr int kUnsendableTextNumber = 129;
     static constexpr int kScrollViewId = 15703;
     static constexpr int kGridId = 15704;
     static constexpr int kRowTemplateId = 15799;

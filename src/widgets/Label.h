@@ -25,7 +25,19 @@ public:
     void SetText(const std::string& text) { m_text.assign(text); }
     void SetText(std::string&& text) { m_text = std::move(text); }
     void SetText(std::string_view text) { m_text.assign(text); }
+    // GCC 12 (12.2 here), once this copy is inlined at -O2 and above into a
+    // caller passing a short literal, reports an overlap of some 2^63 bytes at
+    // negative offsets between the literal and the label's buffer (GCC bug
+    // 105329, a false -Wrestrict in basic_string's replace).  The literal and
+    // the buffer are distinct objects; the copy is sound.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     void SetText(const char* text) { m_text.assign(text); }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
     // Room for a text of that many bytes, for a label redrawn with texts of varying length.
     void Reserve(std::size_t bytes) { m_text.reserve(bytes); }
 

@@ -21,21 +21,36 @@ TEST(ClientConfigTest, ReadsKeyValueLinesAndSkipsCommentsAndBlankLines) {
 TEST(ClientConfigTest, ReportsLinesThatAreNoSettingByNumberOnly) {
     ClientConfig config;
     std::vector<std::string> problems;
-    config.ReadText("Server1=x\nsecret-looking line\n=value\nLater=1\n", &problems);
+    config.ReadText("Server1=x\nsecret-looking line\n=value\nDataFolder=1\n", &problems);
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0], "line 2 is not a key=value setting");
     EXPECT_EQ(problems[1], "line 3 is not a key=value setting");
-    EXPECT_EQ(config.Get("Later"), "1");
+    EXPECT_EQ(config.Get("DataFolder"), "1");
+}
+
+TEST(ClientConfigTest, ReportsAKeyItDoesNotKnowWithItsLine) {
+    ClientConfig config;
+    config.AcceptOptions({"scenario"});
+    std::vector<std::string> problems;
+    config.ReadText("# typos\nSever1=http://x/\nscenario=stage\nAssetFolder=/a\n\nDevServerPrt=8080\n", &problems);
+    EXPECT_EQ(problems, (std::vector<std::string>{"line 2: unknown setting \"Sever1\"",
+                                                  "line 6: unknown setting \"DevServerPrt\""}));
+    EXPECT_EQ(config.Get("AssetFolder"), "/a");
+    EXPECT_TRUE(config.Knows("scenario"));
+    EXPECT_FALSE(ClientConfig().Knows("scenario"));
+    for (std::string_view key : ClientConfig::SettingKeys()) EXPECT_TRUE(ClientConfig().Knows(key)) << key;
 }
 
 TEST(ClientConfigTest, ArgumentsOverrideTheFileAndOthersAreHandedBack) {
     ClientConfig config;
+    config.AcceptOptions({"scenario"});
     config.ReadText("Server1=from-file\nDataFolder=/tmp/a\n");
     const auto rest = config.ApplyArguments({"--Server1=from-args", "--scenario=newuser", "plain", "--=x", "-x=1",
-                                             "--novalue"});
+                                             "--novalue", "--scenaro=stage"});
     EXPECT_EQ(config.Get("Server1"), "from-args");
     EXPECT_EQ(config.Get("scenario"), "newuser");
-    EXPECT_EQ(rest, (std::vector<std::string>{"plain", "--=x", "-x=1", "--novalue"}));
+    EXPECT_FALSE(config.Has("scenaro"));
+    EXPECT_EQ(rest, (std::vector<std::string>{"plain", "--=x", "-x=1", "--novalue", "--scenaro=stage"}));
 }
 
 TEST(ClientConfigTest, ReadsNumbersAndSwitches) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,33 @@
 #include "activities/TicketMakerWindow.h"
 #include "activities/TicketMiningManager.h"
 #include "core/LobbyWindowManager.h"
+#include "heroes/CharListWindow.h"
+#include "heroes/INNWindowManager.h"
+#include "heroes/SellCharWindow.h"
+#include "heroes/SpecialSummonWindow.h"
+#include "heroes/SummonWindowManager.h"
+#include "items/EquipListWindow.h"
+#include "items/EquipMakingWindow.h"
+#include "items/EquipSlotWindow.h"
+#include "items/EquipWindow.h"
+#include "items/MakingWindow.h"
+#include "items/MaterialInvenWindow.h"
+#include "items/RuneMakeWindow.h"
+#include "items/ShopWindow.h"
+#include "activities/SeedListWindow.h"
+#include "raids/LogbridgeWindow.h"
+#include "raids/RandomRaidMapWindow.h"
+#include "social/Clan_ClanList_Window.h"
+#include "social/Clan_CreateClan_Window.h"
+#include "social/Clan_MyClanInfo_Window.h"
+#include "social/OtherFriendListWindow.h"
+#include "social/SearchFriendListWindow.h"
+#include "stage/DayDungeonWindow.h"
+#include "stage/InfinityDungeonWindow.h"
+#include "engine/Runtime.h"
+#include "ui/WindowBase.h"
+#include "union/UnionWindow.h"
+#include "union/Union_UnionList_Window.h"
 #include "core/Main.h"
 #include "harness/ClientHarness.h"
 #include "platform/PlatformSignIn.h"
@@ -48,8 +77,7 @@ struct Opener {
 };
 
 // Each window opens through its control on a fresh scene showing the screen that holds the control.
-template <std::size_t N>
-void ExpectEachOpens(const Opener (&openers)[N], void (*showScreen)()) {
+void ExpectEachOpens(const std::vector<Opener>& openers, void (*showScreen)()) {
     for (const Opener& opener : openers) {
         SCOPED_TRACE(opener.window);
         harness::ClientHarness h;
@@ -63,8 +91,9 @@ void ExpectEachOpens(const Opener (&openers)[N], void (*showScreen)()) {
     }
 }
 
-TEST(MainScene_ReachabilityTest, EveryBuiltWindowOpensThroughItsControl) {
-    const Opener openers[] = {
+// The lobby's controls and the windows they open.
+const std::vector<Opener>& LobbyOpeners() {
+    static const std::vector<Opener> openers = {
         {"OptionWindow", 6105, [] { return Main::m_OptionWindow->m_isVisible; }},
         {"OptionWindow (top button)", 6187, [] { return Main::m_OptionWindow->m_isVisible; }},
         {"FriendListWindow", 6106, [] { return Main::m_FriendListWindow->m_isVisible; }},
@@ -83,8 +112,70 @@ TEST(MainScene_ReachabilityTest, EveryBuiltWindowOpensThroughItsControl) {
         {"TicketMiningManager", TicketMiningManager::kOpenButtonId,
          [] { return Main::m_TicketMiningManager->m_isVisible; }},
         {"ChangeNickName", ChangeNickName::kOpenButtonId, [] { return Main::m_ChangeNickName->m_isVisible; }},
+        {"SummonWindowManager", 6101, [] { return Main::m_SummonWindowManager->m_isVisible; }},
+        {"CharListWindow", 6102, [] { return Main::m_CharListWindow->m_isVisible; }},
+        {"INNWindowManager", 6103, [] { return Main::m_INNWindowManager->m_isVisible; }},
+        {"MakingWindow", 6104, [] { return Main::m_MakingWindow->m_isVisible; }},
+        {"ShopWindow", 6108, [] { return Main::m_ShopWindow->m_isVisible; }},
+        {"WorldMapWindow", 6109, [] { return Main::m_WorldMapWindow->m_isVisible; }},
+        {"EquipWindow", 6112, [] { return Main::m_EquipWindow->m_isVisible; }},
+        {"MaterialInvenWindow", 6115, [] { return Main::m_MaterialInvenWindow->m_isVisible; }},
+        {"LogbridgeWindow", 6117, [] { return Main::m_LogbridgeWindow->m_isVisible; }},
+        {"SpecialSummonWindow", 6188, [] { return Main::m_SpecialSummonWindow->m_isVisible; }},
+        {"InfinityDungeonWindow", 6189, [] { return Main::m_InfinityDungeonWindow->m_isVisible; }},
+        {"DayDungeonWindow", 6190, [] { return Main::m_DayDungeonWindow->m_isVisible; }},
+        {"RuneMakeWindow", 6191, [] { return Main::m_RuneMakeWindow->m_isVisible; }},
+        {"UnionWindow", 6192, [] { return Main::m_UnionWindow->m_isVisible; }},
+        {"RandomRaidMapWindow", 6195, [] { return Main::m_RandomRaidMapWindow->m_isVisible; }},
     };
-    ExpectEachOpens(openers, [] { Main::m_LobbyWindowManager->OpenWindow(); });
+    return openers;
+}
+
+TEST(MainScene_ReachabilityTest, EveryBuiltWindowOpensThroughItsControl) {
+    ExpectEachOpens(LobbyOpeners(), [] { Main::m_LobbyWindowManager->OpenWindow(); });
+}
+
+// Windows one step further: their control sits in a window the lobby opens.
+struct SecondOpener {
+    const char* window;
+    int lobbyControl;  // opens the window that holds the control
+    int control;
+    std::function<bool()> shown;
+};
+
+const std::vector<SecondOpener>& SecondOpeners() {
+    static const std::vector<SecondOpener> openers = {
+        {"EquipListWindow", 6102, CharListWindow::kEquipListButtonId, [] { return Main::m_EquipListWindow->m_isVisible; }},
+        {"SellCharWindow", 6103, INNWindowManager::kSellButtonId, [] { return Main::m_SellCharWindow->m_isVisible; }},
+        {"SearchFriendListWindow", 6106, FriendListWindow::kSearchButtonId,
+         [] { return Main::m_SearchFriendListWindow->m_isVisible; }},
+        {"OtherFriendListWindow", 6106, FriendListWindow::kRequestsButtonId,
+         [] { return Main::m_OtherFriendListWindow->m_isVisible; }},
+        {"EquipSlotWindow", 6112, 6711, [] { return Main::m_EquipSlotWindow->m_isVisible; }},
+        {"EquipMakingWindow", 6112, 6711, [] { return Main::m_EquipMakingWindow->m_isVisible; }},
+        {"Clan_ClanList_Window", 6119, 5412, [] { return Main::m_Clan_ClanList_Window->m_isVisible; }},
+        {"Clan_CreateClan_Window", 6119, Clan_MyClanInfo_Window::kOpenCreateButtonId,
+         [] { return Main::m_Clan_CreateClan_Window->m_isVisible; }},
+        {"SeedListWindow", 6182, FarmWindow::kSelectSeedButtonId, [] { return Main::m_SeedListWindow->m_isVisible; }},
+        {"Union_UnionList_Window", 6192, 15412, [] { return Main::m_Union_UnionList_Window->m_isVisible; }},
+    };
+    return openers;
+}
+
+TEST(MainScene_ReachabilityTest, TheWindowsTheLobbyOpensOpenTheirOwnWindows) {
+    for (const SecondOpener& opener : SecondOpeners()) {
+        SCOPED_TRACE(opener.window);
+        harness::ClientHarness h;
+        h.Step();
+        Main::m_LobbyWindowManager->OpenWindow();
+        h.Step();
+        ASSERT_TRUE(h.Tap(opener.lobbyControl));
+        h.Step(3);
+        ASSERT_FALSE(opener.shown());
+        EXPECT_TRUE(h.Tap(opener.control)) << opener.control;
+        h.Step(3);
+        EXPECT_TRUE(opener.shown());
+    }
 }
 
 TEST(MainScene_ReachabilityTest, TheLobbysPlatformButtonsReachTheSignInService) {
@@ -128,8 +219,9 @@ TEST(MainScene_ReachabilityTest, TheInvitationLinkComesFromTheConfiguration) {
     EXPECT_EQ(Main::m_FriendListWindow->m_InviteLink, "https://invite.example/join");
 }
 
-TEST(MainScene_ReachabilityTest, TheWorldMapsModeButtonsOpenTheirWindows) {
-    const Opener openers[] = {
+// The world map's mode buttons and the windows they open.
+const std::vector<Opener>& WorldMapOpeners() {
+    static const std::vector<Opener> openers = {
         {"DefenseTownWindow", WorldMapWindow::kRaidButtonId, [] { return Main::m_DefenseTownWindow->m_isVisible; }},
         {"PvPWindow", WorldMapWindow::kPvPButtonId, [] { return Main::m_PvPWindow->m_isVisible; }},
         {"AzitMapWindow", WorldMapWindow::kAzitButtonId, [] { return Main::m_AzitMapWindow->m_isVisible; }},
@@ -138,7 +230,11 @@ TEST(MainScene_ReachabilityTest, TheWorldMapsModeButtonsOpenTheirWindows) {
         {"UnionRaidMapWindow", WorldMapWindow::kUnionRaidButtonId,
          [] { return Main::m_UnionRaidMapWindow->m_isVisible; }},
     };
-    ExpectEachOpens(openers, [] { Main::m_WorldMapWindow->OpenWindow(); });
+    return openers;
+}
+
+TEST(MainScene_ReachabilityTest, TheWorldMapsModeButtonsOpenTheirWindows) {
+    ExpectEachOpens(WorldMapOpeners(), [] { Main::m_WorldMapWindow->OpenWindow(); });
 }
 
 TEST(MainScene_ReachabilityTest, ThePausesGoBackReturnsToTheModesWindow) {
@@ -178,6 +274,96 @@ TEST(MainScene_ReachabilityTest, TheConquestLayoutsOpenTheAttackerRanking) {
     EXPECT_TRUE(Main::m_RaidTypeRankingWindow->m_isVisible);
     Main::m_StageWindowManager->SetLayout(StageLayout::Normal);
     EXPECT_FALSE(Main::m_RaidTypeRankingWindow->m_isVisible);
+}
+
+// The windows of the scene that no fixed control opens, each with the way the
+// player reaches it.  Every other window is opened above through its control.
+const std::map<std::string, const char*>& ReachedOtherwise() {
+    static const std::map<std::string, const char*> windows = {
+        // The start-up and sign-in flow, and the screens around every window.
+        {"LoginWindow", "the start-up flow"},
+        {"CreateNickName", "the sign-in of a player without a nickname"},
+        {"UDIDLoginWindow", "the login window's typed-id sign-in (TypedIdSignIn)"},
+        {"LobbyBGWindow", "the start-up flow"},
+        {"LobbyWindowManager", "the lobby state"},
+        {"MessageBoxManager", "any message box"},
+        {"TipWindow", "the loading screens"},
+        {"KriptoniteMiningManager", "the lobby's mining counter, always shown"},
+        {"DayRawardWindow", "the first lobby of the day"},
+        {"CommonRewardWindow", "a reward answer"},
+        {"StoryQuestLobbyWindow", "the lobby after a story chapter"},
+        {"StoryQuestWindow", "the story quest talk"},
+        // Opened together with the window above it.
+        {"SummoningWindowManager", "opened with SummonWindowManager"},
+        {"DressMakingWindow", "opened with EquipWindow"},
+        {"LogbridgeSimpleRankingWindow", "opened with LogbridgeWindow"},
+        {"Clan_MyClanInfo_Window", "the clan window's first tab, opened with it"},
+        {"Union_MyUnionInfo_Window", "the union window's first tab, opened with it"},
+        {"Clan_Member_Window", "a tab of the clan window (members only)"},
+        {"Clan_ClanMaster_Window", "a tab of the clan window (the master only)"},
+        {"Union_Member_Window", "a tab of the union window (members only)"},
+        {"Union_UnionMaster_Window", "a tab of the union window (the master only)"},
+        {"Union_CreateUnion_Window", "the union window of a clan master without a union"},
+        // Opened from a row, a slot or a card of another window.
+        {"StageListWindow", "an area of the world map"},
+        {"CharCardWindow", "a hero card of the hero list or the inn"},
+        {"CharUpGradeWindow", "the hero card"},
+        {"CharEnchantWindow", "the hero card"},
+        {"CharDefaultGradeUpWindow", "the hero card"},
+        {"CharPointSettingWindow", "the hero card"},
+        {"EnchantOptionWindow", "the hero card"},
+        {"SellMaterialWindow", "a material of the material inventory"},
+        {"SellSummonStoneWindow", "a summon stone of the material inventory"},
+        {"UsePotionWindow", "a potion of the material inventory"},
+        {"EquipAlbumInfoWindow", "an equipment of the album"},
+        {"EquipEnchantWindow", "an equipment slot"},
+        {"EquipMakingPopUpWindow", "a recipe of the making window"},
+        {"RefiningWindow", "an equipment slot"},
+        {"RefiningResultWindow", "a refining answer"},
+        {"RuneSettingWindow", "a rune slot of the equipment"},
+        {"ExtractRuneWindow", "a rune of the rune setting"},
+        {"MailMessageWindow", "a mail of the mail box"},
+        {"ClanMessageWindow", "a friend or member row's mail button"},
+        {"UnionMessageWindow", "no control of the game opens it"},
+        {"PWChestPlayWindow", "the password chest's start answer"},
+        {"CardGameWindow", "the card-game offer after a stage"},
+        {"RaidFriendListWindow", "a raid boss's helper button"},
+        {"AzitInfoWindow", "a site of the clan azit map"},
+        {"UnionAzitInfoWindow", "a site of the union azit map"},
+        {"UnionRaidInfoWindow", "a site of the union raid map"},
+        {"RandomRaidInfoWindow", "a boss of the random raid map"},
+        // The battle and its ends.
+        {"StageWindowManager", "every battle"},
+        {"AutoWindow", "the battle screen's auto button"},
+        {"GameOverWindow", "a lost battle"},
+        {"StageResultWindow", "a won stage"},
+        {"DayDungeonResultWindow", "the end of a day-dungeon run"},
+        {"InfinityDungeonResultWindow", "the end of an endless-dungeon run"},
+        {"RaidResultWindow", "the end of a raid battle"},
+        {"PvPResultWindow", "the end of an arena fight"},
+        {"LogbridgeResultWindow", "the end of a logbridge fight"},
+    };
+    return windows;
+}
+
+TEST(MainScene_ReachabilityTest, EveryWindowOfTheSceneIsOpenedAboveOrListedWithItsWay) {
+    std::set<std::string> opened;
+    for (const std::vector<Opener>* table : {&LobbyOpeners(), &WorldMapOpeners()})
+        for (const Opener& opener : *table) opened.insert(std::string(opener.window).substr(0, std::string(opener.window).find(' ')));
+    for (const SecondOpener& opener : SecondOpeners()) opened.insert(opener.window);
+    // Reached through the pause window's back button and the conquest layouts (tests above).
+    opened.insert({"PauseWindow", "RaidTypeRankingWindow"});
+    harness::ClientHarness h;
+    h.Step();
+    std::set<std::string> seen;
+    for (WindowBase* window : h.runtime().sceneRoot().GetComponentsInChildren<WindowBase>(true)) {
+        const std::string& name = window->gameObject().name();
+        seen.insert(name);
+        const bool listed = ReachedOtherwise().count(name) == 1;
+        EXPECT_TRUE(opened.count(name) == 1 || listed) << name << " is neither opened through a control nor listed";
+        EXPECT_FALSE(opened.count(name) == 1 && listed) << name << " is opened through a control and also listed";
+    }
+    for (const auto& [name, way] : ReachedOtherwise()) EXPECT_EQ(seen.count(name), 1u) << name << " is not in the scene";
 }
 
 }  // namespace

@@ -26,6 +26,33 @@ TEST(TypedTextTest, EscapedMarkupReadsAsTypedAndOpensNoTag) {
     EXPECT_EQ(widgets::Label::StripTags("[22ff22]" + TypedText::EscapeMarkup("x[-]y") + "[-]"), "x[-]y");
 }
 
+TEST(TypedTextTest, AChatLineKeepsItsBoardTagAndShowsEverythingTypedInert) {
+    struct Case {
+        const char* line;
+        const char* shown;  // the label's plain text
+        bool boardColourKept;
+    };
+    const Case cases[] = {
+        // A line of this client: its name and text were escaped when sent.
+        {"[F06EAA][길드][-] [Tom] [[]b]hi", "[길드] [Tom] [b]hi", true},
+        // Another client's raw markup shows as typed.
+        {"[0076A3][연맹][-] [Eve] [ff0000]red[-] [b]", "[연맹] [Eve] [ff0000]red[-] [b]", true},
+        {"[00BFF3][일반3][-] [Tom] x", "[일반3] [Tom] x", true},
+        // No board tag, or a spoofed one carrying more markup: all inert.
+        {"[ff0000]red", "[ff0000]red", false},
+        {"[ff0000][b][i]x[-]", "[ff0000][b][i]x[-]", false},
+        {"[알림] 채널 3에 입장하셨습니다.", "[알림] 채널 3에 입장하셨습니다.", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = TypedText::EscapeChatLine(c.line);
+        EXPECT_EQ(widgets::Label::StripTags(shown), c.shown) << c.line;
+        const std::string line = c.line;
+        EXPECT_EQ(!line.empty() && shown.compare(0, 8, line, 0, 8) == 0, c.boardColourKept)
+            << c.line << " -> " << shown;
+    }
+}
+
 TEST(SendGuardTest, HoldsUntilReleasedAndRefusesASecondHold) {
     SendGuard guard;
     SendGuard::Hold first = guard.TryHold();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "TableTestSupport.h"
@@ -164,6 +165,19 @@ TEST_F(GameTableManagerTest, LoadingWithNoAssetsAtAllLeavesEveryTableEmptyAndFin
 }
 
 // ---- load order ----
+
+TEST_F(GameTableManagerTest, TheRequiredAssetsAreExactlyTheAssetsTheLoadsRead) {
+    std::set<std::string> read;
+    tables.SetTextLoader([&read](const std::string& path) -> std::optional<std::string> {
+        read.insert(path);
+        return std::nullopt;
+    });
+    tables.LoadStartTables();
+    tables.LoadGameTable(0);
+    const std::vector<std::string>& required = GameTableManager::RequiredAssets();
+    EXPECT_EQ(std::set<std::string>(required.begin(), required.end()), read);
+    EXPECT_EQ(required.size(), read.size());  // each named once
+}
 
 TEST_F(GameTableManagerTest, StartTablesLoadWhenTheSceneStartsAndLoginTablesLater) {
     assets["GameTable/SDT"] = Table({"h|h|h|h", "1|Lobby|1|0.5"});
