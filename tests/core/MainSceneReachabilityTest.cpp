@@ -342,6 +342,10 @@ const std::map<std::string, const char*>& ReachedOtherwise() {
         {"RaidResultWindow", "the end of a raid battle"},
         {"PvPResultWindow", "the end of an arena fight"},
         {"LogbridgeResultWindow", "the end of a logbridge fight"},
+        // The conquest wars' result pages: built and bound, but no control of the game opens them.
+        {"AzitResultWindow", "no control of the game opens it"},
+        {"UnionAzitResultWindow", "no control of the game opens it"},
+        {"UnionRaidResultWindow", "no control of the game opens it"},
     };
     return windows;
 }

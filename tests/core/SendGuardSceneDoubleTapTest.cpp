@@ -83,6 +83,22 @@ const std::set<std::string>& RepeatedByDesign() {
     return commands;
 }
 
+// Requests whose second tap carries a newer state (the inn's party and deck
+// save, the master hero, a lock): the second goes after the first answer
+// with that newer state, so the two requests differ; an equal repeat is none.
+const std::set<std::string>& NewerStateByDesign() {
+    static const std::set<std::string> commands = {"changeselectedchar", "setmasterchar", "setcharlock"};
+    return commands;
+}
+
+// What a request carries, but for the login keys every request repeats.
+std::string Carried(const devserver::ServerRequest& request) {
+    std::string carried;
+    for (const std::string& key : request.keys())
+        if (key != "LoginKey" && key != "UserIDLoginKey") carried += key + "=" + request.Value(key) + ";";
+    return carried;
+}
+
 class SceneClient {
 public:
     explicit SceneClient(const Screen& screen) {
@@ -132,6 +148,16 @@ TEST_P(SendGuard_SceneDoubleTapTest, TwoTapsInOneFrameSendNoRequestTwice) {
         ASSERT_TRUE(c.h.StepUntilIdle());
         for (const auto& [command, count] : c.SentPerCommand()) {
             if (RepeatedByDesign().count(command) == 1) continue;
+            if (NewerStateByDesign().count(command) == 1) {
+                std::vector<std::string> carried;
+                for (const devserver::ServerRequest& request : c.h.Requests())
+                    if (request.command() == command) carried.push_back(Carried(request));
+                EXPECT_LE(count, 2) << command << " sent " << count << " times";
+                if (carried.size() == 2) {
+                    EXPECT_NE(carried[0], carried[1]) << command << " repeated the same state";
+                }
+                continue;
+            }
             EXPECT_LE(count, 1) << command << " sent " << count << " times";
         }
     }
