@@ -13,9 +13,9 @@ namespace {
 
 template <class Values>
 std::string Joined(const Values& values) {
-    std::string out;
-    for (const auto& value : values) out += (out.empty() ? "" : ",") + text::ToString(value);
-    return out;
+    std::vector<std::string> pieces;
+    for (const auto& value : values) pieces.push_back(text::ToString(value));
+    return text::Join(pieces, ",");
 }
 
 }  // namespace
@@ -31,11 +31,11 @@ std::map<std::string, std::string> PlayerFacts::Of(const DevPlayer& player) {
     facts["raidTickets"] = ToString(player.raidTickets);
     facts["stageStartCount"] = ToString(player.stageStartCount);
     facts["materials"] = Joined(player.items.materials);
-    facts["stageRunOpen"] = player.stages.run.open ? "1" : "0";
+    facts["stageRunOpen"] = ToString(player.stages.run.open ? 1 : 0);
     facts["dayDungeonDay"] = ToString(player.stages.dayDungeonDay);
     facts["infinityAttackCount"] = ToString(player.stages.infinityAttackCount);
     facts["infinityBestPoints"] = ToString(player.stages.infinityBestPoints);
-    facts["infinityRunOpen"] = player.stages.infinityOpen ? "1" : "0";
+    facts["infinityRunOpen"] = ToString(player.stages.infinityOpen ? 1 : 0);
     facts["raidClears"] = Joined(player.modes.raidClears);
     facts["raidBossInBattle"] = ToString(player.modes.raidBossInBattle);
     facts["pvpLastSeat"] = ToString(player.modes.pvpLastSeat);

@@ -37,12 +37,13 @@ Arrow* ArrowManager::GetEmpty(std::string_view _ResourceName) {
     return &arrow;
 }
 
-// Said once per resource, so that a scene without its projectiles is noticed.
+// Said once per resource, at debug level: a headless scene has no projectile
+// art at all, and a model without its art falls back as quietly.
 void ArrowManager::ReportMissing(std::string_view _ResourceName) {
     if (std::find(m_MissingResources.begin(), m_MissingResources.end(), _ResourceName) != m_MissingResources.end())
         return;
     m_MissingResources.emplace_back(_ResourceName);
-    runtime().log().Warning("projectile resource " + std::string(_ResourceName) + " missing: EmptyArrow flies instead");
+    runtime().log().Debug("projectile resource " + std::string(_ResourceName) + " missing: EmptyArrow flies instead");
 }
 
 Arrow* ArrowManager::FindFree(std::string_view _ResourceName) {
