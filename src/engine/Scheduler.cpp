@@ -52,7 +52,7 @@ TaskHandle Scheduler::Start(Component& owner, Task task, std::string name) {
                                 " not started: its component is not active");
         return {};
     }
-    auto state = std::make_shared<TaskState>();
+    auto state = std::allocate_shared<TaskState>(TaskAllocator<TaskState>());
     state->scheduler = this;
     state->owner = &owner;
     state->name = std::move(name);
@@ -77,9 +77,13 @@ void Scheduler::StopByName(Component& owner, std::string_view name) {
 
 void Scheduler::StopAll(Component& owner) {
     if (owner.m_tasks.empty()) return;
-    auto tasks = std::move(owner.m_tasks);
-    owner.m_tasks.clear();
+    // The owner keeps an empty list with room, so its next start allocates nothing.
+    auto tasks = std::move(m_stopScratch);
+    tasks.clear();
+    tasks.swap(owner.m_tasks);
     for (auto& t : tasks) Kill(t);
+    tasks.clear();
+    m_stopScratch = std::move(tasks);
 }
 
 void Scheduler::ReleaseComponent(Component& owner) {
@@ -191,7 +195,7 @@ bool Scheduler::SuspendUntil(TaskState& task, std::function<bool()> predicate) {
 }
 
 bool Scheduler::SuspendOnChild(TaskState& parent, Task::Handle childFrame) {
-    auto child = std::make_shared<TaskState>();
+    auto child = std::allocate_shared<TaskState>(TaskAllocator<TaskState>());
     child->scheduler = this;
     child->owner = parent.owner;
     child->frame = childFrame;

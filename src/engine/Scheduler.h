@@ -150,6 +150,7 @@ private:
     std::vector<ListEntry> m_endOfFrame, m_endOfFrameScratch;
     std::vector<ListEntry> m_ready, m_readyScratch;  // waiters of stopped tasks
     std::vector<PredicateEntry> m_predicates, m_predicateScratch;
+    std::vector<std::shared_ptr<TaskState>> m_stopScratch;  // the tasks StopAll ends
 
     std::vector<InvokeEntry> m_invokeQueue;  // heap by due scaled time
     std::vector<InvokeEntry> m_invokeDue, m_invokeCarry;

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/TaskMemory.h"
+
 namespace engine {
 
 class Component;
@@ -57,7 +59,7 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
     bool onStack = false;  // its code is executing right now
     unsigned waitId = 0;   // bumped at every suspension; stale queue entries do not match
     std::shared_ptr<TaskState> child;  // the child it is awaiting, if any
-    std::vector<Waiter> waiters;       // tasks awaiting this one
+    std::vector<Waiter, TaskAllocator<Waiter>> waiters;  // tasks awaiting this one
     std::string error;                 // the exception text when it failed
 };
 
@@ -96,6 +98,10 @@ struct PredicateAwaiter {
 
 struct Task::promise_type {
     TaskState* state = nullptr;
+
+    // Frames come from the task memory: tasks start and end every frame.
+    static void* operator new(std::size_t size) { return TaskMemory::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { TaskMemory::Release(frame, size); }
 
     Task get_return_object() noexcept { return Task(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -104,7 +104,7 @@ float IngameSkillSlot::CoolTimeFraction() const {
 void IngameSkillSlot::ShowEmpty() {
     gameObject().SetActive(false);
     widgets::Label::SetTextOf(m_NeedMPLabel, "");
-    if (m_SkillSprite) m_SkillSprite->SetSpriteName(kEmptySkillIcon);
+    if (m_SkillSprite && m_SkillSprite->spriteName() != kEmptySkillIcon) m_SkillSprite->SetSpriteName(kEmptySkillIcon);
     widgets::Label::SetTextOf(m_SkillNameLabel, "");
     if (m_Btn) m_Btn->SetIsEnabled(false);
     if (m_CoolTimeSlider) m_CoolTimeSlider->gameObject().SetActive(false);

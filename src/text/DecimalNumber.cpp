@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
-#include <vector>
 
 namespace text {
 
@@ -32,13 +30,49 @@ DecimalNumber DecimalNumber::FromInteger(std::uint64_t magnitude, bool negative)
 
 namespace {
 
-// Reads "d.dddde+XX" into digits and scale.
-void ReadScientific(const char* text, DecimalNumber& number) {
+// Reads "d.dddde+XX" into digits and scale, keeping the first `kept` digits,
+// and returns the digit after them ('0' when there is none): rounding to kept
+// digits looks at that one only.
+char ReadScientific(const char* text, DecimalNumber& number, int kept) {
     const char* p = text;
+    char next = '0';
+    int index = 0;
     for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') number.digits.push_back(*p);
+        if (*p < '0' || *p > '9') continue;
+        if (index < kept) number.digits.push_back(*p);
+        else if (index == kept) next = *p;
+        ++index;
     }
     number.scale = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
+    return next;
+}
+
+// Adds one unit in the last place of the digits.
+void CarryOne(DecimalNumber& number) {
+    std::size_t i = number.digits.size();
+    while (i > 0 && number.digits[i - 1] == '9') --i;
+    if (i > 0) {
+        number.digits.resize(i);
+        ++number.digits.back();
+    } else {
+        // One character, not a literal: GCC 12 reports a false overlap
+        // (bug 105329) for a one-character literal assigned here.
+        number.digits.assign(1, '1');
+        ++number.scale;
+    }
+}
+
+// Whether the digits of "d.dddde+XX" from the one at `position` on read as an
+// exact half: a 5 and nothing but zeros after it.
+bool TailIsHalf(const char* text, int position) {
+    int index = 0;
+    for (const char* p = text; *p && *p != 'e'; ++p) {
+        if (*p < '0' || *p > '9') continue;
+        if (index == position && *p != '5') return false;
+        if (index > position && *p != '0') return false;
+        ++index;
+    }
+    return index > position;
 }
 
 }  // namespace
@@ -56,17 +90,17 @@ DecimalNumber DecimalNumber::FromReal(double value, int precision) {
     constexpr int kExtraDigits = 24;
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%.*e", precision + kExtraDigits - 1, magnitude);
-    ReadScientific(buffer, number);
-    const std::string_view tail = std::string_view(number.digits).substr(static_cast<std::size_t>(precision));
-    if (tail.front() == '5' && tail.find_first_not_of('0', 1) == std::string_view::npos) {
-        std::vector<char> exact(1200);
-        std::snprintf(exact.data(), exact.size(), "%.1100e", magnitude);  // every digit of a double
-        number.digits.clear();
-        ReadScientific(exact.data(), number);
+    char next = '0';
+    if (TailIsHalf(buffer, precision)) {
+        char exact[1200];
+        std::snprintf(exact, sizeof exact, "%.1100e", magnitude);  // every digit of a double
+        next = ReadScientific(exact, number, precision);
+    } else {
+        next = ReadScientific(buffer, number, precision);
     }
     number.negative = value < 0;
+    if (next >= '5') CarryOne(number);
     TrimTrailingZeros(number);
-    number.RoundTo(precision);
     return number;
 }
 
@@ -76,19 +110,7 @@ void DecimalNumber::RoundTo(int count) {
     int kept = count < 0 ? 0 : count;
     bool roundUp = count >= 0 && digits[static_cast<std::size_t>(count)] >= '5';
     digits.resize(static_cast<std::size_t>(kept));
-    if (roundUp) {
-        int i = kept;
-        while (i > 0 && digits[static_cast<std::size_t>(i - 1)] == '9') --i;
-        if (i > 0) {
-            digits.resize(static_cast<std::size_t>(i));
-            ++digits.back();
-        } else {
-            // One character, not a literal: GCC 12 reports a false overlap
-            // (bug 105329) for a one-character literal assigned here.
-            digits.assign(1, '1');
-            ++scale;
-        }
-    }
+    if (roundUp) CarryOne(*this);
     TrimTrailingZeros(*this);
 }
 
