@@ -19,7 +19,15 @@
 #include "activities/TicketMakerWindow.h"
 #include "activities/TicketMiningManager.h"
 #include "core/LobbyWindowManager.h"
+#include "data/CharacterManager.h"
+#include "heroes/CharCardInfoSlot.h"
+#include "heroes/CharCardWindow.h"
+#include "heroes/CharDefaultGradeUpWindow.h"
+#include "heroes/CharEnchantWindow.h"
 #include "heroes/CharListWindow.h"
+#include "heroes/CharPointSettingWindow.h"
+#include "heroes/EnchantOptionWindow.h"
+#include "heroes/EquipEnchantWindow.h"
 #include "heroes/INNWindowManager.h"
 #include "heroes/SellCharWindow.h"
 #include "heroes/SpecialSummonWindow.h"
@@ -31,6 +39,7 @@
 #include "items/MakingWindow.h"
 #include "items/MaterialInvenWindow.h"
 #include "items/RuneMakeWindow.h"
+#include "items/RuneSettingWindow.h"
 #include "items/ShopWindow.h"
 #include "activities/SeedListWindow.h"
 #include "raids/LogbridgeWindow.h"
@@ -66,6 +75,7 @@
 #include "ui/ScreenTouchEffectManager.h"
 #include "union/UnionAzitMapWindow.h"
 #include "union/UnionRaidMapWindow.h"
+#include "widgets/Button.h"
 
 namespace game {
 namespace {
@@ -276,6 +286,55 @@ TEST(MainScene_ReachabilityTest, TheConquestLayoutsOpenTheAttackerRanking) {
     EXPECT_FALSE(Main::m_RaidTypeRankingWindow->m_isVisible);
 }
 
+// The hero card's detail buttons and the growth windows they open, for a hero
+// at the level the button asks (below the cap, or at level 100).
+struct CardOpener {
+    const char* window;
+    widgets::Button* CharCardInfoSlot::*button;
+    bool atTheCap;
+    std::function<bool()> shown;
+};
+
+const std::vector<CardOpener>& HeroCardOpeners() {
+    static const std::vector<CardOpener> openers = {
+        {"CharEnchantWindow", &CharCardInfoSlot::m_EnchantBtn, false, [] { return Main::m_CharEnchantWindow->m_isVisible; }},
+        {"EnchantOptionWindow", &CharCardInfoSlot::m_EnchantOptionBtn, true,
+         [] { return Main::m_EnchantOptionWindow->m_isVisible; }},
+        {"EquipEnchantWindow", &CharCardInfoSlot::m_EquipEnchantBtn, true,
+         [] { return Main::m_EquipEnchantWindow->m_isVisible; }},
+        {"CharDefaultGradeUpWindow", &CharCardInfoSlot::m_DefaultGradeUpBtn, false,
+         [] { return Main::m_CharDefaultGradeUpWindow->m_isVisible; }},
+        {"CharPointSettingWindow", &CharCardInfoSlot::m_CharPointSettingBtn, false,
+         [] { return Main::m_CharPointSettingWindow->m_isVisible; }},
+        {"RuneSettingWindow", &CharCardInfoSlot::m_RuneSettingBtn, false, [] { return Main::m_RuneSettingWindow->m_isVisible; }},
+    };
+    return openers;
+}
+
+TEST(MainScene_ReachabilityTest, TheHeroCardsButtonsOpenTheGrowthWindows) {
+    for (const CardOpener& opener : HeroCardOpeners()) {
+        SCOPED_TRACE(opener.window);
+        harness::ClientHarness h;
+        h.Step();
+        Main::m_LobbyWindowManager->OpenWindow();
+        h.Step();
+        auto hero = std::make_shared<CharInvenData>();
+        hero->m_UniqueIndex = 901;
+        hero->m_CharIndex = 11;
+        hero->m_CurGrade = 1;
+        Main::m_CharacterManager->AddInvenChar(hero);
+        Main::m_CharCardWindow->OpenWindow(hero, false, false);
+        h.Step();
+        CharCardInfoSlot& card = *Main::m_CharCardWindow->m_CharCardInfoSlot;
+        card.m_iMaxLevel = 100;
+        card.m_iLevel = opener.atTheCap ? 100 : 1;
+        ASSERT_FALSE(opener.shown());
+        (card.*opener.button)->Click();
+        h.Step(2);
+        EXPECT_TRUE(opener.shown());
+    }
+}
+
 // The windows of the scene that no fixed control opens, each with the way the
 // player reaches it.  Every other window is opened above through its control.
 const std::map<std::string, const char*>& ReachedOtherwise() {
@@ -295,7 +354,7 @@ const std::map<std::string, const char*>& ReachedOtherwise() {
         {"StoryQuestWindow", "the story quest talk"},
         // Opened together with the window above it.
         {"SummoningWindowManager", "opened with SummonWindowManager"},
-        {"DressMakingWindow", "opened with EquipWindow"},
+        {"DressMakingWindow", "the equipment window's dress tab"},
         {"LogbridgeSimpleRankingWindow", "opened with LogbridgeWindow"},
         {"Clan_MyClanInfo_Window", "the clan window's first tab, opened with it"},
         {"Union_MyUnionInfo_Window", "the union window's first tab, opened with it"},
@@ -306,25 +365,18 @@ const std::map<std::string, const char*>& ReachedOtherwise() {
         {"Union_CreateUnion_Window", "the union window of a clan master without a union"},
         // Opened from a row, a slot or a card of another window.
         {"StageListWindow", "an area of the world map"},
-        {"CharCardWindow", "a hero card of the hero list or the inn"},
-        {"CharUpGradeWindow", "the hero card"},
-        {"CharEnchantWindow", "the hero card"},
-        {"CharDefaultGradeUpWindow", "the hero card"},
-        {"CharPointSettingWindow", "the hero card"},
-        {"EnchantOptionWindow", "the hero card"},
+        {"CharCardWindow", "a lobby party card or an inn hero, and a summon, growth or award answer"},
+        {"CharUpGradeWindow", "the hero card's star upgrade button, shown at the level cap, for star grade 5 or less"},
         {"SellMaterialWindow", "a material of the material inventory"},
         {"SellSummonStoneWindow", "a summon stone of the material inventory"},
         {"UsePotionWindow", "a potion of the material inventory"},
         {"EquipAlbumInfoWindow", "an equipment of the album"},
-        {"EquipEnchantWindow", "an equipment slot"},
         {"EquipMakingPopUpWindow", "a recipe of the making window"},
-        {"RefiningWindow", "an equipment slot"},
+        {"RefiningWindow", "a kryptonite slot of the material inventory"},
         {"RefiningResultWindow", "a refining answer"},
-        {"RuneSettingWindow", "a rune slot of the equipment"},
-        {"ExtractRuneWindow", "a rune of the rune setting"},
+        {"ExtractRuneWindow", "a rune line of the rune making window's owned list"},
         {"MailMessageWindow", "a mail of the mail box"},
         {"ClanMessageWindow", "a friend or member row's mail button"},
-        {"UnionMessageWindow", "no control of the game opens it"},
         {"PWChestPlayWindow", "the password chest's start answer"},
         {"CardGameWindow", "the card-game offer after a stage"},
         {"RaidFriendListWindow", "a raid boss's helper button"},
@@ -342,7 +394,10 @@ const std::map<std::string, const char*>& ReachedOtherwise() {
         {"RaidResultWindow", "the end of a raid battle"},
         {"PvPResultWindow", "the end of an arena fight"},
         {"LogbridgeResultWindow", "the end of a logbridge fight"},
-        // The conquest wars' result pages: built and bound, but no control of the game opens them.
+        // The windows no control or flow of the game opens: the union board's
+        // mail popup (the clan's twin is the one the rows open) and the
+        // conquest wars' result pages, built and bound.
+        {"UnionMessageWindow", "no control of the game opens it"},
         {"AzitResultWindow", "no control of the game opens it"},
         {"UnionAzitResultWindow", "no control of the game opens it"},
         {"UnionRaidResultWindow", "no control of the game opens it"},
@@ -355,6 +410,7 @@ TEST(MainScene_ReachabilityTest, EveryWindowOfTheSceneIsOpenedAboveOrListedWithI
     for (const std::vector<Opener>* table : {&LobbyOpeners(), &WorldMapOpeners()})
         for (const Opener& opener : *table) opened.insert(std::string(opener.window).substr(0, std::string(opener.window).find(' ')));
     for (const SecondOpener& opener : SecondOpeners()) opened.insert(opener.window);
+    for (const CardOpener& opener : HeroCardOpeners()) opened.insert(opener.window);
     // Reached through the pause window's back button and the conquest layouts (tests above).
     opened.insert({"PauseWindow", "RaidTypeRankingWindow"});
     harness::ClientHarness h;
