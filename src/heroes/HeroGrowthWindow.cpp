@@ -5,6 +5,7 @@
 #include "activities/ActivityAnswer.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
+#include "data/PlayerCurrency.h"
 #include "data/GameTableManager.h"
 #include "core/PHPServerLayer.h"
 #include "core/WindowWidgets.h"
@@ -216,8 +217,8 @@ void HeroGrowthWindow::ConsumeMaterials(bool paidInJewels) {
 }
 
 void HeroGrowthWindow::ShowGrowth(int uniqueIndex, std::int64_t total, bool paidInJewels) {
-    if (paidInJewels) SetJewels(total);
-    else SetGold(total);
+    if (paidInJewels) PlayerCurrency::SetJewels(total);
+    else PlayerCurrency::SetGold(total);
     ShowGrownHero(uniqueIndex);
     RedrawInnAndLobby();
 }
@@ -239,14 +240,6 @@ bool HeroGrowthWindow::HasGold(std::int64_t amount) {
 bool HeroGrowthWindow::HasJewels(std::int64_t amount) {
     const UserData* user = Main::m_UserData;
     return user && user->m_JewelController && user->m_JewelController->isEnoughValue(amount);
-}
-
-void HeroGrowthWindow::SetGold(std::int64_t total) {
-    if (Main::m_UserData && Main::m_UserData->m_GoldController) Main::m_UserData->m_GoldController->SetValue(total);
-}
-
-void HeroGrowthWindow::SetJewels(std::int64_t total) {
-    if (Main::m_UserData && Main::m_UserData->m_JewelController) Main::m_UserData->m_JewelController->SetValue(total);
 }
 
 std::string HeroGrowthWindow::Refused(const char* command, const std::string& why) {

@@ -166,8 +166,6 @@ protected:
     // The gold and jewel counters.
     static bool HasGold(std::int64_t amount);
     static bool HasJewels(std::int64_t amount);
-    static void SetGold(std::int64_t total);
-    static void SetJewels(std::int64_t total);
     // Logs why an answer was refused and shows the empty box; returns "0".
     std::string Refused(const char* command, const std::string& why);
 

@@ -35,11 +35,6 @@ CharInvenData ArenaBoardParts::MasterHero(int exp, int charIndex, int grade) {
     return hero;
 }
 
-void ArenaBoardParts::SetJewels(std::int64_t total) {
-    if (Main::m_UserData != nullptr && Main::m_UserData->m_JewelController != nullptr)
-        Main::m_UserData->m_JewelController->SetValue(total);
-}
-
 std::string ArenaBoardParts::Countdown(int left, const char* separator) {
     return text::Format("{0:00}{1}{2:00}", left / 60 - (left / 3600) * 60, separator, left % 60);
 }

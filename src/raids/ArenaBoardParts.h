@@ -21,7 +21,6 @@ public:
     // The account's own master hero (its experience and hero row, grade 0).
     static CharInvenData PlayerMaster();
     static CharInvenData MasterHero(int exp, int charIndex, int grade);
-    static void SetJewels(std::int64_t total);
     // The minutes within the hour and the seconds of `left`, each two digits,
     // with the board's separator between them.
     static std::string Countdown(int left, const char* separator);

@@ -12,6 +12,7 @@
 #include "data/LangTexts.h"
 #include "data/SiteRows.h"
 #include "data/StageRows.h"
+#include "data/PlayerCurrency.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "engine/Resources.h"
@@ -261,7 +262,7 @@ std::string DefenseTownWindow::RES_EndRaid(const std::string& _Result, const std
         if (Main::m_UserData != nullptr) Main::m_UserData->m_UserInfo.m_StageStartCnt = end.stageStartCnt;
         UpdateRaidCurClearState(end.clearState);
         m_DefenseTowerBossData.m_isWin = end.isWin;
-        ArenaBoardParts::SetJewels(end.jewels);
+        PlayerCurrency::SetJewels(end.jewels);
         if (Main::m_RaidResultWindow != nullptr) Main::m_RaidResultWindow->OpenWindow(m_DefenseTowerBossData);
     }
     return _Result;

@@ -9,6 +9,7 @@
 #include "core/RequestDictionary.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
+#include "data/PlayerCurrency.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
@@ -287,7 +288,7 @@ std::string LogbridgeWindow::RES_getlogbridgereward(const std::string& _Result, 
             return "0";
         }
         for (const Claimed& claim : claimed) {
-            ArenaBoardParts::SetJewels(claim.jewels);
+            PlayerCurrency::SetJewels(claim.jewels);
             m_CurRanking = claim.ranking;
             m_CurPoint = claim.point;
             m_ReqOnce = true;
@@ -317,7 +318,7 @@ std::string LogbridgeWindow::RES_resetlogbridgeattackcnt(const std::string& _Res
         }
         for (const Reset& reset : resets) {
             m_LeftAttackCnt = reset.attacks;
-            ArenaBoardParts::SetJewels(reset.jewels);
+            PlayerCurrency::SetJewels(reset.jewels);
             UpdateWindow();
             ClanWindowSupport::ShowNumbered(186);
         }

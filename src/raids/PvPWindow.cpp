@@ -9,6 +9,7 @@
 #include "core/WindowWidgets.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
+#include "data/PlayerCurrency.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
@@ -191,7 +192,7 @@ std::string PvPWindow::RES_resetpvpattacktime(const std::string& _Result, const 
             return "0";
         }
         for (std::int64_t total : totals) {
-            ArenaBoardParts::SetJewels(total);
+            PlayerCurrency::SetJewels(total);
             SetElapsedTime(kResetElapsed);
             ClanWindowSupport::ShowNumbered(189);
         }

@@ -8,7 +8,7 @@
 #include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/UserData.h"
-#include "data/ValueController.h"
+#include "data/PlayerCurrency.h"
 #include "social/ClanRowParts.h"
 #include "social/ClanWindowSupport.h"
 #include "social/SocialRequest.h"
@@ -88,7 +88,7 @@ std::string GroupCreateWindow::HandleCreateAnswer(const std::string& result, con
         for (const Created& made : created) {
             m_Config.storeIndex(made.index);
             ClanWindowSupport::ShowNumbered(154);
-            if (ValueController* gold = Main::m_UserData->m_GoldController) gold->SetValue(made.gold);
+            PlayerCurrency::SetGold(made.gold);
             CloseWindow();
             if (WindowBase* tab = m_Config.tab()) tab->OpenWindow();
         }

@@ -5,6 +5,7 @@
 #include "core/Main.h"
 #include "core/TypedText.h"
 #include "core/WindowWidgets.h"
+#include "data/PlayerCurrency.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "social/ClanRowParts.h"
@@ -136,11 +137,6 @@ bool GroupInfoTab::CanAffordGibu() {
     return false;
 }
 
-void GroupInfoTab::SetGold(std::int64_t total) {
-    if (Main::m_UserData != nullptr && Main::m_UserData->m_GoldController != nullptr)
-        Main::m_UserData->m_GoldController->SetValue(total);
-}
-
 std::string GroupInfoTab::HandleGibu(const std::string& result, const std::string& body, const char* command,
                                      StoreDonation store) {
     if (result == "0") {
@@ -160,7 +156,7 @@ std::string GroupInfoTab::HandleGibu(const std::string& result, const std::strin
         if (records.anyFailed() || Main::m_UserData == nullptr)
             return SocialRequest::Damaged(*this, command, records.firstError());
         for (const Donated& step : donated) {
-            SetGold(step.gold);
+            PlayerCurrency::SetGold(step.gold);
             store(step.point, step.level);
         }
         UpdateWindow();
@@ -180,7 +176,7 @@ std::string GroupInfoTab::HandleReward(const std::string& result, const std::str
         for (AnswerRecord& record : records)
             if (record.Require(2)) totals.push_back(record.Long(1));
         if (records.anyFailed()) return SocialRequest::Damaged(*this, command, records.firstError());
-        for (std::int64_t total : totals) SetGold(total);
+        for (std::int64_t total : totals) PlayerCurrency::SetGold(total);
         rewardWaits = 0;
         UpdateWindow();
     }

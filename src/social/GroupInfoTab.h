@@ -129,7 +129,6 @@ protected:
     std::string HandleReward(const std::string& result, const std::string& body, const char* command,
                              int& rewardWaits);
 
-    static void SetGold(std::int64_t total);
 
 private:
     void DrawGroupView(const Shown& shown);
