@@ -1,7 +1,5 @@
 #include "text/Format.h"
 
-#include <optional>
-
 #include "text/Utf.h"
 
 namespace text {
@@ -13,10 +11,8 @@ constexpr int kMaxAlignment = 1000000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Appends the formatted text; nullopt when the format text is malformed.
-std::optional<std::string> TryFormat(std::string_view format, std::span<const FormatArg> args) {
-    // Grown as it fills: a short result stays in the string's own buffer.
-    std::string out;
+// Appends the formatted text to `out`; false when the format text is malformed.
+bool TryFormat(std::string& out, std::string_view format, std::span<const FormatArg> args) {
     const std::size_t size = format.size();
     std::size_t pos = 0;
     while (pos < size) {
@@ -27,7 +23,7 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
                 pos += 2;
                 continue;
             }
-            return std::nullopt;
+            return false;
         }
         if (c != '{') {
             out += c;
@@ -41,14 +37,14 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
         }
         // An item: index, optional alignment, optional spec, closing brace.
         ++pos;
-        if (pos >= size || !IsDigit(format[pos])) return std::nullopt;
+        if (pos >= size || !IsDigit(format[pos])) return false;
         int index = 0;
         while (pos < size && IsDigit(format[pos])) {
             index = index * 10 + (format[pos] - '0');
-            if (index >= kMaxIndex) return std::nullopt;
+            if (index >= kMaxIndex) return false;
             ++pos;
         }
-        if (static_cast<std::size_t>(index) >= args.size()) return std::nullopt;
+        if (static_cast<std::size_t>(index) >= args.size()) return false;
         while (pos < size && format[pos] == ' ') ++pos;
         int alignment = 0;
         bool leftAlign = false;
@@ -59,10 +55,10 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
                 leftAlign = true;
                 ++pos;
             }
-            if (pos >= size || !IsDigit(format[pos])) return std::nullopt;
+            if (pos >= size || !IsDigit(format[pos])) return false;
             while (pos < size && IsDigit(format[pos])) {
                 alignment = alignment * 10 + (format[pos] - '0');
-                if (alignment >= kMaxAlignment) return std::nullopt;
+                if (alignment >= kMaxAlignment) return false;
                 ++pos;
             }
         }
@@ -71,7 +67,7 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
         if (pos < size && format[pos] == ':') {
             ++pos;
             for (;;) {
-                if (pos >= size) return std::nullopt;
+                if (pos >= size) return false;
                 const char s = format[pos];
                 if (s == '{') {
                     if (pos + 1 < size && format[pos + 1] == '{') {
@@ -79,7 +75,7 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
                         pos += 2;
                         continue;
                     }
-                    return std::nullopt;
+                    return false;
                 }
                 if (s == '}') {
                     if (pos + 1 < size && format[pos + 1] == '}') {
@@ -93,25 +89,32 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
                 ++pos;
             }
         }
-        if (pos >= size || format[pos] != '}') return std::nullopt;
+        if (pos >= size || format[pos] != '}') return false;
         ++pos;
 
-        std::string piece;
-        if (!args[static_cast<std::size_t>(index)].AppendTo(piece, spec)) return std::nullopt;
-        const std::size_t width = Utf16Length(piece);
+        // The piece is written in place, its padding put before or after it.
+        const std::size_t pieceStart = out.size();
+        if (!args[static_cast<std::size_t>(index)].AppendTo(out, spec)) return false;
+        const std::size_t width = Utf16Length(std::string_view(out).substr(pieceStart));
         const std::size_t padding = static_cast<std::size_t>(alignment) > width ? static_cast<std::size_t>(alignment) - width : 0;
-        if (!leftAlign) out.append(padding, ' ');
-        out += piece;
         if (leftAlign) out.append(padding, ' ');
+        else out.insert(pieceStart, padding, ' ');
     }
-    return out;
+    return true;
 }
 
 }  // namespace
 
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
-    std::optional<std::string> result = TryFormat(format, args);
-    return result ? std::move(*result) : std::string(format);
+    // Grown as it fills: a short result stays in the string's own buffer.
+    std::string out;
+    FormatArgsInto(out, format, args);
+    return out;
+}
+
+void FormatArgsInto(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    out.clear();
+    if (!TryFormat(out, format, args)) out.assign(format);
 }
 
 }  // namespace text

@@ -17,6 +17,10 @@
 namespace text {
 
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
+// The same text written over `out`, which keeps its room: a string redrawn
+// with texts no longer than before allocates nothing.  `format` and the text
+// arguments must not view into `out`.
+void FormatArgsInto(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
@@ -25,6 +29,16 @@ std::string Format(std::string_view format, const Args&... args) {
     } else {
         const FormatArg list[] = {FormatArg(args)...};
         return FormatArgs(format, list);
+    }
+}
+
+template <class... Args>
+void FormatInto(std::string& out, std::string_view format, const Args&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+        FormatArgsInto(out, format, {});
+    } else {
+        const FormatArg list[] = {FormatArg(args)...};
+        FormatArgsInto(out, format, list);
     }
 }
 

@@ -171,6 +171,26 @@ TEST(FormatTest, CompositeFormattingMatchesDotNet) {
     for (const FormatCase& c : cases) {
         EXPECT_EQ(text::FormatArgs(c.format, c.args), c.expected) << "format: " << c.format;
     }
+    // Written over a used string, every case gives the same text.
+    std::string reused = "a text left from the previous case, longer than any result";
+    for (const FormatCase& c : cases) {
+        text::FormatArgsInto(reused, c.format, c.args);
+        EXPECT_EQ(reused, c.expected) << "format into a used string: " << c.format;
+    }
+}
+
+TEST(FormatTest, FormatIntoKeepsTheStringsRoom) {
+    std::string label;
+    text::FormatInto(label, "Lv.{0} ({1:N0}/{2:N0})", 12, 123456, 1234567);
+    EXPECT_EQ(label, "Lv.12 (123,456/1,234,567)");
+    const char* const room = label.data();
+    text::FormatInto(label, "Lv.{0} ({1:N0}/{2:N0})", 3, 7, 90);
+    EXPECT_EQ(label, "Lv.3 (7/90)");
+    text::FormatInto(label, "{0,6}|{1,-4}|", "ab", 5);
+    EXPECT_EQ(label, "    ab|5   |");
+    text::FormatInto(label, "{0} {", 1);  // malformed: the format text itself
+    EXPECT_EQ(label, "{0} {");
+    EXPECT_EQ(label.data(), room);
 }
 
 TEST(FormatTest, VariadicFormAcceptsEveryArgumentType) {
