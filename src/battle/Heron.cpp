@@ -161,8 +161,8 @@ void Heron::Init(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, int _
 void Heron::InitCharSprite() {
     const CharTable* row = Row();
     if (m_Animator) {
-        const std::string& model = row ? row->m_ModelName : std::string();
-        m_Animator->SetModel(model.empty() ? kFallbackModel : model);
+        const std::string_view model = row ? std::string_view(row->m_ModelName) : std::string_view();
+        m_Animator->SetModel(model.empty() ? std::string_view(kFallbackModel) : model);
         m_Animator->speed = 1;
         m_Animator->Stop();
     }
@@ -210,7 +210,7 @@ void Heron::SetBasePos_Raid(int _ArrayIndex) {
 }
 
 void Heron::SetHPLabel() {
-    m_LevelLabel = text::Format("Lv.{0} ({1:N0})", m_CharStateValue.m_SettingCharLevel, m_CharStateValue.m_CurHP);
+    text::FormatInto(m_LevelLabel, "Lv.{0} ({1:N0})", m_CharStateValue.m_SettingCharLevel, m_CharStateValue.m_CurHP);
 }
 
 void Heron::UpdateHPBarHeight() {

@@ -23,8 +23,9 @@ T GetParam(const Map& map, std::string_view name, T otherwise) {
 }
 }  // namespace
 
-void Animator::SetModel(std::string model) {
-    m_model = model.empty() ? std::string(ClipTimings::kDefaultModel) : std::move(model);
+void Animator::SetModel(std::string_view model) {
+    // Copied into the animator's own buffer, which keeps its room across models.
+    m_model.assign(model.empty() ? std::string_view(ClipTimings::kDefaultModel) : model);
     if (!m_clip.empty()) ResolveTiming();
 }
 

@@ -29,7 +29,7 @@ public:
 
     // The model whose clip timings apply ("default" unless set).
     const std::string& model() const { return m_model; }
-    void SetModel(std::string model);
+    void SetModel(std::string_view model);
 
     // Plays a clip.  With kKeepTime a clip that already plays goes on undisturbed and
     // another starts from 0; with a normalized time (0 restarts) it starts there.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "battle/Heron.h"
@@ -30,6 +31,7 @@ namespace game {
 namespace {
 
 constexpr float kOptionShare = 0.25f;
+constexpr std::string_view kOptionFormat = "[22ff22]{0:N0}%[-]";
 
 float SafeGauge(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
 
@@ -68,10 +70,10 @@ InGameCharStat* InGameCharStat::Build(engine::SceneObject& cardObject, bool with
     return card;
 }
 
-std::string InGameCharStat::OptionText(Heron& _Unit) {
+std::optional<int> InGameCharStat::OptionShare(Heron& _Unit) {
     const CharInvenData* record = _Unit.m_pCharInvenData;
     const GameTableManager* tables = Main::m_GameTableManager;
-    if (record == nullptr) return "";
+    if (record == nullptr) return std::nullopt;
     const int armyType = _Unit.Row() ? _Unit.Row()->m_ArmyType : -1;
     bool anyValue = false;
     int sum = 0;
@@ -85,8 +87,13 @@ std::string InGameCharStat::OptionText(Heron& _Unit) {
                                tables->m_BUF[static_cast<std::size_t>(position)];
         if (rowExists) sum += value;
     }
-    if (!anyValue) return "";
-    return text::Format("[22ff22]{0:N0}%[-]", static_cast<int>(static_cast<float>(sum) * kOptionShare));
+    if (!anyValue) return std::nullopt;
+    return static_cast<int>(static_cast<float>(sum) * kOptionShare);
+}
+
+std::string InGameCharStat::OptionText(Heron& _Unit) {
+    const std::optional<int> share = OptionShare(_Unit);
+    return share ? text::Format(kOptionFormat, *share) : std::string();
 }
 
 void InGameCharStat::Init(Heron* _Unit, InGameCharStatOpenType _Type) {
@@ -101,19 +108,22 @@ void InGameCharStat::Init(Heron* _Unit, InGameCharStatOpenType _Type) {
     gameObject().SetActive(true);
     if (m_GradeBG) {
         m_GradeBG->SetSpriteName("box_1grade");
-        m_GradeBG->SetSpriteName(text::Format("box_{0}grade", record.m_CurGrade));
+        m_GradeBG->SetFormattedSpriteName("box_{0}grade", record.m_CurGrade);
     }
     if (m_FaceSprite && _Unit->Row()) m_FaceSprite->SetSpriteName(_Unit->Row()->m_FaceSpriteName);
     const int level = CharacterManager::GetLevel(record.m_CurExp);
-    widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv.{0}", level));
-    widgets::Label::SetTextOf(m_AtkLabel, text::Format("{0:N0}", CharacterManager::GetAttackPoint(record, false)));
-    widgets::Label::SetTextOf(m_HPLabel, text::Format("{0:N0}", _Unit->m_CharStateValue.m_CurHP));
+    if (m_LevelLabel) m_LevelLabel->SetFormatted("Lv.{0}", level);
+    if (m_AtkLabel) m_AtkLabel->SetFormatted("{0:N0}", CharacterManager::GetAttackPoint(record, false));
+    if (m_HPLabel) m_HPLabel->SetFormatted("{0:N0}", _Unit->m_CharStateValue.m_CurHP);
     m_DisplayExp = static_cast<float>(record.m_CurExp);
     m_DisplayLevel = level;
     SetExpBar(m_DisplayExp);
     const bool normal = Main::m_Stage != nullptr && Main::m_Stage->m_StageType == StageType::Normal;
     if (m_ExpBar) m_ExpBar->gameObject().SetActive(normal);
-    widgets::Label::SetTextOf(m_EnchantOptionLabel, OptionText(*_Unit));
+    if (m_EnchantOptionLabel) {
+        if (const std::optional<int> share = OptionShare(*_Unit)) m_EnchantOptionLabel->SetFormatted(kOptionFormat, *share);
+        else m_EnchantOptionLabel->SetText("");
+    }
     if (m_DieRoot) m_DieRoot->SetActive(false);
     p_lifetime = 0;
 }

@@ -3,6 +3,9 @@
 // and on the result windows the experience the run brought, eased in over 3 s
 // with a level-up banner for every level passed.
 
+#include <optional>
+#include <string>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -44,6 +47,8 @@ public:
     // "[22ff22]{0:N0}%[-]" of a quarter of the hero's option values whose buff
     // rows exist; empty for a hero without option values.
     static std::string OptionText(Heron& _Unit);
+    // The option share in percent, or nothing when the hero carries no option value.
+    static std::optional<int> OptionShare(Heron& _Unit);
 
     widgets::Sprite* m_GradeBG = nullptr;
     widgets::Sprite* m_FaceSprite = nullptr;

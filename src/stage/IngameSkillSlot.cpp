@@ -140,15 +140,15 @@ void IngameSkillSlot::ShowSkill() {
     const CharInvenData& record = *unit.m_pCharInvenData;
     const CharTable& row = *unit.Row();
     const int language = CommonFuctions::SelectedLanguageIndex();
-    widgets::Label::SetTextOf(m_NeedMPLabel, text::Format("{0:N0}", GetNeedMP()));
-    const std::string icon = m_pSKT->m_SkillIconName.empty() ? std::string(kEmptySkillIcon) : m_pSKT->m_SkillIconName;
+    if (m_NeedMPLabel) m_NeedMPLabel->SetFormatted("{0:N0}", GetNeedMP());
+    const std::string_view icon = m_pSKT->m_SkillIconName.empty() ? std::string_view(kEmptySkillIcon) : m_pSKT->m_SkillIconName;
     if (m_Btn) m_Btn->SetNormalSprite(icon);
     if (m_SkillSprite) m_SkillSprite->SetSpriteName(icon);
     const int targets = m_pSKT->m_isMultiTarget != 0 ? m_pSKT->m_isMultiTarget : 1;
     const float perTarget = unit.m_CharStateValue.m_CurNormalAttackStr * 0.1f * m_pSKT->m_AttackMultiple /
                             static_cast<float>(targets);
-    widgets::Label::SetTextOf(m_ATKLabel, text::Format("[22ff22]{0}명 ({1:N0})[-]", targets, perTarget));
-    if (m_GradeBG) m_GradeBG->SetSpriteName(text::Format("box_{0}grade", record.m_CurGrade));
+    if (m_ATKLabel) m_ATKLabel->SetFormatted("[22ff22]{0}명 ({1:N0})[-]", targets, perTarget);
+    if (m_GradeBG) m_GradeBG->SetFormattedSpriteName("box_{0}grade", record.m_CurGrade);
     if (m_FaceSprite) m_FaceSprite->SetSpriteName(row.m_FaceSpriteName);
     widgets::Label::SetTextOf(m_CharNameLabel, InLanguage(row.m_CharName, language));
     widgets::Label::SetTextOf(m_SkillNameLabel, InLanguage(m_pSKT->m_SkillName, language));

@@ -518,7 +518,7 @@ void StageWindowManager::UpdatePrincessTargetHPBar() {
     const HPLabelShown shown{target, stats.m_SettingCharLevel, stats.m_CurHP, stats.m_DefaultHP};
     if (m_HPLabel != nullptr && shown != m_HPLabelShown) {
         m_HPLabelShown = shown;
-        m_HPLabel->SetText(text::Format("Lv.{0} ({1:N0}/{2:N0})", stats.m_SettingCharLevel, stats.m_CurHP, stats.m_DefaultHP));
+        m_HPLabel->SetFormatted("Lv.{0} ({1:N0}/{2:N0})", stats.m_SettingCharLevel, stats.m_CurHP, stats.m_DefaultHP);
         const Color32 colour = CommonFuctions::GetLevelDiffEnemyLevelColor(stats.m_SettingCharLevel);
         m_HPLabel->SetColor(engine::Color(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f));
     }

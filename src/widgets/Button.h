@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -25,7 +26,7 @@ public:
 
     // The sprite shown in the normal state.
     const std::string& normalSprite() const { return m_normalSprite; }
-    void SetNormalSprite(std::string name) { m_normalSprite = std::move(name); }
+    void SetNormalSprite(std::string_view name) { m_normalSprite.assign(name); }
 
     // Taps this button.
     void Click();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "text/Format.h"
 #include "widgets/Widget.h"
 
 namespace widgets {
@@ -16,9 +17,10 @@ namespace widgets {
 class Label : public Widget {
 public:
     const std::string& text() const { return m_text; }
-    // Sets the text of a label that may be missing (nothing without one).
-    static void SetTextOf(Label* label, std::string text) {
-        if (label != nullptr) label->SetText(std::move(text));
+    // Sets the text of a label that may be missing (nothing without one),
+    // copied into the label's own buffer.
+    static void SetTextOf(Label* label, std::string_view text) {
+        if (label != nullptr) label->SetText(text);
     }
     // A copied text goes into the label's own buffer, which keeps its room:
     // redrawing a label with a text no longer than before allocates nothing.
@@ -38,6 +40,12 @@ public:
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
 #pragma GCC diagnostic pop
 #endif
+    // A composite-formatted text (text::Format) written into the label's own
+    // buffer: redrawing with a text no longer than before allocates nothing.
+    template <class... Args>
+    void SetFormatted(std::string_view format, const Args&... args) {
+        text::FormatInto(m_text, format, args...);
+    }
     // Room for a text of that many bytes, for a label redrawn with texts of varying length.
     void Reserve(std::size_t bytes) { m_text.reserve(bytes); }
 

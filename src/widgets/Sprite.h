@@ -5,6 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "text/Format.h"
 
 #include "widgets/Atlas.h"
 #include "widgets/Widget.h"
@@ -19,7 +22,13 @@ public:
     std::string atlasName() const { return m_atlas ? m_atlas->name() : std::string(); }
 
     const std::string& spriteName() const { return m_spriteName; }
-    void SetSpriteName(std::string name) { m_spriteName = std::move(name); }
+    // The name is copied into the sprite's own buffer, which keeps its room.
+    void SetSpriteName(std::string_view name) { m_spriteName.assign(name); }
+    // A composite-formatted name (text::Format) written into that buffer.
+    template <class... Args>
+    void SetFormattedSpriteName(std::string_view format, const Args&... args) {
+        text::FormatInto(m_spriteName, format, args...);
+    }
     // The sprite's entry in the atlas, or null when the atlas lacks it.
     const AtlasSprite* GetAtlasSprite() const;
 
