@@ -43,23 +43,27 @@ RoadLog::~RoadLog() { Main::m_WindowEvents.Unsubscribe(m_subscription); }
 
 void RoadLog::Write(const engine::LogLine& line) {
     if (text::StartsWith(line.text, kStatePrefix)) {
-        Emit("state " + line.text.substr(kStatePrefix.size()));
+        Emit({"state ", std::string_view(line.text).substr(kStatePrefix.size())});
     } else if (text::StartsWith(line.text, kRequestPrefix) || text::StartsWith(line.text, kAnswerPrefix) ||
                text::StartsWith(line.text, kScenePrefix)) {
-        Emit(line.text);
+        Emit({line.text});
     }
 }
 
-void RoadLog::Say(const std::string& line) { Emit(line); }
+void RoadLog::Say(const std::string& line) { Emit({line}); }
 
-void RoadLog::Emit(const std::string& line) {
+void RoadLog::Emit(std::initializer_list<std::string_view> pieces) {
+    std::string& line = NextSlot();
+    line.clear();
+    for (std::string_view piece : pieces) line.append(piece);
     if (m_output) m_output(line);
-    if (m_count < kKeptLines) {
-        m_lines[(m_head + m_count++) % kKeptLines].assign(line);
-    } else {
-        m_lines[m_head].assign(line);
-        m_head = (m_head + 1) % kKeptLines;
-    }
+}
+
+std::string& RoadLog::NextSlot() {
+    if (m_count < kKeptLines) return m_lines[(m_head + m_count++) % kKeptLines];
+    std::string& oldest = m_lines[m_head];
+    m_head = (m_head + 1) % kKeptLines;
+    return oldest;
 }
 
 std::vector<std::string> RoadLog::lines() const {
@@ -90,19 +94,22 @@ void RoadLog::Observe(engine::Runtime& runtime) {
 void RoadLog::ReportWindowChanges(engine::Runtime& runtime) {
     m_windowsChanged = false;
     NameOpenWindows(runtime);
-    const bool same = std::equal(m_open.begin(), m_open.end(), m_nowOpen.begin(), m_nowOpen.end(),
+    const auto openEnd = m_open.begin() + static_cast<std::ptrdiff_t>(m_openCount);
+    const bool same = std::equal(m_open.begin(), openEnd, m_nowOpen.begin(), m_nowOpen.end(),
                                  [](const std::string& a, const std::string* b) { return a == *b; });
     if (same) return;
     const auto isOpenNow = [this](const std::string& name) {
         return std::binary_search(m_nowOpen.begin(), m_nowOpen.end(), &name,
                                   [](const std::string* a, const std::string* b) { return *a < *b; });
     };
-    for (const std::string& name : m_open)
-        if (!isOpenNow(name)) Emit("window " + name + " closed");
+    for (auto name = m_open.begin(); name != openEnd; ++name)
+        if (!isOpenNow(*name)) Emit({"window ", *name, " closed"});
     for (const std::string* name : m_nowOpen)
-        if (!std::binary_search(m_open.begin(), m_open.end(), *name)) Emit("window " + *name + " opened");
-    m_open.clear();
-    for (const std::string* name : m_nowOpen) m_open.push_back(*name);
+        if (!std::binary_search(m_open.begin(), openEnd, *name)) Emit({"window ", *name, " opened"});
+    // The names are copied into the kept slots, which keep their room.
+    if (m_open.size() < m_nowOpen.size()) m_open.resize(m_nowOpen.size());
+    for (std::size_t i = 0; i < m_nowOpen.size(); ++i) m_open[i].assign(*m_nowOpen[i]);
+    m_openCount = m_nowOpen.size();
 }
 
 void RoadLog::ReportMessageBox() {
@@ -114,7 +121,7 @@ void RoadLog::ReportMessageBox() {
         return;
     }
     const std::string text = box->m_Exp != nullptr ? box->m_Exp->PlainText() : box->m_CurWindowInfo.exp;
-    if (!m_boxShown || text != m_boxText) Emit("message box: " + text::Replace(text, "\n", " / "));
+    if (!m_boxShown || text != m_boxText) Emit({"message box: ", text::Replace(text, "\n", " / ")});
     m_boxShown = true;
     m_boxText = text;
 }

@@ -13,7 +13,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
@@ -47,7 +49,10 @@ public:
     std::vector<std::string> lines() const;
 
 private:
-    void Emit(const std::string& line);
+    // Writes the line made of the pieces into the ring's next slot and passes it on.
+    void Emit(std::initializer_list<std::string_view> pieces);
+    // The slot the next line goes into: a free one, or else the oldest line's.
+    std::string& NextSlot();
     // The names of the runtime's open windows, sorted, without repeats, into m_nowOpen.
     void NameOpenWindows(engine::Runtime& runtime);
     void ReportWindowChanges(engine::Runtime& runtime);
@@ -59,7 +64,8 @@ private:
     std::size_t m_count = 0;
     int m_subscription = 0;
     bool m_windowsChanged = true;              // told of a change since the last report
-    std::vector<std::string> m_open;           // sorted, as last reported
+    std::vector<std::string> m_open;           // the first m_openCount: sorted, as last reported
+    std::size_t m_openCount = 0;
     std::vector<const std::string*> m_nowOpen;  // sorted
     bool m_boxShown = false;
     std::string m_boxText;
