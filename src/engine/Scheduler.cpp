@@ -69,10 +69,14 @@ void Scheduler::Stop(const TaskHandle& handle) {
 }
 
 void Scheduler::StopByName(Component& owner, std::string_view name) {
-    std::vector<std::shared_ptr<TaskState>> matching;
+    // Listed in the stop scratch, taken while in use: a stop made by a dying task gets its own list.
+    auto matching = std::move(m_stopScratch);
+    matching.clear();
     for (auto& t : owner.m_tasks)
         if (t->name == name) matching.push_back(t);
     for (auto& t : matching) Kill(t);
+    matching.clear();
+    m_stopScratch = std::move(matching);
 }
 
 void Scheduler::StopAll(Component& owner) {
@@ -380,12 +384,31 @@ void Scheduler::Invoke(Component& owner, std::string_view method, float delay, f
         m_runtime.log().Warning("Delayed call '" + std::string(method) + "' not made: its component is not active");
         return;
     }
-    auto record = std::make_shared<InvokeRecord>(InvokeRecord{&owner, std::string(method), repeat > 0 ? repeat : 0.0f, std::move(arg)});
+    std::shared_ptr<InvokeRecord> record = TakeInvokeRecord();
+    record->owner = &owner;
+    record->method.assign(method);
+    record->repeat = repeat > 0 ? repeat : 0.0f;
+    record->arg = std::move(arg);
+    record->live = true;
     m_invokes.push_back(record);
     ++owner.m_invokeCount;
     double d = delay > 0 ? delay : 0.0;
     m_invokeQueue.push_back({m_runtime.time().time + d - Tolerance(d), ++m_seq, std::move(record), frame()});
     std::push_heap(m_invokeQueue.begin(), m_invokeQueue.end(), ByDue{});
+}
+
+std::shared_ptr<Scheduler::InvokeRecord> Scheduler::TakeInvokeRecord() {
+    // A spare still named by a queue entry waits until the queue lets it go.
+    if (!m_spareInvokes.empty() && m_spareInvokes.back().use_count() == 1) {
+        std::shared_ptr<InvokeRecord> record = std::move(m_spareInvokes.back());
+        m_spareInvokes.pop_back();
+        return record;
+    }
+    return std::make_shared<InvokeRecord>();
+}
+
+void Scheduler::KeepSpareInvokeRecord(std::shared_ptr<InvokeRecord> record) {
+    if (m_spareInvokes.size() < kSpareInvokeRecords) m_spareInvokes.push_back(std::move(record));
 }
 
 void Scheduler::RemoveInvokeRecord(const InvokeRecord* record) {
@@ -468,6 +491,7 @@ void Scheduler::RunInvokes() {
             RemoveInvokeRecord(record.get());
         }
         CallInvoke(*record);
+        if (!record->live) KeepSpareInvokeRecord(std::move(record));
     }
     m_invokeDue.clear();
 }

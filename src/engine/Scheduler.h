@@ -98,9 +98,9 @@ private:
         std::function<bool()> predicate;
     };
     struct InvokeRecord {
-        Component* owner;
+        Component* owner = nullptr;
         std::string method;
-        float repeat;
+        float repeat = 0;
         MessageArg arg;
         bool live = true;
     };
@@ -135,6 +135,10 @@ private:
     void CompactIfStale(std::vector<TimedEntry>& queue, std::size_t& stale);
     void CallInvoke(InvokeRecord& record);
     void RemoveInvokeRecord(const InvokeRecord* record);
+    // Spent records are kept (up to kSpareInvokeRecords) and reused by the next delayed calls.
+    std::shared_ptr<InvokeRecord> TakeInvokeRecord();
+    void KeepSpareInvokeRecord(std::shared_ptr<InvokeRecord> record);
+    static constexpr std::size_t kSpareInvokeRecords = 64;
     static double Tolerance(double seconds);
     long frame() const;
 
@@ -150,11 +154,12 @@ private:
     std::vector<ListEntry> m_endOfFrame, m_endOfFrameScratch;
     std::vector<ListEntry> m_ready, m_readyScratch;  // waiters of stopped tasks
     std::vector<PredicateEntry> m_predicates, m_predicateScratch;
-    std::vector<std::shared_ptr<TaskState>> m_stopScratch;  // the tasks StopAll ends
+    std::vector<std::shared_ptr<TaskState>> m_stopScratch;  // the tasks StopAll and StopByName end
 
     std::vector<InvokeEntry> m_invokeQueue;  // heap by due scaled time
     std::vector<InvokeEntry> m_invokeDue, m_invokeCarry;
     std::vector<std::shared_ptr<InvokeRecord>> m_invokes;  // live delayed calls
+    std::vector<std::shared_ptr<InvokeRecord>> m_spareInvokes;
 };
 
 }  // namespace engine

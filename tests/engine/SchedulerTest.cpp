@@ -99,8 +99,14 @@ public:
         Note("request done in frame " + std::to_string(runtime().time().frameCount));
     }
     void Ping() { Note("ping " + std::to_string(runtime().time().time).substr(0, 4)); }
+    // A repeating call that ends itself the first time it runs.
+    void PingOnce() {
+        Note("once " + std::to_string(runtime().time().time).substr(0, 4));
+        CancelInvoke("PingOnce");
+    }
 
-    GC_MESSAGES(Component, Method("ByName", &Worker::ByName), Method("Ping", &Worker::Ping))
+    GC_MESSAGES(Component, Method("ByName", &Worker::ByName), Method("Ping", &Worker::Ping),
+                Method("PingOnce", &Worker::PingOnce))
 };
 
 class SchedulerTest : public enginetest::EngineTestFixture {
@@ -429,6 +435,20 @@ TEST_F(SchedulerTest, CancelInvokeWithoutNameCancelsAllAndDeactivationCancelsToo
     object->SetActive(true);
     Frames(5, 0.05);
     EXPECT_TRUE(journal.empty());
+}
+
+// Spent delayed calls are reused; one still named by a queue entry (a
+// repeating call that ended itself) must not be, or that entry would run the
+// new call before its time.
+TEST_F(SchedulerTest, ReusedDelayedCallsRunOnceEachAtTheirOwnTime) {
+    worker->Invoke("Ping", 0.05f);
+    worker->Invoke("PingOnce", 0.05f, 0.1f);
+    Frame(0.05);  // t = 0.05: both run; the repeat's next entry stays queued for 0.15
+    worker->Invoke("Ping", 0.2f);
+    worker->InvokeWith("ByName", 0.1f, std::string("named"));
+    Frames(6, 0.05);  // t = 0.35
+    EXPECT_EQ(journal, (Journal{"ping 0.05", "once 0.05", "by name named", "ping 0.25"}));
+    EXPECT_EQ(runtime.scheduler().pendingInvokeCount(), 0u);
 }
 
 TEST_F(SchedulerTest, ManyFarWaitsAndStoppedTasksLeaveNothingBehind) {
