@@ -18,9 +18,8 @@ EnemyDieDropItem* DropItemPool::CreateEnemyDieDropItem(DropItemType _Type, int _
 }
 
 EnemyDieDropItem* DropItemPool::GetEmptyEnemyDieDropItem() {
-    while (!m_FreeItems.empty()) {
-        EnemyDieDropItem* item = m_FreeItems.front();
-        m_FreeItems.pop_front();
+    while (m_NextFree < m_FreeItems.size()) {
+        EnemyDieDropItem* item = m_FreeItems[m_NextFree++];
         if (item->m_Enable) continue;  // taken again by hand since it was freed
         item->Enable();
         return item;
@@ -32,6 +31,9 @@ EnemyDieDropItem* DropItemPool::GetEmptyEnemyDieDropItem() {
 }
 
 void DropItemPool::Clear() {
+    // The handed-out front of the queue goes; the items still free stay first.
+    m_FreeItems.erase(m_FreeItems.begin(), m_FreeItems.begin() + static_cast<std::ptrdiff_t>(m_NextFree));
+    m_NextFree = 0;
     for (EnemyDieDropItem& item : m_EnemyDieDropItemList) {
         if (!item.m_Enable) continue;
         item.Disable();

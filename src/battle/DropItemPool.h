@@ -8,7 +8,9 @@
 // pictures to the bag root, WORLDMAP pictures to the world root (both made
 // under the pool's object when the scene sets none).
 
+#include <cstddef>
 #include <deque>
+#include <vector>
 
 #include "battle/EnemyDieDropItem.h"
 #include "engine/Component.h"
@@ -36,7 +38,10 @@ public:
 private:
     EnemyDieDropItem::FlightTargets Targets() const;
 
-    std::deque<EnemyDieDropItem*> m_FreeItems;
+    // The queue of free items: those from m_NextFree on are still to hand out.
+    // A vector read from an index, so that queueing keeps its room.
+    std::vector<EnemyDieDropItem*> m_FreeItems;
+    std::size_t m_NextFree = 0;
 };
 
 }  // namespace game

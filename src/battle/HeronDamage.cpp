@@ -40,7 +40,7 @@ bool isPlayerGroup(const Heron& unit) { return unit.m_isAlly && unit.m_iGroup ==
 
 // The notice text is made only when there is a notice board to show it.
 void Heron::ShowNotice(std::string_view _Text) const {
-    if (Main::m_RewardTextManager) Main::m_RewardTextManager->AddRewardText(std::string(_Text));
+    if (Main::m_RewardTextManager) Main::m_RewardTextManager->AddRewardText(_Text);
 }
 
 void Heron::AddDamage(const AttackData& _Data, Heron& _NumberTarget, int _HitIndex) {

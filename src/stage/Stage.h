@@ -118,6 +118,7 @@ public:
     bool m_SpawnedAlly = false;
     bool m_SpawnedEnemyEnd = false;
     int m_LastSpawnLine = -1;
+    MGTLine m_PlacingLine;  // the wave SpawnEnemy is placing, copied from its table row
     bool m_InitGUI = false;
     float m_StagePlayTime = 0;
     // The stage mine whose upgrade run is being entered; -1 for an ordinary stage run.

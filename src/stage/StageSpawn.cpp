@@ -191,8 +191,10 @@ engine::Task Stage::SpawnEnemy() {
         m_SpawnedEnemyEnd = true;
         co_return;
     }
-    // A copy: the table may be reloaded while the line is placed.
-    const MGTLine line = group->m_MonsterLines[static_cast<std::size_t>(m_LastSpawnLine)];
+    // A copy, into room the stage keeps across waves: the table may be reloaded
+    // while the line is placed.  One spawn task runs at a time (the game loop awaits it).
+    m_PlacingLine = group->m_MonsterLines[static_cast<std::size_t>(m_LastSpawnLine)];
+    const MGTLine& line = m_PlacingLine;
     if (screen != nullptr) screen->ShowWave(m_LastSpawnLine + 1);
 
     for (int monster : line.m_MonsterIndexes) {

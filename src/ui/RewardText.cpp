@@ -15,7 +15,7 @@ void RewardText::BuildLine(engine::SceneObject& object) {
     line->m_MessageLabel = object.CreateChild("Message")->AddComponent<widgets::Label>();
 }
 
-void RewardText::initialize(const std::string& text) {
+void RewardText::initialize(std::string_view text) {
     engine::SceneObject& object = gameObject();
     // A line handed out again starts afresh.
     widgets::Tweens::StopAll(object);

@@ -6,6 +6,7 @@
 // while its panel fades from 1 to 0, and is free again (Disable) at 3.5 s.
 
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -38,7 +39,7 @@ public:
     RewardTextManager* m_Manager = nullptr;     // gives the lane; set by the manager
 
     // Starts the line's life with the text (see above) and shows it.
-    void initialize(const std::string& text);
+    void initialize(std::string_view text);
     // The fade-out, 3 s after the start.
     void disapear();
     // Frees and hides the line.

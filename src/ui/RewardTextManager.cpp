@@ -43,28 +43,28 @@ void RewardTextManager::InitGUI() {
     m_RewardTextPrefab = ids->FindObjectInID(kRewardTextPrefabId);
 }
 
-void RewardTextManager::AddRewardText(const std::string& text) {
+void RewardTextManager::AddRewardText(std::string_view text) {
     if (RewardText* line = GetEmptyRewardText()) line->initialize(text);
 }
 
 void RewardTextManager::AddGold(int count) {
-    if (count > 0) AddRewardText(text::Format("[FFF200]골드[-] 획득 [FFF200]x{0:N0}[-]", count));
+    if (count > 0) AddFormattedRewardText("[FFF200]골드[-] 획득 [FFF200]x{0:N0}[-]", count);
 }
 
 void RewardTextManager::AddRuby(int count) {
-    if (count > 0) AddRewardText(text::Format("[FF00FF]루비[-] 획득 [FF00FF]x{0:N0}[-]", count));
+    if (count > 0) AddFormattedRewardText("[FF00FF]루비[-] 획득 [FF00FF]x{0:N0}[-]", count);
 }
 
 void RewardTextManager::AddTicket(int count) {
-    if (count > 0) AddRewardText(text::Format("[FFF200]티켓[-] 획득 [FFF200]x{0:N0}[-]", count));
+    if (count > 0) AddFormattedRewardText("[FFF200]티켓[-] 획득 [FFF200]x{0:N0}[-]", count);
 }
 
 void RewardTextManager::AddPWChest(int count) {
-    if (count > 0) AddRewardText(text::Format("[FFF200]비번상자[-] 획득 [FFF200]x{0:N0}[-]", count));
+    if (count > 0) AddFormattedRewardText("[FFF200]비번상자[-] 획득 [FFF200]x{0:N0}[-]", count);
 }
 
 void RewardTextManager::AddExp(int count) {
-    if (count > 0) AddRewardText(text::Format("[00AEEF]경험치[-] 획득 [00AEEF]x{0:N0}[-]", count));
+    if (count > 0) AddFormattedRewardText("[00AEEF]경험치[-] 획득 [00AEEF]x{0:N0}[-]", count);
 }
 
 void RewardTextManager::AddMITItem(int materialIndex, int count) {
@@ -72,7 +72,7 @@ void RewardTextManager::AddMITItem(int materialIndex, int count) {
     const MaterialItemTable* row = Main::m_GameTableManager->Find_MIT_Table(materialIndex);
     if (row == nullptr) return;
     const int language = CommonFuctions::SelectedLanguageIndex();
-    AddRewardText(text::Format("{0}성 {1} x{2}", row->m_Grade, InLanguage(row->m_ItemName, language), count));
+    AddFormattedRewardText("{0}성 {1} x{2}", row->m_Grade, InLanguage(row->m_ItemName, language), count);
 }
 
 void RewardTextManager::Clear() {

@@ -9,9 +9,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
+#include "text/Format.h"
 
 namespace engine {
 class SceneObject;
@@ -35,11 +37,12 @@ public:
     engine::SceneObject* m_RewardTextPrefab = nullptr;  // the template line, hidden
     std::vector<RewardText*> m_RewardTextList;           // the pool, in creation order
     std::array<float, kLaneCount> m_fDamageSpaceCoolTime{};  // seconds each lane stays taken
+    std::string m_NoticeText;  // the ready-made notices are formatted here, keeping its room
 
     // Binds the notice layer, the root and the template by id (once).
     void InitGUI();
 
-    void AddRewardText(const std::string& text);
+    void AddRewardText(std::string_view text);
     // Ready-made notices; each shows nothing unless its count is above 0.
     void AddGold(int count);
     void AddRuby(int count);
@@ -62,6 +65,13 @@ public:
 
     // The lane times run down after the frame's updates.
     void LateUpdate() override { UpdateEmptyDamageSpaceCoolTime(); }
+
+    // A ready-made notice: formatted into m_NoticeText, then shown.
+    template <class... Args>
+    void AddFormattedRewardText(std::string_view format, const Args&... args) {
+        text::FormatInto(m_NoticeText, format, args...);
+        AddRewardText(m_NoticeText);
+    }
 
     // Builds the notice widgets under the parent: the layer (7300) with the
     // root (7301) and the hidden template line (7399).  Returns the layer.
