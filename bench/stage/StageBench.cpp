@@ -12,10 +12,15 @@
 //
 // Reported: the mean time of a client frame; the heap in use after the
 // second stage and after the last one, and the scene's object count (both
-// should stay flat: nothing a stage makes outlives it); the allocations per
-// frame after the second stage, frames with a request in flight left out (aim
-// 0).  The closing benchmark, BM_Aims, sets each figure beside its pair and
-// its aim.
+// should stay flat: nothing a stage makes outlives it).  The heap is given
+// twice: as malloc counts it (heap_*), which includes the chunks its
+// per-thread caches hold, and these fill slowly over many stages on the
+// in-process server's worker threads; and as the bytes the live allocations
+// hold (live_bytes_*), which only the program's own objects move.  Then the
+// allocations per frame after the second stage, frames with a request in
+// flight (sent, awaited, or answered by its task) left out (aim 0), and
+// beside it what the frames answering a request allocate.  The closing
+// benchmark, BM_Aims, sets each figure beside its pair and its aim.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -72,6 +77,7 @@ struct RunFigures {
     double frameNoPrinterUs = 0;
     double kernelFrameUs = 0;
     double heapGrowthBytes = 0;
+    double liveBytesGrowth = 0;
     double allocsPerFrame = -1;
 };
 RunFigures& Figures() {
@@ -108,6 +114,9 @@ public:
 
     void Step() {
         m_clock.Advance(kFrameSeconds);
+        // A request that completes in one frame's network poll is answered by
+        // its task in the next frame: that frame still has the request in flight.
+        const bool answering = m_requestInLastFrame;
         const bool quiet = m_scene->http().PendingCount() == 0;
         const long long allocationsBefore = benchsupport::AllocationCounter::Count();
         const auto start = std::chrono::steady_clock::now();
@@ -115,11 +124,18 @@ public:
         m_frameTime += std::chrono::steady_clock::now() - start;
         const long long made = benchsupport::AllocationCounter::Count() - allocationsBefore;
         ++m_frames;
-        // A frame with a request in flight (sent, awaited or answered) is left out.
-        if (m_countAllocations && quiet && m_scene->http().PendingCount() == 0) {
+        const bool quietAfter = m_scene->http().PendingCount() == 0;
+        m_requestInLastFrame = !quiet || !quietAfter;
+        if (!m_countAllocations) return;
+        // A frame with a request in flight (sent, awaited or answered) is left out;
+        // what the answering frames allocate is reported on its own.
+        if (quiet && quietAfter && !answering) {
             m_countedAllocations += made;
             ++m_countedFrames;
             if (made > 0) ++m_allocatingFrames;
+        } else if (quiet && quietAfter) {
+            m_answeringAllocations += made;
+            ++m_answeringFrames;
         }
     }
 
@@ -189,6 +205,9 @@ public:
     long long m_countedAllocations = 0;
     long m_countedFrames = 0;
     long m_allocatingFrames = 0;
+    bool m_requestInLastFrame = false;
+    long long m_answeringAllocations = 0;
+    long m_answeringFrames = 0;
 };
 
 bool ResultShown() { return game::Main::m_StageResultWindow->m_isVisible; }
@@ -206,6 +225,7 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
     int stage = 0;
     std::size_t startRequests = 0;
     std::size_t heapAfterWarmUp = 0;
+    long long liveBytesAfterWarmUp = 0;
     std::size_t objectsAfterWarmUp = 0;
     for (auto _ : state) {
         // The result of the previous stage closes (its countdown retries), then this one ends.
@@ -221,11 +241,14 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
         client.m_runtime->audio().ClearPlayed();
         if (++stage == kWarmUpStages) {
             heapAfterWarmUp = HeapInUse();
+            liveBytesAfterWarmUp = benchsupport::AllocationCounter::LiveBytes();
             objectsAfterWarmUp = client.ObjectCount();
             client.m_countAllocations = true;
         }
     }
     const std::size_t heapAfterLast = HeapInUse();
+    const long long liveBytesAfterLast = benchsupport::AllocationCounter::LiveBytes();
+    const double liveBytesGrowth = static_cast<double>(liveBytesAfterLast - liveBytesAfterWarmUp);
     const double heapGrowth =
         static_cast<double>(static_cast<long long>(heapAfterLast) - static_cast<long long>(heapAfterWarmUp));
     const double allocsPerFrame = client.m_countedFrames == 0 ? 0.0
@@ -238,15 +261,24 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
     state.counters["heap_after_stage_2"] = static_cast<double>(heapAfterWarmUp);
     state.counters["heap_after_last_stage"] = static_cast<double>(heapAfterLast);
     state.counters["heap_growth_bytes"] = heapGrowth;
+    state.counters["live_bytes_after_stage_2"] = static_cast<double>(liveBytesAfterWarmUp);
+    state.counters["live_bytes_after_last_stage"] = static_cast<double>(liveBytesAfterLast);
+    state.counters["live_bytes_growth"] = liveBytesGrowth;
     state.counters["object_growth"] =
         static_cast<double>(static_cast<long long>(client.ObjectCount()) - static_cast<long long>(objectsAfterWarmUp));
     state.counters["allocs_per_frame"] = allocsPerFrame;
     state.counters["frames_counted"] = static_cast<double>(client.m_countedFrames);
     state.counters["frames_allocating"] = static_cast<double>(client.m_allocatingFrames);
+    state.counters["answering_frames"] = static_cast<double>(client.m_answeringFrames);
+    state.counters["allocs_per_answering_frame"] =
+        client.m_answeringFrames == 0 ? 0.0
+                                      : static_cast<double>(client.m_answeringAllocations) /
+                                            static_cast<double>(client.m_answeringFrames);
     state.counters["startstage_requests"] = static_cast<double>(startRequests);
     if (withPrinter) {
         Figures().framePrinterUs = client.MeanFrameMicroseconds();
         Figures().heapGrowthBytes = heapGrowth;
+        Figures().liveBytesGrowth = liveBytesGrowth;
         Figures().allocsPerFrame = allocsPerFrame;
     } else {
         Figures().frameNoPrinterUs = client.MeanFrameMicroseconds();
@@ -361,6 +393,8 @@ void BM_Aims(benchmark::State& state) {
     state.counters["stage_frame_vs_kernel_aim"] = 2;
     state.counters["heap_growth_bytes"] = f.heapGrowthBytes;
     state.counters["heap_growth_bytes_aim"] = 0;
+    state.counters["live_bytes_growth"] = f.liveBytesGrowth;
+    state.counters["live_bytes_growth_aim"] = 0;
     state.counters["allocs_per_frame"] = f.allocsPerFrame;
     state.counters["allocs_per_frame_aim"] = 0;
 }
