@@ -55,6 +55,13 @@ bool ForEachTalkPiece(std::string_view source, char lineSeparator, Visit visit) 
     return true;
 }
 
+// The most pieces ForEachTalkPiece can give for source: one more than its cuts.
+std::size_t MostTalkPieces(std::string_view source, char lineSeparator) {
+    return 1 + static_cast<std::size_t>(std::count_if(source.begin(), source.end(), [lineSeparator](char ch) {
+               return ch == '\n' || ch == lineSeparator;
+           }));
+}
+
 // Whether the text is longer than one UTF-16 unit; the length is only counted
 // when the byte count leaves it open (one code point takes at most four bytes).
 bool LongerThanOneCharacter(std::string_view piece) {
@@ -108,6 +115,7 @@ bool CellParsers::DotSplitColor(Color32& dest, std::string_view source) {
 
 std::vector<std::string> CellParsers::StringParser(std::string_view source) {
     std::vector<std::string> lines;
+    if (source.size() > 1) lines.reserve(MostTalkPieces(source, '|'));  // a shorter cell keeps no line
     ForEachTalkPiece(source, '|', [&lines](std::string_view piece) {
         if (LongerThanOneCharacter(piece)) lines.emplace_back(piece);
         return true;
@@ -117,6 +125,7 @@ std::vector<std::string> CellParsers::StringParser(std::string_view source) {
 
 bool CellParsers::StringParser_ForCTT(std::vector<CharTalk>& dest, std::string_view source) {
     std::vector<CharTalk> talks;
+    if (source.size() > 1) talks.reserve(MostTalkPieces(source, ';'));
     const bool read = ForEachTalkPiece(source, ';', [&talks](std::string_view piece) {
         if (!LongerThanOneCharacter(piece)) return true;
         const Cut type = CutAt(piece, '^');

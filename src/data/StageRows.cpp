@@ -66,6 +66,7 @@ void MonsterGroupTable::Read(TableCells& c) {
     m_Name = c.Text(1);
     m_ActiveLineCnt = 4;
     m_MonsterCnt = 0;
+    m_MonsterLines.reserve(5);
     for (int b = 0; b < 5; ++b) {
         std::vector<int> indexes = c.IntList(2 + b);
         // The first empty wave after the first one ends the group.
