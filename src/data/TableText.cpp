@@ -31,11 +31,14 @@ TableText::TableText(std::string_view text, char separator) {
 }
 
 void TableText::Cells(std::string_view row, std::vector<std::string_view>& cells) {
+    // Byte by byte: cells are a few bytes long, shorter than a search call pays for.
     cells.clear();
     std::size_t start = 0;
-    for (std::size_t bar = row.find('|'); bar != std::string_view::npos; bar = row.find('|', start)) {
-        cells.push_back(row.substr(start, bar - start));
-        start = bar + 1;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == '|') {
+            cells.push_back(row.substr(start, i - start));
+            start = i + 1;
+        }
     }
     cells.push_back(row.substr(start));
 }
