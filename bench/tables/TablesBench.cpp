@@ -292,7 +292,8 @@ void BM_Pair_Generated10k_LoadVsRawSplit(benchmark::State& state) {
     GeneratedSet();
     RunPair(state, GeneratedSet(), 3);
 }
-BENCHMARK(BM_Pair_Generated10k_LoadVsRawSplit)->Unit(benchmark::kMillisecond);
+// A round takes a fifth of a second: run enough of them for a ratio that holds still.
+BENCHMARK(BM_Pair_Generated10k_LoadVsRawSplit)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

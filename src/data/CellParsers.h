@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/Color32.h"
+#include "text/Parse.h"
 
 namespace game {
 
@@ -41,9 +42,9 @@ public:
     static float BuffEffectScale(int buffIndex);
 
     // Numbers as the tables write them: decimal, optionally signed.
-    static bool ParseInt(std::string_view cell, int& out);
-    static bool ParseInt64(std::string_view cell, std::int64_t& out);
-    static bool ParseReal(std::string_view cell, float& out);
+    static bool ParseInt(std::string_view cell, int& out) { return text::TryParse(cell, out); }
+    static bool ParseInt64(std::string_view cell, std::int64_t& out) { return text::TryParse(cell, out); }
+    static bool ParseReal(std::string_view cell, float& out) { return text::TryParse(cell, out); }
 
     // Truncation toward zero and narrowing that stay inside the int range.
     static int TruncateToInt(float value);

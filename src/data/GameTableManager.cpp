@@ -241,8 +241,10 @@ TableSlots<WorldMapTable> GameTableManager::Load_WMT_CSVFile(const std::string& 
 
 TableSlots<StageStateTable> GameTableManager::Load_SST_CSVFile(const std::string& fileName) {
     TableSlots<StageStateTable> slots = ReadTable<StageStateTable>(fileName, '@');
+    // Every stage looks up its area: by key, not by a scan of the areas per stage.
+    TableRowIndex<WorldMapTable, &WorldMapTable::m_Index> areas;
     for (auto& slot : slots)
-        if (slot) slot->DeriveFromArea(Find_WMT_Table(slot->m_WMTCategory));
+        if (slot) slot->DeriveFromArea(areas.Find(m_WMT, slot->m_WMTCategory));
     return slots;
 }
 

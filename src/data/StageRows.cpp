@@ -4,7 +4,7 @@
 
 #include "data/CellParsers.h"
 #include "data/TableCells.h"
-#include "text/Format.h"
+#include "text/ToText.h"
 
 namespace game {
 
@@ -55,7 +55,10 @@ void StageStateTable::DeriveFromArea(const WorldMapTable* area) {
     m_DropSummonStoneGrade = m_iMonsterLevel / 10;
     if (m_DropSummonStoneGrade >= 4) m_DropSummonStoneGrade = 4;
     m_NeedTicketCnt = m_Floor >= 8006 ? 2 : 1;
-    m_StageName = text::Format("{0} - {1}", std::int64_t{m_Floor} / 10 + 1, std::int64_t{m_MapSubIndex} + 1);
+    // "<area> - <stage>", both counted from 1.
+    m_StageName = text::ToString(std::int64_t{m_Floor} / 10 + 1);
+    m_StageName += " - ";
+    m_StageName += text::ToString(std::int64_t{m_MapSubIndex} + 1);
 }
 
 void MonsterGroupTable::Read(TableCells& c) {
@@ -63,6 +66,7 @@ void MonsterGroupTable::Read(TableCells& c) {
     m_Name = c.Text(1);
     m_ActiveLineCnt = 4;
     m_MonsterCnt = 0;
+    m_MonsterLines.reserve(5);
     for (int b = 0; b < 5; ++b) {
         std::vector<int> indexes = c.IntList(2 + b);
         // The first empty wave after the first one ends the group.

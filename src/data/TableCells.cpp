@@ -31,15 +31,12 @@ void TableCells::Fail(int column, std::string_view what) {
     m_error.append(what);
 }
 
-std::string_view TableCells::Cell(int column) {
-    if (column < 0 || static_cast<std::size_t>(column) >= m_cells.size()) {
-        std::string what = "missing (the line has ";
-        what += std::to_string(m_cells.size());
-        what += " cells)";
-        Fail(column, what);
-        return {};
-    }
-    return m_cells[static_cast<std::size_t>(column)];
+std::string_view TableCells::Missing(int column) {
+    std::string what = "missing (the line has ";
+    what += std::to_string(m_cells.size());
+    what += " cells)";
+    Fail(column, what);
+    return {};
 }
 
 template <class T>
@@ -62,9 +59,8 @@ std::int64_t TableCells::Int64(int column) {
 float TableCells::Real(int column) { return Number<float>(column, &CellParsers::ParseReal, "a number"); }
 
 LangTexts TableCells::Texts(int column) {
-    LangTexts texts;
-    for (int i = 0; i < 4; ++i) texts[static_cast<std::size_t>(i)] = Text(column + i);
-    return texts;
+    // Each text is built where the returned group keeps it.
+    return {Text(column), Text(column + 1), Text(column + 2), Text(column + 3)};
 }
 
 int TableCells::SelectedColumn(int column, int groupSize) const {

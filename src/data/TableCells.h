@@ -29,7 +29,10 @@ public:
     std::int64_t Int64(int column);
     float Real(int column);
     // The cell as it stands; the empty text (and the line failed) beyond the line's cells.
-    std::string_view Cell(int column);
+    std::string_view Cell(int column) {
+        if (column < 0 || static_cast<std::size_t>(column) >= m_cells.size()) return Missing(column);
+        return m_cells[static_cast<std::size_t>(column)];
+    }
     std::string Text(int column) { return std::string(Cell(column)); }
     // Four consecutive text columns from `column`, in language order.
     LangTexts Texts(int column);
@@ -49,6 +52,7 @@ public:
 
 private:
     void Fail(int column, std::string_view what);
+    std::string_view Missing(int column);
     int SelectedColumn(int column, int groupSize) const;
     template <class T>
     T Number(int column, bool (*parse)(std::string_view, T&), const char* what);

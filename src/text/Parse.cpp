@@ -19,8 +19,10 @@ std::string_view TrimWhite(std::string_view s) {
 }
 
 // Sign and magnitude of a decimal integer text; false on any bad character or a
-// magnitude above `limit`.
-bool ParseMagnitude(std::string_view s, std::uint64_t limit, bool& negative, std::uint64_t& magnitude) {
+// magnitude above kLimit.  The limit is a constant of each integer type, so its
+// tenth and last digit fold away.
+template <std::uint64_t kLimit>
+bool ParseMagnitude(std::string_view s, bool& negative, std::uint64_t& magnitude) {
     s = TrimWhite(s);
     negative = false;
     magnitude = 0;
@@ -29,9 +31,9 @@ bool ParseMagnitude(std::string_view s, std::uint64_t limit, bool& negative, std
         s.remove_prefix(1);
     }
     if (s.empty()) return false;
-    // magnitude * 10 + digit > limit, without a division per digit.
-    const std::uint64_t tenth = limit / 10;
-    const std::uint64_t lastDigit = limit % 10;
+    // magnitude * 10 + digit > kLimit, without a division per digit.
+    constexpr std::uint64_t tenth = kLimit / 10;
+    constexpr std::uint64_t lastDigit = kLimit % 10;
     for (char c : s) {
         if (!IsDigit(c)) return false;
         const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
@@ -46,8 +48,8 @@ bool ParseSigned(std::string_view s, T& result) {
     result = 0;
     bool negative;
     std::uint64_t magnitude;
-    const std::uint64_t maxPositive = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-    if (!ParseMagnitude(s, maxPositive + 1, negative, magnitude)) return false;
+    constexpr std::uint64_t maxPositive = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    if (!ParseMagnitude<maxPositive + 1>(s, negative, magnitude)) return false;
     if (!negative && magnitude > maxPositive) return false;
     result = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
     return true;
@@ -58,7 +60,7 @@ bool ParseUnsigned(std::string_view s, T& result) {
     result = 0;
     bool negative;
     std::uint64_t magnitude;
-    if (!ParseMagnitude(s, std::numeric_limits<T>::max(), negative, magnitude)) return false;
+    if (!ParseMagnitude<std::numeric_limits<T>::max()>(s, negative, magnitude)) return false;
     if (negative && magnitude != 0) return false;
     result = static_cast<T>(magnitude);
     return true;
