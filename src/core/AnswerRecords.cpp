@@ -7,6 +7,34 @@
 
 namespace game {
 
+namespace {
+
+// The '&' that end records and the '`' that end fields within them.
+struct Separators {
+    std::size_t records = 0;
+    std::size_t backquotes = 0;
+};
+
+// Both counted in one pass; 32-bit counters over blocks let the compiler count
+// many bytes at a time.
+Separators CountSeparators(std::string_view text) {
+    constexpr std::size_t kBlock = std::size_t{1} << 30;
+    Separators counts;
+    for (std::size_t at = 0; at < text.size(); at += kBlock) {
+        std::uint32_t records = 0;
+        std::uint32_t backquotes = 0;
+        for (const char c : text.substr(at, kBlock)) {
+            records += c == '&';
+            backquotes += c == '`';
+        }
+        counts.records += records;
+        counts.backquotes += backquotes;
+    }
+    return counts;
+}
+
+}  // namespace
+
 AnswerRecord::AnswerRecord(std::vector<std::string> fields) {
     auto body = std::make_shared<Body>();
     std::size_t length = 0;
@@ -75,9 +103,7 @@ std::int32_t AnswerRecord::IntInRange(std::size_t index, std::int32_t minimum, s
     return value;
 }
 
-std::size_t AnswerRecords::Count(std::string_view body) {
-    return static_cast<std::size_t>(std::count(body.begin(), body.end(), '&'));
-}
+std::size_t AnswerRecords::Count(std::string_view body) { return CountSeparators(body).records; }
 
 AnswerRecords AnswerRecords::Parse(std::string_view body) {
     return Parse(body, std::numeric_limits<std::size_t>::max());
@@ -94,37 +120,41 @@ void AnswerRecords::Reread(std::string_view body) { Read(body, std::numeric_limi
 void AnswerRecords::Read(std::string_view body, std::size_t maximum) {
     m_records.clear();
     m_tooMany = false;
-    const std::size_t recordCount = Count(body);
-    if (recordCount > maximum) {
+    const Separators separators = CountSeparators(body);
+    if (separators.records > maximum) {
         m_tooMany = true;
         return;
     }
-    if (recordCount == 0) return;
+    if (separators.records == 0) return;
 
     // The last body is refilled in place when no record of it is held elsewhere.
     if (!m_body || m_body.use_count() != 1) m_body = std::make_shared<AnswerRecord::Body>();
     // Only the records are kept: what follows the last '&' is never a record.
     m_body->text.assign(body.substr(0, body.rfind('&') + 1));
     const std::string_view text = m_body->text;
+    // Room for a field per separator (a '`' after the last '&' gives room not used).
     std::vector<std::string_view>& fields = m_body->fields;
-    fields.clear();
-    fields.reserve(recordCount + static_cast<std::size_t>(std::count(text.begin(), text.end(), '`')));
+    fields.resize(separators.records + separators.backquotes);
 
     // One pass over the text: every '`' ends a field, every '&' a field and its record.
-    m_records.reserve(recordCount);
+    m_records.reserve(separators.records);
     const char* const data = text.data();
+    std::string_view* const firstField = fields.data();
+    std::string_view* field = firstField;
     std::size_t fieldStart = 0;
     std::size_t first = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = data[i];
         if (c != '`' && c != '&') continue;
-        fields.emplace_back(data + fieldStart, i - fieldStart);
+        *field++ = std::string_view(data + fieldStart, i - fieldStart);
         fieldStart = i + 1;
         if (c == '&') {
-            m_records.push_back(AnswerRecord(m_body, first, fields.size() - first));
-            first = fields.size();
+            const std::size_t count = static_cast<std::size_t>(field - firstField);
+            m_records.push_back(AnswerRecord(m_body, first, count - first));
+            first = count;
         }
     }
+    fields.resize(first);
 }
 
 bool AnswerRecords::RequireAll(std::size_t count) {

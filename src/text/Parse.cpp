@@ -41,8 +41,22 @@ bool ParseMagnitude(std::string_view s, std::uint64_t limit, bool& negative, std
     return true;
 }
 
+// The common text, plain decimal digits after at most a '-' (no white space,
+// no '+'), read as it stands; false (and nothing read) for any other text or
+// a value outside the type, which the full reading then judges.
+template <class T>
+bool ReadPlainInteger(std::string_view s, T& result) {
+    if (s.empty() || !IsDigit(s.back())) return false;
+    T value{};
+    const auto parsed = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (parsed.ec != std::errc() || parsed.ptr != s.data() + s.size()) return false;
+    result = value;
+    return true;
+}
+
 template <class T>
 bool ParseSigned(std::string_view s, T& result) {
+    if (ReadPlainInteger(s, result)) return true;
     result = 0;
     bool negative;
     std::uint64_t magnitude;
@@ -55,6 +69,7 @@ bool ParseSigned(std::string_view s, T& result) {
 
 template <class T>
 bool ParseUnsigned(std::string_view s, T& result) {
+    if (ReadPlainInteger(s, result)) return true;
     result = 0;
     bool negative;
     std::uint64_t magnitude;
