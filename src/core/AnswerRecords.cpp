@@ -1,6 +1,8 @@
 #include "core/AnswerRecords.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "text/Parse.h"
@@ -32,6 +34,28 @@ Separators CountSeparators(std::string_view text) {
     }
     return counts;
 }
+
+constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+
+// The high bit of every byte of `word` that equals `c`, and no other bit.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char c) {
+    constexpr std::uint64_t kLowBits = 0x7f7f7f7f7f7f7f7fULL;
+    const std::uint64_t differ = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+    // A byte's high bit ends up set unless the byte differs from c somewhere.
+    return ~(((differ & kLowBits) + kLowBits) | differ | kLowBits);
+}
+
+// The bytes at `at` that are '`' or '&', marked by their high bits, the first
+// byte lowest.
+std::uint64_t SeparatorBytes(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return BytesEqual(word, '`') | BytesEqual(word, '&');
+}
+
+// The place, within its word, of the first byte marked.
+std::size_t FirstMarkedByte(std::uint64_t marks) { return static_cast<std::size_t>(std::countr_zero(marks)) / 8; }
 
 }  // namespace
 
@@ -143,17 +167,24 @@ void AnswerRecords::Read(std::string_view body, std::size_t maximum) {
     std::string_view* field = firstField;
     std::size_t fieldStart = 0;
     std::size_t first = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = data[i];
-        if (c != '`' && c != '&') continue;
-        *field++ = std::string_view(data + fieldStart, i - fieldStart);
-        fieldStart = i + 1;
-        if (c == '&') {
+    const auto endField = [&](std::size_t at) {
+        *field++ = std::string_view(data + fieldStart, at - fieldStart);
+        fieldStart = at + 1;
+        if (data[at] == '&') {
             const std::size_t count = static_cast<std::size_t>(field - firstField);
             m_records.push_back(AnswerRecord(m_body, first, count - first));
             first = count;
         }
+    };
+    // Eight bytes at a time: most words hold a separator or two, found without
+    // a branch per byte.
+    std::size_t i = 0;
+    for (; i + kWordBytes <= text.size(); i += kWordBytes) {
+        std::uint64_t separatorBytes = SeparatorBytes(data + i);
+        for (; separatorBytes != 0; separatorBytes &= separatorBytes - 1) endField(i + FirstMarkedByte(separatorBytes));
     }
+    for (; i < text.size(); ++i)
+        if (data[i] == '`' || data[i] == '&') endField(i);
     fields.resize(first);
 }
 

@@ -370,7 +370,8 @@ std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const 
     // which no record reads is refused.  Each record is read straight into the
     // batch of the list it names, which has room for every record, so no
     // record is moved until its list takes it.
-    AnswerRecords records = AnswerRecords::Parse(_text);
+    m_OtherUserRecords.Reread(_text);
+    AnswerRecords& records = m_OtherUserRecords;
     std::vector<FriendData> friends, requests, members, wantJoin;
     FriendData unlisted;  // a record of a list the client does not know: read, then dropped
     const auto batchOf = [&](int listType) -> std::vector<FriendData>* {

@@ -47,6 +47,11 @@ void FriendListById::ReplaceAll(std::vector<FriendData>& list, std::vector<Frien
     }
     // Every entry an answer record replaces leaves; at most one per id is listed.
     std::erase_if(list, inAnswer);
+    // An answer that lists every entry anew, each once, becomes the list as it stands.
+    if (list.empty() && std::find(kept.begin(), kept.end(), false) == kept.end()) {
+        list = std::move(records);
+        return;
+    }
     list.reserve(list.size() + records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         if (kept[i]) list.push_back(std::move(records[i]));
