@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 
-#include "text/Parse.h"
 
 namespace game {
 
@@ -73,18 +72,13 @@ AnswerRecord::AnswerRecord(std::vector<std::string> fields) {
     }
     m_count = fields.size();
     m_body = std::move(body);
+    m_fields = m_body->fields.data();
 }
 
 bool AnswerRecord::Require(std::size_t count) {
     if (m_count >= count) return true;
     Fail(m_count, "missing");
     return false;
-}
-
-const std::string_view* AnswerRecord::Field(std::size_t index) {
-    if (index < m_count) return &m_body->fields[m_first + index];
-    Fail(index, "missing");
-    return nullptr;
 }
 
 void AnswerRecord::Fail(std::size_t index, const char* what) {
@@ -94,28 +88,6 @@ void AnswerRecord::Fail(std::size_t index, const char* what) {
     m_error += ' ';
     m_error += what;
 }
-
-template <class T>
-T AnswerRecord::Number(std::size_t index, const char* what) {
-    const std::string_view* field = Field(index);
-    if (!field) return T{};
-    T value{};
-    if (!text::TryParse(*field, value)) {
-        Fail(index, what);
-        return T{};
-    }
-    return value;
-}
-
-AnswerField AnswerRecord::Text(std::size_t index) {
-    const std::string_view* field = Field(index);
-    return field ? AnswerField(*field) : AnswerField();
-}
-
-std::int32_t AnswerRecord::Int(std::size_t index) { return Number<std::int32_t>(index, "is not an int"); }
-std::int64_t AnswerRecord::Long(std::size_t index) { return Number<std::int64_t>(index, "is not a long"); }
-float AnswerRecord::Float(std::size_t index) { return Number<float>(index, "is not a float"); }
-double AnswerRecord::Double(std::size_t index) { return Number<double>(index, "is not a double"); }
 
 std::int32_t AnswerRecord::IntInRange(std::size_t index, std::int32_t minimum, std::int32_t maximum) {
     const std::int32_t value = Int(index);

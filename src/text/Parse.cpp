@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -79,20 +80,39 @@ bool ParseUnsigned(std::string_view s, T& result) {
     return true;
 }
 
-// A text of at most 15 digits with at most one point and a digit somewhere
-// ("12", "0.5", ".5", "5."): too short to overflow or underflow, it reads
-// directly.  False (and nothing read) for any other text.
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A text of at most 16 characters, digits with at most one point and a digit
+// somewhere ("12", "0.5", ".5", "5."): too short to overflow or underflow, it
+// reads directly.  False (and nothing read) for any other text.
 bool ReadPlainDecimal(std::string_view s, double& result) {
     constexpr std::size_t kPlainLength = 16;
+    constexpr int kExactDigits = 15;
     if (s.empty() || s.size() > kPlainLength) return false;
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int fractionDigits = 0;
     bool point = false;
-    bool digit = false;
     for (char c : s) {
-        if (IsDigit(c)) digit = true;
-        else if (c == '.' && !point) point = true;
-        else return false;
+        if (IsDigit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digitCount;
+            fractionDigits += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
     }
-    if (!digit) return false;
+    if (digitCount == 0) return false;
+    // Up to 15 digits both the digits and the power of ten are exact doubles,
+    // so their quotient is rounded once, as a full conversion rounds it.
+    if (digitCount <= kExactDigits) {
+        result = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+        return true;
+    }
     const auto parsed = std::from_chars(s.data(), s.data() + s.size(), result);
     return parsed.ec == std::errc() && parsed.ptr == s.data() + s.size();
 }
