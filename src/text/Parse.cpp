@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace text {
 
@@ -43,15 +44,21 @@ bool ParseMagnitude(std::string_view s, std::uint64_t limit, bool& negative, std
 }
 
 // The common text, plain decimal digits after at most a '-' (no white space,
-// no '+'), read as it stands; false (and nothing read) for any other text or
-// a value outside the type, which the full reading then judges.
+// no '+'), and too few of them to overflow the type, read in one loop; false
+// (and nothing read) for any other text, which the full reading then judges.
 template <class T>
 bool ReadPlainInteger(std::string_view s, T& result) {
-    if (s.empty() || !IsDigit(s.back())) return false;
-    T value{};
-    const auto parsed = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (parsed.ec != std::errc() || parsed.ptr != s.data() + s.size()) return false;
-    result = value;
+    constexpr std::size_t kSafeDigits = std::numeric_limits<T>::digits10;
+    const bool negative = std::is_signed_v<T> && !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    if (s.empty() || s.size() > kSafeDigits) return false;
+    std::uint64_t magnitude = 0;
+    for (char c : s) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    result = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
     return true;
 }
 

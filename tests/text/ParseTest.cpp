@@ -124,6 +124,31 @@ TEST(ParseTest, Double) {
     EXPECT_EQ(value, 0.0);
 }
 
+// Plain integers of every length up to the type's limit, either sign, read as
+// the exact value, and one digit more than fits refused.
+template <class T>
+void CheckPlainIntegersOfEveryLength() {
+    std::string digits;
+    for (int length = 1; length <= std::numeric_limits<T>::digits10 + 2; ++length) {
+        digits.push_back(static_cast<char>('0' + (length * 7) % 10));
+        for (const std::string& text : {digits, "-" + digits, "0" + digits, std::string(length, '9')}) {
+            T expected{};
+            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), expected);
+            const bool fits = parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+            T value = 42;
+            EXPECT_EQ(text::TryParse(text, value), fits) << text;
+            EXPECT_EQ(value, fits ? expected : T{}) << text;
+        }
+    }
+}
+
+TEST(ParseTest, PlainIntegersOfEveryLength) {
+    CheckPlainIntegersOfEveryLength<std::int32_t>();
+    CheckPlainIntegersOfEveryLength<std::int64_t>();
+    CheckPlainIntegersOfEveryLength<std::uint32_t>();
+    CheckPlainIntegersOfEveryLength<std::uint64_t>();
+}
+
 // Short plain decimals, the texts answers carry, read as the nearest double:
 // the same value a full conversion gives, at every length and point place.
 TEST(ParseTest, ShortDecimalsReadAsTheNearestDouble) {
