@@ -128,6 +128,16 @@ bool ReadPlainDecimal(std::string_view s, double& result) {
 bool ParseReal(std::string_view s, double& result) {
     result = 0;
     s = TrimWhite(s);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    // The common short text, digits with at most one point: read as it stands.
+    if (ReadPlainDecimal(s.substr(i), result)) {
+        if (negative) result = -result;
+        return true;
+    }
+
     if (s == "NaN") {
         result = std::numeric_limits<double>::quiet_NaN();
         return true;
@@ -138,16 +148,6 @@ bool ParseReal(std::string_view s, double& result) {
     }
     if (s == "-Infinity") {
         result = -std::numeric_limits<double>::infinity();
-        return true;
-    }
-
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-
-    // The common short text, digits with at most one point: read as it stands.
-    if (ReadPlainDecimal(s.substr(i), result)) {
-        if (negative) result = -result;
         return true;
     }
 
