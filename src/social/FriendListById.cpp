@@ -19,32 +19,34 @@ void FriendListById::Replace(std::vector<FriendData>& list, FriendData data) {
 
 void FriendListById::ReplaceAll(std::vector<FriendData>& list, std::vector<FriendData> records) {
     if (records.empty()) return;
-    // The answer's ids by their hash, with their record's place, sorted: the
-    // index the list is checked against.  Texts are compared only where the
-    // hashes agree.
+    // The answer's ids ordered by their hash, then (for equal hashes) by their
+    // text, then by their record's place: the index the list is checked
+    // against.  Texts are compared only where hashes agree, and ids alike stand
+    // together, the last record of an id (the one kept) at the end.
     const std::hash<std::string_view> hashOf;
-    std::vector<std::pair<std::size_t, std::size_t>> index;
+    struct Entry {
+        std::size_t hash;
+        std::size_t place;
+    };
+    const auto idOf = [&records](const Entry& entry) -> const std::string& { return records[entry.place].m_UserID; };
+    std::vector<Entry> index;
     index.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) index.emplace_back(hashOf(records[i].m_UserID), i);
-    std::sort(index.begin(), index.end());
+    for (std::size_t i = 0; i < records.size(); ++i) index.push_back({hashOf(records[i].m_UserID), i});
+    std::sort(index.begin(), index.end(), [&](const Entry& a, const Entry& b) {
+        if (a.hash != b.hash) return a.hash < b.hash;
+        if (const int order = idOf(a).compare(idOf(b)); order != 0) return order < 0;
+        return a.place < b.place;
+    });
     const auto inAnswer = [&](const FriendData& f) {
         const std::size_t hash = hashOf(f.m_UserID);
-        auto at = std::lower_bound(index.begin(), index.end(), std::pair<std::size_t, std::size_t>(hash, 0));
-        for (; at != index.end() && at->first == hash; ++at)
-            if (records[at->second].m_UserID == f.m_UserID) return true;
-        return false;
+        const auto at = std::lower_bound(index.begin(), index.end(), hash, [&](const Entry& entry, std::size_t key) {
+            return entry.hash < key || (entry.hash == key && idOf(entry) < f.m_UserID);
+        });
+        return at != index.end() && at->hash == hash && idOf(*at) == f.m_UserID;
     };
-    // The last record of an id is the one kept: one with the same id later in
-    // the answer stands after it among the records of its hash.
     std::vector<bool> kept(records.size(), true);
-    for (std::size_t k = 0; k < index.size(); ++k) {
-        for (std::size_t later = k + 1; later < index.size() && index[later].first == index[k].first; ++later) {
-            if (records[index[later].second].m_UserID == records[index[k].second].m_UserID) {
-                kept[index[k].second] = false;
-                break;
-            }
-        }
-    }
+    for (std::size_t k = 0; k + 1 < index.size(); ++k)
+        if (index[k + 1].hash == index[k].hash && idOf(index[k + 1]) == idOf(index[k])) kept[index[k].place] = false;
     // Every entry an answer record replaces leaves; at most one per id is listed.
     std::erase_if(list, inAnswer);
     // An answer that lists every entry anew, each once, becomes the list as it stands.
