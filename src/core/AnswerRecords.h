@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Parse.h"
+
 namespace game {
 
 // A field of an answer record: a view into the answer that also converts to a
@@ -42,11 +44,15 @@ public:
     // The record has at least `count` fields; marks it failed otherwise.
     bool Require(std::size_t count);
 
-    AnswerField Text(std::size_t index);
-    std::int32_t Int(std::size_t index);
-    std::int64_t Long(std::size_t index);
-    float Float(std::size_t index);
-    double Double(std::size_t index);
+    // Read inline: a handler reads a record field by field.
+    AnswerField Text(std::size_t index) {
+        const std::string_view* field = Field(index);
+        return field ? AnswerField(*field) : AnswerField();
+    }
+    std::int32_t Int(std::size_t index) { return Number<std::int32_t>(index, "is not an int"); }
+    std::int64_t Long(std::size_t index) { return Number<std::int64_t>(index, "is not a long"); }
+    float Float(std::size_t index) { return Number<float>(index, "is not a float"); }
+    double Double(std::size_t index) { return Number<double>(index, "is not a double"); }
     // An integer within [minimum, maximum]; anything else fails the record.
     std::int32_t IntInRange(std::size_t index, std::int32_t minimum, std::int32_t maximum);
 
@@ -63,15 +69,28 @@ public:
 private:
     friend class AnswerRecords;
     AnswerRecord(std::shared_ptr<const Body> body, std::size_t first, std::size_t count)
-        : m_body(std::move(body)), m_first(first), m_count(count) {}
+        : m_body(std::move(body)), m_fields(m_body->fields.data() + first), m_count(count) {}
 
-    const std::string_view* Field(std::size_t index);
+    const std::string_view* Field(std::size_t index) {
+        if (index < m_count) return &m_fields[index];
+        Fail(index, "missing");
+        return nullptr;
+    }
     template <class T>
-    T Number(std::size_t index, const char* what);
+    T Number(std::size_t index, const char* what) {
+        const std::string_view* field = Field(index);
+        if (!field) return T{};
+        T value{};
+        if (!text::TryParse(*field, value)) {
+            Fail(index, what);
+            return T{};
+        }
+        return value;
+    }
     void Fail(std::size_t index, const char* what);
 
     std::shared_ptr<const Body> m_body;
-    std::size_t m_first = 0;
+    const std::string_view* m_fields = nullptr;  // the record's first field in the body it holds
     std::size_t m_count = 0;
     std::string m_error;
 };

@@ -367,34 +367,43 @@ std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const 
 
     // Every record is read before any list changes.  A damaged record (a name
     // cut by a separator it carried) drops that player only; an answer of
-    // which no record reads is refused.
-    AnswerRecords records = AnswerRecords::Parse(_text);
-    std::vector<std::pair<FriendData, int>> read;
-    read.reserve(records.size());
+    // which no record reads is refused.  Each record is read straight into the
+    // batch of the list it names, which has room for every record, so no
+    // record is moved until its list takes it.
+    m_OtherUserRecords.Reread(_text);
+    AnswerRecords& records = m_OtherUserRecords;
+    std::vector<FriendData> friends, requests, members, wantJoin;
+    FriendData unlisted;  // a record of a list the client does not know: read, then dropped
+    const auto batchOf = [&](int listType) -> std::vector<FriendData>* {
+        switch (static_cast<FriendType>(listType)) {
+            case FriendType::Friend: return &friends;
+            case FriendType::RequestFriend: return &requests;
+            case FriendType::ClanMember: return &members;
+            case FriendType::ClanWantJoinUser: return &wantJoin;
+            default: return nullptr;
+        }
+    };
+    std::size_t readCount = 0;
+    int lastListType = static_cast<int>(FriendType::Friend);
     for (AnswerRecord& record : records) {
-        FriendData data;
+        std::vector<FriendData>* batch = batchOf(FriendRecordReader::ListTypeOf(record));
+        if (batch && batch->capacity() == 0) batch->reserve(records.size());
+        FriendData& data = batch ? batch->emplace_back() : (unlisted = FriendData{});
         int listType = 0;
-        if (FriendRecordReader::ReadOtherUser(record, data, listType)) read.emplace_back(std::move(data), listType);
+        if (!FriendRecordReader::ReadOtherUser(record, data, listType)) {
+            if (batch) batch->pop_back();
+            continue;
+        }
+        ++readCount;
+        lastListType = listType;
     }
-    if (read.size() < records.size()) {
-        runtime().log().Warning("answer otheruserinfo: " + std::to_string(records.size() - read.size()) + " of " +
+    if (readCount < records.size()) {
+        runtime().log().Warning("answer otheruserinfo: " + std::to_string(records.size() - readCount) + " of " +
                                 std::to_string(records.size()) + " records dropped, the first " + records.firstError());
-        if (read.empty()) return "0";
+        if (readCount == 0) return "0";
     }
 
     // Each list takes its records together, in answer order.
-    std::vector<FriendData> friends, requests, members, wantJoin;
-    int lastListType = static_cast<int>(FriendType::Friend);
-    for (auto& [data, listType] : read) {
-        lastListType = listType;
-        switch (static_cast<FriendType>(listType)) {
-            case FriendType::Friend: friends.push_back(std::move(data)); break;
-            case FriendType::RequestFriend: requests.push_back(std::move(data)); break;
-            case FriendType::ClanMember: members.push_back(std::move(data)); break;
-            case FriendType::ClanWantJoinUser: wantJoin.push_back(std::move(data)); break;
-            default: break;  // an unknown list: the record is dropped
-        }
-    }
     if (Main::m_FriendManager) FriendListById::ReplaceAll(Main::m_FriendManager->m_FriendList, std::move(friends));
     if (Main::m_OtherFriendManager)
         FriendListById::ReplaceAll(Main::m_OtherFriendManager->m_OtherFriendList, std::move(requests));

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AnswerRecords.h"
 #include "core/FriendType.h"
 #include "core/RequestDictionary.h"
 #include "core/RequestKind.h"
@@ -124,6 +125,9 @@ private:
     class GateHold;
     class UnderwayCount;
     std::shared_ptr<int> m_requestsUnderway = std::make_shared<int>(0);
+    // The reader of the other-player answers, which come again whenever a
+    // friend or clan list is opened: its storage serves the next one.
+    AnswerRecords m_OtherUserRecords;
 
     engine::Task PurchaseRequest(std::string command, std::string purchaseCode, RequestKind kind);
     std::string DispatchPlainAnswer(std::string plain);

@@ -1,8 +1,10 @@
 #include "platform/Crypto.h"
 
 #include <array>
-#include <cstdint>
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -62,6 +64,29 @@ constexpr std::array<unsigned char, 256> MakeBase64Values() {
 }
 constexpr std::array<unsigned char, 256> kBase64Values = MakeBase64Values();
 
+// The same values already shifted to their place in the 24 bits of a group of
+// four letters, one table per place; what is no letter sets bit 31, which no
+// letter's value reaches.
+constexpr std::uint32_t kNotBase64Bit = 0x80000000u;
+constexpr std::array<std::uint32_t, 256> MakeShiftedBase64Values(int shift) {
+    std::array<std::uint32_t, 256> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = kBase64Values[i] == kNotBase64 ? kNotBase64Bit : std::uint32_t{kBase64Values[i]} << shift;
+    return values;
+}
+constexpr std::array<std::uint32_t, 256> kFirstLetter = MakeShiftedBase64Values(18);
+constexpr std::array<std::uint32_t, 256> kSecondLetter = MakeShiftedBase64Values(12);
+constexpr std::array<std::uint32_t, 256> kThirdLetter = MakeShiftedBase64Values(6);
+constexpr std::array<std::uint32_t, 256> kFourthLetter = MakeShiftedBase64Values(0);
+
+// The three bytes of a group's 24 bits, high first, in one four-byte store:
+// the fourth byte written is the next group's first, or a spare one at the end.
+void StoreGroup(unsigned char* dst, std::uint32_t bits) {
+    std::uint32_t bytes = bits << 8;
+    if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap32(bytes);
+    std::memcpy(dst, &bytes, sizeof bytes);
+}
+
 }  // namespace
 
 std::optional<std::string> Crypto::AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
@@ -89,24 +114,23 @@ std::optional<std::string> Crypto::Base64Decode(std::string_view text) {
     std::size_t padding = 0;
     if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
 
-    // One pass that checks and decodes, four letters at a time: every letter
-    // before the padding must be of the alphabet (a stray one has bit 7 set in
-    // its value), and the padding stands only at the very end.
+    // One pass that decodes four letters at a time and gathers their checks:
+    // every letter before the padding must be of the alphabet, and the padding
+    // stands only at the very end.
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t letters = text.size() - padding;
     const std::size_t whole = letters / 4 * 4;
-    std::string out(letters * 3 / 4, '\0');
+    std::string out(letters * 3 / 4 + 1, '\0');  // a spare byte for the last group's store
     auto* dst = reinterpret_cast<unsigned char*>(out.data());
     std::size_t o = 0;
-    for (std::size_t i = 0; i < whole; i += 4) {
-        const unsigned a = kBase64Values[in[i]], b = kBase64Values[in[i + 1]];
-        const unsigned c = kBase64Values[in[i + 2]], d = kBase64Values[in[i + 3]];
-        if ((a | b | c | d) & 0x80u) return std::nullopt;
-        const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6) | d;
-        dst[o++] = static_cast<unsigned char>(bits >> 16);
-        dst[o++] = static_cast<unsigned char>(bits >> 8);
-        dst[o++] = static_cast<unsigned char>(bits);
+    std::uint32_t checks = 0;
+    for (std::size_t i = 0; i < whole; i += 4, o += 3) {
+        const std::uint32_t bits =
+            kFirstLetter[in[i]] | kSecondLetter[in[i + 1]] | kThirdLetter[in[i + 2]] | kFourthLetter[in[i + 3]];
+        checks |= bits;
+        StoreGroup(dst + o, bits);
     }
+    if (checks & kNotBase64Bit) return std::nullopt;
     std::uint32_t bits = 0;
     int pending = 0;
     for (std::size_t i = whole; i < letters; ++i, ++pending) {

@@ -11,6 +11,11 @@ namespace game {
 
 class FriendData {
 public:
+    // Every member starts from its initializer below.  The constructor is the
+    // class's own so that a value-initialized record (one emplaced into a
+    // list) is not first zeroed whole.
+    FriendData() noexcept {}
+
     std::string m_UserName;
     std::string m_UserID;  // the key of every list (exact text equality)
     float m_Exp = 0;

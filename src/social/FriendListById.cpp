@@ -1,6 +1,7 @@
 #include "social/FriendListById.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -18,22 +19,42 @@ void FriendListById::Replace(std::vector<FriendData>& list, FriendData data) {
 
 void FriendListById::ReplaceAll(std::vector<FriendData>& list, std::vector<FriendData> records) {
     if (records.empty()) return;
-    // The answer's ids, sorted with their record's place: the index the list is
-    // checked against, and the last record of an id is the one kept.
-    std::vector<std::pair<std::string_view, std::size_t>> ids;
-    ids.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) ids.emplace_back(records[i].m_UserID, i);
-    std::sort(ids.begin(), ids.end());
-    std::vector<bool> kept(records.size());
-    for (std::size_t k = 0; k < ids.size(); ++k)
-        kept[ids[k].second] = k + 1 == ids.size() || ids[k + 1].first != ids[k].first;
-    const auto inAnswer = [&ids](const FriendData& f) {
-        const auto at = std::lower_bound(ids.begin(), ids.end(), std::string_view(f.m_UserID),
-                                         [](const auto& id, std::string_view key) { return id.first < key; });
-        return at != ids.end() && at->first == f.m_UserID;
+    // The answer's ids ordered by their hash, then (for equal hashes) by their
+    // text, then by their record's place: the index the list is checked
+    // against.  Texts are compared only where hashes agree, and ids alike stand
+    // together, the last record of an id (the one kept) at the end.
+    const std::hash<std::string_view> hashOf;
+    struct Entry {
+        std::size_t hash;
+        std::size_t place;
     };
+    const auto idOf = [&records](const Entry& entry) -> const std::string& { return records[entry.place].m_UserID; };
+    std::vector<Entry> index;
+    index.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) index.push_back({hashOf(records[i].m_UserID), i});
+    std::sort(index.begin(), index.end(), [&](const Entry& a, const Entry& b) {
+        if (a.hash != b.hash) return a.hash < b.hash;
+        if (const int order = idOf(a).compare(idOf(b)); order != 0) return order < 0;
+        return a.place < b.place;
+    });
+    const auto inAnswer = [&](const FriendData& f) {
+        const std::size_t hash = hashOf(f.m_UserID);
+        const auto at = std::lower_bound(index.begin(), index.end(), hash, [&](const Entry& entry, std::size_t key) {
+            return entry.hash < key || (entry.hash == key && idOf(entry) < f.m_UserID);
+        });
+        return at != index.end() && at->hash == hash && idOf(*at) == f.m_UserID;
+    };
+    std::vector<bool> kept(records.size(), true);
+    for (std::size_t k = 0; k + 1 < index.size(); ++k)
+        if (index[k + 1].hash == index[k].hash && idOf(index[k + 1]) == idOf(index[k])) kept[index[k].place] = false;
     // Every entry an answer record replaces leaves; at most one per id is listed.
     std::erase_if(list, inAnswer);
+    // An answer that lists every entry anew, each once, becomes the list as it stands.
+    if (list.empty() && std::find(kept.begin(), kept.end(), false) == kept.end()) {
+        list = std::move(records);
+        return;
+    }
+    list.reserve(list.size() + records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         if (kept[i]) list.push_back(std::move(records[i]));
 }

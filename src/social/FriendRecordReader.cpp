@@ -1,6 +1,7 @@
 #include "social/FriendRecordReader.h"
 
 #include "core/AnswerRecords.h"
+#include "text/Parse.h"
 
 namespace game {
 
@@ -14,9 +15,14 @@ bool FriendRecordReader::Read(AnswerRecord& record, FriendData& data) {
 bool FriendRecordReader::ReadOtherUser(AnswerRecord& record, FriendData& data, int& listType) {
     if (!record.Require(kOtherUserFieldCount)) return false;
     ReadCommon(record, data);
-    listType = record.Int(19);
-    ReadUnionAndPrince(record, data, 20);
+    listType = record.Int(kListTypeField);
+    ReadUnionAndPrince(record, data, kListTypeField + 1);
     return !record.failed();
+}
+
+int FriendRecordReader::ListTypeOf(AnswerRecord& record) {
+    if (record.size() < kOtherUserFieldCount) return -1;
+    return text::Parse<int>(record.Text(kListTypeField), -1);
 }
 
 void FriendRecordReader::ReadCommon(AnswerRecord& record, FriendData& data) {

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace text {
 
@@ -43,8 +45,28 @@ bool ParseMagnitude(std::string_view s, bool& negative, std::uint64_t& magnitude
     return true;
 }
 
+// The common text, plain decimal digits after at most a '-' (no white space,
+// no '+'), and too few of them to overflow the type, read in one loop; false
+// (and nothing read) for any other text, which the full reading then judges.
+template <class T>
+bool ReadPlainInteger(std::string_view s, T& result) {
+    constexpr std::size_t kSafeDigits = std::numeric_limits<T>::digits10;
+    const bool negative = std::is_signed_v<T> && !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    if (s.empty() || s.size() > kSafeDigits) return false;
+    std::uint64_t magnitude = 0;
+    for (char c : s) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    result = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
+    return true;
+}
+
 template <class T>
 bool ParseSigned(std::string_view s, T& result) {
+    if (ReadPlainInteger(s, result)) return true;
     result = 0;
     bool negative;
     std::uint64_t magnitude;
@@ -57,6 +79,7 @@ bool ParseSigned(std::string_view s, T& result) {
 
 template <class T>
 bool ParseUnsigned(std::string_view s, T& result) {
+    if (ReadPlainInteger(s, result)) return true;
     result = 0;
     bool negative;
     std::uint64_t magnitude;
@@ -66,20 +89,39 @@ bool ParseUnsigned(std::string_view s, T& result) {
     return true;
 }
 
-// A text of at most 15 digits with at most one point and a digit somewhere
-// ("12", "0.5", ".5", "5."): too short to overflow or underflow, it reads
-// directly.  False (and nothing read) for any other text.
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A text of at most 16 characters, digits with at most one point and a digit
+// somewhere ("12", "0.5", ".5", "5."): too short to overflow or underflow, it
+// reads directly.  False (and nothing read) for any other text.
 bool ReadPlainDecimal(std::string_view s, double& result) {
     constexpr std::size_t kPlainLength = 16;
+    constexpr int kExactDigits = 15;
     if (s.empty() || s.size() > kPlainLength) return false;
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int fractionDigits = 0;
     bool point = false;
-    bool digit = false;
     for (char c : s) {
-        if (IsDigit(c)) digit = true;
-        else if (c == '.' && !point) point = true;
-        else return false;
+        if (IsDigit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digitCount;
+            fractionDigits += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
     }
-    if (!digit) return false;
+    if (digitCount == 0) return false;
+    // Up to 15 digits both the digits and the power of ten are exact doubles,
+    // so their quotient is rounded once, as a full conversion rounds it.
+    if (digitCount <= kExactDigits) {
+        result = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+        return true;
+    }
     const auto parsed = std::from_chars(s.data(), s.data() + s.size(), result);
     return parsed.ec == std::errc() && parsed.ptr == s.data() + s.size();
 }
@@ -88,6 +130,16 @@ bool ReadPlainDecimal(std::string_view s, double& result) {
 bool ParseReal(std::string_view s, double& result) {
     result = 0;
     s = TrimWhite(s);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    // The common short text, digits with at most one point: read as it stands.
+    if (ReadPlainDecimal(s.substr(i), result)) {
+        if (negative) result = -result;
+        return true;
+    }
+
     if (s == "NaN") {
         result = std::numeric_limits<double>::quiet_NaN();
         return true;
@@ -98,16 +150,6 @@ bool ParseReal(std::string_view s, double& result) {
     }
     if (s == "-Infinity") {
         result = -std::numeric_limits<double>::infinity();
-        return true;
-    }
-
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-
-    // The common short text, digits with at most one point: read as it stands.
-    if (ReadPlainDecimal(s.substr(i), result)) {
-        if (negative) result = -result;
         return true;
     }
 

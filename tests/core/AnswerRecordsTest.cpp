@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -37,6 +38,39 @@ TEST(AnswerRecordsTest, SplitsRecordsAtAmpersandAndFieldsAtBackquote) {
     for (const Case& c : cases) {
         AnswerRecords records = AnswerRecords::Parse(c.body);
         EXPECT_EQ(Fields(records), c.records) << c.body;
+    }
+}
+
+// Bodies of every length up to a few words, with separators at every place and
+// bytes near them ('`' + 1, '&' - 1, UTF-8 bytes), split as a plain reading of
+// the format would: each '&' ends a record, each '`' a field.
+TEST(AnswerRecordsTest, SplitsEveryPlaceOfTheTextAlike) {
+    const std::string alphabet = std::string("`&`&ab") + "\x61\x27\x25\xec\x9a\xa9\x80\xff" + '\0';
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 3000; ++round) {
+        std::string body;
+        const std::size_t length = static_cast<std::size_t>(round % 41);
+        for (std::size_t i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            body.push_back(alphabet[(seed >> 16) % alphabet.size()]);
+        }
+        std::vector<std::vector<std::string>> expected;
+        std::vector<std::string> fields(1);
+        for (char c : body) {
+            if (c == '`') {
+                fields.emplace_back();
+            } else if (c == '&') {
+                expected.push_back(fields);
+                fields.assign(1, "");
+            } else {
+                fields.back().push_back(c);
+            }
+        }
+        AnswerRecords records = AnswerRecords::Parse(body);
+        ASSERT_EQ(Fields(records), expected) << ::testing::PrintToString(body);
+        AnswerRecords reread = AnswerRecords::Parse("x`y&");
+        reread.Reread(body);
+        ASSERT_EQ(Fields(reread), expected) << ::testing::PrintToString(body);
     }
 }
 

@@ -121,6 +121,25 @@ TEST(CryptoTest, Base64EncodesWithoutLineBreaks) {
     EXPECT_EQ(Crypto::Base64Decode(encoded), longText);
 }
 
+TEST(CryptoTest, Base64DecodeReadsEveryByteAndRefusesAStrayLetterAnywhere) {
+    std::string bytes;
+    for (int i = 0; i < 3 * 256 + 2; ++i) bytes.push_back(static_cast<char>((i * 7 + i / 256) & 0xff));
+    for (std::size_t length = 0; length <= bytes.size(); length += length < 40 ? 1 : 97) {
+        const std::string part = bytes.substr(0, length);
+        const std::string encoded = Crypto::Base64Encode(part);
+        ASSERT_EQ(Crypto::Base64Decode(encoded), part) << length;
+    }
+    const std::string encoded = Crypto::Base64Encode(bytes);
+    for (std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, encoded.size() / 2,
+                           encoded.size() - 5, encoded.size() - 4, encoded.size() - 3}) {
+        for (char stray : {'-', '_', '\n', '\0', '=', '\x80', '\xff'}) {
+            std::string damaged = encoded;
+            damaged[at] = stray;
+            EXPECT_FALSE(Crypto::Base64Decode(damaged).has_value()) << at << " " << int(stray);
+        }
+    }
+}
+
 TEST(CryptoTest, Base64DecodeIsStrict) {
     for (const char* invalid : {"Zg=", "Zg", "Z===", "====", "Zg==Zg==", "Zm9v\n", " Zm9v", "Zm 9v", "Zm9-",
                                 "Zm9_", "=Zm9", "Zm=v", "!!!!", "this is not Base64 text!"}) {

@@ -85,5 +85,21 @@ TEST(FriendRecordReaderTest, ShortRecordsAndNonNumbersAreRefused) {
     EXPECT_EQ(out.size(), 1u);  // untouched
 }
 
+TEST(FriendRecordReaderTest, TheListTypeIsLookedAtWithoutFailingTheRecord) {
+    const struct {
+        std::string listType;
+        std::size_t dropFields;
+        int expected;
+    } cases[] = {{"0", 0, 0}, {"3", 0, 3}, {"7", 0, 7}, {"x", 0, -1}, {"", 0, -1}, {"1", 1, -1}, {"2", 24, -1}};
+    for (const auto& c : cases) {
+        std::vector<std::string> fields = Fields24();
+        fields.insert(fields.begin() + 19, c.listType);
+        fields.resize(fields.size() - c.dropFields);
+        AnswerRecord record(fields);
+        EXPECT_EQ(FriendRecordReader::ListTypeOf(record), c.expected) << c.listType << " less " << c.dropFields;
+        EXPECT_FALSE(record.failed()) << c.listType << " less " << c.dropFields;
+    }
+}
+
 }  // namespace
 }  // namespace game

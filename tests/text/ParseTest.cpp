@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -120,6 +122,58 @@ TEST(ParseTest, Double) {
     EXPECT_FALSE(text::TryParse("+Infinity", value));
     EXPECT_FALSE(text::TryParse("nan", value));
     EXPECT_EQ(value, 0.0);
+}
+
+// Plain integers of every length up to the type's limit, either sign, read as
+// the exact value, and one digit more than fits refused.
+template <class T>
+void CheckPlainIntegersOfEveryLength() {
+    std::string digits;
+    for (int length = 1; length <= std::numeric_limits<T>::digits10 + 2; ++length) {
+        digits.push_back(static_cast<char>('0' + (length * 7) % 10));
+        for (const std::string& text : {digits, "-" + digits, "0" + digits, std::string(length, '9')}) {
+            T expected{};
+            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), expected);
+            const bool fits = parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+            T value = 42;
+            EXPECT_EQ(text::TryParse(text, value), fits) << text;
+            EXPECT_EQ(value, fits ? expected : T{}) << text;
+        }
+    }
+}
+
+TEST(ParseTest, PlainIntegersOfEveryLength) {
+    CheckPlainIntegersOfEveryLength<std::int32_t>();
+    CheckPlainIntegersOfEveryLength<std::int64_t>();
+    CheckPlainIntegersOfEveryLength<std::uint32_t>();
+    CheckPlainIntegersOfEveryLength<std::uint64_t>();
+}
+
+// Short plain decimals, the texts answers carry, read as the nearest double:
+// the same value a full conversion gives, at every length and point place.
+TEST(ParseTest, ShortDecimalsReadAsTheNearestDouble) {
+    std::uint64_t seed = 7;
+    for (int round = 0; round < 20000; ++round) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int digitCount = 1 + static_cast<int>((seed >> 33) % 16);
+        std::string text;
+        for (int i = 0; i < digitCount; ++i) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            text.push_back(static_cast<char>('0' + (seed >> 40) % 10));
+        }
+        const std::size_t point = static_cast<std::size_t>((seed >> 20) % (text.size() + 2));
+        if (point <= text.size() && text.size() < 16) text.insert(point, ".");
+        double expected = -1;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        double value = -1;
+        ASSERT_TRUE(text::TryParse(text, value)) << text;
+        ASSERT_EQ(value, expected) << text;
+        ASSERT_TRUE(text::TryParse("-" + text, value)) << text;
+        ASSERT_EQ(value, -expected) << text;
+        float narrow = -1;
+        ASSERT_TRUE(text::TryParse(text, narrow)) << text;
+        ASSERT_EQ(narrow, static_cast<float>(expected)) << text;
+    }
 }
 
 TEST(ParseTest, Float) {
