@@ -21,13 +21,11 @@ Vector3 RotateZ(const Vector3& v, float degrees) {
 
 }  // namespace
 
-Vector3 RotateByEuler(const Vector3& e, const Vector3& v) {
-    if (e.x == 0 && e.y == 0 && e.z == 0) return v;
+Vector3 RotateByNonZeroEuler(const Vector3& e, const Vector3& v) {
     return RotateY(RotateX(RotateZ(v, e.z), e.x), e.y);
 }
 
-Vector3 InverseRotateByEuler(const Vector3& e, const Vector3& v) {
-    if (e.x == 0 && e.y == 0 && e.z == 0) return v;
+Vector3 InverseRotateByNonZeroEuler(const Vector3& e, const Vector3& v) {
     return RotateZ(RotateX(RotateY(v, -e.y), -e.x), -e.z);
 }
 

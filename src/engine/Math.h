@@ -50,10 +50,18 @@ struct Vector2 {
 };
 
 // Rotation by Euler angles in degrees, applied about z, then x, then y (the
-// order a transform's localEulerAngles mean).
-Vector3 RotateByEuler(const Vector3& eulerDegrees, const Vector3& v);
-// The inverse of RotateByEuler for the same angles.
-Vector3 InverseRotateByEuler(const Vector3& eulerDegrees, const Vector3& v);
+// order a transform's localEulerAngles mean), and its inverse for the same
+// angles.  Most transforms have no rotation: that case is answered inline, as
+// transform chains are walked many times a frame.
+Vector3 RotateByNonZeroEuler(const Vector3& eulerDegrees, const Vector3& v);
+Vector3 InverseRotateByNonZeroEuler(const Vector3& eulerDegrees, const Vector3& v);
+inline bool IsZeroRotation(const Vector3& e) { return e.x == 0 && e.y == 0 && e.z == 0; }
+inline Vector3 RotateByEuler(const Vector3& eulerDegrees, const Vector3& v) {
+    return IsZeroRotation(eulerDegrees) ? v : RotateByNonZeroEuler(eulerDegrees, v);
+}
+inline Vector3 InverseRotateByEuler(const Vector3& eulerDegrees, const Vector3& v) {
+    return IsZeroRotation(eulerDegrees) ? v : InverseRotateByNonZeroEuler(eulerDegrees, v);
+}
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
