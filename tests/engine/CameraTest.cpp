@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EngineTestFixture.h"
 #include "engine/BoxCollider.h"
 #include "engine/SceneObject.h"
@@ -48,6 +50,18 @@ TEST_F(CameraTest, PerspectiveRoundTripsAndTurnsWithItsObject) {
     Camera* straight = MakeCamera(false, {0, 0, 0});
     straight->fieldOfView = 90;
     ExpectNear(straight->WorldToViewportPoint({0, 10, 10}), {0.5f, 1, 10});
+}
+
+TEST_F(CameraTest, AChangedFieldOfViewTakesEffectAtOnce) {
+    Camera* cam = MakeCamera(false, {0, 0, 0});
+    cam->fieldOfView = 90;
+    ExpectNear(cam->WorldToViewportPoint({0, 10, 10}), {0.5f, 1, 10});
+    cam->fieldOfView = 60;
+    const float halfHeight = 10 * std::tan(30 * 3.14159265f / 180);
+    ExpectNear(cam->WorldToViewportPoint({0, halfHeight, 10}), {0.5f, 1, 10});
+    ExpectNear(cam->ViewportToWorldPoint({0.5f, 1, 10}), {0, halfHeight, 10});
+    cam->fieldOfView = 90;
+    ExpectNear(cam->ViewportToWorldPoint({0.5f, 1, 10}), {0, 10, 10});
 }
 
 TEST_F(CameraTest, ACameraTurnedToAPointSeesItAtTheCentreUprightUnderATurnedParent) {
