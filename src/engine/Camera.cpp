@@ -52,7 +52,10 @@ float Camera::TanHalfFieldOfView() const {
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const SceneObject& o = gameObject();
-    Vector3 local = o.InverseTransformDirection(world - o.worldPosition());
+    // What o.InverseTransformDirection gives, with the camera's own turn kept.
+    const Vector3 offset = world - o.worldPosition();
+    const Vector3 inParent = o.parent() ? o.parent()->InverseTransformDirection(offset) : offset;
+    Vector3 local = m_viewTurn.Apply(o.transform().localEulerAngles, inParent);
     float halfH, halfW;
     if (orthographic) {
         halfH = orthographicSize;

@@ -58,6 +58,7 @@ private:
     float TanHalfFieldOfView() const;
     mutable std::uint32_t m_tanHalfFieldOfViewOf = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::quiet_NaN());
     mutable float m_tanHalfFieldOfView = std::numeric_limits<float>::quiet_NaN();
+    mutable InverseEulerRotation m_viewTurn;  // from the world into the camera's own axes
     bool m_registered = false;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // Small value types shared by the scene, widgets and game code.
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -62,6 +64,20 @@ inline Vector3 RotateByEuler(const Vector3& eulerDegrees, const Vector3& v) {
 inline Vector3 InverseRotateByEuler(const Vector3& eulerDegrees, const Vector3& v) {
     return IsZeroRotation(eulerDegrees) ? v : InverseRotateByNonZeroEuler(eulerDegrees, v);
 }
+
+// InverseRotateByEuler with the cosines and sines of the last angles kept: a
+// camera turns many points a frame by the same angles.  Gives what
+// InverseRotateByEuler gives; angles that differ from the last ones in any bit
+// are worked out anew.
+class InverseEulerRotation {
+public:
+    Vector3 Apply(const Vector3& eulerDegrees, const Vector3& v);
+
+private:
+    bool m_worked = false;
+    std::array<std::uint32_t, 3> m_angles{};
+    std::array<float, 6> m_turns{};  // cos and sin of -y, -x and -z, in the order they turn
+};
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
