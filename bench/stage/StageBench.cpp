@@ -10,7 +10,8 @@
 // (the first stage's monsters against four heroes and the prince, at the same
 // time scale) without the room, the windows or the server.
 //
-// Reported: the mean time of a client frame; the heap in use after the
+// Reported: the mean time of a client frame of the stages (from the first
+// stage's entry on; the sign-in before it is not timed); the heap in use after the
 // second stage and after the last one, and the scene's object count (both
 // should stay flat: nothing a stage makes outlives it).  The heap is given
 // twice: as malloc counts it (heap_*), which includes the chunks its
@@ -188,6 +189,12 @@ public:
         return count;
     }
 
+    // The frame mean covers the frames of the stages: the sign-in before them is left out.
+    void StartTimingFrames() {
+        m_frameTime = {};
+        m_frames = 0;
+    }
+
     double MeanFrameMicroseconds() const {
         return m_frames == 0 ? 0.0 : std::chrono::duration<double, std::micro>(m_frameTime).count() / m_frames;
     }
@@ -220,6 +227,7 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
     }
     if (!withPrinter) client.DetachRoadPrinter();
     client.SwitchAutoRepeatOn();
+    client.StartTimingFrames();
     game::Main::m_StageListWindow->ClickEnterStage(game::Main::m_GameTableManager->Find_SST_Table(1));
 
     int stage = 0;

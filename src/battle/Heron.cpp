@@ -327,14 +327,14 @@ void Heron::ShowHPBar(bool _Show) {
 }
 
 void Heron::StepPresentation(float _DeltaTime) {
-    ProbeGround();
+    const engine::Vector3 position = ProbeGround();
     m_HPBarWhiteLerpAccel += kWhiteBarAccelPerSecond * _DeltaTime;
     m_HpBarWhiteLerpValue -= m_HPBarWhiteLerpAccel;
     if (m_HpBarWhiteLerpValue < m_HPBarValue) {
         m_HpBarWhiteLerpValue = m_HPBarValue;
         m_HPBarWhiteLerpAccel = 0;
     }
-    FollowWithHPBar();
+    FollowWithHPBar(position);
     if (m_SkillTextTime >= 0) {
         m_SkillTextTime += _DeltaTime;
         const float fade = m_SkillTextTime - kBannerGrowSeconds - kBannerHoldSeconds;
@@ -344,28 +344,30 @@ void Heron::StepPresentation(float _DeltaTime) {
 }
 
 // Once the unit has moved more than m_CheckTimming since the last probe, a
-// ray cast straight down onto the battle map's ground sets its height.
-void Heron::ProbeGround() {
+// ray cast straight down onto the battle map's ground sets its height.  Gives
+// the unit's world position after the probe.
+engine::Vector3 Heron::ProbeGround() {
     engine::SceneObject& self = gameObject();
     engine::Vector3 position = self.worldPosition();
-    if (!(engine::Vector3::Distance(position, vLastGetHeightPos) > m_CheckTimming)) return;
+    if (!(engine::Vector3::Distance(position, vLastGetHeightPos) > m_CheckTimming)) return position;
     vLastGetHeightPos = position;
     static const std::vector<std::string> kGround{kGroundLayer};
     const auto hit = runtime().physics().Raycast(position + engine::Vector3{0, kGroundProbeLift, 0},
                                                  engine::Vector3{0, -1, 0}, kGroundProbeReach, kGround);
-    if (!hit) return;
+    if (!hit) return position;
     position.y = hit->point.y;
     self.SetWorldPosition(position);
+    return self.worldPosition();  // as the new local position gives it back
 }
 
 // The point above the unit as the battle camera sees it, placed where the UI
 // camera shows the same spot; the bar stays on the UI plane (local depth 0).
-void Heron::FollowWithHPBar() {
+void Heron::FollowWithHPBar(const engine::Vector3& _UnitPosition) {
     const BattleCameraManager* cameras = Main::m_BattleCameraManager;
     if (m_HPBarRoot == nullptr || cameras == nullptr || cameras->m_BattleCamera == nullptr ||
         cameras->m_UICamera == nullptr)
         return;
-    const engine::Vector3 anchor = gameObject().worldPosition() + engine::Vector3{0, kHPBarAnchorHeight, 0};
+    const engine::Vector3 anchor = _UnitPosition + engine::Vector3{0, kHPBarAnchorHeight, 0};
     m_HPBarRoot->SetWorldPosition(engine::Camera::Reproject(anchor, *cameras->m_BattleCamera, *cameras->m_UICamera));
     m_HPBarRoot->transform().localPosition.z = 0;
 }

@@ -181,8 +181,9 @@ private:
     void StepBattle(float _DeltaTime);
     void StepDie(float _DeltaTime);
     void StepPresentation(float _DeltaTime);
-    void ProbeGround();
-    void FollowWithHPBar();
+    // Both take and give the unit's world position, so that a frame works it out once.
+    engine::Vector3 ProbeGround();
+    void FollowWithHPBar(const engine::Vector3& _UnitPosition);
     void ShowHPBar(bool _Show);
     void EndAttackWithoutEvent();
     void StartAttack();

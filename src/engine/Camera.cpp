@@ -39,22 +39,36 @@ float Camera::aspect() const {
     return h > 0 ? width() / h : 1.0f;
 }
 
+// Worked out again only when the field of view changes (points are mapped
+// many times a frame).
+float Camera::TanHalfFieldOfView() const {
+    const std::uint32_t angleBits = std::bit_cast<std::uint32_t>(fieldOfView);
+    if (angleBits != m_tanHalfFieldOfViewOf) {
+        m_tanHalfFieldOfViewOf = angleBits;
+        m_tanHalfFieldOfView = std::tan(fieldOfView * 0.5f * kDegToRad);
+    }
+    return m_tanHalfFieldOfView;
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const SceneObject& o = gameObject();
-    Vector3 local = o.InverseTransformDirection(world - o.worldPosition());
+    // What o.InverseTransformDirection gives, with the camera's own turn kept.
+    const Vector3 offset = world - o.worldPosition();
+    const Vector3 inParent = o.parent() ? o.parent()->InverseTransformDirection(offset) : offset;
+    Vector3 local = m_viewTurn.Apply(o.transform().localEulerAngles, inParent);
     float halfH, halfW;
     if (orthographic) {
         halfH = orthographicSize;
     } else {
         float z = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
-        halfH = z * std::tan(fieldOfView * 0.5f * kDegToRad);
+        halfH = z * TanHalfFieldOfView();
     }
     halfW = halfH * aspect();
     return {0.5f + local.x / (2 * halfW), 0.5f + local.y / (2 * halfH), local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
-    float halfH = orthographic ? orthographicSize : v.z * std::tan(fieldOfView * 0.5f * kDegToRad);
+    float halfH = orthographic ? orthographicSize : v.z * TanHalfFieldOfView();
     float halfW = halfH * aspect();
     Vector3 local{(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z};
     const SceneObject& o = gameObject();

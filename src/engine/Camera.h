@@ -7,6 +7,10 @@
 // distance in front of the camera; screen points are the same in pixels of the
 // Screen (or of pixelWidth/pixelHeight when set).
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
@@ -50,6 +54,11 @@ public:
 private:
     float width() const;
     float height() const;
+    // tan(fieldOfView / 2), kept with the bits of the angle it was worked out for.
+    float TanHalfFieldOfView() const;
+    mutable std::uint32_t m_tanHalfFieldOfViewOf = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::quiet_NaN());
+    mutable float m_tanHalfFieldOfView = std::numeric_limits<float>::quiet_NaN();
+    mutable InverseEulerRotation m_viewTurn;  // from the world into the camera's own axes
     bool m_registered = false;
 };
 

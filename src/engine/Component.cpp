@@ -23,7 +23,7 @@ void Component::SetEnabled(bool enabled) {
     if (!m_object) return;
     Runtime& rt = runtime();
     Runtime::CallbackScope scope(rt);
-    rt.MarkTreeChanged();
+    // The pass lists hold a component whatever its enabled flag (each pass checks it): they stay as they are.
     rt.SyncComponent(*this);
 }
 

@@ -28,6 +28,8 @@ struct FramePasses {
     bool fixedUpdate = true;
     bool update = true;
     bool lateUpdate = true;
+
+    bool any() const { return fixedUpdate || update || lateUpdate; }
 };
 
 class Component {

@@ -1,34 +1,43 @@
 #include "engine/Math.h"
 
+#include <bit>
+
 namespace engine {
 
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
-Vector3 RotateX(const Vector3& v, float degrees) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    return {v.x, v.y * c - v.z * s, v.y * s + v.z * c};
-}
-Vector3 RotateY(const Vector3& v, float degrees) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
-}
-Vector3 RotateZ(const Vector3& v, float degrees) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
+struct AxisTurn {
+    float c, s;
+};
+AxisTurn TurnOf(float degrees) { return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)}; }
+
+Vector3 RotateX(const Vector3& v, AxisTurn t) { return {v.x, v.y * t.c - v.z * t.s, v.y * t.s + v.z * t.c}; }
+Vector3 RotateY(const Vector3& v, AxisTurn t) { return {v.x * t.c + v.z * t.s, v.y, -v.x * t.s + v.z * t.c}; }
+Vector3 RotateZ(const Vector3& v, AxisTurn t) { return {v.x * t.c - v.y * t.s, v.x * t.s + v.y * t.c, v.z}; }
 
 }  // namespace
 
-Vector3 RotateByEuler(const Vector3& e, const Vector3& v) {
-    if (e.x == 0 && e.y == 0 && e.z == 0) return v;
-    return RotateY(RotateX(RotateZ(v, e.z), e.x), e.y);
+Vector3 RotateByNonZeroEuler(const Vector3& e, const Vector3& v) {
+    return RotateY(RotateX(RotateZ(v, TurnOf(e.z)), TurnOf(e.x)), TurnOf(e.y));
 }
 
-Vector3 InverseRotateByEuler(const Vector3& e, const Vector3& v) {
-    if (e.x == 0 && e.y == 0 && e.z == 0) return v;
-    return RotateZ(RotateX(RotateY(v, -e.y), -e.x), -e.z);
+Vector3 InverseRotateByNonZeroEuler(const Vector3& e, const Vector3& v) {
+    return RotateZ(RotateX(RotateY(v, TurnOf(-e.y)), TurnOf(-e.x)), TurnOf(-e.z));
+}
+
+Vector3 InverseEulerRotation::Apply(const Vector3& e, const Vector3& v) {
+    if (IsZeroRotation(e)) return v;
+    const std::array<std::uint32_t, 3> angles{std::bit_cast<std::uint32_t>(e.x), std::bit_cast<std::uint32_t>(e.y),
+                                              std::bit_cast<std::uint32_t>(e.z)};
+    if (!m_worked || angles != m_angles) {
+        const AxisTurn y = TurnOf(-e.y), x = TurnOf(-e.x), z = TurnOf(-e.z);
+        m_turns = {y.c, y.s, x.c, x.s, z.c, z.s};
+        m_angles = angles;
+        m_worked = true;
+    }
+    return RotateZ(RotateX(RotateY(v, {m_turns[0], m_turns[1]}), {m_turns[2], m_turns[3]}), {m_turns[4], m_turns[5]});
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // Small value types shared by the scene, widgets and game code.
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -50,10 +52,32 @@ struct Vector2 {
 };
 
 // Rotation by Euler angles in degrees, applied about z, then x, then y (the
-// order a transform's localEulerAngles mean).
-Vector3 RotateByEuler(const Vector3& eulerDegrees, const Vector3& v);
-// The inverse of RotateByEuler for the same angles.
-Vector3 InverseRotateByEuler(const Vector3& eulerDegrees, const Vector3& v);
+// order a transform's localEulerAngles mean), and its inverse for the same
+// angles.  Most transforms have no rotation: that case is answered inline, as
+// transform chains are walked many times a frame.
+Vector3 RotateByNonZeroEuler(const Vector3& eulerDegrees, const Vector3& v);
+Vector3 InverseRotateByNonZeroEuler(const Vector3& eulerDegrees, const Vector3& v);
+inline bool IsZeroRotation(const Vector3& e) { return e.x == 0 && e.y == 0 && e.z == 0; }
+inline Vector3 RotateByEuler(const Vector3& eulerDegrees, const Vector3& v) {
+    return IsZeroRotation(eulerDegrees) ? v : RotateByNonZeroEuler(eulerDegrees, v);
+}
+inline Vector3 InverseRotateByEuler(const Vector3& eulerDegrees, const Vector3& v) {
+    return IsZeroRotation(eulerDegrees) ? v : InverseRotateByNonZeroEuler(eulerDegrees, v);
+}
+
+// InverseRotateByEuler with the cosines and sines of the last angles kept: a
+// camera turns many points a frame by the same angles.  Gives what
+// InverseRotateByEuler gives; angles that differ from the last ones in any bit
+// are worked out anew.
+class InverseEulerRotation {
+public:
+    Vector3 Apply(const Vector3& eulerDegrees, const Vector3& v);
+
+private:
+    bool m_worked = false;
+    std::array<std::uint32_t, 3> m_angles{};
+    std::array<float, 6> m_turns{};  // cos and sin of -y, -x and -z, in the order they turn
+};
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -54,9 +54,15 @@ void SceneObject::RefreshActivation() {
         return true;
     });
     if (changed.empty()) return;
-    m_runtime->MarkTreeChanged();
+    if (std::any_of(changed.begin(), changed.end(), [](const SceneObject* o) { return o->HasPassComponent(); }))
+        m_runtime->MarkTreeChanged();
     for (SceneObject* o : changed)
         for (std::size_t i = 0; i < o->m_components.size(); ++i) m_runtime->SyncComponent(*o->m_components[i]);
+}
+
+bool SceneObject::HasPassComponent() const {
+    return std::any_of(m_components.begin(), m_components.end(),
+                       [](const std::unique_ptr<Component>& c) { return c->m_passes.any(); });
 }
 
 SceneObject* SceneObject::CreateChild(std::string name) {
@@ -67,7 +73,7 @@ SceneObject* SceneObject::CreateChild(std::string name) {
     raw->m_destroyPending = m_destroyPending;  // made under a dying object: it goes too
     m_children.push_back(std::move(child));
     m_childView.push_back(raw);
-    m_runtime->MarkTreeChanged();
+    // A new object has no components yet: the pass lists stay as they are.
     return raw;
 }
 
@@ -158,6 +164,7 @@ Vector3 SceneObject::InverseTransformPoint(const Vector3& world) const {
     const Transform& t = m_transform;
     p = InverseRotateByEuler(t.localEulerAngles, p - t.localPosition);
     const Vector3& s = t.localScale;
+    if (s == Vector3::One()) return p;  // what the division by one gives
     return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0, s.z != 0 ? p.z / s.z : 0};
 }
 
@@ -209,7 +216,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     c->m_object = this;
     c->m_destroyPending = m_destroyPending;
     m_components.push_back(std::move(component));
-    m_runtime->MarkTreeChanged();
+    if (c->m_passes.any()) m_runtime->MarkTreeChanged();
     c->m_awoken = true;
     m_runtime->Guarded("Awake", c, [c] { c->Awake(); });
     m_runtime->SyncComponent(*c);

@@ -138,6 +138,8 @@ private:
     bool DeliverMessage(std::string_view method, const MessageArg& arg);
     // Recomputes activeInHierarchy below this object and delivers OnEnable/OnDisable.
     void RefreshActivation();
+    // Whether a component of this object takes part in a frame pass (is in the runtime's pass lists).
+    bool HasPassComponent() const;
     void MarkDestroyPending();
     // Depth first, parents before children, in child order; `visit` returns whether
     // to go below the object.  `stack` is scratch space (kept to spare allocations).

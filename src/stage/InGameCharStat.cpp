@@ -129,7 +129,15 @@ void InGameCharStat::Init(Heron* _Unit, InGameCharStatOpenType _Type) {
 }
 
 void InGameCharStat::SetExpBar(float exp) {
-    if (m_ExpBar) m_ExpBar->SetValue(SafeGauge(CharacterManager::GetExpGauge(static_cast<int>(exp))));
+    if (m_ExpBar == nullptr) return;
+    m_ExpBarExp = static_cast<int>(exp);
+    m_ExpBar->SetValue(SafeGauge(CharacterManager::GetExpGauge(m_ExpBarExp)));
+    m_ExpBarValue = m_ExpBar->value();
+}
+
+void InGameCharStat::FollowExpBar(float exp) {
+    if (m_ExpBar != nullptr && static_cast<int>(exp) == m_ExpBarExp && m_ExpBar->value() == m_ExpBarValue) return;
+    SetExpBar(exp);
 }
 
 void InGameCharStat::ShowGetExp(int _Exp) {
@@ -199,7 +207,7 @@ void InGameCharStat::UpdateResultWindowType() {
             ShowLevelUp();
         }
     }
-    SetExpBar(m_DisplayExp);
+    FollowExpBar(m_DisplayExp);
 }
 
 }  // namespace game

@@ -75,6 +75,12 @@ private:
     void UpdateStageType();
     void UpdateResultWindowType();
     void SetExpBar(float exp);
+    // SetExpBar, unless the bar still holds what it was given for the same
+    // whole exp (each reading searches the level table).
+    void FollowExpBar(float exp);
+
+    int m_ExpBarExp = 0;        // the whole exp the bar was last given
+    float m_ExpBarValue = -1;   // and the value it then took (a bar never holds -1)
 };
 
 }  // namespace game

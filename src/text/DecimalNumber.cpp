@@ -1,5 +1,6 @@
 #include "text/DecimalNumber.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +78,80 @@ bool TailIsHalf(const char* text, int position) {
 
 }  // namespace
 
+namespace {
+
+using Wide = unsigned __int128;
+
+// 10^k for k = 0..38, the powers a 128-bit integer holds.
+constexpr int kMaxWidePower = 38;
+Wide PowerOfTen(int k) {
+    Wide power = 1;
+    for (int i = 0; i < k; ++i) power *= 10;
+    return power;
+}
+
+// The first `precision` significant digits of a positive finite value and its
+// scale, rounded half away from zero on the exact binary value, worked out in
+// 128-bit integers: value x 10^(precision - scale) = N / Q exactly, the digits
+// are N / Q and the remainder tells the rounding.  False where N or Q would not
+// fit (very large or very small values); the digit text of printf takes those.
+bool ReadExactly(double magnitude, int precision, DecimalNumber& number) {
+    constexpr int kMaxExactPrecision = 19;  // the digits fit a 64-bit integer
+    if (precision > kMaxExactPrecision) return false;
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    int exponent = binaryExponent - 53;  // magnitude = mantissa x 2^exponent exactly
+    while ((mantissa & 1) == 0 && exponent < 0) {
+        mantissa >>= 1;
+        ++exponent;
+    }
+    int scale = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int shift = precision - scale;  // the decimal shift that leaves `precision` integer digits
+        if (shift > kMaxWidePower || -shift > kMaxWidePower || exponent > 126 || -exponent > 126) return false;
+        Wide numerator = mantissa;
+        if (shift > 0 && __builtin_mul_overflow(numerator, PowerOfTen(shift), &numerator)) return false;
+        if (exponent > 0) {
+            if (numerator >> (127 - exponent) != 0) return false;
+            numerator <<= exponent;
+        }
+        Wide denominator = shift < 0 ? PowerOfTen(-shift) : 1;
+        if (exponent < 0 && __builtin_mul_overflow(denominator, Wide{1} << -exponent, &denominator)) return false;
+        const Wide kept = numerator / denominator;
+        if (kept >= PowerOfTen(precision)) {
+            ++scale;  // the estimate of the scale was one short
+            continue;
+        }
+        if (kept < PowerOfTen(precision - 1)) {
+            --scale;
+            continue;
+        }
+        const Wide remainder = numerator % denominator;
+        char digits[24];
+        char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(kept)).ptr;
+        number.digits.assign(digits, end);
+        number.scale = scale;
+        if (remainder >= denominator - remainder) CarryOne(number);  // half or more
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 DecimalNumber DecimalNumber::FromReal(double value, int precision) {
+    if (precision < 1) precision = 1;
+    if (precision > 40) precision = 40;
+    if (value == 0 || !std::isfinite(value)) return DecimalNumber{};
+    DecimalNumber number;
+    if (!ReadExactly(std::fabs(value), precision, number)) return FromRealByDigitText(value, precision);
+    number.negative = value < 0;
+    TrimTrailingZeros(number);
+    return number;
+}
+
+DecimalNumber DecimalNumber::FromRealByDigitText(double value, int precision) {
     DecimalNumber number;
     if (precision < 1) precision = 1;
     if (precision > 40) precision = 40;

@@ -19,6 +19,9 @@ struct DecimalNumber {
     // `value` must be finite; precision is the count of significant digits kept
     // (correctly rounded from the binary value).
     static DecimalNumber FromReal(double value, int precision);
+    // The same by way of printf's digit text, for any finite value; FromReal
+    // takes it where 128-bit integers cannot hold the value's exact digits.
+    static DecimalNumber FromRealByDigitText(double value, int precision);
 
     bool IsZero() const { return digits.empty(); }
     // Keeps `count` significant digits, rounding half away from zero.  A count of

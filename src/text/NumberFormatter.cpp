@@ -50,15 +50,14 @@ void AppendExponent(std::string& out, int exponent, char expChar, std::size_t mi
     out += digits;
 }
 
-std::string Grouped(const std::string& digits) {
-    std::string out;
+// Appends the digits with a ',' between each group of three from the right.
+void AppendGrouped(std::string& out, std::string_view digits) {
     const std::size_t size = digits.size();
     for (std::size_t i = 0; i < size; ++i) {
         out += digits[i];
         const std::size_t remaining = size - 1 - i;
         if (remaining > 0 && remaining % 3 == 0) out += ',';
     }
-    return out;
 }
 
 std::string FixedText(const DecimalNumber& n, int decimals, bool grouped) {
@@ -69,7 +68,8 @@ std::string FixedText(const DecimalNumber& n, int decimals, bool grouped) {
         integerPart = "0";
     }
     std::string out = n.negative ? "-" : "";
-    out += grouped ? Grouped(integerPart) : integerPart;
+    if (grouped) AppendGrouped(out, integerPart);
+    else out += integerPart;
     if (decimals > 0) {
         out += '.';
         for (int j = 0; j < decimals; ++j) out += n.DigitAt(n.scale + j);
@@ -366,6 +366,32 @@ std::string EmitCustom(std::string_view section, const CustomLayout& layout, con
     return out;
 }
 
+// The formats labels use most on integers, written straight from the value's
+// digits: the default text (no spec, or "G" without a precision: an integer
+// type never has more digits than its default precision), "N0", and custom
+// formats of '0' placeholders only ("00").  The general path gives the same
+// texts by way of a decimal number; null for every other case.
+std::optional<std::string> PlainIntegerText(const Value& v, std::string_view spec) {
+    if (!IsInteger(v)) return std::nullopt;
+    const bool byDefault = spec.empty() || spec == "G" || spec == "g";
+    const bool grouped = spec == "N0" || spec == "n0";
+    const bool padded = !spec.empty() && spec.find_first_not_of('0') == std::string_view::npos;
+    if (!byDefault && !grouped && !padded) return std::nullopt;
+    const bool negative = v.kind == Kind::Signed && v.signedValue < 0;
+    const std::uint64_t magnitude = v.kind == Kind::Unsigned ? v.unsignedValue
+                                    : negative ? 0 - static_cast<std::uint64_t>(v.signedValue)
+                                               : static_cast<std::uint64_t>(v.signedValue);
+    char digits[24];
+    const std::size_t count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    if (byDefault && count > static_cast<std::size_t>(IntegerTypeDigits(v))) return std::nullopt;
+    std::string out;
+    if (negative) out += '-';
+    if (padded && spec.size() > count) out.append(spec.size() - count, '0');
+    if (grouped) AppendGrouped(out, {digits, count});
+    else out.append(digits, count);
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> NumberFormatter::FormatCustom(const Value& value, std::string_view format) {
@@ -464,6 +490,7 @@ std::optional<std::string> NumberFormatter::FormatStandard(const Value& value, c
 }
 
 std::optional<std::string> NumberFormatter::Format(const Value& value, std::string_view spec) {
+    if (std::optional<std::string> plain = PlainIntegerText(value, spec)) return plain;
     if (spec.empty()) return FormatStandard(value, 'G', -1);
     const char first = spec[0];
     const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');

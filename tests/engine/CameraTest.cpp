@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "EngineTestFixture.h"
 #include "engine/BoxCollider.h"
 #include "engine/SceneObject.h"
@@ -48,6 +52,45 @@ TEST_F(CameraTest, PerspectiveRoundTripsAndTurnsWithItsObject) {
     Camera* straight = MakeCamera(false, {0, 0, 0});
     straight->fieldOfView = 90;
     ExpectNear(straight->WorldToViewportPoint({0, 10, 10}), {0.5f, 1, 10});
+}
+
+TEST_F(CameraTest, AChangedFieldOfViewTakesEffectAtOnce) {
+    Camera* cam = MakeCamera(false, {0, 0, 0});
+    cam->fieldOfView = 90;
+    ExpectNear(cam->WorldToViewportPoint({0, 10, 10}), {0.5f, 1, 10});
+    cam->fieldOfView = 60;
+    const float halfHeight = 10 * std::tan(30 * 3.14159265f / 180);
+    ExpectNear(cam->WorldToViewportPoint({0, halfHeight, 10}), {0.5f, 1, 10});
+    ExpectNear(cam->ViewportToWorldPoint({0.5f, 1, 10}), {0, halfHeight, 10});
+    cam->fieldOfView = 90;
+    ExpectNear(cam->ViewportToWorldPoint({0.5f, 1, 10}), {0, 10, 10});
+}
+
+// The kept turn gives InverseRotateByEuler's vectors bit for bit, and follows
+// every change of the angles, down to the sign of a zero.
+TEST(InverseEulerRotationTest, GivesWhatInverseRotateByEulerGivesAsTheAnglesChange) {
+    InverseEulerRotation turn;
+    const Vector3 angles[] = {{5.6f, 37.22f, 0}, {5.6f, 37.22f, 0}, {0, 0, 0}, {-30, 0, 90}, {0, 0, -0.0f}, {0, -0.0f, 1e-3f},
+                              {5.6f, 37.22f, 0}, {359, -720, 45.5f}};
+    const Vector3 points[] = {{1, 2, 3}, {-0.0f, 0, -4}, {1e6f, -3e-5f, 7}};
+    for (const Vector3& e : angles)
+        for (const Vector3& p : points) {
+            const Vector3 kept = turn.Apply(e, p);
+            const Vector3 fresh = InverseRotateByEuler(e, p);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.x), std::bit_cast<std::uint32_t>(fresh.x));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.y), std::bit_cast<std::uint32_t>(fresh.y));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.z), std::bit_cast<std::uint32_t>(fresh.z));
+        }
+}
+
+TEST_F(CameraTest, ATurnedCameraSeesPointsByItsNewAnglesAtOnce) {
+    Camera* cam = MakeCamera(false, {1, 2, 3}, {20, 30, 0});
+    const Vector3 point{4, -2, 12};
+    const Vector3 before = cam->WorldToViewportPoint(point);
+    cam->gameObject().transform().localEulerAngles = {5.6f, 37.22f, 0};
+    Camera* fresh = MakeCamera(false, {1, 2, 3}, {5.6f, 37.22f, 0});
+    EXPECT_EQ(cam->WorldToViewportPoint(point), fresh->WorldToViewportPoint(point));
+    EXPECT_NE(cam->WorldToViewportPoint(point), before);
 }
 
 TEST_F(CameraTest, ACameraTurnedToAPointSeesItAtTheCentreUprightUnderATurnedParent) {

@@ -123,6 +123,35 @@ TEST_F(RuntimeTest, EachPassReachesTheClassesThatTakePartInItInSceneOrder) {
                                 "b LateUpdate", "c LateUpdate"}));
 }
 
+TEST_F(RuntimeTest, PassListsFollowActivationAndNewComponentsInSceneOrder) {
+    SceneObject* first = runtime.CreateObject("first");
+    first->AddComponent<UpdateOnly>(&journal, "a");
+    SceneObject* plain = first->CreateChild("plain");  // its component takes no pass
+    plain->AddComponent<Victim>(&journal);
+    runtime.CreateObject("second")->AddComponent<UpdateOnly>(&journal, "c");
+    Frame();
+    plain->SetActive(false);
+    first->SetActive(false);
+    journal.clear();
+    Frame(0.01);
+    EXPECT_EQ(journal, (Journal{"c Update"}));
+
+    first->SetActive(true);
+    plain->SetActive(true);
+    // A child made between frames and given a pass component afterwards runs in its scene place.
+    first->CreateChild("late")->AddComponent<UpdateOnly>(&journal, "b");
+    journal.clear();
+    Frame(0.01);
+    EXPECT_EQ(journal, (Journal{"a Update", "b Update", "c Update"}));
+
+    // A plain object coming and going leaves the passes as they are.
+    plain->SetActive(false);
+    plain->SetActive(true);
+    journal.clear();
+    Frame(0.01);
+    EXPECT_EQ(journal, (Journal{"a Update", "b Update", "c Update"}));
+}
+
 TEST_F(RuntimeTest, FirstFrameStartsBeforeUpdate) {
     runtime.CreateObject("recorder")->AddComponent<PhaseRecorder>(&journal);
     journal.clear();

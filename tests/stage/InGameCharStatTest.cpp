@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "data/CharacterManager.h"
@@ -109,6 +110,29 @@ TEST_F(InGameCharStatResultTest, TheExperienceMovesASecondAfterTheResultOpensAnd
     EXPECT_EQ(card().m_LevelLabel->text(), text::Format("Lv.{0}", startLevel + 3));
     EXPECT_GE(banners, 1);
     EXPECT_TRUE(bannerWasShown);
+    result().CloseWindow();
+}
+
+TEST_F(InGameCharStatResultTest, TheExperienceBarShowsTheEasedExperienceEveryFrameOfTheResult) {
+    const int before = hero->m_CurExp;
+    const CharLevelTable* next = Main::m_GameTableManager->Find_LVT_Table(CharacterManager::GetLevel(before) + 1);
+    ASSERT_NE(next, nullptr);
+    battle().m_ClientStageStartInfo.m_isClear = 0;
+    battle().m_ClientStageStartInfo.m_ExpValue = next->m_iMinExp - before + next->m_iNextLevelNeedExp / 2;
+    result().OpenWindow();
+    const auto gaugeOfShownExp = [this] {
+        return std::clamp(CharacterManager::GetExpGauge(static_cast<int>(card().m_DisplayExp)), 0.0f, 1.0f);
+    };
+    for (int frame = 0; frame < 150; ++frame) {
+        client.Step();
+        ASSERT_FLOAT_EQ(card().m_ExpBar->value(), gaugeOfShownExp()) << frame;
+    }
+    ASSERT_FLOAT_EQ(card().m_DisplayExp, static_cast<float>(hero->m_CurExp));
+    // Once the experience has arrived, a bar moved by something else is put back the next frame.
+    card().m_ExpBar->SetValue(0);
+    client.Step();
+    EXPECT_FLOAT_EQ(card().m_ExpBar->value(), gaugeOfShownExp());
+    EXPECT_NEAR(card().m_ExpBar->value(), 0.5f, 0.01f);
     result().CloseWindow();
 }
 

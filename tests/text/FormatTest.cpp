@@ -214,3 +214,32 @@ TEST(FormatTest, FloatArgumentPrintsItsOwnShortText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The integer formats labels use most ("{0}", "{0:N0}", "{0:00}") are written
+// straight from the digits; the texts are those of the general path.
+TEST(FormatTest, CommonIntegerFormatsGiveTheGeneralTexts) {
+    const struct {
+        const char* format;
+        std::vector<text::FormatArg> args;
+        const char* expected;
+    } cases[] = {
+        {"{0}", {std::numeric_limits<std::int64_t>::min()}, "-9223372036854775808"},
+        {"{0}", {std::numeric_limits<std::uint64_t>::max()}, "18446744073709551615"},
+        {"{0:G}|{0:g}", {std::numeric_limits<std::int32_t>::min()}, "-2147483648|-2147483648"},
+        {"{0}", {0}, "0"},
+        {"{0:n0}", {-1000000}, "-1,000,000"},
+        {"{0:N0}", {std::numeric_limits<std::uint32_t>::max()}, "4,294,967,295"},
+        {"{0:0}", {0}, "0"},
+        {"{0:0}", {std::numeric_limits<std::int64_t>::min()}, "-9223372036854775808"},
+        {"{0:00}", {std::numeric_limits<std::uint64_t>::max()}, "18446744073709551615"},
+        {"{0:000000000000000000000000}", {-12}, "-000000000000000000000012"},
+        // a placeholder format that is not zeros only keeps the general path
+        {"{0:#0}", {5}, "5"},
+        {"{0:00;(00)}", {-5}, "(05)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::FormatArgs(c.format, c.args), c.expected) << c.format;
+}
+
+}  // namespace
