@@ -117,13 +117,19 @@ void RoadLog::ReportMessageBox() {
     const bool shown = box != nullptr && box->isShow;
     if (!shown) {
         m_boxShown = false;
+        m_boxSource.clear();
         m_boxText.clear();
         return;
     }
-    const std::string text = box->m_Exp != nullptr ? box->m_Exp->PlainText() : box->m_CurWindowInfo.exp;
+    // The box's text as set, and its plain form only when that changed: a box
+    // stays shown for many frames.
+    const std::string& source = box->m_Exp != nullptr ? box->m_Exp->text() : box->m_CurWindowInfo.exp;
+    if (m_boxShown && source == m_boxSource) return;
+    m_boxSource.assign(source);
+    std::string text = box->m_Exp != nullptr ? box->m_Exp->PlainText() : source;
     if (!m_boxShown || text != m_boxText) Emit({"message box: ", text::Replace(text, "\n", " / ")});
     m_boxShown = true;
-    m_boxText = text;
+    m_boxText = std::move(text);
 }
 
 }  // namespace game

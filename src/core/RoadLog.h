@@ -68,7 +68,8 @@ private:
     std::size_t m_openCount = 0;
     std::vector<const std::string*> m_nowOpen;  // sorted
     bool m_boxShown = false;
-    std::string m_boxText;
+    std::string m_boxSource;  // the shown box's text as set, tags and all
+    std::string m_boxText;    // its plain form, as last reported
 };
 
 }  // namespace game

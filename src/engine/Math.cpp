@@ -8,14 +8,18 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
-struct AxisTurn {
-    float c, s;
-};
+using AxisTurn = InverseEulerRotation::AxisTurn;
 AxisTurn TurnOf(float degrees) { return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)}; }
 
 Vector3 RotateX(const Vector3& v, AxisTurn t) { return {v.x, v.y * t.c - v.z * t.s, v.y * t.s + v.z * t.c}; }
 Vector3 RotateY(const Vector3& v, AxisTurn t) { return {v.x * t.c + v.z * t.s, v.y, -v.x * t.s + v.z * t.c}; }
 Vector3 RotateZ(const Vector3& v, AxisTurn t) { return {v.x * t.c - v.y * t.s, v.x * t.s + v.y * t.c, v.z}; }
+
+// The turns that undo a rotation by Euler angles: about y, then x, then z, each by minus its angle.
+InverseEulerRotation::Turns InverseTurnsOf(const Vector3& e) { return {TurnOf(-e.y), TurnOf(-e.x), TurnOf(-e.z)}; }
+Vector3 TurnBack(const InverseEulerRotation::Turns& t, const Vector3& v) {
+    return RotateZ(RotateX(RotateY(v, t.y), t.x), t.z);
+}
 
 }  // namespace
 
@@ -23,21 +27,18 @@ Vector3 RotateByNonZeroEuler(const Vector3& e, const Vector3& v) {
     return RotateY(RotateX(RotateZ(v, TurnOf(e.z)), TurnOf(e.x)), TurnOf(e.y));
 }
 
-Vector3 InverseRotateByNonZeroEuler(const Vector3& e, const Vector3& v) {
-    return RotateZ(RotateX(RotateY(v, TurnOf(-e.y)), TurnOf(-e.x)), TurnOf(-e.z));
-}
+Vector3 InverseRotateByNonZeroEuler(const Vector3& e, const Vector3& v) { return TurnBack(InverseTurnsOf(e), v); }
 
 Vector3 InverseEulerRotation::Apply(const Vector3& e, const Vector3& v) {
     if (IsZeroRotation(e)) return v;
     const std::array<std::uint32_t, 3> angles{std::bit_cast<std::uint32_t>(e.x), std::bit_cast<std::uint32_t>(e.y),
                                               std::bit_cast<std::uint32_t>(e.z)};
     if (!m_worked || angles != m_angles) {
-        const AxisTurn y = TurnOf(-e.y), x = TurnOf(-e.x), z = TurnOf(-e.z);
-        m_turns = {y.c, y.s, x.c, x.s, z.c, z.s};
+        m_turns = InverseTurnsOf(e);
         m_angles = angles;
         m_worked = true;
     }
-    return RotateZ(RotateX(RotateY(v, {m_turns[0], m_turns[1]}), {m_turns[2], m_turns[3]}), {m_turns[4], m_turns[5]});
+    return TurnBack(m_turns, v);
 }
 
 }  // namespace engine

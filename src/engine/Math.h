@@ -71,12 +71,19 @@ inline Vector3 InverseRotateByEuler(const Vector3& eulerDegrees, const Vector3& 
 // are worked out anew.
 class InverseEulerRotation {
 public:
+    struct AxisTurn {
+        float c = 1, s = 0;  // the cosine and sine of the angle turned by
+    };
+    struct Turns {
+        AxisTurn y, x, z;  // of -y, -x and -z, in the order they turn
+    };
+
     Vector3 Apply(const Vector3& eulerDegrees, const Vector3& v);
 
 private:
     bool m_worked = false;
     std::array<std::uint32_t, 3> m_angles{};
-    std::array<float, 6> m_turns{};  // cos and sin of -y, -x and -z, in the order they turn
+    Turns m_turns;
 };
 
 struct Color {

@@ -76,10 +76,6 @@ bool TailIsHalf(const char* text, int position) {
     return index > position;
 }
 
-}  // namespace
-
-namespace {
-
 using Wide = unsigned __int128;
 
 // 10^k for k = 0..38, the powers a 128-bit integer holds.

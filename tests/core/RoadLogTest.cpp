@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/Main.h"
+#include "ui/MessageBoxManager.h"
 #include "ui/WindowBase.h"
+#include "widgets/Label.h"
 #include "widgets/FrameDriver.h"
 
 namespace game {
@@ -53,6 +55,30 @@ TEST_F(RoadLogTest, KeepsTheLatestLinesOnly) {
     EXPECT_EQ(kept.front(), "line 7");
     EXPECT_EQ(kept.back(), "line " + std::to_string(said - 1));
     EXPECT_EQ(printed.size(), said);
+}
+
+// A shown box is told once, by its plain text, and again only when that text
+// changes; a change of its colour tags alone is not news.  Shown anew after
+// closing, it is told again.
+TEST_F(RoadLogTest, TellsAMessageBoxOncePerPlainText) {
+    engine::SceneObject* object = scene.runtime.CreateObject("MessageBox");
+    auto* box = object->AddComponent<MessageBoxManager>();
+    box->m_Exp = object->CreateChild("Exp")->AddComponent<widgets::Label>();
+    Main::m_MessageBoxManager = box;
+    const auto show = [&](const std::string& text) {
+        box->m_Exp->SetText(text);
+        box->isShow = true;
+        road.Observe(scene.runtime);
+    };
+    show("[ff0000]Not enough gold[-]");
+    road.Observe(scene.runtime);
+    show("[00ff00]Not enough gold[-]");
+    show("Gold\nneeded");
+    box->isShow = false;
+    road.Observe(scene.runtime);
+    show("Gold\nneeded");
+    EXPECT_EQ(printed, (std::vector<std::string>{"message box: Not enough gold", "message box: Gold / needed",
+                                                 "message box: Gold / needed"}));
 }
 
 }  // namespace
