@@ -21,7 +21,13 @@
 // allocations per frame after the second stage, frames with a request in
 // flight (sent, awaited, or answered by its task) left out (aim 0), and
 // beside it what the frames answering a request allocate.  The closing
-// benchmark, BM_Aims, sets each figure beside its pair and its aim.
+// benchmark, BM_Aims, sets each figure beside its pair and its aim.  The heap
+// is read once the result shows and no request is in flight.
+//
+// BENCH_ALLOCATION_STACKS=counted prints the call stack of each allocation
+// of a counted frame; =live those of the allocations made in the stages'
+// frames after the second stage that are still alive at the end (see
+// support/AllocationStacks.h).
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -93,6 +99,11 @@ public:
         game::Main::ResetRegistry();
         devserver::DevServerSettings serverSettings;
         serverSettings.keyText = kKey;
+        // The client's requests are few and short: one worker serves them as
+        // four would.  Each further worker is one more thread whose allocator
+        // cache fills slowly over the stages and moves the heap figure (some
+        // 40 KB over 200 stages with four), noise of the fixture, not the client.
+        serverSettings.threads = 1;
         m_server = std::make_unique<devserver::DevServer>(serverSettings);
         m_server->Start();
         m_game.Install(*m_server);
@@ -120,6 +131,7 @@ public:
         const bool answering = m_requestInLastFrame;
         const bool quiet = m_scene->http().PendingCount() == 0;
         const long long allocationsBefore = benchsupport::AllocationCounter::Count();
+        if (m_countAllocations) benchsupport::AllocationStacks::OpenWindow();
         const auto start = std::chrono::steady_clock::now();
         m_runtime->Step();
         m_frameTime += std::chrono::steady_clock::now() - start;
@@ -130,7 +142,13 @@ public:
         if (!m_countAllocations) return;
         // A frame with a request in flight (sent, awaited or answered) is left out;
         // what the answering frames allocate is reported on its own.
-        if (quiet && quietAfter && !answering) {
+        const bool counted = quiet && quietAfter && !answering;
+        if (counted && made > 0) {
+            benchsupport::AllocationStacks::KeepWindow();
+        } else {
+            benchsupport::AllocationStacks::DropWindow();
+        }
+        if (counted) {
             m_countedAllocations += made;
             ++m_countedFrames;
             if (made > 0) ++m_allocatingFrames;
@@ -139,6 +157,9 @@ public:
             ++m_answeringFrames;
         }
     }
+
+    // No request in flight, nor answered in the last frame.
+    bool Quiet() const { return m_scene->http().PendingCount() == 0 && !m_requestInLastFrame; }
 
     bool StepUntil(const std::function<bool()>& condition) {
         for (int i = 0; i < kFrameLimit; ++i) {
@@ -241,6 +262,12 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
             state.SkipWithError("a stage did not reach its result");
             return;
         }
+        // The heap is read between requests: the buffers of one in flight
+        // (such as the chat's periodic poll) are not the client's growth.
+        if (!client.StepUntil([&client] { return client.Quiet(); })) {
+            state.SkipWithError("a request did not end");
+            return;
+        }
         // The in-process server's request log and the headless audio's list of
         // what played are records for tests, not the client's state: they are
         // emptied so they do not weigh on the heap.
@@ -284,6 +311,7 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
                                             static_cast<double>(client.m_answeringFrames);
     state.counters["startstage_requests"] = static_cast<double>(startRequests);
     if (withPrinter) {
+        benchsupport::AllocationStacks::Print();
         Figures().framePrinterUs = client.MeanFrameMicroseconds();
         Figures().heapGrowthBytes = heapGrowth;
         Figures().liveBytesGrowth = liveBytesGrowth;

@@ -5,12 +5,15 @@
 // thread adds one to the count.  It also keeps the bytes the live allocations
 // hold (their usable size), a heap figure that, unlike the allocator's own
 // statistics, does not move as the allocator's per-thread caches fill.
+// Where the allocations come from is shown by AllocationStacks, on request.
 
 #include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "support/AllocationStacks.h"
 
 namespace benchsupport {
 
@@ -22,12 +25,14 @@ public:
     static void* Allocate(std::size_t size) noexcept {
         s_count.fetch_add(1, std::memory_order_relaxed);
         void* p = std::malloc(size == 0 ? 1 : size);
+        AllocationStacks::Record(p, size);
         if (p) s_liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
         return p;
     }
     // The release every replaced operator delete makes.
     static void Release(void* p) noexcept {
         if (p) s_liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+        AllocationStacks::Forget(p);
         std::free(p);
     }
 

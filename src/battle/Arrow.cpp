@@ -42,6 +42,11 @@ bool BossMarker(engine::Vector3& out) {
 
 }  // namespace
 
+Arrow::Arrow() {
+    m_AlreadySendDamage.reserve(kTakenUnitsRoom);
+    m_NearUnits.reserve(kNearUnitsRoom);
+}
+
 void Arrow::Enable() {
     m_Enable = true;
     m_AlreadySendDamage.clear();

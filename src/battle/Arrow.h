@@ -5,6 +5,7 @@
 // unit, to the units near it, or to every unit it passes.  Stepped by the
 // ArrowManager at the engine's fixed rate.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ class Heron;
 
 class Arrow {
 public:
+    // Room for every unit an area search can find: a full battle fields four
+    // ally groups of four heroes and a princess against a monster group (the
+    // largest of the tables holds 14), all alive at once at most.
+    static constexpr std::size_t kNearUnitsRoom = 40;
+    // Room for the units one piercing or multi-target shot takes.
+    static constexpr std::size_t kTakenUnitsRoom = 8;
+
+    // Built with the room of its lists, so firing it never allocates.
+    Arrow();
+
     bool m_Enable = false;
     std::string m_ResourceName;
     bool m_isDie = false;

@@ -11,6 +11,12 @@
 
 namespace game {
 
+void ArrowManager::Awake() {
+    m_ArrowList.reserve(kArrowsAhead);
+    m_ArrowsAhead.Build(kArrowsAhead);
+    m_MissingResources.reserve(kReportedResourcesRoom);
+}
+
 Arrow* ArrowManager::CreateArrow(const AttackData& _Data) {
     if (_Data.m_pSKT == nullptr) return nullptr;
     Arrow* arrow = GetEmpty(_Data.m_pSKT->m_ArrowEffectName);
@@ -31,9 +37,8 @@ Arrow* ArrowManager::GetEmpty(std::string_view _ResourceName) {
         name = kEmptyArrow;
         if (Arrow* free = FindFree(name)) return free;
     }
-    Arrow& arrow = m_ArrowList.emplace_back();
+    Arrow& arrow = m_ArrowList.emplace_back(m_ArrowsAhead.Take());
     arrow.m_ResourceName = std::string(name);
-    arrow.m_AlreadySendDamage.reserve(8);
     return &arrow;
 }
 
@@ -43,6 +48,7 @@ void ArrowManager::ReportMissing(std::string_view _ResourceName) {
     if (std::find(m_MissingResources.begin(), m_MissingResources.end(), _ResourceName) != m_MissingResources.end())
         return;
     m_MissingResources.emplace_back(_ResourceName);
+    if (!runtime().log().Takes(engine::LogLevel::Debug)) return;
     runtime().log().Debug("projectile resource " + std::string(_ResourceName) + " missing: EmptyArrow flies instead");
 }
 

@@ -6,12 +6,13 @@
 // A projectile resource exists when the scene's resources have a prefab of
 // that name; any other name flies as the invisible "EmptyArrow" carrier.
 
-#include <deque>
+#include <boost/container/stable_vector.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "battle/Arrow.h"
+#include "battle/BuiltAhead.h"
 #include "engine/Component.h"
 
 namespace game {
@@ -20,7 +21,18 @@ class ArrowManager : public engine::Component {
 public:
     static constexpr const char* kEmptyArrow = "EmptyArrow";
 
-    std::deque<Arrow> m_ArrowList;  // the pool, creation order
+    // Projectiles a room has in flight at once, with a margin: the pool's
+    // room and the projectiles built ahead of it, so a battle that fires more
+    // at once than any before allocates nothing.
+    static constexpr std::size_t kArrowsAhead = 32;
+    // Resource names reported missing, at most, without a new allocation: the
+    // skill tables name a few dozen projectile resources.
+    static constexpr std::size_t kReportedResourcesRoom = 32;
+
+    // The pool, creation order; a projectile stays where it is as the pool grows.
+    boost::container::stable_vector<Arrow> m_ArrowList;
+
+    void Awake() override;
 
     // Fires a projectile for the attack; nothing without a skill row.
     Arrow* CreateArrow(const AttackData& _Data);
@@ -37,6 +49,7 @@ private:
     float FixedDeltaTime() const;
 
     std::vector<std::string> m_MissingResources;  // reported once each
+    BuiltAhead<Arrow> m_ArrowsAhead;              // not yet in the pool
 };
 
 }  // namespace game

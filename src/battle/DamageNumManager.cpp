@@ -4,6 +4,11 @@
 
 namespace game {
 
+void DamageNumManager::Awake() {
+    m_DamageNumList.reserve(kNumbersAhead);
+    m_NumbersAhead.Build(kNumbersAhead);
+}
+
 DamageNum* DamageNumManager::CreateDamageNum(const AttackData& _Data, Heron& _Heron) {
     DamageNum* number = GetEmptyDamageNum();
     number->initialize(_Data, _Heron);
@@ -16,7 +21,7 @@ DamageNum* DamageNumManager::GetEmptyDamageNum() {
         number.Enable();
         return &number;
     }
-    DamageNum& number = m_DamageNumList.emplace_back();
+    DamageNum& number = m_DamageNumList.emplace_back(m_NumbersAhead.Take());
     number.Enable();
     return &number;
 }

@@ -20,7 +20,7 @@ std::string Describe(const TaskState& task) {
 
 }  // namespace
 
-Scheduler::Scheduler(Runtime& runtime) : m_runtime(runtime) {}
+Scheduler::Scheduler(Runtime& runtime) : m_runtime(runtime) { BuildAhead(); }
 
 Scheduler::~Scheduler() { Shutdown(); }
 
@@ -405,6 +405,26 @@ std::shared_ptr<Scheduler::InvokeRecord> Scheduler::TakeInvokeRecord() {
         return record;
     }
     return std::make_shared<InvokeRecord>();
+}
+
+void Scheduler::BuildAhead() {
+    // The timed queues also hold the entries of stopped waits until they are compacted.
+    for (auto* queue : {&m_scaled, &m_realtime}) queue->reserve(2 * kWaitsAhead);
+    for (auto* list : {&m_dueScratch, &m_carryScratch}) list->reserve(kWaitsAhead);
+    for (auto* list : {&m_nextFrame, &m_nextFrameScratch, &m_endOfFrame, &m_endOfFrameScratch, &m_ready, &m_readyScratch})
+        list->reserve(kWaitsAhead);
+    m_predicates.reserve(kWaitsAhead);
+    m_predicateScratch.reserve(kWaitsAhead);
+    m_stopScratch.reserve(kWaitsAhead);
+    m_invokes.reserve(kSpareInvokeRecords);
+    m_spareInvokes.reserve(kSpareInvokeRecords);
+    m_invokeQueue.reserve(2 * kSpareInvokeRecords);
+    m_invokeDue.reserve(kSpareInvokeRecords);
+    m_invokeCarry.reserve(kSpareInvokeRecords);
+    while (m_spareInvokes.size() < kSpareInvokeRecords) m_spareInvokes.push_back(std::make_shared<InvokeRecord>());
+    // The states of as many tasks, made and let go: the task memory keeps their blocks.
+    std::vector<std::shared_ptr<TaskState>> states(kWaitsAhead);
+    for (auto& state : states) state = std::allocate_shared<TaskState>(TaskAllocator<TaskState>());
 }
 
 void Scheduler::KeepSpareInvokeRecord(std::shared_ptr<InvokeRecord> record) {

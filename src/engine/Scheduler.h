@@ -139,6 +139,12 @@ private:
     std::shared_ptr<InvokeRecord> TakeInvokeRecord();
     void KeepSpareInvokeRecord(std::shared_ptr<InvokeRecord> record);
     static constexpr std::size_t kSpareInvokeRecords = 64;
+    // Waits of each kind the lists hold without growing, made ahead.
+    static constexpr std::size_t kWaitsAhead = 64;
+    // Builds the spare delayed-call records and the room of every wait list
+    // ahead, so the first time more tasks or delayed calls wait at once than
+    // ever before allocates nothing.
+    void BuildAhead();
     static double Tolerance(double seconds);
     long frame() const;
 

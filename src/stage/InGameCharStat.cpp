@@ -21,6 +21,7 @@
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "widgets/Label.h"
+#include "widgets/ObjectLifetime.h"
 #include "widgets/Panel.h"
 #include "widgets/Slider.h"
 #include "widgets/Sprite.h"
@@ -62,6 +63,9 @@ InGameCharStat* InGameCharStat::Build(engine::SceneObject& cardObject, bool with
     card->m_DieRoot->SetActive(false);
     card->m_LevelUpPanel = cardObject.CreateChild("LevelUpPanel");
     card->m_LevelUpPanel->AddComponent<widgets::Panel>();
+    // The banner is tweened at every level-up: its lifetime token, which a
+    // tween takes, is made with it rather than at the first level-up of a battle.
+    widgets::ObjectLifetime::Of(*card->m_LevelUpPanel);
     card->m_LevelUpPanel->SetActive(false);
     card->m_GetExpValueLabel = cardObject.CreateChild("GetExpValueLabel")->AddComponent<widgets::Label>();
     card->m_GetExpValueLabel->gameObject().SetActive(false);

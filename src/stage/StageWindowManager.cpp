@@ -53,6 +53,10 @@ constexpr float kTrailingBarFall = 0.1f;
 constexpr float kBuffTextPopSeconds = 0.25f;
 constexpr float kBuffTextSeconds = 5.0f;
 constexpr float kBuffTextOpenLines = 20;
+// The target's HP label, "Lv.{0} ({1:N0}/{2:N0})", at its longest (a three-digit
+// level and two hit-point counts in the billions), so a stronger target's label
+// is drawn into the room it already has.
+constexpr std::size_t kHPLabelRoom = 48;
 constexpr int kBuffTextLines = 30;
 
 void SetActive(engine::SceneObject* object, bool active) {
@@ -214,6 +218,7 @@ void StageWindowManager::BindCards() {
     m_HPBar = ids->FindInID<widgets::Slider>(kHPBarId);
     m_HPBarWhiteLerp = ids->FindInID<widgets::Slider>(kHPBarWhiteLerpId);
     m_HPLabel = ids->FindInID<widgets::Label>(kHPLabelId);
+    if (m_HPLabel != nullptr) m_HPLabel->Reserve(kHPLabelRoom);
     if (m_MainPanel != nullptr) m_HeronHPGUIRoot = m_MainPanel->gameObject().Find(kHeronHPGUIRootName);
 }
 

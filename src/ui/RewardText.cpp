@@ -13,6 +13,7 @@ void RewardText::BuildLine(engine::SceneObject& object) {
     auto* line = object.AddComponent<RewardText>();
     line->m_MainPanel = panel;
     line->m_MessageLabel = object.CreateChild("Message")->AddComponent<widgets::Label>();
+    line->m_MessageLabel->Reserve(kMessageRoom);
 }
 
 void RewardText::initialize(std::string_view text) {

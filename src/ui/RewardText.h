@@ -5,6 +5,7 @@
 // then (disapear) shoots up a further 300 units in 0.5 s (quartic ease-in)
 // while its panel fades from 1 to 0, and is free again (Disable) at 3.5 s.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ public:
     static constexpr float kFadeHeight = 300;
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr const char* kPrefabName = "RewardText";
+    // Room of the message label, past the longest notice (a coloured name and
+    // a count in the billions, or a graded item's name): a line handed out
+    // again draws a longer notice into the room it has.
+    static constexpr std::size_t kMessageRoom = 96;
 
     bool m_Enable = false;                      // the line is in use
     widgets::Panel* m_MainPanel = nullptr;      // its alpha fades the whole line

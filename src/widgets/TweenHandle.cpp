@@ -41,8 +41,8 @@ TweenHandle& TweenHandle::SetIgnoreTimeScale(bool ignore) {
     return Edit([&](Tween& t) { t.ignoreTimeScale = ignore; });
 }
 
-TweenHandle& TweenHandle::SetName(std::string name) {
-    return Edit([&](Tween& t) { t.name = std::move(name); });
+TweenHandle& TweenHandle::SetName(std::string_view name) {
+    return Edit([&](Tween& t) { t.name.assign(name); });
 }
 
 TweenHandle& TweenHandle::SetFrom(float value) {
@@ -70,17 +70,17 @@ TweenHandle& TweenHandle::OnUpdate(std::function<void(float)> callback) {
     return Edit([&](Tween& t) { t.onUpdate = std::move(callback); });
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::string method) {
-    return Edit([&](Tween& t) { t.onUpdateMethod = std::move(method); });
+TweenHandle& TweenHandle::OnUpdate(std::string_view method) {
+    return Edit([&](Tween& t) { t.onUpdateMethod.assign(method); });
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
     return Edit([&](Tween& t) { t.onComplete = std::move(callback); });
 }
 
-TweenHandle& TweenHandle::OnComplete(std::string method, engine::MessageArg arg) {
+TweenHandle& TweenHandle::OnComplete(std::string_view method, engine::MessageArg arg) {
     return Edit([&](Tween& t) {
-        t.onCompleteMethod = std::move(method);
+        t.onCompleteMethod.assign(method);
         t.onCompleteArg = std::move(arg);
     });
 }

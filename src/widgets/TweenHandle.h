@@ -27,7 +27,8 @@ public:
     // Loop type; passes = the number of passes (0 = forever).
     TweenHandle& SetLoop(LoopType loop, int passes = 0);
     TweenHandle& SetIgnoreTimeScale(bool ignore);
-    TweenHandle& SetName(std::string name);
+    // Names are copied into the tween's own buffers, which a reused tween keeps.
+    TweenHandle& SetName(std::string_view name);
     // The start value, instead of the object's value when the first pass starts.
     TweenHandle& SetFrom(float value);
     TweenHandle& SetFrom(const engine::Vector3& value);
@@ -35,10 +36,10 @@ public:
 
     TweenHandle& OnUpdate(std::function<void(float)> callback);
     // Sends the method by name with the value (see Tween) to the callback target.
-    TweenHandle& OnUpdate(std::string method);
+    TweenHandle& OnUpdate(std::string_view method);
     TweenHandle& OnComplete(std::function<void()> callback);
     // Sends the method by name, with the argument if one is given, at the end.
-    TweenHandle& OnComplete(std::string method, engine::MessageArg arg = {});
+    TweenHandle& OnComplete(std::string_view method, engine::MessageArg arg = {});
     TweenHandle& SetCallbackTarget(engine::SceneObject* target);
 
     bool IsRunning() const;

@@ -7,6 +7,25 @@
 
 namespace widgets {
 
+namespace {
+
+// Makes the tween fresh for a new run; its name buffers keep their room.
+void Remake(Tween& tween, Tween::Kind kind, engine::SceneObject& object) {
+    std::string name = std::move(tween.name);
+    std::string updateMethod = std::move(tween.onUpdateMethod);
+    std::string completeMethod = std::move(tween.onCompleteMethod);
+    // A handle kept from the tween's last run must not reach the new one.
+    const std::uint64_t generation = tween.generation + 1;
+    tween = Tween(kind, object);
+    tween.generation = generation;
+    for (std::string* text : {&name, &updateMethod, &completeMethod}) text->clear();
+    tween.name = std::move(name);
+    tween.onUpdateMethod = std::move(updateMethod);
+    tween.onCompleteMethod = std::move(completeMethod);
+}
+
+}  // namespace
+
 TweenSystem& TweenSystem::Of(engine::Runtime& runtime) {
     engine::SceneObject& root = runtime.sceneRoot();
     for (engine::SceneObject* child : root.children())
@@ -19,6 +38,19 @@ TweenSystem& TweenSystem::Of(engine::Runtime& runtime) {
 
 void TweenSystem::Awake() {
     m_systemId = runtime().AddAnimationSystem([this](float scaled, float unscaled) { Step(scaled, unscaled); });
+    BuildSparesAhead();
+}
+
+void TweenSystem::BuildSparesAhead() {
+    m_tweens.reserve(kMaxSpare);
+    m_added.reserve(kMaxSpare);
+    m_spare.reserve(kMaxSpare);
+    // A spare is remade for its object when it is taken; until then it names the system's own.
+    while (m_spare.size() < kMaxSpare) {
+        auto spare = std::make_shared<Tween>(Tween::Kind::Value, gameObject());
+        for (std::string* text : {&spare->name, &spare->onUpdateMethod, &spare->onCompleteMethod}) text->reserve(kNameRoom);
+        m_spare.push_back(std::move(spare));
+    }
 }
 
 void TweenSystem::OnDestroy() {
@@ -33,10 +65,7 @@ std::shared_ptr<Tween> TweenSystem::Make(Tween::Kind kind, engine::SceneObject& 
     if (m_spare.empty()) return std::make_shared<Tween>(kind, object);
     std::shared_ptr<Tween> tween = std::move(m_spare.back());
     m_spare.pop_back();
-    // A handle kept from the tween's last run must not reach the new one.
-    const std::uint64_t generation = tween->generation + 1;
-    *tween = Tween(kind, object);
-    tween->generation = generation;
+    Remake(*tween, kind, object);
     return tween;
 }
 
@@ -82,7 +111,6 @@ void TweenSystem::Step(float scaledDelta, float unscaledDelta) {
         tween->Step(tween->ignoreTimeScale ? unscaledDelta : scaledDelta);
     }
     // Ended tweens leave; the ones nothing else holds are kept to be made again.
-    constexpr std::size_t kMaxSpare = 64;
     for (const std::shared_ptr<Tween>& t : m_tweens) {
         if (t->isRunning() || t.use_count() != 1 || m_spare.size() >= kMaxSpare) continue;
         // Callbacks may hold captured objects: they go now, not at reuse.

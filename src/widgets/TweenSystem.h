@@ -47,7 +47,16 @@ public:
 
     void Step(float scaledDelta, float unscaledDelta);
 
+    // The finished tweens kept for reuse, at most.
+    static constexpr std::size_t kMaxSpare = 64;
+    // Room of a spare's name and method names, longer than any the game gives.
+    static constexpr std::size_t kNameRoom = 32;
+
 private:
+    // Builds the spares and the room of the lists ahead, so a battle that
+    // first runs more tweens at once than any before allocates nothing.
+    void BuildSparesAhead();
+
     std::vector<std::shared_ptr<Tween>> m_tweens;
     std::vector<std::shared_ptr<Tween>> m_added;
     std::vector<std::shared_ptr<Tween>> m_spare;  // finished, ready to be made again

@@ -315,6 +315,20 @@ TEST_F(TweensTest, AHandleKeptFromAFinishedTweenDoesNotReachTheTweenThatReusesIt
     EXPECT_NEAR(other->transform().localPosition.y, 1.0f, 1e-3f);
 }
 
+TEST_F(TweensTest, ATweenReusedFromTheSparesKeepsNoNameNorMethodOfItsLastRun) {
+    Tweens::Value(*object, 0, 1, 0.1f).SetName("pulse").OnUpdate("Float").OnComplete("A");
+    scene.Frames(5, 0.05);
+    ASSERT_EQ(recorder->calls.back(), "A");
+    recorder->calls.clear();
+    // The next tween takes the finished one's place among the spares.
+    TweenHandle fresh = Tweens::Value(*object, 0, 1, 0.2f);
+    TweenSystem::Of(scene.runtime).Stop(*object, false, "pulse");
+    EXPECT_TRUE(fresh.IsRunning());
+    scene.Frames(6, 0.05);
+    EXPECT_FALSE(fresh.IsRunning());
+    EXPECT_TRUE(recorder->calls.empty());
+}
+
 TEST_F(TweensTest, StoppingAnObjectsTweensReachesItsChildrenOnlyWhenAsked) {
     engine::SceneObject* child = object->CreateChild("Child");
     engine::SceneObject* stranger = scene.runtime.CreateObject("Stranger");
