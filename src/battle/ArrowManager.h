@@ -21,12 +21,13 @@ class ArrowManager : public engine::Component {
 public:
     static constexpr const char* kEmptyArrow = "EmptyArrow";
 
-    // Projectiles a room has in flight at once, with a margin: the pool's
-    // room and the projectiles built ahead of it, so a battle that fires more
-    // at once than any before allocates nothing.
+    // Projectiles a room has in flight at once (a stage of the sample tables
+    // reaches ten), with a margin: the pool's room and the projectiles built
+    // ahead of it, so a battle that fires more at once than any before
+    // allocates nothing.
     static constexpr std::size_t kArrowsAhead = 32;
     // Resource names reported missing, at most, without a new allocation: the
-    // skill tables name a few dozen projectile resources.
+    // sample skill table names fifteen projectile resources.
     static constexpr std::size_t kReportedResourcesRoom = 32;
 
     // The pool, creation order; a projectile stays where it is as the pool grows.

@@ -14,9 +14,9 @@ namespace game {
 
 class DamageNumManager : public engine::Component {
 public:
-    // Numbers shown at once in a room, with a margin: the pool's room and the
-    // numbers built ahead of it, so a battle that shows more at once than any
-    // before allocates nothing.
+    // Numbers shown at once in a room (a stage of the sample tables reaches
+    // ten), with a margin: the pool's room and the numbers built ahead of it,
+    // so a battle that shows more at once than any before allocates nothing.
     static constexpr std::size_t kNumbersAhead = 32;
 
     // The pool, creation order; a number stays where it is as the pool grows.
