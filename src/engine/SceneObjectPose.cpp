@@ -1,15 +1,12 @@
 #include "engine/SceneObjectPose.h"
 
 #include <bit>
-#include <cstring>
 
 namespace engine {
 
 namespace {
 
 static_assert(sizeof(Transform) == 9 * sizeof(float), "a transform is compared by its bytes");
-
-bool SameBits(const Transform& a, const Transform& b) { return std::memcmp(&a, &b, sizeof(Transform)) == 0; }
 
 // Whether undoing the transform leaves every point as it is: x - (+0) is x for
 // every x (a -0 would turn -0 into +0), a zero rotation turns nothing and a
@@ -22,16 +19,6 @@ bool PlacesPoints(const Transform& t) {
 }
 
 }  // namespace
-
-bool SceneObjectPose::Follow(const SceneObject& object) { return Matches(object) || WorkOut(object); }
-
-bool SceneObjectPose::Matches(const SceneObject& object) const {
-    if (m_depth == 0) return false;
-    const SceneObject* o = &object;
-    for (std::size_t i = 0; i < m_depth; ++i, o = o->parent())
-        if (o == nullptr || !SameBits(o->transform(), m_levels[i].transform)) return false;
-    return o == nullptr;
-}
 
 bool SceneObjectPose::WorkOut(const SceneObject& object) {
     m_depth = 0;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
@@ -24,7 +25,7 @@ public:
 
     // Brings the pose up to the object's chain; false when the chain is too
     // deep to keep (the object is then to be asked itself).
-    bool Follow(const SceneObject& object);
+    bool Follow(const SceneObject& object) { return Matches(object) || WorkOut(object); }
 
     // As SceneObject's, for the object last followed.
     Vector3 worldPosition() const { return m_worldPosition; }
@@ -45,7 +46,15 @@ private:
         std::size_t count = 0;
     };
 
-    bool Matches(const SceneObject& object) const;
+    // Whether the object's chain stands as copied: as deep, every transform the same bit for bit.
+    bool Matches(const SceneObject& object) const {
+        if (m_depth == 0) return false;
+        const SceneObject* o = &object;
+        for (std::size_t i = 0; i < m_depth; ++i, o = o->parent())
+            if (o == nullptr || !SameBits(o->transform(), m_levels[i].transform)) return false;
+        return o == nullptr;
+    }
+    static bool SameBits(const Transform& a, const Transform& b) { return std::memcmp(&a, &b, sizeof(Transform)) == 0; }
     bool WorkOut(const SceneObject& object);
 
     std::array<Level, kMaxDepth> m_levels;
