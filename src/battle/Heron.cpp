@@ -368,7 +368,8 @@ void Heron::FollowWithHPBar(const engine::Vector3& _UnitPosition) {
         cameras->m_UICamera == nullptr)
         return;
     const engine::Vector3 anchor = _UnitPosition + engine::Vector3{0, kHPBarAnchorHeight, 0};
-    m_HPBarRoot->SetWorldPosition(engine::Camera::Reproject(anchor, *cameras->m_BattleCamera, *cameras->m_UICamera));
+    m_HPBarRoot->SetWorldPosition(engine::Camera::Reproject(anchor, *cameras->m_BattleCamera, *cameras->m_UICamera),
+                                  m_HPBarParentPose);
     m_HPBarRoot->transform().localPosition.z = 0;
 }
 

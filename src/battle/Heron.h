@@ -34,6 +34,7 @@
 #include "data/Color32.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/SceneObjectPose.h"
 
 namespace engine {
 class Animator;
@@ -101,6 +102,7 @@ public:
     // HP bar (presentation).
     engine::SceneObject* m_HPBarRoot = nullptr;
     engine::SceneObject* m_HPBarObject = nullptr;  // the bar inside the root, posed by UpdateHPBarHeight
+    engine::SceneObjectPose m_HPBarParentPose;      // of the panel the root is placed under every frame
     float m_HPBarValue = 1;
     float m_HpBarWhiteLerpValue = 1;
     float m_HPBarWhiteLerpAccel = 0;

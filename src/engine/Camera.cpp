@@ -51,11 +51,7 @@ float Camera::TanHalfFieldOfView() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const SceneObject& o = gameObject();
-    // What o.InverseTransformDirection gives, with the camera's own turn kept.
-    const Vector3 offset = world - o.worldPosition();
-    const Vector3 inParent = o.parent() ? o.parent()->InverseTransformDirection(offset) : offset;
-    Vector3 local = m_viewTurn.Apply(o.transform().localEulerAngles, inParent);
+    const Vector3 local = InCameraAxes(world);
     float halfH, halfW;
     if (orthographic) {
         halfH = orthographicSize;
@@ -70,8 +66,23 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
     float halfH = orthographic ? orthographicSize : v.z * TanHalfFieldOfView();
     float halfW = halfH * aspect();
-    Vector3 local{(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z};
+    return FromCameraAxes({(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z});
+}
+
+// What o.InverseTransformDirection gives for the point's offset from the
+// camera: from the kept pose of the camera's object while its chain stands,
+// else from the transforms, with the camera's own turn kept.
+Vector3 Camera::InCameraAxes(const Vector3& world) const {
     const SceneObject& o = gameObject();
+    if (m_pose.Follow(o)) return m_pose.InverseTransformDirection(world - m_pose.worldPosition());
+    const Vector3 offset = world - o.worldPosition();
+    const Vector3 inParent = o.parent() ? o.parent()->InverseTransformDirection(offset) : offset;
+    return m_viewTurn.Apply(o.transform().localEulerAngles, inParent);
+}
+
+Vector3 Camera::FromCameraAxes(const Vector3& local) const {
+    const SceneObject& o = gameObject();
+    if (m_pose.Follow(o)) return m_pose.worldPosition() + m_pose.TransformDirection(local);
     return o.worldPosition() + o.TransformDirection(local);
 }
 

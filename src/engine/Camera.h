@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
+#include "engine/SceneObjectPose.h"
 
 namespace engine {
 
@@ -54,11 +55,15 @@ public:
 private:
     float width() const;
     float height() const;
+    // A world point in the camera's own axes, relative to the camera, and back.
+    Vector3 InCameraAxes(const Vector3& world) const;
+    Vector3 FromCameraAxes(const Vector3& local) const;
     // tan(fieldOfView / 2), kept with the bits of the angle it was worked out for.
     float TanHalfFieldOfView() const;
     mutable std::uint32_t m_tanHalfFieldOfViewOf = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::quiet_NaN());
     mutable float m_tanHalfFieldOfView = std::numeric_limits<float>::quiet_NaN();
-    mutable InverseEulerRotation m_viewTurn;  // from the world into the camera's own axes
+    mutable SceneObjectPose m_pose;  // of the camera's object
+    mutable InverseEulerRotation m_viewTurn;  // from the world into the camera's own axes, where no pose is kept
     bool m_registered = false;
 };
 

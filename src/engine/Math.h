@@ -65,25 +65,48 @@ inline Vector3 InverseRotateByEuler(const Vector3& eulerDegrees, const Vector3& 
     return IsZeroRotation(eulerDegrees) ? v : InverseRotateByNonZeroEuler(eulerDegrees, v);
 }
 
+// A point divided by a scale, axis by axis; an axis of zero scale gives 0.
+inline Vector3 Unscaled(const Vector3& p, const Vector3& scale) {
+    if (scale == Vector3::One()) return p;  // what the division by one gives
+    return {scale.x != 0 ? p.x / scale.x : 0, scale.y != 0 ? p.y / scale.y : 0, scale.z != 0 ? p.z / scale.z : 0};
+}
+
+// The cosine and sine of the angle a vector is turned by about one axis.
+struct AxisTurn {
+    float c = 1, s = 0;
+};
+inline Vector3 TurnedAboutX(const Vector3& v, AxisTurn t) { return {v.x, v.y * t.c - v.z * t.s, v.y * t.s + v.z * t.c}; }
+inline Vector3 TurnedAboutY(const Vector3& v, AxisTurn t) { return {v.x * t.c + v.z * t.s, v.y, -v.x * t.s + v.z * t.c}; }
+inline Vector3 TurnedAboutZ(const Vector3& v, AxisTurn t) { return {v.x * t.c - v.y * t.s, v.x * t.s + v.y * t.c, v.z}; }
+
+// The axis turns of a rotation by Euler angles, in the order they turn (about
+// z, x and y by the angles), worked out once to turn many vectors: Turn gives
+// what RotateByEuler gives, bit for bit.
+struct ForwardEulerTurns {
+    AxisTurn z, x, y;
+    static ForwardEulerTurns Of(const Vector3& eulerDegrees);
+    Vector3 Turn(const Vector3& v) const { return TurnedAboutY(TurnedAboutX(TurnedAboutZ(v, z), x), y); }
+};
+// The same for the inverse rotation (about y, x and z by minus the angles):
+// Turn gives what InverseRotateByEuler gives.
+struct InverseEulerTurns {
+    AxisTurn y, x, z;
+    static InverseEulerTurns Of(const Vector3& eulerDegrees);
+    Vector3 Turn(const Vector3& v) const { return TurnedAboutZ(TurnedAboutX(TurnedAboutY(v, y), x), z); }
+};
+
 // InverseRotateByEuler with the cosines and sines of the last angles kept: a
 // camera turns many points a frame by the same angles.  Gives what
 // InverseRotateByEuler gives; angles that differ from the last ones in any bit
 // are worked out anew.
 class InverseEulerRotation {
 public:
-    struct AxisTurn {
-        float c = 1, s = 0;  // the cosine and sine of the angle turned by
-    };
-    struct Turns {
-        AxisTurn y, x, z;  // of -y, -x and -z, in the order they turn
-    };
-
     Vector3 Apply(const Vector3& eulerDegrees, const Vector3& v);
 
 private:
     bool m_worked = false;
     std::array<std::uint32_t, 3> m_angles{};
-    Turns m_turns;
+    InverseEulerTurns m_turns;
 };
 
 struct Color {

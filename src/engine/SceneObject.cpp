@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "engine/SceneObjectPose.h"
 #include "engine/Scheduler.h"
 
 namespace engine {
@@ -162,10 +163,7 @@ Vector3 SceneObject::TransformPoint(const Vector3& local) const {
 Vector3 SceneObject::InverseTransformPoint(const Vector3& world) const {
     Vector3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
     const Transform& t = m_transform;
-    p = InverseRotateByEuler(t.localEulerAngles, p - t.localPosition);
-    const Vector3& s = t.localScale;
-    if (s == Vector3::One()) return p;  // what the division by one gives
-    return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0, s.z != 0 ? p.z / s.z : 0};
+    return Unscaled(InverseRotateByEuler(t.localEulerAngles, p - t.localPosition), t.localScale);
 }
 
 Vector3 SceneObject::TransformDirection(const Vector3& local) const {
@@ -195,6 +193,13 @@ Vector3 SceneObject::worldPosition() const {
 
 void SceneObject::SetWorldPosition(const Vector3& world) {
     m_transform.localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+}
+
+void SceneObject::SetWorldPosition(const Vector3& world, SceneObjectPose& parentPose) {
+    if (m_parent && parentPose.Follow(*m_parent))
+        m_transform.localPosition = parentPose.InverseTransformPoint(world);
+    else
+        SetWorldPosition(world);
 }
 
 Vector3 SceneObject::lossyScale() const {

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Runtime;
+class SceneObjectPose;
 
 struct Transform {
     Vector3 localPosition;
@@ -62,6 +63,9 @@ public:
     const Transform& transform() const { return m_transform; }
     Vector3 worldPosition() const;
     void SetWorldPosition(const Vector3& world);
+    // The same, with the parent's pose kept by the caller between calls (an
+    // object placed again and again under the same parent).
+    void SetWorldPosition(const Vector3& world, SceneObjectPose& parentPose);
     // The product of the scales of this object and its parents (rotation ignored).
     Vector3 lossyScale() const;
     // A point or direction of this object's local space in world space, and back.

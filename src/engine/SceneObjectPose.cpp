@@ -1,0 +1,72 @@
+#include "engine/SceneObjectPose.h"
+
+#include <bit>
+
+namespace engine {
+
+namespace {
+
+static_assert(sizeof(Transform) == 9 * sizeof(float), "a transform is compared by its bytes");
+
+// Whether undoing the transform leaves every point as it is: x - (+0) is x for
+// every x (a -0 would turn -0 into +0), a zero rotation turns nothing and a
+// unit scale divides by nothing (SceneObject::InverseTransformPoint's steps).
+bool PlacesPoints(const Transform& t) {
+    const Vector3& p = t.localPosition;
+    const bool atPlusZero = std::bit_cast<std::uint32_t>(p.x) == 0 && std::bit_cast<std::uint32_t>(p.y) == 0 &&
+                            std::bit_cast<std::uint32_t>(p.z) == 0;
+    return !atPlusZero || !IsZeroRotation(t.localEulerAngles) || t.localScale != Vector3::One();
+}
+
+}  // namespace
+
+bool SceneObjectPose::WorkOut(const SceneObject& object) {
+    m_depth = 0;
+    m_turning.count = 0;
+    m_placing.count = 0;
+    std::size_t depth = 0;
+    for (const SceneObject* o = &object; o != nullptr; o = o->parent(), ++depth) {
+        if (depth == kMaxDepth) return false;
+        const Transform& t = o->transform();
+        Level& level = m_levels[depth];
+        level.transform = t;
+        if (!IsZeroRotation(t.localEulerAngles)) {
+            level.turn = ForwardEulerTurns::Of(t.localEulerAngles);
+            level.turnBack = InverseEulerTurns::Of(t.localEulerAngles);
+            m_turning.levels[m_turning.count++] = static_cast<std::uint8_t>(depth);
+        }
+        if (PlacesPoints(t)) m_placing.levels[m_placing.count++] = static_cast<std::uint8_t>(depth);
+    }
+    m_depth = depth;
+    m_worldPosition = object.worldPosition();
+    return true;
+}
+
+// From the object up to the root, each turning by its own rotation.
+Vector3 SceneObjectPose::TransformDirection(const Vector3& local) const {
+    Vector3 d = local;
+    for (std::size_t i = 0; i < m_turning.count; ++i) d = m_levels[m_turning.levels[i]].turn.Turn(d);
+    return d;
+}
+
+// From the root down to the object, each undoing its own rotation.
+Vector3 SceneObjectPose::InverseTransformDirection(const Vector3& world) const {
+    Vector3 d = world;
+    for (std::size_t i = m_turning.count; i-- > 0;) d = m_levels[m_turning.levels[i]].turnBack.Turn(d);
+    return d;
+}
+
+// From the root down to the object, each undoing its own position, rotation
+// and scale as SceneObject::InverseTransformPoint does.
+Vector3 SceneObjectPose::InverseTransformPoint(const Vector3& world) const {
+    Vector3 p = world;
+    for (std::size_t i = m_placing.count; i-- > 0;) {
+        const Level& level = m_levels[m_placing.levels[i]];
+        const Vector3 unmoved = p - level.transform.localPosition;
+        const Vector3 unturned = IsZeroRotation(level.transform.localEulerAngles) ? unmoved : level.turnBack.Turn(unmoved);
+        p = Unscaled(unturned, level.transform.localScale);
+    }
+    return p;
+}
+
+}  // namespace engine
