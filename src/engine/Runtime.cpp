@@ -140,7 +140,7 @@ void Runtime::RebuildUpdateList() {
     m_updateList.clear();
     m_lateUpdateList.clear();
     m_sceneRoot->VisitSubtree(m_walkStack, [this](SceneObject& o) {
-        if (!o.m_activeInHierarchy) return false;
+        if (!o.m_activeInHierarchy || o.m_passComponentsBelow == 0) return false;
         for (auto& c : o.m_components) {
             if (c->m_passes.fixedUpdate) m_fixedUpdateList.push_back(c.get());
             if (c->m_passes.update) m_updateList.push_back(c.get());
@@ -360,6 +360,7 @@ void Runtime::FlushDestroyed() {
         if (it == list.end()) continue;
         std::unique_ptr<Component> dying = std::move(*it);
         list.erase(it);
+        if (dying->m_passes.any()) c->m_object->CountPassComponents(-1);
         dying.reset();
     }
     for (SceneObject* o : objects) DestroyObjectNow(*o);
@@ -397,6 +398,7 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
     std::unique_ptr<SceneObject> dying = std::move(*it);
     parent->m_children.erase(it);
     std::erase(parent->m_childView, &object);
+    parent->CountPassComponents(-object.m_passComponentsBelow);
     MarkTreeChanged();
     dying.reset();
 }

@@ -65,6 +65,10 @@ bool SceneObject::HasPassComponent() const {
                        [](const std::unique_ptr<Component>& c) { return c->m_passes.any(); });
 }
 
+void SceneObject::CountPassComponents(int change) {
+    for (SceneObject* o = this; o; o = o->m_parent) o->m_passComponentsBelow += change;
+}
+
 SceneObject* SceneObject::CreateChild(std::string name) {
     auto child = std::make_unique<SceneObject>(*m_runtime, std::move(name));
     SceneObject* raw = child.get();
@@ -101,9 +105,11 @@ void SceneObject::SetParent(SceneObject* parent) {
     std::unique_ptr<SceneObject> self = std::move(*it);
     old->m_children.erase(it);
     std::erase(old->m_childView, this);
+    old->CountPassComponents(-m_passComponentsBelow);
     m_parent = target;
     target->m_children.push_back(std::move(self));
     target->m_childView.push_back(this);
+    target->CountPassComponents(m_passComponentsBelow);
     m_runtime->MarkTreeChanged();
     RefreshActivation();
 }
@@ -216,7 +222,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     c->m_object = this;
     c->m_destroyPending = m_destroyPending;
     m_components.push_back(std::move(component));
-    if (c->m_passes.any()) m_runtime->MarkTreeChanged();
+    if (c->m_passes.any()) {
+        CountPassComponents(1);
+        m_runtime->MarkTreeChanged();
+    }
     c->m_awoken = true;
     m_runtime->Guarded("Awake", c, [c] { c->Awake(); });
     m_runtime->SyncComponent(*c);

@@ -152,6 +152,41 @@ TEST_F(RuntimeTest, PassListsFollowActivationAndNewComponentsInSceneOrder) {
     EXPECT_EQ(journal, (Journal{"a Update", "b Update", "c Update"}));
 }
 
+// The pass lists' walk leaves out the subtrees that hold no pass component; a
+// subtree moved, a component removed or an object destroyed must never leave
+// a branch looking empty while a pass component still lives in it.
+TEST_F(RuntimeTest, PassListsFollowMovedSubtreesRemovedComponentsAndDestroyedObjects) {
+    SceneObject* left = runtime.CreateObject("left");
+    SceneObject* moving = left->CreateChild("moving");
+    moving->CreateChild("deep")->AddComponent<UpdateOnly>(&journal, "m");
+    SceneObject* right = runtime.CreateObject("right");  // nothing below it takes a pass yet
+    right->CreateChild("plain")->AddComponent<Victim>(&journal);
+    SceneObject* kept = runtime.CreateObject("kept");
+    auto* removed = kept->AddComponent<UpdateOnly>(&journal, "r");
+    kept->AddComponent<UpdateOnly>(&journal, "k");
+    SceneObject* doomed = kept->CreateChild("doomed");
+    doomed->AddComponent<UpdateOnly>(&journal, "d");
+    kept->CreateChild("after")->AddComponent<UpdateOnly>(&journal, "a");
+    Frame();
+    journal.clear();
+    Frame(0.01);
+    EXPECT_EQ(journal, (Journal{"m Update", "r Update", "k Update", "d Update", "a Update"}));
+
+    moving->SetParent(right);
+    kept->RemoveComponent(removed);
+    doomed->Destroy();
+    journal.clear();
+    Frame(0.01);
+    EXPECT_EQ(journal, (Journal{"m Update", "k Update", "a Update"}));
+
+    // Back again, and the branch it leaves is walked no more: the moved one still updates.
+    moving->SetParent(left);
+    right->Destroy();
+    journal.clear();
+    Frame(0.01);
+    EXPECT_EQ(journal, (Journal{"m Update", "k Update", "a Update"}));
+}
+
 TEST_F(RuntimeTest, FirstFrameStartsBeforeUpdate) {
     runtime.CreateObject("recorder")->AddComponent<PhaseRecorder>(&journal);
     journal.clear();
