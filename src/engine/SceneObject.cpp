@@ -55,7 +55,7 @@ void SceneObject::RefreshActivation() {
     });
     if (changed.empty()) return;
     if (std::any_of(changed.begin(), changed.end(), [](const SceneObject* o) { return o->HasPassComponent(); }))
-        m_runtime->MarkTreeChanged();
+        m_runtime->MarkTreeChanged(*this);
     for (SceneObject* o : changed)
         for (std::size_t i = 0; i < o->m_components.size(); ++i) m_runtime->SyncComponent(*o->m_components[i]);
 }
@@ -110,7 +110,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     target->m_children.push_back(std::move(self));
     target->m_childView.push_back(this);
     target->CountPassComponents(m_passComponentsBelow);
-    m_runtime->MarkTreeChanged();
+    m_runtime->MarkTreeChanged(*this);
     RefreshActivation();
 }
 
@@ -224,7 +224,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     m_components.push_back(std::move(component));
     if (c->m_passes.any()) {
         CountPassComponents(1);
-        m_runtime->MarkTreeChanged();
+        m_runtime->MarkTreeChanged(*this);
     }
     c->m_awoken = true;
     m_runtime->Guarded("Awake", c, [c] { c->Awake(); });

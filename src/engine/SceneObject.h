@@ -173,6 +173,7 @@ private:
     // The components that take a frame pass on this object and below it, active
     // or not: the pass lists' walk leaves out a subtree that has none.
     int m_passComponentsBelow = 0;
+    bool m_passSubtreeChanged = false;  // marks a changed root while the runtime refreshes its pass lists
 };
 
 }  // namespace engine
