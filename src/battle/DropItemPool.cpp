@@ -1,5 +1,7 @@
 #include "battle/DropItemPool.h"
 
+#include <optional>
+
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 
@@ -57,10 +59,12 @@ EnemyDieDropItem::FlightTargets DropItemPool::Targets() const {
 
 void DropItemPool::Update() {
     const float dt = runtime().time().deltaTime;
-    const EnemyDieDropItem::FlightTargets targets = Targets();
+    // Worked out once a frame, when the first item in flight needs them.
+    std::optional<EnemyDieDropItem::FlightTargets> targets;
     for (EnemyDieDropItem& item : m_EnemyDieDropItemList) {
         if (!item.m_Enable) continue;
-        item.Step(dt, targets);
+        if (!targets) targets = Targets();
+        item.Step(dt, *targets);
         if (!item.m_Enable) m_FreeItems.push_back(&item);  // its flight ended
     }
 }

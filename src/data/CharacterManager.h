@@ -10,6 +10,7 @@
 // after the inventory drops it.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,6 +127,20 @@ public:
     static int GetThisGardeMaxExp(int grade);
     static bool isMaxLevel(const CharInvenData& record);
     static float GetExpGauge(int exp);
+    // What GetLevel and GetExpGauge read for an experience, with the span of
+    // experience [from, to) over which they read the same: a view following a
+    // moving experience looks the table up again only when it leaves the span.
+    struct LevelSpan {
+        int level = 1;
+        bool hasGaugeRow = false;  // the first row of that level
+        int gaugeMinExp = 0;
+        int gaugeNeedExp = 0;
+        std::int64_t from = 0;
+        std::int64_t to = 0;  // empty: holds no experience
+        bool Holds(int exp) const { return exp >= from && exp < to; }
+        float Gauge(int exp) const;
+    };
+    static LevelSpan GetLevelSpan(int exp);
     static int GetCurLevelMaxExpValue(int exp);
     static int GetCurLevelExpValue(int exp);
     // The highest level among the party heroes; 0 for an empty party.

@@ -1,6 +1,8 @@
 // Hero levels, grade caps, option grade and deck cost.
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
@@ -26,13 +28,52 @@ int CharacterManager::GetLevel(int exp) {
     return row ? row->m_iLevel : 1;
 }
 
+namespace {
+
+// The row an experience reaches: every row reached replaces the result, so the
+// last one in table order wins.  The smallest minimum of the rows after it that
+// it does not reach is where another row would take over.
+CharLevelTable* ReachedRow(int exp, std::int64_t& nextRowMinExp) {
+    nextRowMinExp = std::numeric_limits<std::int64_t>::max();
+    CharLevelTable* reached = nullptr;
+    for (auto& slot : Main::m_GameTableManager->m_LVT) {
+        if (!slot) continue;
+        if (slot->m_iMinExp <= exp) {
+            reached = &*slot;
+            nextRowMinExp = std::numeric_limits<std::int64_t>::max();
+        } else {
+            nextRowMinExp = std::min<std::int64_t>(nextRowMinExp, slot->m_iMinExp);
+        }
+    }
+    return reached;
+}
+
+}  // namespace
+
 CharLevelTable* CharacterManager::GetLVT(int exp) {
     if (!Main::m_GameTableManager) return nullptr;
-    // Every row reached replaces the result: the last one in table order wins.
-    CharLevelTable* reached = nullptr;
-    for (auto& slot : Main::m_GameTableManager->m_LVT)
-        if (slot && slot->m_iMinExp <= exp) reached = &*slot;
-    return reached;
+    std::int64_t nextRowMinExp = 0;
+    return ReachedRow(exp, nextRowMinExp);
+}
+
+CharacterManager::LevelSpan CharacterManager::GetLevelSpan(int exp) {
+    LevelSpan span;
+    if (!Main::m_GameTableManager) return span;
+    const CharLevelTable* row = ReachedRow(exp, span.to);
+    span.from = row ? row->m_iMinExp : std::numeric_limits<std::int64_t>::min();
+    span.level = row ? row->m_iLevel : 1;
+    if (const CharLevelTable* gaugeRow = Main::m_GameTableManager->Find_LVT_Table(span.level)) {
+        span.hasGaugeRow = true;
+        span.gaugeMinExp = gaugeRow->m_iMinExp;
+        span.gaugeNeedExp = gaugeRow->m_iNextLevelNeedExp;
+    }
+    return span;
+}
+
+float CharacterManager::LevelSpan::Gauge(int exp) const {
+    if (!hasGaugeRow) return 0;
+    // A float division: a level span of 0 gives an infinite or undefined bar, left to the view.
+    return static_cast<float>(static_cast<std::int64_t>(exp) - gaugeMinExp) / static_cast<float>(gaugeNeedExp);
 }
 
 float CharacterManager::GetLevelAttackStr(const CharInvenData& record) { return LevelAttackStr(GetLVT(record.m_CurExp)); }
@@ -65,14 +106,7 @@ bool CharacterManager::isMaxLevel(const CharInvenData& record) {
     return GetLevel(record.m_CurExp) >= GetMaxLevel(record.m_CurGrade);
 }
 
-float CharacterManager::GetExpGauge(int exp) {
-    const CharLevelTable* row =
-        Main::m_GameTableManager ? Main::m_GameTableManager->Find_LVT_Table(GetLevel(exp)) : nullptr;
-    if (!row) return 0;
-    // A float division: a level span of 0 gives an infinite or undefined bar, left to the view.
-    return static_cast<float>(static_cast<std::int64_t>(exp) - row->m_iMinExp) /
-           static_cast<float>(row->m_iNextLevelNeedExp);
-}
+float CharacterManager::GetExpGauge(int exp) { return GetLevelSpan(exp).Gauge(exp); }
 
 int CharacterManager::GetCurLevelMaxExpValue(int exp) {
     const CharLevelTable* row =

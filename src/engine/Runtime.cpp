@@ -135,25 +135,112 @@ void Runtime::RunStarts() {
     }
 }
 
+void Runtime::CollectPassComponents(SceneObject& top, std::vector<Component*>& fixedUpdate,
+                                    std::vector<Component*>& update, std::vector<Component*>& lateUpdate) {
+    top.VisitSubtree(m_walkStack, [&](SceneObject& o) {
+        if (!o.m_activeInHierarchy || o.m_passComponentsBelow == 0) return false;
+        for (auto& c : o.m_components) {
+            if (c->m_passes.fixedUpdate) fixedUpdate.push_back(c.get());
+            if (c->m_passes.update) update.push_back(c.get());
+            if (c->m_passes.lateUpdate) lateUpdate.push_back(c.get());
+        }
+        return true;
+    });
+}
+
 void Runtime::RebuildUpdateList() {
     m_fixedUpdateList.clear();
     m_updateList.clear();
     m_lateUpdateList.clear();
-    m_sceneRoot->VisitSubtree(m_walkStack, [this](SceneObject& o) {
-        if (!o.m_activeInHierarchy) return false;
-        for (auto& c : o.m_components) {
-            if (c->m_passes.fixedUpdate) m_fixedUpdateList.push_back(c.get());
-            if (c->m_passes.update) m_updateList.push_back(c.get());
-            if (c->m_passes.lateUpdate) m_lateUpdateList.push_back(c.get());
-        }
-        return true;
-    });
+    CollectPassComponents(*m_sceneRoot, m_fixedUpdateList, m_updateList, m_lateUpdateList);
     m_updateListDirty = false;
+    m_changedRoots.clear();
+}
+
+void Runtime::MarkTreeChanged(SceneObject& root) {
+    if (m_updateListDirty) return;
+    if (!m_changedRoots.empty() && m_changedRoots.back() == &root) return;
+    if (m_changedRoots.size() == kMaxChangedRoots) {
+        m_updateListDirty = true;
+        m_changedRoots.clear();
+        return;
+    }
+    m_changedRoots.push_back(&root);
+}
+
+void Runtime::RefreshPassLists() {
+    // The changed roots, each once, are marked: one climb from an object tells
+    // whether it lies in a changed subtree.
+    std::sort(m_changedRoots.begin(), m_changedRoots.end());
+    m_changedRoots.erase(std::unique(m_changedRoots.begin(), m_changedRoots.end()), m_changedRoots.end());
+    for (SceneObject* root : m_changedRoots) root->m_passSubtreeChanged = true;
+    const auto changed = [](const SceneObject* o, bool includingItself) {
+        for (o = includingItself ? o : o->m_parent; o; o = o->m_parent)
+            if (o->m_passSubtreeChanged) return true;
+        return false;
+    };
+    // The changed subtrees leave the lists first, so what stays is in scene order.
+    for (std::vector<Component*>* list : {&m_fixedUpdateList, &m_updateList, &m_lateUpdateList})
+        std::erase_if(*list, [&changed](const Component* c) { return changed(c->m_object, true); });
+    // Then each changed subtree that lies in no other comes back as it now is.
+    for (SceneObject* root : m_changedRoots)
+        if (!changed(root, false)) InsertPassSubtree(*root);
+    for (SceneObject* root : m_changedRoots) root->m_passSubtreeChanged = false;
+    m_changedRoots.clear();
+}
+
+void Runtime::InsertPassSubtree(SceneObject& root) {
+    m_fixedScratch.clear();
+    m_updateScratch.clear();
+    m_lateScratch.clear();
+    CollectPassComponents(root, m_fixedScratch, m_updateScratch, m_lateScratch);
+    const auto insert = [this, &root](std::vector<Component*>& list, const std::vector<Component*>& block) {
+        if (block.empty()) return;
+        auto at = std::partition_point(list.begin(), list.end(),
+                                       [this, &root](const Component* c) { return ScenePrecedes(*c->m_object, root); });
+        list.insert(at, block.begin(), block.end());
+    };
+    insert(m_fixedUpdateList, m_fixedScratch);
+    insert(m_updateList, m_updateScratch);
+    insert(m_lateUpdateList, m_lateScratch);
+}
+
+bool Runtime::ScenePrecedes(const SceneObject& a, const SceneObject& b) {
+    m_chainA.clear();
+    m_chainB.clear();
+    for (const SceneObject* o = &a; o; o = o->m_parent) m_chainA.push_back(o);
+    for (const SceneObject* o = &b; o; o = o->m_parent) m_chainB.push_back(o);
+    // Down from the scene root to where the two paths part.
+    auto pathA = m_chainA.rbegin();
+    auto pathB = m_chainB.rbegin();
+    while (pathA != m_chainA.rend() && pathB != m_chainB.rend() && *pathA == *pathB) {
+        ++pathA;
+        ++pathB;
+    }
+    if (pathA == m_chainA.rend()) return pathB != m_chainB.rend();  // a lies above b
+    if (pathB == m_chainB.rend()) return false;                     // b lies above a
+    const std::vector<SceneObject*>& siblings = (*pathA)->m_parent->m_childView;
+    return std::find(siblings.begin(), siblings.end(), *pathA) < std::find(siblings.begin(), siblings.end(), *pathB);
+}
+
+void Runtime::ForgetPassComponent(const Component& component) {
+    if (!component.m_passes.any()) return;
+    for (std::vector<Component*>* list : {&m_fixedUpdateList, &m_updateList, &m_lateUpdateList})
+        std::erase(*list, &component);
+}
+
+void Runtime::ForgetPassSubtree(const SceneObject& root) {
+    const auto inside = [&root](const SceneObject& o) { return &o == &root || root.IsAncestorOf(o); };
+    if (root.m_passComponentsBelow > 0)
+        for (std::vector<Component*>* list : {&m_fixedUpdateList, &m_updateList, &m_lateUpdateList})
+            std::erase_if(*list, [&inside](const Component* c) { return inside(*c->m_object); });
+    std::erase_if(m_changedRoots, [&inside](const SceneObject* changed) { return inside(*changed); });
 }
 
 void Runtime::RunPhase(Phase phase) {
     if (m_updateListDirty) RebuildUpdateList();
-    // The lists are rebuilt only between phases; destruction waits for the frame's
+    else if (!m_changedRoots.empty()) RefreshPassLists();
+    // The lists change only between phases; destruction waits for the frame's
     // end, so every pointer in them stays valid during the phase.
     const std::vector<Component*>& list = phase == Phase::FixedUpdate ? m_fixedUpdateList
                                           : phase == Phase::Update    ? m_updateList
@@ -352,7 +439,6 @@ void Runtime::FlushDestroyed() {
         return true;
     });
     if (objects.empty() && components.empty()) return;
-    MarkTreeChanged();
     for (Component* c : components) {
         FinalizeComponent(*c);
         auto& list = c->m_object->m_components;
@@ -360,6 +446,8 @@ void Runtime::FlushDestroyed() {
         if (it == list.end()) continue;
         std::unique_ptr<Component> dying = std::move(*it);
         list.erase(it);
+        if (dying->m_passes.any()) c->m_object->CountPassComponents(-1);
+        ForgetPassComponent(*dying);
         dying.reset();
     }
     for (SceneObject* o : objects) DestroyObjectNow(*o);
@@ -394,10 +482,11 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
     auto it = std::find_if(parent->m_children.begin(), parent->m_children.end(),
                            [&object](const std::unique_ptr<SceneObject>& p) { return p.get() == &object; });
     if (it == parent->m_children.end()) return;
+    ForgetPassSubtree(object);
     std::unique_ptr<SceneObject> dying = std::move(*it);
     parent->m_children.erase(it);
     std::erase(parent->m_childView, &object);
-    MarkTreeChanged();
+    parent->CountPassComponents(-object.m_passComponentsBelow);
     dying.reset();
 }
 

@@ -164,8 +164,22 @@ private:
     void RunPhase(Phase phase);
     void RunAnimationPhase(float scaledDelta, float unscaledDelta);
     void RunNetworkPhase();
+    // The pass lists follow the scene: a change is noted at the object whose
+    // subtree it touches and carried into the lists before the next pass runs
+    // (RefreshPassLists); a destruction leaves them at once (ForgetPass...).
     void RebuildUpdateList();
-    void MarkTreeChanged() { m_updateListDirty = true; }
+    void RefreshPassLists();
+    void MarkTreeChanged(SceneObject& root);
+    void ForgetPassComponent(const Component& component);
+    void ForgetPassSubtree(const SceneObject& root);
+    // Appends the active pass components of the subtree, in scene order, to the three lists.
+    void CollectPassComponents(SceneObject& top, std::vector<Component*>& fixedUpdate, std::vector<Component*>& update,
+                               std::vector<Component*>& lateUpdate);
+    // Puts the active pass components of the subtree into the lists, each block
+    // before the first entry that comes after the subtree in scene order.
+    void InsertPassSubtree(SceneObject& root);
+    // Whether object a comes before object b in scene order (parents before children).
+    bool ScenePrecedes(const SceneObject& a, const SceneObject& b);
     // A cleared list for a tree walk, reused from an earlier walk when one is
     // free (walks nest when callbacks change the tree), and its return.
     std::vector<SceneObject*>& LeaseWalkList();
@@ -218,12 +232,18 @@ private:
     bool m_iteratingPollers = false;
     bool m_iteratingAnimators = false;
 
-    // The active components of each pass, in scene order (RebuildUpdateList).
+    // The active components of each pass, in scene order.
     std::vector<Component*> m_fixedUpdateList;
     std::vector<Component*> m_updateList;
     std::vector<Component*> m_lateUpdateList;
     std::vector<SceneObject*> m_walkStack;
-    bool m_updateListDirty = true;
+    bool m_updateListDirty = true;  // rebuilt whole from the scene
+    // The objects whose subtrees changed since the lists were brought up to
+    // date; past kMaxChangedRoots the lists are rebuilt whole.
+    std::vector<SceneObject*> m_changedRoots;
+    static constexpr std::size_t kMaxChangedRoots = 16;
+    std::vector<Component*> m_fixedScratch, m_updateScratch, m_lateScratch;
+    std::vector<const SceneObject*> m_chainA, m_chainB;
     std::vector<Component*> m_startQueue, m_startScratch;
     std::vector<Camera*> m_cameras;
     std::vector<Animator*> m_animators;

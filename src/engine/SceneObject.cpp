@@ -56,7 +56,7 @@ void SceneObject::RefreshActivation() {
     });
     if (changed.empty()) return;
     if (std::any_of(changed.begin(), changed.end(), [](const SceneObject* o) { return o->HasPassComponent(); }))
-        m_runtime->MarkTreeChanged();
+        m_runtime->MarkTreeChanged(*this);
     for (SceneObject* o : changed)
         for (std::size_t i = 0; i < o->m_components.size(); ++i) m_runtime->SyncComponent(*o->m_components[i]);
 }
@@ -64,6 +64,10 @@ void SceneObject::RefreshActivation() {
 bool SceneObject::HasPassComponent() const {
     return std::any_of(m_components.begin(), m_components.end(),
                        [](const std::unique_ptr<Component>& c) { return c->m_passes.any(); });
+}
+
+void SceneObject::CountPassComponents(int change) {
+    for (SceneObject* o = this; o; o = o->m_parent) o->m_passComponentsBelow += change;
 }
 
 SceneObject* SceneObject::CreateChild(std::string name) {
@@ -102,10 +106,12 @@ void SceneObject::SetParent(SceneObject* parent) {
     std::unique_ptr<SceneObject> self = std::move(*it);
     old->m_children.erase(it);
     std::erase(old->m_childView, this);
+    old->CountPassComponents(-m_passComponentsBelow);
     m_parent = target;
     target->m_children.push_back(std::move(self));
     target->m_childView.push_back(this);
-    m_runtime->MarkTreeChanged();
+    target->CountPassComponents(m_passComponentsBelow);
+    m_runtime->MarkTreeChanged(*this);
     RefreshActivation();
 }
 
@@ -221,7 +227,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     c->m_object = this;
     c->m_destroyPending = m_destroyPending;
     m_components.push_back(std::move(component));
-    if (c->m_passes.any()) m_runtime->MarkTreeChanged();
+    if (c->m_passes.any()) {
+        CountPassComponents(1);
+        m_runtime->MarkTreeChanged(*this);
+    }
     c->m_awoken = true;
     m_runtime->Guarded("Awake", c, [c] { c->Awake(); });
     m_runtime->SyncComponent(*c);

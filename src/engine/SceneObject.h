@@ -144,6 +144,8 @@ private:
     void RefreshActivation();
     // Whether a component of this object takes part in a frame pass (is in the runtime's pass lists).
     bool HasPassComponent() const;
+    // Counts components that take a frame pass on this object and every object above it.
+    void CountPassComponents(int change);
     void MarkDestroyPending();
     // Depth first, parents before children, in child order; `visit` returns whether
     // to go below the object.  `stack` is scratch space (kept to spare allocations).
@@ -172,6 +174,10 @@ private:
     bool m_surviveLoad = false;
     bool m_destroyPending = false;
     bool m_activeInHierarchy = true;  // kept up to date by RefreshActivation
+    // The components that take a frame pass on this object and below it, active
+    // or not: the pass lists' walk leaves out a subtree that has none.
+    int m_passComponentsBelow = 0;
+    bool m_passSubtreeChanged = false;  // marks a changed root while the runtime refreshes its pass lists
 };
 
 }  // namespace engine

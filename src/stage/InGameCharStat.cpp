@@ -109,13 +109,14 @@ void InGameCharStat::Init(Heron* _Unit, InGameCharStatOpenType _Type) {
         return;
     }
     CharInvenData& record = *_Unit->m_pCharInvenData;
+    m_DisplaySpan = {};
     gameObject().SetActive(true);
     if (m_GradeBG) {
         m_GradeBG->SetSpriteName("box_1grade");
         m_GradeBG->SetFormattedSpriteName("box_{0}grade", record.m_CurGrade);
     }
     if (m_FaceSprite && _Unit->Row()) m_FaceSprite->SetSpriteName(_Unit->Row()->m_FaceSpriteName);
-    const int level = CharacterManager::GetLevel(record.m_CurExp);
+    const int level = DisplaySpan(record.m_CurExp).level;
     if (m_LevelLabel) m_LevelLabel->SetFormatted("Lv.{0}", level);
     if (m_AtkLabel) m_AtkLabel->SetFormatted("{0:N0}", CharacterManager::GetAttackPoint(record, false));
     if (m_HPLabel) m_HPLabel->SetFormatted("{0:N0}", _Unit->m_CharStateValue.m_CurHP);
@@ -132,10 +133,15 @@ void InGameCharStat::Init(Heron* _Unit, InGameCharStatOpenType _Type) {
     p_lifetime = 0;
 }
 
+const CharacterManager::LevelSpan& InGameCharStat::DisplaySpan(int exp) {
+    if (!m_DisplaySpan.Holds(exp)) m_DisplaySpan = CharacterManager::GetLevelSpan(exp);
+    return m_DisplaySpan;
+}
+
 void InGameCharStat::SetExpBar(float exp) {
     if (m_ExpBar == nullptr) return;
     m_ExpBarExp = static_cast<int>(exp);
-    m_ExpBar->SetValue(SafeGauge(CharacterManager::GetExpGauge(m_ExpBarExp)));
+    m_ExpBar->SetValue(SafeGauge(DisplaySpan(m_ExpBarExp).Gauge(m_ExpBarExp)));
     m_ExpBarValue = m_ExpBar->value();
 }
 
@@ -176,6 +182,8 @@ void InGameCharStat::Update() {
     else UpdateStageType();
 }
 
+void InGameCharStat::OnDisable() { m_DisplaySpan = {}; }
+
 void InGameCharStat::UpdateStageType() {
     const StageWindowManager* screen = Main::m_StageWindowManager;
     if (screen == nullptr || !screen->m_isVisible || m_pMasterHeron == nullptr) return;
@@ -192,6 +200,7 @@ void InGameCharStat::UpdateStageType() {
 void InGameCharStat::UpdateResultWindowType() {
     if (!ResultWindowShown()) {
         m_ExpUpdateDelayTime = kExpDelaySeconds;
+        m_DisplaySpan = {};
         return;
     }
     if (m_pMasterHeron == nullptr || m_pMasterHeron->m_pCharInvenData == nullptr) return;
@@ -204,7 +213,7 @@ void InGameCharStat::UpdateResultWindowType() {
         m_DisplayExp = m_DisplayExp + (target - m_DisplayExp) * t;
         if (t >= 1) m_DisplayExp = target;
         p_lifetime += dt;
-        const int level = CharacterManager::GetLevel(static_cast<int>(m_DisplayExp));
+        const int level = DisplaySpan(static_cast<int>(m_DisplayExp)).level;
         if (level != m_DisplayLevel) {
             m_DisplayLevel = level;
             widgets::Label::SetTextOf(m_LevelLabel, text::Format("Lv.{0}", level));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/CharacterManager.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ public:
     void ShowLevelUp();
     void disapear();
     void Update() override;
+    void OnDisable() override;
 
     // "[22ff22]{0:N0}%[-]" of a quarter of the hero's option values whose buff
     // rows exist; empty for a hero without option values.
@@ -74,6 +76,10 @@ public:
 private:
     void UpdateStageType();
     void UpdateResultWindowType();
+    // The level span of a shown experience: the table is searched again only
+    // when the experience leaves the span, and anew after every Init, once the
+    // result window has closed and once the card was hidden.
+    const CharacterManager::LevelSpan& DisplaySpan(int exp);
     void SetExpBar(float exp);
     // SetExpBar, unless the bar still holds what it was given for the same
     // whole exp (each reading searches the level table).
@@ -81,6 +87,7 @@ private:
 
     int m_ExpBarExp = 0;        // the whole exp the bar was last given
     float m_ExpBarValue = -1;   // and the value it then took (a bar never holds -1)
+    CharacterManager::LevelSpan m_DisplaySpan;
 };
 
 }  // namespace game

@@ -187,8 +187,21 @@ engine::Task Stage::FSM() {
                     StepPlayingEntry();
                     break;
                 }
-                engine::Task step = StepPlaying();
-                co_await std::move(step);
+                // A playing frame makes a task only for what waits: a decision, or
+                // the spawn routine when a wave is due.
+                if (CheckPlayingLoss()) {
+                    engine::Task decision = Decide(true);
+                    co_await std::move(decision);
+                }
+                m_Battle.StepFrontLine(runtime().time().deltaTime);
+                if (const char* spawner = DueSpawner()) {
+                    engine::TaskHandle spawn = StartTask(spawner);
+                    co_await spawn;
+                }
+                if (CheckPlayingClear()) {
+                    engine::Task decision = Decide(false);
+                    co_await std::move(decision);
+                }
                 break;
             }
             case GAMEROOMSTATE::GAMEOVER:
@@ -391,41 +404,38 @@ engine::Task Stage::Decide(bool loss) {
     if (loss) co_await engine::Wait(kLossAfterSeconds);
 }
 
-engine::Task Stage::StepPlaying() {
-    const StageMode& mode = StageModes::Of(m_StageType);
-    StageWindowManager* screen = Main::m_StageWindowManager;
-    const bool tutorial = GetCurStageTable().m_Floor == kTutorialFloor;
-
-    if (m_SpawnedAlly && !m_Battle.isAliveGroup(true) && m_bCheckClearOnce && m_Battle.CountedClear() != 1) {
-        m_bCheckClearOnce = false;
-        if (mode.lossClearsFlag) m_Battle.SetCountedClear(0);
-        if (tutorial && m_StageType == StageType::Normal) {
-            GoTo(GAMEROOMSTATE::INTROBATTLEEND);
-        } else {
-            if (isAzitType_includeTest() && screen != nullptr) screen->ShowBattleOutBtn();
-            if (!isAzitType()) GoTo(GAMEROOMSTATE::GAMEOVER);
-        }
-        engine::Task decision = Decide(true);
-        co_await std::move(decision);
-    }
-
-    m_Battle.StepFrontLine(runtime().time().deltaTime);
-
-    if (mode.spawner != StageSpawner::None) {
-        engine::TaskHandle spawn =
-            StartTask(mode.spawner == StageSpawner::InfinityWaves ? "SpawnInfinityEnemy" : "SpawnEnemy");
-        co_await spawn;
-    }
-
-    if (m_SpawnedEnemyEnd && !m_Battle.isAliveGroup(false) && m_bCheckClearOnce) {
-        if (mode.winSetsClear) m_Battle.SetCountedClear(1);
-        if (mode.neverWon) co_return;
+bool Stage::CheckPlayingLoss() {
+    if (!m_SpawnedAlly || m_Battle.isAliveGroup(true) || !m_bCheckClearOnce || m_Battle.CountedClear() == 1) return false;
+    m_bCheckClearOnce = false;
+    if (StageModes::Of(m_StageType).lossClearsFlag) m_Battle.SetCountedClear(0);
+    if (GetCurStageTable().m_Floor == kTutorialFloor && m_StageType == StageType::Normal) {
+        GoTo(GAMEROOMSTATE::INTROBATTLEEND);
+    } else {
+        StageWindowManager* screen = Main::m_StageWindowManager;
         if (isAzitType_includeTest() && screen != nullptr) screen->ShowBattleOutBtn();
-        if (isAzitType()) m_bCheckClearOnce = false;
-        else GoTo(GAMEROOMSTATE::STAGECLEAR);
-        engine::Task decision = Decide(false);
-        co_await std::move(decision);
+        if (!isAzitType()) GoTo(GAMEROOMSTATE::GAMEOVER);
     }
+    return true;
+}
+
+const char* Stage::DueSpawner() {
+    switch (StageModes::Of(m_StageType).spawner) {
+        case StageSpawner::None: return nullptr;
+        case StageSpawner::InfinityWaves: return InfinityWaveDue() ? "SpawnInfinityEnemy" : nullptr;
+        default: return EnemyWaveDue() ? "SpawnEnemy" : nullptr;
+    }
+}
+
+bool Stage::CheckPlayingClear() {
+    if (!m_SpawnedEnemyEnd || m_Battle.isAliveGroup(false) || !m_bCheckClearOnce) return false;
+    const StageMode& mode = StageModes::Of(m_StageType);
+    if (mode.winSetsClear) m_Battle.SetCountedClear(1);
+    if (mode.neverWon) return false;
+    StageWindowManager* screen = Main::m_StageWindowManager;
+    if (isAzitType_includeTest() && screen != nullptr) screen->ShowBattleOutBtn();
+    if (isAzitType()) m_bCheckClearOnce = false;
+    else GoTo(GAMEROOMSTATE::STAGECLEAR);
+    return true;
 }
 
 engine::Task Stage::StepGameOver() {

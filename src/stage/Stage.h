@@ -158,7 +158,16 @@ private:
     engine::Task StepReadyLoop();
     void StepIntro();
     void StepPlayingEntry();
-    engine::Task StepPlaying();
+    // The checks of a playing frame, before and after the spawn: each makes the
+    // room's changes and says whether a decision (Decide) follows.
+    bool CheckPlayingLoss();
+    bool CheckPlayingClear();
+    // The mode's spawn routine when it has a wave to place now; null otherwise.
+    const char* DueSpawner();
+    // Whether the next monster line is due (the tutorial's tip shows the first
+    // time the front line stands); whether the endless dungeon's next boss is.
+    bool EnemyWaveDue();
+    bool InfinityWaveDue() const;
     engine::Task StepGameOver();
     engine::Task StepStageClear();
     engine::Task StepShowLevelUp();

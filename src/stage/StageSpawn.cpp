@@ -1,6 +1,6 @@
 // The room's spawners: the ally groups, the PvP and logbridge enemy groups,
 // the monster lines of a stage and the endless dungeon's boss waves.  Each is
-// a task the room starts by name and waits for.
+// a task the room starts by name, when a wave is due, and waits for.
 
 #include <memory>
 
@@ -169,20 +169,24 @@ engine::Task Stage::SpawnPVPEnemyGroup() { return SpawnEnemyGroups(false); }
 
 engine::Task Stage::SpawnLogbridgeEnemyGroup() { return SpawnEnemyGroups(true); }
 
-engine::Task Stage::SpawnEnemy() {
+bool Stage::EnemyWaveDue() {
     const bool singleBoss = isRaidType();
-    if (m_SpawnedEnemyEnd || (!singleBoss && m_Battle.FrontLine() < 0)) co_return;
-    const StageStateTable& row = GetCurStageTable();
-    StageWindowManager* screen = Main::m_StageWindowManager;
-    if (row.m_Floor == kTutorialFloor && tipShowOnce) {
-        if (screen != nullptr) screen->ShowIntroTip(0);
+    if (m_SpawnedEnemyEnd || (!singleBoss && m_Battle.FrontLine() < 0)) return false;
+    if (GetCurStageTable().m_Floor == kTutorialFloor && tipShowOnce) {
+        if (StageWindowManager* screen = Main::m_StageWindowManager) screen->ShowIntroTip(0);
         tipShowOnce = false;
     }
-
     const bool dayDungeon = m_StageType == StageType::DayDungeon;
     const int target = BattleKernel::SpawnTargetLine(m_Battle.FrontLine(), dayDungeon ? kDayDungeonLineSpacing : kLineSpacing,
                                                      dayDungeon ? 1 : 0, singleBoss);
-    if (m_LastSpawnLine >= target) co_return;
+    return m_LastSpawnLine < target;
+}
+
+engine::Task Stage::SpawnEnemy() {
+    if (!EnemyWaveDue()) co_return;
+    const bool singleBoss = isRaidType();
+    const StageStateTable& row = GetCurStageTable();
+    StageWindowManager* screen = Main::m_StageWindowManager;
 
     m_LastSpawnLine += 1;
     const MonsterGroupTable* group = Tables() ? Tables()->Find_MGT_Table(row.m_iMGT_Index) : nullptr;
@@ -217,8 +221,12 @@ engine::Task Stage::SpawnEnemy() {
     if (line.m_isEndLine) m_SpawnedEnemyEnd = true;
 }
 
+bool Stage::InfinityWaveDue() const {
+    return !(m_SpawnedEnemyEnd || m_Battle.FrontLine() < 0 || m_Battle.isAliveGroup(false));
+}
+
 engine::Task Stage::SpawnInfinityEnemy() {
-    if (m_SpawnedEnemyEnd || m_Battle.FrontLine() < 0 || m_Battle.isAliveGroup(false)) co_return;
+    if (!InfinityWaveDue()) co_return;
     if (InfinityDungeonWindow* window = Main::m_InfinityDungeonWindow)
         window->m_InfinityDungeonBossData.m_iLastKillBossLevel += 1;
     const int bossRow = m_InfinityBossArrayIndex;

@@ -97,10 +97,11 @@ int TweenSystem::Count(const engine::SceneObject& object) const {
 void TweenSystem::Step(float scaledDelta, float unscaledDelta) {
     m_tweens.insert(m_tweens.end(), m_added.begin(), m_added.end());
     m_added.clear();
-    // Callbacks only add (to m_added) or flag tweens, so indexes stay valid.
+    // Callbacks only add (to m_added) or flag tweens, and the system is destroyed
+    // only between frames, so the list and its entries stay as they are.
     const std::size_t count = m_tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Tween> tween = m_tweens[i];
+        Tween* tween = m_tweens[i].get();
         if (!tween->isRunning()) continue;
         engine::SceneObject* obj = tween->object.get();
         if (obj == nullptr || obj->isDestroyed()) {

@@ -75,6 +75,30 @@ TEST_F(CharacterManagerGrowthTest, ExperienceBarOfTheCurrentLevel) {
     EXPECT_EQ(CharacterManager::GetCurLevelExpValue(150), 0);
 }
 
+// A view following a moving experience keeps its level span while the
+// experience stays inside it, so the span must never hold an experience that
+// reads otherwise: every experience inside agrees with GetLevel and GetExpGauge.
+TEST_F(CharacterManagerGrowthTest, LevelSpanReadsLikeLevelAndGaugeOverAllItHolds) {
+    AddLevel(5, 50, 100);     // a late row with a low threshold: the table is not sorted
+    AddLevel(20, 40000, 10);  // a second row of level 20: the gauge reads the first
+    const auto readsAlike = [](const CharacterManager::LevelSpan& span, int exp) {
+        return span.level == CharacterManager::GetLevel(exp) && span.Gauge(exp) == CharacterManager::GetExpGauge(exp);
+    };
+    for (const int exp : {-5, 0, 49, 50, 99, 100, 150, 1899, 1900, 9999, 10000, 29999, 39999, 40000, 503307}) {
+        const CharacterManager::LevelSpan span = CharacterManager::GetLevelSpan(exp);
+        ASSERT_TRUE(span.Holds(exp)) << "exp " << exp;
+        for (int probe = exp - 60; probe <= exp + 60; ++probe) {
+            if (!span.Holds(probe)) continue;
+            EXPECT_TRUE(readsAlike(span, probe)) << "exp " << exp << " probe " << probe;
+        }
+    }
+    EXPECT_EQ(CharacterManager::GetLevelSpan(60).level, 5);
+    EXPECT_FLOAT_EQ(CharacterManager::GetLevelSpan(40005).Gauge(40005), 381.05f);  // (40005-1900)/100 of the first level-20 row
+    tables.m_LVT.clear();
+    EXPECT_EQ(CharacterManager::GetLevelSpan(150).level, 1);
+    EXPECT_FLOAT_EQ(CharacterManager::GetLevelSpan(150).Gauge(150), 0);
+}
+
 TEST_F(CharacterManagerGrowthTest, OptionGradeOfOneSlotAtEachThreshold) {
     struct Case { int value; int grade; };
     const Case cases[] = {{-3, 0}, {0, 0},   {1, 1},   {49, 1},  {50, 2},  {99, 2},  {100, 3}, {149, 3},

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "EngineTestFixture.h"
 #include "engine/Animator.h"
@@ -150,6 +152,104 @@ TEST_F(RuntimeTest, PassListsFollowActivationAndNewComponentsInSceneOrder) {
     journal.clear();
     Frame(0.01);
     EXPECT_EQ(journal, (Journal{"a Update", "b Update", "c Update"}));
+}
+
+// The pass lists' walk leaves out the subtrees that hold no pass component; a
+// subtree moved, a component removed or an object destroyed must never leave
+// a branch looking empty while a pass component still lives in it.
+TEST_F(RuntimeTest, PassListsFollowMovedSubtreesRemovedComponentsAndDestroyedObjects) {
+    SceneObject* left = runtime.CreateObject("left");
+    SceneObject* moving = left->CreateChild("moving");
+    moving->CreateChild("deep")->AddComponent<UpdateOnly>(&journal, "m");
+    SceneObject* right = runtime.CreateObject("right");  // nothing below it takes a pass yet
+    right->CreateChild("plain")->AddComponent<Victim>(&journal);
+    SceneObject* kept = runtime.CreateObject("kept");
+    auto* removed = kept->AddComponent<UpdateOnly>(&journal, "r");
+    kept->AddComponent<UpdateOnly>(&journal, "k");
+    SceneObject* doomed = kept->CreateChild("doomed");
+    doomed->AddComponent<UpdateOnly>(&journal, "d");
+    kept->CreateChild("after")->AddComponent<UpdateOnly>(&journal, "a");
+    Frame();
+    journal.clear();
+    Frame(0.01);
+    EXPECT_EQ(journal, (Journal{"m Update", "r Update", "k Update", "d Update", "a Update"}));
+
+    moving->SetParent(right);
+    kept->RemoveComponent(removed);
+    doomed->Destroy();
+    journal.clear();
+    Frame(0.01);
+    EXPECT_EQ(journal, (Journal{"m Update", "k Update", "a Update"}));
+
+    // Back again, and the branch it leaves is walked no more: the moved one still updates.
+    moving->SetParent(left);
+    right->Destroy();
+    journal.clear();
+    Frame(0.01);
+    EXPECT_EQ(journal, (Journal{"m Update", "k Update", "a Update"}));
+}
+
+// The pass lists are brought up to date at the subtrees that changed, not
+// rebuilt: after any mix of new objects and components, activation, moves,
+// removals and destruction, every pass reaches exactly the active components
+// of a walk of the scene, in its order.
+TEST_F(RuntimeTest, PassListsMatchAWalkOfTheSceneAfterRandomChanges) {
+    std::mt19937 random(20261229);
+    const auto pick = [&random](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    int made = 0;
+    const auto addComponent = [&](SceneObject& o) { o.AddComponent<UpdateAndLate>(&journal, "c" + std::to_string(made++)); };
+    for (int i = 0; i < 6; ++i) addComponent(*runtime.CreateObject("top"));
+    Frame();
+    std::vector<SceneObject*> objects;
+    for (int round = 0; round < 400; ++round) {
+        const auto changes = 1 + pick(4);
+        for (std::size_t change = 0; change < changes; ++change) {
+            // Between frames a destruction happens at once: the objects are listed anew.
+            objects.clear();
+            runtime.sceneRoot().Walk([&objects](SceneObject& o) { objects.push_back(&o); });
+            if (objects.size() < 2) addComponent(*runtime.CreateObject("top"));
+            if (objects.size() < 2) continue;
+            SceneObject* object = objects[1 + pick(objects.size() - 1)];  // never the scene root
+            switch (pick(7)) {
+                case 0: {
+                    SceneObject* child = object->CreateChild("child");
+                    if (pick(2) == 0) addComponent(*child);
+                    break;
+                }
+                case 1: addComponent(*object); break;
+                case 2: object->SetActive(!object->activeSelf()); break;
+                case 3: {
+                    SceneObject* target = objects[pick(objects.size())];
+                    if (target != object && !object->IsAncestorOf(*target))
+                        object->SetParent(target == &runtime.sceneRoot() ? nullptr : target);
+                    break;
+                }
+                case 4:
+                    if (pick(3) == 0) object->Destroy();
+                    break;
+                case 5:
+                    if (auto* c = object->GetComponent<UpdateAndLate>()) object->RemoveComponent(c);
+                    break;
+                default:
+                    if (auto* c = object->GetComponent<UpdateAndLate>()) c->SetEnabled(!c->enabled());
+                    break;
+            }
+        }
+        Journal expected;
+        std::vector<UpdateAndLate*> reached;
+        runtime.sceneRoot().Walk(
+            [&reached](SceneObject& o) {
+                for (auto& c : o.components())
+                    if (auto* named = dynamic_cast<UpdateAndLate*>(c.get()); named && named->enabled()) reached.push_back(named);
+            },
+            false);
+        for (UpdateAndLate* c : reached) expected.push_back(c->name + " Update");
+        for (UpdateAndLate* c : reached) expected.push_back(c->name + " LateUpdate");
+        journal.clear();
+        Frame();
+        ASSERT_EQ(journal, expected) << "round " << round;
+    }
+    EXPECT_FALSE(LoggedError());
 }
 
 TEST_F(RuntimeTest, FirstFrameStartsBeforeUpdate) {

@@ -136,6 +136,29 @@ TEST_F(InGameCharStatResultTest, TheExperienceBarShowsTheEasedExperienceEveryFra
     result().CloseWindow();
 }
 
+// The card keeps the level span of the shown experience while a result is
+// shown; the next result reads the level table as it is then.
+TEST_F(InGameCharStatResultTest, ALevelTableChangedBetweenTwoResultsIsReadByTheNext) {
+    battle().m_ClientStageStartInfo.m_isClear = 0;
+    battle().m_ClientStageStartInfo.m_ExpValue = 10;
+    result().OpenWindow();
+    client.StepSeconds(5);
+    result().CloseWindow();
+    client.Step();
+    for (auto& row : Main::m_GameTableManager->m_LVT)
+        if (row) row->m_iNextLevelNeedExp *= 2;
+    const float movedBefore = card().m_DisplayExp;
+    result().OpenWindow();
+    client.StepSeconds(InGameCharStat::kExpDelaySeconds);  // the bar waits as long before it moves
+    for (int frame = 0; frame < 150; ++frame) {
+        client.Step();
+        const float gauge = std::clamp(CharacterManager::GetExpGauge(static_cast<int>(card().m_DisplayExp)), 0.0f, 1.0f);
+        ASSERT_FLOAT_EQ(card().m_ExpBar->value(), gauge) << frame;
+    }
+    EXPECT_GT(card().m_DisplayExp, movedBefore);
+    result().CloseWindow();
+}
+
 TEST_F(InGameCharStatResultTest, AHeroAtItsLevelCapShowsMax) {
     const CharLevelTable* cap = Main::m_GameTableManager->Find_LVT_Table(CharacterManager::GetMaxLevel(hero->m_CurGrade));
     ASSERT_NE(cap, nullptr);
