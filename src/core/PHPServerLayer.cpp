@@ -147,7 +147,8 @@ engine::Task PHPServerLayer::SendRequest(Request request) {
     }
     if (request.keys) request.keys(dictionary);
 
-    std::optional<std::string> data = AES256::GetEncryptString(std::move(dictionary), Main::m_UserData, tempkey);
+    std::optional<std::string> data =
+        AES256::GetEncryptString(std::move(dictionary), Main::m_UserData, tempkey, m_Cipher);
     if (!data || m_HttpClient == nullptr) {
         runtime().log().Error(!data ? "request " + request.command + " not sent: it could not be encrypted"
                                     : "request " + request.command + " not sent: no HTTP client");
@@ -174,7 +175,7 @@ std::string PHPServerLayer::ParseDownloadData() {
 }
 
 std::string PHPServerLayer::DispatchAnswer(std::string_view encryptedAnswer) {
-    std::optional<std::string> plain = AES256::Decrypt256(encryptedAnswer, tempkey);
+    std::optional<std::string> plain = AES256::Decrypt256(encryptedAnswer, tempkey, m_Cipher);
     if (!plain) {
         runtime().log().Warning("answer could not be decrypted");
         return "0";

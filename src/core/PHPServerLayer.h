@@ -22,6 +22,7 @@
 #include "core/RequestKind.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
+#include "platform/AesCbcCipher.h"
 #include "platform/HttpRequest.h"
 #include "widgets/ObjectRef.h"
 
@@ -85,6 +86,8 @@ public:
     std::string ParseDownloadData();
     // The dispatcher over one encrypted answer text.
     std::string DispatchAnswer(std::string_view encryptedAnswer);
+    // The cipher every request and answer of this client runs on.
+    platform::AesCbcCipher& cipher() { return m_Cipher; }
 
     // The request frame.  The task ends whatever the result.
     engine::Task SendRequest(Request request);
@@ -125,6 +128,8 @@ private:
     class GateHold;
     class UnderwayCount;
     std::shared_ptr<int> m_requestsUnderway = std::make_shared<int>(0);
+    // Set up once for all the messages of this client.
+    platform::AesCbcCipher m_Cipher;
     // The reader of the other-player answers, which come again whenever a
     // friend or clan list is opened: its storage serves the next one.
     AnswerRecords m_OtherUserRecords;
