@@ -7,6 +7,15 @@
 
 namespace game {
 
+namespace {
+
+bool SameIdsInOrder(const std::vector<FriendData>& list, const std::vector<FriendData>& records) {
+    return std::equal(list.begin(), list.end(), records.begin(), records.end(),
+                      [](const FriendData& a, const FriendData& b) { return a.m_UserID == b.m_UserID; });
+}
+
+}  // namespace
+
 void FriendListById::Remove(std::vector<FriendData>& list, const std::string& userId) {
     auto found = std::find_if(list.begin(), list.end(), [&](const FriendData& f) { return f.m_UserID == userId; });
     if (found != list.end()) list.erase(found);
@@ -48,7 +57,13 @@ void FriendListById::ReplaceAll(std::vector<FriendData>& list, std::vector<Frien
     for (std::size_t k = 0; k + 1 < index.size(); ++k)
         if (index[k + 1].hash == index[k].hash && idOf(index[k + 1]) == idOf(index[k])) kept[index[k].place] = false;
     // Every entry an answer record replaces leaves; at most one per id is listed.
-    std::erase_if(list, inAnswer);
+    // A list that holds the answer's ids in the answer's order, as a list
+    // opened again comes back, leaves whole without a lookup per entry.
+    if (SameIdsInOrder(list, records)) {
+        list.clear();
+    } else {
+        std::erase_if(list, inAnswer);
+    }
     // An answer that lists every entry anew, each once, becomes the list as it stands.
     if (list.empty() && std::find(kept.begin(), kept.end(), false) == kept.end()) {
         list = std::move(records);
