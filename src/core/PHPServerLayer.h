@@ -10,6 +10,7 @@
 // gate, dispatch.  The gate reopens whatever happens, also when the task is
 // stopped while its request is in flight.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/Task.h"
 #include "platform/AesCbcCipher.h"
 #include "platform/HttpRequest.h"
+#include "social/FriendDataBatch.h"
 #include "widgets/ObjectRef.h"
 
 namespace platform {
@@ -133,6 +135,9 @@ private:
     // The reader of the other-player answers, which come again whenever a
     // friend or clan list is opened: its storage serves the next one.
     AnswerRecords m_OtherUserRecords;
+    // The batches they are read into, one per list, by the list type's value:
+    // each keeps what its list gave up for the last answer.
+    std::array<FriendDataBatch, 4> m_OtherUserBatches;
 
     engine::Task PurchaseRequest(std::string command, std::string purchaseCode, RequestKind kind);
     std::string DispatchPlainAnswer(std::string plain);
