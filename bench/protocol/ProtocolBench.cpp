@@ -1,10 +1,10 @@
 // The cost of one request and one 4 KB answer through the client's protocol
 // layer (dictionary, JSON, encryption, decryption, header check, analytics
 // event, table lookup, handler) against the raw cipher work on the same
-// bytes: OpenSSL EVP AES-256-CBC and Base64, set up once per message as the
-// client does.  The paired benchmarks (BM_Pair_...) run both on every
-// iteration, so the machine's load weighs on both alike, and report the
-// ratio beside its aim.
+// bytes: OpenSSL EVP AES-256-CBC and Base64, set up afresh for each message
+// (the client sets its cipher up once and keeps it).  The paired benchmarks
+// (BM_Pair_...) run both on every iteration, so the machine's load weighs on
+// both alike, and report the ratio beside its aim.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -104,9 +104,11 @@ std::string BuyGoldJson(const game::UserData* user) {
     return game::AES256::ToJson(dictionary);
 }
 
-// One request made and one answer taken through the protocol layer.
+// One request made and one answer taken through the protocol layer, on the
+// server client's own cipher.
 void ProtocolRound(Scene& scene, const std::string& encryptedAnswer) {
-    std::optional<std::string> data = game::AES256::GetEncryptString(BuyGold(), scene.user, kKey);
+    std::optional<std::string> data =
+        game::AES256::GetEncryptString(BuyGold(), scene.user, kKey, scene.layer->cipher());
     benchmark::DoNotOptimize(data);
     std::string result = scene.layer->DispatchAnswer(encryptedAnswer);
     benchmark::DoNotOptimize(result);

@@ -4,7 +4,6 @@
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
 #include "data/UserData.h"
-#include "platform/Crypto.h"
 #include "text/Utf.h"
 
 namespace game {
@@ -105,24 +104,42 @@ std::string AES256::ToJson(const RequestDictionary& dictionary) {
 }
 
 std::optional<std::string> AES256::GetEncryptString(RequestDictionary dictionary) {
-    const PHPServerLayer* server = Main::m_PHPServerLayer;
+    PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) return std::nullopt;
-    return GetEncryptString(std::move(dictionary), Main::m_UserData, server->tempkey);
+    return GetEncryptString(std::move(dictionary), Main::m_UserData, server->tempkey, server->cipher());
+}
+
+std::optional<std::string> AES256::GetEncryptString(RequestDictionary dictionary, const UserData* user,
+                                                    std::string_view keyText, platform::AesCbcCipher& cipher) {
+    if (!AppendLoginKeys(dictionary, user)) return std::nullopt;
+    return AESEncrypt256(ToJson(dictionary), keyText, cipher);
 }
 
 std::optional<std::string> AES256::GetEncryptString(RequestDictionary dictionary, const UserData* user,
                                                     std::string_view keyText) {
-    if (!AppendLoginKeys(dictionary, user)) return std::nullopt;
-    return AESEncrypt256(ToJson(dictionary), keyText);
+    platform::AesCbcCipher cipher;
+    return GetEncryptString(std::move(dictionary), user, keyText, cipher);
+}
+
+std::optional<std::string> AES256::AESEncrypt256(std::string_view text, std::string_view keyText,
+                                                 platform::AesCbcCipher& cipher) {
+    return cipher.EncryptToBase64(text, keyText, kZeroIv);
 }
 
 std::optional<std::string> AES256::AESEncrypt256(std::string_view text, std::string_view keyText) {
-    return platform::Crypto::EncryptToBase64(text, keyText, kZeroIv);
+    platform::AesCbcCipher cipher;
+    return AESEncrypt256(text, keyText, cipher);
+}
+
+std::optional<std::string> AES256::Decrypt256(std::string_view base64, std::string_view keyText,
+                                              platform::AesCbcCipher& cipher) {
+    if (base64.empty()) return std::nullopt;
+    return cipher.DecryptFromBase64(base64, keyText, kZeroIv);
 }
 
 std::optional<std::string> AES256::Decrypt256(std::string_view base64, std::string_view keyText) {
-    if (base64.empty()) return std::nullopt;
-    return platform::Crypto::DecryptFromBase64(base64, keyText, kZeroIv);
+    platform::AesCbcCipher cipher;
+    return Decrypt256(base64, keyText, cipher);
 }
 
 }  // namespace game

@@ -7,12 +7,16 @@
 // PKCS#7 padding, Base64 with the standard alphabet and no line breaks.
 // Nothing here logs: the key text and the plain JSON (which carries the login
 // key) never reach a log.
+//
+// Each operation takes the cipher it runs on: the server client keeps one for
+// all its messages.  The forms without one set a cipher up for the one call.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/RequestDictionary.h"
+#include "platform/AesCbcCipher.h"
 
 namespace game {
 
@@ -33,16 +37,22 @@ public:
     static std::string ToJson(const RequestDictionary& dictionary);
 
     // The form value "data" of a request: login keys appended, JSON, encrypted.
-    // Uses the hub's player record and the server client's key text.
+    // Uses the hub's player record and the server client's key text and cipher.
     // std::nullopt when the keys are refused or the key text is not 32 bytes.
     static std::optional<std::string> GetEncryptString(RequestDictionary dictionary);
+    static std::optional<std::string> GetEncryptString(RequestDictionary dictionary, const UserData* user,
+                                                       std::string_view keyText, platform::AesCbcCipher& cipher);
     static std::optional<std::string> GetEncryptString(RequestDictionary dictionary, const UserData* user,
                                                        std::string_view keyText);
 
     // Base64 of the cipher text; std::nullopt when the key text is not 32 bytes.
+    static std::optional<std::string> AESEncrypt256(std::string_view text, std::string_view keyText,
+                                                    platform::AesCbcCipher& cipher);
     static std::optional<std::string> AESEncrypt256(std::string_view text, std::string_view keyText);
     // The plain text; std::nullopt for input that is not Base64, not whole
     // blocks, badly padded, empty, or a key text that is not 32 bytes.
+    static std::optional<std::string> Decrypt256(std::string_view base64, std::string_view keyText,
+                                                 platform::AesCbcCipher& cipher);
     static std::optional<std::string> Decrypt256(std::string_view base64, std::string_view keyText);
 };
 

@@ -147,7 +147,8 @@ engine::Task PHPServerLayer::SendRequest(Request request) {
     }
     if (request.keys) request.keys(dictionary);
 
-    std::optional<std::string> data = AES256::GetEncryptString(std::move(dictionary), Main::m_UserData, tempkey);
+    std::optional<std::string> data =
+        AES256::GetEncryptString(std::move(dictionary), Main::m_UserData, tempkey, m_Cipher);
     if (!data || m_HttpClient == nullptr) {
         runtime().log().Error(!data ? "request " + request.command + " not sent: it could not be encrypted"
                                     : "request " + request.command + " not sent: no HTTP client");
@@ -174,7 +175,7 @@ std::string PHPServerLayer::ParseDownloadData() {
 }
 
 std::string PHPServerLayer::DispatchAnswer(std::string_view encryptedAnswer) {
-    std::optional<std::string> plain = AES256::Decrypt256(encryptedAnswer, tempkey);
+    std::optional<std::string> plain = AES256::Decrypt256(encryptedAnswer, tempkey, m_Cipher);
     if (!plain) {
         runtime().log().Warning("answer could not be decrypted");
         return "0";
@@ -368,13 +369,16 @@ std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const 
     // Every record is read before any list changes.  A damaged record (a name
     // cut by a separator it carried) drops that player only; an answer of
     // which no record reads is refused.  Each record is read straight into the
-    // batch of the list it names, which has room for every record, so no
-    // record is moved until its list takes it.
+    // batch of the list it names, so no record is moved until its list takes it.
     m_OtherUserRecords.Reread(_text);
     AnswerRecords& records = m_OtherUserRecords;
-    std::vector<FriendData> friends, requests, members, wantJoin;
+    FriendDataBatch& friends = m_OtherUserBatches[static_cast<int>(FriendType::Friend)];
+    FriendDataBatch& requests = m_OtherUserBatches[static_cast<int>(FriendType::RequestFriend)];
+    FriendDataBatch& members = m_OtherUserBatches[static_cast<int>(FriendType::ClanMember)];
+    FriendDataBatch& wantJoin = m_OtherUserBatches[static_cast<int>(FriendType::ClanWantJoinUser)];
+    for (FriendDataBatch& batch : m_OtherUserBatches) batch.Begin(records.size());
     FriendData unlisted;  // a record of a list the client does not know: read, then dropped
-    const auto batchOf = [&](int listType) -> std::vector<FriendData>* {
+    const auto batchOf = [&](int listType) -> FriendDataBatch* {
         switch (static_cast<FriendType>(listType)) {
             case FriendType::Friend: return &friends;
             case FriendType::RequestFriend: return &requests;
@@ -386,12 +390,11 @@ std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const 
     std::size_t readCount = 0;
     int lastListType = static_cast<int>(FriendType::Friend);
     for (AnswerRecord& record : records) {
-        std::vector<FriendData>* batch = batchOf(FriendRecordReader::ListTypeOf(record));
-        if (batch && batch->capacity() == 0) batch->reserve(records.size());
-        FriendData& data = batch ? batch->emplace_back() : (unlisted = FriendData{});
+        FriendDataBatch* batch = batchOf(FriendRecordReader::ListTypeOf(record));
+        FriendData& data = batch ? batch->Next() : (unlisted = FriendData{});
         int listType = 0;
         if (!FriendRecordReader::ReadOtherUser(record, data, listType)) {
-            if (batch) batch->pop_back();
+            if (batch) batch->DropLast();
             continue;
         }
         ++readCount;
@@ -404,13 +407,13 @@ std::string PHPServerLayer::RES_OtherUserInfo(const std::string& _Result, const 
     }
 
     // Each list takes its records together, in answer order.
-    if (Main::m_FriendManager) FriendListById::ReplaceAll(Main::m_FriendManager->m_FriendList, std::move(friends));
+    if (Main::m_FriendManager) FriendListById::ReplaceAllFrom(Main::m_FriendManager->m_FriendList, friends.Records());
     if (Main::m_OtherFriendManager)
-        FriendListById::ReplaceAll(Main::m_OtherFriendManager->m_OtherFriendList, std::move(requests));
+        FriendListById::ReplaceAllFrom(Main::m_OtherFriendManager->m_OtherFriendList, requests.Records());
     if (Main::m_Clan_Member_Window)
-        FriendListById::ReplaceAll(Main::m_Clan_Member_Window->m_MemberList, std::move(members));
+        FriendListById::ReplaceAllFrom(Main::m_Clan_Member_Window->m_MemberList, members.Records());
     if (Main::m_Clan_ClanMaster_Window)
-        FriendListById::ReplaceAll(Main::m_Clan_ClanMaster_Window->m_WantJoinUserList, std::move(wantJoin));
+        FriendListById::ReplaceAllFrom(Main::m_Clan_ClanMaster_Window->m_WantJoinUserList, wantJoin.Records());
 
     switch (static_cast<FriendType>(lastListType)) {
         case FriendType::Friend:

@@ -10,6 +10,7 @@
 // gate, dispatch.  The gate reopens whatever happens, also when the task is
 // stopped while its request is in flight.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +23,9 @@
 #include "core/RequestKind.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
+#include "platform/AesCbcCipher.h"
 #include "platform/HttpRequest.h"
+#include "social/FriendDataBatch.h"
 #include "widgets/ObjectRef.h"
 
 namespace platform {
@@ -85,6 +88,8 @@ public:
     std::string ParseDownloadData();
     // The dispatcher over one encrypted answer text.
     std::string DispatchAnswer(std::string_view encryptedAnswer);
+    // The cipher every request and answer of this client runs on.
+    platform::AesCbcCipher& cipher() { return m_Cipher; }
 
     // The request frame.  The task ends whatever the result.
     engine::Task SendRequest(Request request);
@@ -125,9 +130,14 @@ private:
     class GateHold;
     class UnderwayCount;
     std::shared_ptr<int> m_requestsUnderway = std::make_shared<int>(0);
+    // Set up once for all the messages of this client.
+    platform::AesCbcCipher m_Cipher;
     // The reader of the other-player answers, which come again whenever a
     // friend or clan list is opened: its storage serves the next one.
     AnswerRecords m_OtherUserRecords;
+    // The batches they are read into, one per list, by the list type's value:
+    // each keeps what its list gave up for the last answer.
+    std::array<FriendDataBatch, 4> m_OtherUserBatches;
 
     engine::Task PurchaseRequest(std::string command, std::string purchaseCode, RequestKind kind);
     std::string DispatchPlainAnswer(std::string plain);

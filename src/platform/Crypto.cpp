@@ -5,53 +5,21 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "platform/AesCbcCipher.h"
+
 namespace platform {
 
 namespace {
-
-struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
 unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
-
-bool ValidKeyAndIv(std::string_view key, std::string_view iv) {
-    return key.size() == Crypto::kAesKeyBytes && iv.size() == Crypto::kAesBlockBytes;
-}
-
-// One pass of the cipher in either direction; std::nullopt on any failure.
-std::optional<std::string> RunCipher(bool encrypt, std::string_view input, std::string_view key,
-                                     std::string_view iv) {
-    if (!ValidKeyAndIv(key, iv)) return std::nullopt;
-    if (input.size() > static_cast<std::size_t>(INT_MAX) - Crypto::kAesBlockBytes) return std::nullopt;
-
-    CipherContext ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return std::nullopt;
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) != 1) {
-        return std::nullopt;
-    }
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
-
-    std::string output(input.size() + Crypto::kAesBlockBytes, '\0');
-    int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), Bytes(output), &written, Bytes(input), static_cast<int>(input.size())) != 1) {
-        return std::nullopt;
-    }
-    int finalWritten = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), Bytes(output) + written, &finalWritten) != 1) return std::nullopt;
-    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
-    return output;
-}
 
 // Value of each Base64 letter, or kNotBase64.
 constexpr unsigned char kNotBase64 = 0xff;
@@ -90,12 +58,11 @@ void StoreGroup(unsigned char* dst, std::uint32_t bits) {
 }  // namespace
 
 std::optional<std::string> Crypto::AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
-    return RunCipher(true, plain, key, iv);
+    return AesCbcCipher().Encrypt(plain, key, iv);
 }
 
 std::optional<std::string> Crypto::AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
-    if (cipher.empty() || cipher.size() % kAesBlockBytes != 0) return std::nullopt;
-    return RunCipher(false, cipher, key, iv);
+    return AesCbcCipher().Decrypt(cipher, key, iv);
 }
 
 std::string Crypto::Base64Encode(std::string_view bytes) {
@@ -150,16 +117,12 @@ std::optional<std::string> Crypto::Base64Decode(std::string_view text) {
 
 std::optional<std::string> Crypto::EncryptToBase64(std::string_view plain, std::string_view key,
                                                    std::string_view iv) {
-    auto cipher = AesEncrypt(plain, key, iv);
-    if (!cipher) return std::nullopt;
-    return Base64Encode(*cipher);
+    return AesCbcCipher().EncryptToBase64(plain, key, iv);
 }
 
 std::optional<std::string> Crypto::DecryptFromBase64(std::string_view base64, std::string_view key,
                                                      std::string_view iv) {
-    auto cipher = Base64Decode(base64);
-    if (!cipher) return std::nullopt;
-    return AesDecrypt(*cipher, key, iv);
+    return AesCbcCipher().DecryptFromBase64(base64, key, iv);
 }
 
 std::optional<std::array<unsigned char, 16>> Crypto::Md5(std::string_view bytes) {

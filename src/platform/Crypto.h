@@ -3,7 +3,9 @@
 // padding, Base64 without line breaks, MD5.
 //
 // Byte strings travel as std::string.  Nothing here throws on bad input:
-// every failure of decryption or decoding is std::nullopt.
+// every failure of decryption or decoding is std::nullopt.  The AES functions
+// set the cipher up for the one call; a caller with a run of messages keeps an
+// AesCbcCipher, which sets it up once.
 
 #include <array>
 #include <cstddef>

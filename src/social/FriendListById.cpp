@@ -7,6 +7,15 @@
 
 namespace game {
 
+namespace {
+
+bool SameIdsInOrder(const std::vector<FriendData>& list, const std::vector<FriendData>& records) {
+    return std::equal(list.begin(), list.end(), records.begin(), records.end(),
+                      [](const FriendData& a, const FriendData& b) { return a.m_UserID == b.m_UserID; });
+}
+
+}  // namespace
+
 void FriendListById::Remove(std::vector<FriendData>& list, const std::string& userId) {
     auto found = std::find_if(list.begin(), list.end(), [&](const FriendData& f) { return f.m_UserID == userId; });
     if (found != list.end()) list.erase(found);
@@ -18,6 +27,10 @@ void FriendListById::Replace(std::vector<FriendData>& list, FriendData data) {
 }
 
 void FriendListById::ReplaceAll(std::vector<FriendData>& list, std::vector<FriendData> records) {
+    ReplaceAllFrom(list, records);
+}
+
+void FriendListById::ReplaceAllFrom(std::vector<FriendData>& list, std::vector<FriendData>& records) {
     if (records.empty()) return;
     // The answer's ids ordered by their hash, then (for equal hashes) by their
     // text, then by their record's place: the index the list is checked
@@ -47,16 +60,23 @@ void FriendListById::ReplaceAll(std::vector<FriendData>& list, std::vector<Frien
     std::vector<bool> kept(records.size(), true);
     for (std::size_t k = 0; k + 1 < index.size(); ++k)
         if (index[k + 1].hash == index[k].hash && idOf(index[k + 1]) == idOf(index[k])) kept[index[k].place] = false;
+    const bool everyRecordKept = std::find(kept.begin(), kept.end(), false) == kept.end();
     // Every entry an answer record replaces leaves; at most one per id is listed.
-    std::erase_if(list, inAnswer);
-    // An answer that lists every entry anew, each once, becomes the list as it stands.
-    if (list.empty() && std::find(kept.begin(), kept.end(), false) == kept.end()) {
-        list = std::move(records);
+    // A list that holds the answer's ids in the answer's order, as a list
+    // opened again comes back, leaves whole without a lookup per entry.
+    const bool sameIds = SameIdsInOrder(list, records);
+    if (!sameIds) std::erase_if(list, inAnswer);
+    // An answer that lists every entry anew, each once, becomes the list as it
+    // stands, and the records' storage takes the entries it replaces.
+    if ((sameIds || list.empty()) && everyRecordKept) {
+        list.swap(records);
         return;
     }
+    if (sameIds) list.clear();
     list.reserve(list.size() + records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         if (kept[i]) list.push_back(std::move(records[i]));
+    records.clear();
 }
 
 bool FriendListById::Contains(const std::vector<FriendData>& list, const std::string& userId) {

@@ -23,6 +23,10 @@ public:
     static void Replace(std::vector<FriendData>& list, FriendData data);
     // The same as Replace for each record in order.
     static void ReplaceAll(std::vector<FriendData>& list, std::vector<FriendData> records);
+    // The same, the records taken from the caller's batch, which is left with
+    // entries of no more use to the list: the ones the answer replaced when it
+    // lists every entry anew, otherwise none.
+    static void ReplaceAllFrom(std::vector<FriendData>& list, std::vector<FriendData>& records);
     static bool Contains(const std::vector<FriendData>& list, const std::string& userId);
 };
 

@@ -45,28 +45,8 @@ bool ParseMagnitude(std::string_view s, bool& negative, std::uint64_t& magnitude
     return true;
 }
 
-// The common text, plain decimal digits after at most a '-' (no white space,
-// no '+'), and too few of them to overflow the type, read in one loop; false
-// (and nothing read) for any other text, which the full reading then judges.
-template <class T>
-bool ReadPlainInteger(std::string_view s, T& result) {
-    constexpr std::size_t kSafeDigits = std::numeric_limits<T>::digits10;
-    const bool negative = std::is_signed_v<T> && !s.empty() && s.front() == '-';
-    if (negative) s.remove_prefix(1);
-    if (s.empty() || s.size() > kSafeDigits) return false;
-    std::uint64_t magnitude = 0;
-    for (char c : s) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
-        if (digit > 9) return false;
-        magnitude = magnitude * 10 + digit;
-    }
-    result = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
-    return true;
-}
-
 template <class T>
 bool ParseSigned(std::string_view s, T& result) {
-    if (ReadPlainInteger(s, result)) return true;
     result = 0;
     bool negative;
     std::uint64_t magnitude;
@@ -79,7 +59,6 @@ bool ParseSigned(std::string_view s, T& result) {
 
 template <class T>
 bool ParseUnsigned(std::string_view s, T& result) {
-    if (ReadPlainInteger(s, result)) return true;
     result = 0;
     bool negative;
     std::uint64_t magnitude;
@@ -214,10 +193,14 @@ bool ParseReal(std::string_view s, double& result) {
 
 }  // namespace
 
-bool TryParse(std::string_view s, std::int32_t& result) { return ParseSigned(s, result); }
-bool TryParse(std::string_view s, std::int64_t& result) { return ParseSigned(s, result); }
-bool TryParse(std::string_view s, std::uint32_t& result) { return ParseUnsigned(s, result); }
-bool TryParse(std::string_view s, std::uint64_t& result) { return ParseUnsigned(s, result); }
+namespace detail {
+
+bool ParseInteger(std::string_view s, std::int32_t& result) { return ParseSigned(s, result); }
+bool ParseInteger(std::string_view s, std::int64_t& result) { return ParseSigned(s, result); }
+bool ParseInteger(std::string_view s, std::uint32_t& result) { return ParseUnsigned(s, result); }
+bool ParseInteger(std::string_view s, std::uint64_t& result) { return ParseUnsigned(s, result); }
+
+}  // namespace detail
 
 bool TryParse(std::string_view s, double& result) { return ParseReal(s, result); }
 

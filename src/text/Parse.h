@@ -11,14 +11,54 @@
 // Parse<T>(s, fallback) never throws: it gives the fallback where TryParse fails.
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace text {
 
-bool TryParse(std::string_view s, std::int32_t& result);
-bool TryParse(std::string_view s, std::int64_t& result);
-bool TryParse(std::string_view s, std::uint32_t& result);
-bool TryParse(std::string_view s, std::uint64_t& result);
+namespace detail {
+
+// The common text, plain decimal digits after at most a '-' (no white space,
+// no '+'), and too few of them to overflow the type, read in one loop; false
+// (and nothing read) for any other text, which the full reading then judges.
+// Inline, as answers are read number by number.
+template <class T>
+bool ReadPlainInteger(std::string_view s, T& result) {
+    constexpr std::size_t kSafeDigits = std::numeric_limits<T>::digits10;
+    const bool negative = std::is_signed_v<T> && !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    if (s.empty() || s.size() > kSafeDigits) return false;
+    std::uint64_t magnitude = 0;
+    for (char c : s) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    result = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
+    return true;
+}
+
+// The full reading of every other text.
+bool ParseInteger(std::string_view s, std::int32_t& result);
+bool ParseInteger(std::string_view s, std::int64_t& result);
+bool ParseInteger(std::string_view s, std::uint32_t& result);
+bool ParseInteger(std::string_view s, std::uint64_t& result);
+
+}  // namespace detail
+
+inline bool TryParse(std::string_view s, std::int32_t& result) {
+    return detail::ReadPlainInteger(s, result) || detail::ParseInteger(s, result);
+}
+inline bool TryParse(std::string_view s, std::int64_t& result) {
+    return detail::ReadPlainInteger(s, result) || detail::ParseInteger(s, result);
+}
+inline bool TryParse(std::string_view s, std::uint32_t& result) {
+    return detail::ReadPlainInteger(s, result) || detail::ParseInteger(s, result);
+}
+inline bool TryParse(std::string_view s, std::uint64_t& result) {
+    return detail::ReadPlainInteger(s, result) || detail::ParseInteger(s, result);
+}
 bool TryParse(std::string_view s, float& result);
 bool TryParse(std::string_view s, double& result);
 bool TryParse(std::string_view s, bool& result);

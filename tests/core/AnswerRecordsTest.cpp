@@ -74,6 +74,36 @@ TEST(AnswerRecordsTest, SplitsEveryPlaceOfTheTextAlike) {
     }
 }
 
+// Bodies of a few hundred bytes, read many bytes at a time: records of random
+// fields (empty ones, bytes next to the separators' values, UTF-8, NUL) come
+// back field for field wherever the separators fall, a piece after the last
+// '&' included.
+TEST(AnswerRecordsTest, LongBodiesComeBackFieldForFieldAcrossEveryBlock) {
+    const std::string letters = std::string("ab_a%'\x5f\x61\x25\x27\xec\x9a\xa9\x80\xff") + '\0';
+    std::uint32_t seed = 777;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    for (int round = 0; round < 600; ++round) {
+        std::vector<std::vector<std::string>> expected;
+        std::string body;
+        while (body.size() < static_cast<std::size_t>(60 + round % 240)) {
+            std::vector<std::string> fields(1 + next(30));
+            for (std::string& field : fields) {
+                for (std::uint32_t n = next(9); n > 0; --n) field.push_back(letters[next(letters.size())]);
+                body += field;
+                body.push_back('`');
+            }
+            body.back() = '&';
+            expected.push_back(fields);
+        }
+        if (round % 3 == 0) body += "left`over";
+        AnswerRecords records = AnswerRecords::Parse(body);
+        ASSERT_EQ(Fields(records), expected) << ::testing::PrintToString(body);
+    }
+}
+
 TEST(AnswerRecordsTest, NumbersParseOrFailTheRecord) {
     struct Case {
         std::string field;

@@ -416,6 +416,36 @@ TEST_F(PHPServerLayerTest, OtherUserInfoIgnoresResultsOtherThanOne) {
     }
 }
 
+// The friend list opened again and again: each answer's records stand as
+// read, and nothing of an earlier answer, nor what the list's owner wrote into
+// its entries, stays in them.
+TEST_F(PHPServerLayerTest, OtherUserInfoAnsweredAgainGivesEachRecordAsRead) {
+    std::vector<FriendData>& friends = Main::m_FriendManager->m_FriendList;
+    friends.clear();
+    const std::string first =
+        Named(OtherUser("a", 0, "5"), "a nickname long enough to be kept on the heap") + Named(OtherUser("b", 0), "bee");
+    ASSERT_EQ(layer().RES_OtherUserInfo("1", first), "1");
+    ASSERT_EQ(friends.size(), 2u);
+    EXPECT_EQ(friends[0].m_UserName, "a nickname long enough to be kept on the heap");
+    for (FriendData& entry : friends) entry.m_TotalRaidDamage = 12345;
+
+    ASSERT_EQ(layer().RES_OtherUserInfo("1", OtherUser("a", 0, "8") + OtherUser("b", 0, "9")), "1");
+    ASSERT_EQ(UserIds(friends), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(friends[0].m_CurPrincessCostumIndex, 8);
+    EXPECT_EQ(friends[1].m_CurPrincessCostumIndex, 9);
+    for (const FriendData& entry : friends) {
+        EXPECT_EQ(entry.m_UserName, "nick");
+        EXPECT_EQ(entry.m_TotalRaidDamage, 0);
+        EXPECT_EQ(entry.m_strChar4Infos, "");
+    }
+
+    ASSERT_EQ(layer().RES_OtherUserInfo("1", OtherUser("c", 0)), "1");
+    ASSERT_EQ(UserIds(friends), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(friends[2].m_UserName, "nick");
+    EXPECT_EQ(friends[2].m_TotalRaidDamage, 0);
+    EXPECT_EQ(friends[2].m_CurPrincessCostumIndex, 3);
+}
+
 struct StageClearCase {
     int isClear;
     bool granted;

@@ -35,10 +35,22 @@ std::vector<FriendData> Players(const std::vector<std::string>& entries) {
     return players;
 }
 
+struct Case {
+    std::vector<std::string> list, records, expected;
+};
+
+// ReplaceAll gives the expected list, as Replace record by record does.
+void ExpectReplaceAll(const Case& c) {
+    std::vector<FriendData> list = Players(c.list);
+    FriendListById::ReplaceAll(list, Players(c.records));
+    EXPECT_EQ(Entries(list), c.expected) << ::testing::PrintToString(c.records);
+
+    std::vector<FriendData> oneByOne = Players(c.list);
+    for (FriendData& record : Players(c.records)) FriendListById::Replace(oneByOne, std::move(record));
+    EXPECT_EQ(Entries(oneByOne), c.expected) << ::testing::PrintToString(c.records);
+}
+
 TEST(FriendListByIdTest, ReplaceAllActsAsReplaceForEachRecordInOrder) {
-    struct Case {
-        std::vector<std::string> list, records, expected;
-    };
     const Case cases[] = {
         {{}, {}, {}},
         {{"a:1", "b:1"}, {}, {"a:1", "b:1"}},
@@ -52,16 +64,20 @@ TEST(FriendListByIdTest, ReplaceAllActsAsReplaceForEachRecordInOrder) {
         {{"A:1", "a :1"}, {"a:2"}, {"A:1", "a :1", "a:2"}},
         {{"a:1", "b:1", "c:1", "d:1"}, {"d:2", "b:2", "e:2", "b:3"}, {"a:1", "c:1", "d:2", "e:2", "b:3"}},
     };
-    for (const Case& c : cases) {
-        std::vector<FriendData> list = Players(c.list);
-        FriendListById::ReplaceAll(list, Players(c.records));
-        EXPECT_EQ(Entries(list), c.expected) << ::testing::PrintToString(c.records);
+    for (const Case& c : cases) ExpectReplaceAll(c);
+}
 
-        // The same as Replace record by record.
-        std::vector<FriendData> oneByOne = Players(c.list);
-        for (FriendData& record : Players(c.records)) FriendListById::Replace(oneByOne, std::move(record));
-        EXPECT_EQ(Entries(oneByOne), c.expected) << ::testing::PrintToString(c.records);
-    }
+// A list opened again comes back with the same ids in the same order: the
+// answer takes the list's place.  Near misses (one id more or less, an id of
+// another letter case) keep the entries the answer does not name.
+TEST(FriendListByIdTest, ReplaceAllOfTheListsOwnIdsInOrder) {
+    const Case cases[] = {
+        {{"a:1", "b:1", "c:1"}, {"a:2", "b:2", "c:2"}, {"a:2", "b:2", "c:2"}},
+        {{"a:1", "b:1"}, {"a:2", "b:2", "c:2"}, {"a:2", "b:2", "c:2"}},
+        {{"a:1", "b:1", "c:1"}, {"a:2", "b:2"}, {"c:1", "a:2", "b:2"}},
+        {{"a:1", "b:1"}, {"a:2", "B:2"}, {"b:1", "a:2", "B:2"}},
+    };
+    for (const Case& c : cases) ExpectReplaceAll(c);
 }
 
 TEST(FriendListByIdTest, ReplaceAllOfALongAnswerKeepsOneEntryPerId) {
