@@ -210,6 +210,9 @@ void INNWindowManager::SetFilter(INNWindowManagerFilterType filter) {
 void INNWindowManager::UpdateCharSlot() {
     CharacterManager* heroes = Main::m_CharacterManager;
     if (heroes == nullptr) return;
+    // Each card's battle point and option grade, and the rating after them,
+    // ask the same top equipment; drawing the cards owns nothing new.
+    const TopEquipmentMemo::Scope sameEquipment(Main::m_GameTableManager);
     for (int i = 0; i < CharacterManager::kPartySlots; ++i)
         if (LobbyCharSlot* card = m_CurCharSlot[static_cast<std::size_t>(i)]) card->SetData(heroes->GetCharacter(i));
     heroes->UpdateMyBattleRating();

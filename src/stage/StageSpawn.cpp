@@ -123,12 +123,18 @@ engine::Task Stage::SpawnAllyGroup() {
                 }
                 continue;
             }
-            Heron* unit = m_Battle.AddChar(record, true, group, position, false);
-            if (group == 0) RecordAttackerUnit(position, unit);
-            if (screen != nullptr) screen->LinkAlly(card, unit);
-            if (group == 0) {
-                if (Main::m_StageResultWindow) Main::m_StageResultWindow->LinkStateWindow(unit, position);
-                if (Main::m_DayDungeonResultWindow) Main::m_DayDungeonResultWindow->LinkStateWindow(unit, position);
+            {
+                // The hero's stat block and each of its cards ask the same top
+                // equipment; placing a hero owns nothing new.  The answers are
+                // kept only until the wait, when anything may change them.
+                const TopEquipmentMemo::Scope sameEquipment(Tables());
+                Heron* unit = m_Battle.AddChar(record, true, group, position, false);
+                if (group == 0) RecordAttackerUnit(position, unit);
+                if (screen != nullptr) screen->LinkAlly(card, unit);
+                if (group == 0) {
+                    if (Main::m_StageResultWindow) Main::m_StageResultWindow->LinkStateWindow(unit, position);
+                    if (Main::m_DayDungeonResultWindow) Main::m_DayDungeonResultWindow->LinkStateWindow(unit, position);
+                }
             }
             co_await engine::Wait(kAllyPlaceSeconds);
         }

@@ -1,7 +1,8 @@
 // The inn in the real scene: filters and sorts, the party moves and swaps,
 // duplicate refusal, the deck switch that keeps decks apart, the party save
 // that stays pending when the server does not take it or goes after the one
-// in flight, and the lock toggle tapped again before its answer.
+// in flight, the lock toggle tapped again before its answer, and the party
+// cards redrawn with the equipment owned at the time.
 
 #include "heroes/INNWindowManager.h"
 
@@ -21,6 +22,9 @@
 #include "core/LobbyWindowManager.h"
 #include "heroes/InnCharListSlot.h"
 #include "widgets/PooledList.h"
+#include "text/Format.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace game {
 namespace {
@@ -275,6 +279,43 @@ TEST_F(INNWindowManagerTest, BuyingCapacityIsGatedByTheLimitAndTheJewels) {
         EXPECT_EQ(client.h.messageBox().m_YesNoWindows[0].WindowType, c.kind) << c.addInnSlot;
     }
     EXPECT_TRUE(client.RequestsFor("expandinn").empty());
+}
+
+// Every party card's battle point and option grade follow the equipment owned
+// when the cards are drawn: a redraw after the ownership changed shows the new
+// figures, for heroes of different classes drawn together.
+TEST_F(INNWindowManagerTest, PartyCardsRedrawnAfterAnEquipmentChangeShowTheNewGradeAndBattlePoint) {
+    GameTableManager& tables = *Main::m_GameTableManager;
+    const auto ownEveryStep = [&tables](int level) {
+        for (auto& row : tables.m_MIX)
+            if (row) row->m_isHave[0] = level;
+    };
+    const std::vector<int> members = {kTarget, kCapped, kFoodA, kHundred};
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        Record hero = HeroClient::HeroOf(members[i]);
+        ASSERT_NE(hero, nullptr);
+        // Options just under the second grade: with nothing owned there is no top
+        // step, and twenty rebirths of the top step lift every slot over it.
+        hero->m_BuffValue = {40, 40, 40, 40};
+        hero->m_EquipState = {};
+        heroes().m_MYChars[i] = hero;
+    }
+    const auto expectCards = [this, &members](const char* gradeSprite) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const LobbyCharSlot& card = *inn().m_CurCharSlot[i];
+            CharInvenData& hero = *heroes().m_MYChars[i];
+            EXPECT_EQ(card.m_GradeSprite->spriteName(), gradeSprite) << members[i];
+            EXPECT_EQ(card.m_EnchantOptionLabel->text(),
+                      text::Format("{0:N0}", CharacterManager::GetBattlePoint(hero, BattlePointType::Cur)))
+                << members[i];
+        }
+    };
+    ownEveryStep(0);
+    inn().UpdateCharSlot();
+    expectCards(CharacterManager::GetBuffGradeFileName(1));
+    ownEveryStep(21);
+    inn().UpdateCharSlot();
+    expectCards(CharacterManager::GetBuffGradeFileName(2));
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 // The room's spawners on the game clock: monster lines paced by the front
-// line (6 apart, 5 in the day dungeon), the boss warning once per battle, and
-// the endless dungeon's boss order.
+// line (6 apart, 5 in the day dungeon), the boss warning once per battle, the
+// endless dungeon's boss order, and allies placed with what is owned then.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "battle/Heron.h"
+#include "data/CharacterManager.h"
+#include "data/HeroRows.h"
+#include "data/ItemRows.h"
 #include "data/StageRows.h"
 #include "stage/BattleScreenFixture.h"
+#include "stage/IngameSkillSlot.h"
+#include "widgets/Sprite.h"
 
 namespace game::stagetest {
 namespace {
@@ -140,6 +148,48 @@ TEST_F(StageSpawnTest, TheEndlessDungeonsBossesRunFrom141To154Then174To178AndSta
         client.Step();
     }
     EXPECT_EQ(bosses, expected);
+}
+
+// Each ally is placed with the equipment owned when its turn comes: an
+// ownership change during the wait after one hero reaches the next hero's
+// card, though both heroes are of one class and ask the same top equipment.
+TEST_F(StageSpawnTest, AnAllyPlacedAfterAnEquipmentChangeShowsTheNewOptionGrade) {
+    UseLines();
+    Play();
+    const auto ownEveryStep = [this](int level) {
+        for (auto& row : tables().m_MIX)
+            if (row) row->m_isHave[0] = level;
+    };
+    std::vector<CharTable*> knights;
+    for (auto& row : tables().m_CHT)
+        if (row && row->m_ArmyType == 0 && row->m_isMonster == 0 && tables().Find_SKT_Table(row->m_SkillArray[0]) &&
+            knights.size() < 2)
+            knights.push_back(&*row);
+    ASSERT_EQ(knights.size(), 2u);
+    battle().m_AllyGroupCnt = 1;
+    battle().m_AllyCharsList = {};
+    for (std::size_t i = 0; i < knights.size(); ++i) {
+        auto record = std::make_shared<CharInvenData>();
+        record->m_CharIndex = knights[i]->m_Index;
+        record->m_UniqueIndex = static_cast<int>(i) + 1;
+        record->m_CurGrade = 3;
+        record->pCHT = knights[i];
+        // Options just under the second grade: with nothing owned there is no top
+        // step, and twenty rebirths of the top step lift every slot over it.
+        record->m_BuffValue = {40, 40, 40, 40};
+        battle().m_AllyCharsList[i] = record;
+    }
+    ownEveryStep(0);
+    engine::TaskHandle task = stage().StartTask("SpawnAllyGroup");
+    // The first hero is placed at once, the second after a wait.
+    ASSERT_TRUE(task.IsRunning());
+    ASSERT_TRUE(screen().m_IngameAllySkillSlots[0]->gameObject().activeSelf());
+    ASSERT_FALSE(screen().m_IngameAllySkillSlots[1]->gameObject().activeSelf());
+    ownEveryStep(21);
+    for (int frame = 0; frame < 200 && task.IsRunning(); ++frame) client.Step();
+    ASSERT_FALSE(task.IsRunning());
+    EXPECT_EQ(screen().m_IngameAllySkillSlots[0]->m_GradeSprite->spriteName(), CharacterManager::GetBuffGradeFileName(1));
+    EXPECT_EQ(screen().m_IngameAllySkillSlots[1]->m_GradeSprite->spriteName(), CharacterManager::GetBuffGradeFileName(2));
 }
 
 }  // namespace
