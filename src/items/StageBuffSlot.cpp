@@ -38,17 +38,22 @@ void StageBuffSlot::SetData(const MaterialItemTable& _pMIT, double _EndTime) {
     }
 }
 
-std::string StageBuffSlot::LeftTimeText(double endTime, double serverTime) {
+std::int64_t StageBuffSlot::MinutesLeft(double endTime, double serverTime) {
     const double left = std::trunc(endTime - serverTime);
     // Bounded before the conversion: a far or broken end time shows its bound.
     const std::int64_t seconds = std::isfinite(left) ? static_cast<std::int64_t>(std::fmax(-2147483648.0, std::fmin(left, 2147483647.0))) : 0;
-    const std::int64_t hours = seconds / 3600;
-    const std::int64_t minutes = (seconds / 60) % 60;
-    return text::Format("{0:00} : {1:00}", hours, minutes);
+    return seconds / 60;
+}
+
+std::string StageBuffSlot::TextOfMinutesLeft(std::int64_t minutesLeft) {
+    return text::Format("{0:00} : {1:00}", minutesLeft / 60, minutesLeft % 60);
 }
 
 void StageBuffSlot::UpdateLeftTimeLabel(double _EndTime) {
-    if (m_LeftTimeLabel) m_LeftTimeLabel->SetText(LeftTimeText(_EndTime, Main::m_ServerTime));
+    const std::int64_t minutesLeft = MinutesLeft(_EndTime, Main::m_ServerTime);
+    if (m_ShownMinutesLeft == minutesLeft) return;
+    m_ShownMinutesLeft = minutesLeft;
+    if (m_LeftTimeLabel) m_LeftTimeLabel->SetText(TextOfMinutesLeft(minutesLeft));
 }
 
 }  // namespace game

@@ -50,6 +50,7 @@ void ConquestMapWindow::OnInitGUI() {
     ids->SetButtonEvent(m_Config.mapTabId, &gameObject(), "ClickLobbyLeftTime");
     m_LeftBattleTimeLabel = ids->FindInID<widgets::Label>(m_Config.mapCountdownId);
     if (m_LeftBattleTimeLabel) m_LeftBattleTimeLabel->SetText("");
+    m_ShownCountdown.reset();
     if (m_Config.mapTabLabelId != 0) m_LobbyLeftTimeLabel = ids->FindInID<widgets::Label>(m_Config.mapTabLabelId);
     m_MapIcons.clear();
     for (int i = 0; i < m_Config.siteCount; ++i) m_MapIcons.push_back(ids->FindInID<ConquestSiteIcon>(m_Config.mapFirstIconId + i));
@@ -94,10 +95,14 @@ void ConquestMapWindow::Update() {
 }
 
 void ConquestMapWindow::UpdateLeftBattleTimeLabel() {
-    const bool inBattle = m_Schedule.isBattlePeriod(Main::m_ServerTime);
-    const std::string countdown = m_Schedule.CountdownText(Main::m_ServerTime);
-    if (m_LeftBattleTimeLabel) m_LeftBattleTimeLabel->SetText(countdown);
-    if (m_LobbyLeftTimeLabel) m_LobbyLeftTimeLabel->SetText(inBattle ? kTabInBattleText : countdown);
+    // The labels' texts follow from the whole seconds alone: they are written
+    // again only when those change.
+    const ConquestSchedule::Countdown countdown = m_Schedule.CountdownAt(Main::m_ServerTime);
+    if (m_ShownCountdown == countdown) return;
+    m_ShownCountdown = countdown;
+    const std::string text = ConquestSchedule::TextOf(countdown);
+    if (m_LeftBattleTimeLabel) m_LeftBattleTimeLabel->SetText(text);
+    if (m_LobbyLeftTimeLabel) m_LobbyLeftTimeLabel->SetText(countdown.inBattle ? kTabInBattleText : text);
 }
 
 void ConquestMapWindow::ClickLobbyLeftTime() {

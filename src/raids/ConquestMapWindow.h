@@ -4,6 +4,7 @@
 // the site window a touched site opens.  The four war maps are this window
 // with their configuration.
 
+#include <optional>
 #include <vector>
 
 #include "core/SendGuard.h"
@@ -64,6 +65,9 @@ public:
     engine::SceneObject* m_LobbyLeftTimeObj = nullptr;
     bool m_isLobbyLeftTimeShow = false;
     float m_UpdatTime = kCountdownStep;
+    // What the countdown labels show; empty until they are first written and
+    // whenever they are bound anew (they are cleared then).
+    std::optional<ConquestSchedule::Countdown> m_ShownCountdown;
 
     GC_MESSAGES(WindowBase, engine::Method("ClickCloseBtn", &ConquestMapWindow::ClickCloseBtn),
                 engine::Method("ClickLobbyLeftTime", &ConquestMapWindow::ClickLobbyLeftTime))

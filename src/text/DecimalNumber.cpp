@@ -1,5 +1,8 @@
 #include "text/DecimalNumber.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -78,12 +81,31 @@ bool TailIsHalf(const char* text, int position) {
 
 using Wide = unsigned __int128;
 
-// 10^k for k = 0..38, the powers a 128-bit integer holds.
+// 10^k for k = 0..38, the powers a 128-bit integer holds, worked out once.
 constexpr int kMaxWidePower = 38;
-Wide PowerOfTen(int k) {
+constexpr std::array<Wide, kMaxWidePower + 1> kPowersOfTen = [] {
+    std::array<Wide, kMaxWidePower + 1> powers{};
     Wide power = 1;
-    for (int i = 0; i < k; ++i) power *= 10;
-    return power;
+    for (Wide& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+Wide PowerOfTen(int k) { return kPowersOfTen[static_cast<std::size_t>(k)]; }
+
+// Quotient and remainder, in 64-bit arithmetic where both operands fit (the
+// common case, and much quicker than the 128-bit division).
+void Divide(Wide numerator, Wide denominator, Wide& quotient, Wide& remainder) {
+    if ((numerator >> 64) == 0 && (denominator >> 64) == 0) {
+        const auto n = static_cast<std::uint64_t>(numerator);
+        const auto d = static_cast<std::uint64_t>(denominator);
+        quotient = n / d;
+        remainder = n % d;
+        return;
+    }
+    quotient = numerator / denominator;
+    remainder = numerator % denominator;
 }
 
 // The first `precision` significant digits of a positive finite value and its
@@ -94,13 +116,19 @@ Wide PowerOfTen(int k) {
 bool ReadExactly(double magnitude, int precision, DecimalNumber& number) {
     constexpr int kMaxExactPrecision = 19;  // the digits fit a 64-bit integer
     if (precision > kMaxExactPrecision) return false;
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    int exponent = binaryExponent - 53;  // magnitude = mantissa x 2^exponent exactly
-    while ((mantissa & 1) == 0 && exponent < 0) {
-        mantissa >>= 1;
-        ++exponent;
+    // magnitude = mantissa x 2^exponent exactly, the mantissa's top bit the
+    // 53rd.  A subnormal value lies far below what the integers hold.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 52);
+    if (biasedExponent == 0) return false;
+    std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    int exponent = biasedExponent - 1075;
+    // Trailing zero bits come off while the exponent is negative (the mantissa
+    // of a positive value is never zero).
+    if (exponent < 0) {
+        const int dropped = std::min(std::countr_zero(mantissa), -exponent);
+        mantissa >>= dropped;
+        exponent += dropped;
     }
     int scale = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -114,7 +142,9 @@ bool ReadExactly(double magnitude, int precision, DecimalNumber& number) {
         }
         Wide denominator = shift < 0 ? PowerOfTen(-shift) : 1;
         if (exponent < 0 && __builtin_mul_overflow(denominator, Wide{1} << -exponent, &denominator)) return false;
-        const Wide kept = numerator / denominator;
+        Wide kept = 0;
+        Wide remainder = 0;
+        Divide(numerator, denominator, kept, remainder);
         if (kept >= PowerOfTen(precision)) {
             ++scale;  // the estimate of the scale was one short
             continue;
@@ -123,7 +153,6 @@ bool ReadExactly(double magnitude, int precision, DecimalNumber& number) {
             --scale;
             continue;
         }
-        const Wide remainder = numerator % denominator;
         char digits[24];
         char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(kept)).ptr;
         number.digits.assign(digits, end);

@@ -17,6 +17,14 @@ bool TryFormat(std::string& out, std::string_view format, std::span<const Format
     std::size_t pos = 0;
     while (pos < size) {
         const char c = format[pos];
+        if (c != '{' && c != '}') {
+            // A run of plain text goes over whole.
+            std::size_t end = pos + 1;
+            while (end < size && format[end] != '{' && format[end] != '}') ++end;
+            out.append(format.substr(pos, end - pos));
+            pos = end;
+            continue;
+        }
         if (c == '}') {
             if (pos + 1 < size && format[pos + 1] == '}') {
                 out += '}';
@@ -24,11 +32,6 @@ bool TryFormat(std::string& out, std::string_view format, std::span<const Format
                 continue;
             }
             return false;
-        }
-        if (c != '{') {
-            out += c;
-            ++pos;
-            continue;
         }
         if (pos + 1 < size && format[pos + 1] == '{') {
             out += '{';
@@ -63,31 +66,32 @@ bool TryFormat(std::string& out, std::string_view format, std::span<const Format
             }
         }
         while (pos < size && format[pos] == ' ') ++pos;
-        std::string spec;
+        // The spec is viewed in the format text; only a spec with doubled
+        // braces is copied, each pair written as one brace.
+        std::string_view spec;
+        std::string unescapedSpec;
         if (pos < size && format[pos] == ':') {
             ++pos;
+            const std::size_t specStart = pos;
+            bool unescaped = false;
             for (;;) {
                 if (pos >= size) return false;
                 const char s = format[pos];
-                if (s == '{') {
-                    if (pos + 1 < size && format[pos + 1] == '{') {
-                        spec += '{';
+                if (s == '{' || s == '}') {
+                    if (pos + 1 < size && format[pos + 1] == s) {
+                        if (!unescaped) unescapedSpec.assign(format.substr(specStart, pos - specStart));
+                        unescaped = true;
+                        unescapedSpec += s;
                         pos += 2;
                         continue;
                     }
-                    return false;
-                }
-                if (s == '}') {
-                    if (pos + 1 < size && format[pos + 1] == '}') {
-                        spec += '}';
-                        pos += 2;
-                        continue;
-                    }
+                    if (s == '{') return false;
                     break;
                 }
-                spec += s;
+                if (unescaped) unescapedSpec += s;
                 ++pos;
             }
+            spec = unescaped ? std::string_view(unescapedSpec) : format.substr(specStart, pos - specStart);
         }
         if (pos >= size || format[pos] != '}') return false;
         ++pos;
@@ -95,6 +99,7 @@ bool TryFormat(std::string& out, std::string_view format, std::span<const Format
         // The piece is written in place, its padding put before or after it.
         const std::size_t pieceStart = out.size();
         if (!args[static_cast<std::size_t>(index)].AppendTo(out, spec)) return false;
+        if (alignment == 0) continue;
         const std::size_t width = Utf16Length(std::string_view(out).substr(pieceStart));
         const std::size_t padding = static_cast<std::size_t>(alignment) > width ? static_cast<std::size_t>(alignment) - width : 0;
         if (leftAlign) out.append(padding, ' ');

@@ -1,7 +1,5 @@
 #include "text/FormatArg.h"
 
-#include <optional>
-
 namespace text {
 
 bool FormatArg::AppendTo(std::string& out, std::string_view spec) const {
@@ -15,12 +13,8 @@ bool FormatArg::AppendTo(std::string& out, std::string_view spec) const {
         case Kind::Text:
             out += m_text;
             return true;
-        case Kind::Number: {
-            std::optional<std::string> formatted = NumberFormatter::Format(m_number, spec);
-            if (!formatted) return false;
-            out += *formatted;
-            return true;
-        }
+        case Kind::Number:
+            return NumberFormatter::AppendTo(out, m_number, spec);
     }
     return false;
 }

@@ -61,13 +61,21 @@ void AppendGrouped(std::string& out, std::string_view digits) {
 }
 
 std::string FixedText(const DecimalNumber& n, int decimals, bool grouped) {
-    std::string integerPart;
-    if (n.scale > 0) {
-        for (int i = 0; i < n.scale; ++i) integerPart += n.DigitAt(i);
-    } else {
-        integerPart = "0";
-    }
     std::string out = n.negative ? "-" : "";
+    // The integer part is the first `scale` digits, running on in zeros where
+    // the digits (which keep no trailing zeros) end first.
+    std::string paddedDigits;
+    std::string_view integerPart = "0";
+    if (n.scale > 0) {
+        const std::size_t integerDigits = static_cast<std::size_t>(n.scale);
+        if (n.digits.size() >= integerDigits) {
+            integerPart = std::string_view(n.digits).substr(0, integerDigits);
+        } else {
+            paddedDigits = n.digits;
+            paddedDigits.append(integerDigits - n.digits.size(), '0');
+            integerPart = paddedDigits;
+        }
+    }
     if (grouped) AppendGrouped(out, integerPart);
     else out += integerPart;
     if (decimals > 0) {
@@ -366,30 +374,30 @@ std::string EmitCustom(std::string_view section, const CustomLayout& layout, con
     return out;
 }
 
-// The formats labels use most on integers, written straight from the value's
+// The formats labels use most on integers, appended straight from the value's
 // digits: the default text (no spec, or "G" without a precision: an integer
 // type never has more digits than its default precision), "N0", and custom
 // formats of '0' placeholders only ("00").  The general path gives the same
-// texts by way of a decimal number; null for every other case.
-std::optional<std::string> PlainIntegerText(const Value& v, std::string_view spec) {
-    if (!IsInteger(v)) return std::nullopt;
+// texts by way of a decimal number; false, with nothing appended, for every
+// other case.
+bool AppendPlainInteger(std::string& out, const Value& v, std::string_view spec) {
+    if (!IsInteger(v)) return false;
     const bool byDefault = spec.empty() || spec == "G" || spec == "g";
     const bool grouped = spec == "N0" || spec == "n0";
     const bool padded = !spec.empty() && spec.find_first_not_of('0') == std::string_view::npos;
-    if (!byDefault && !grouped && !padded) return std::nullopt;
+    if (!byDefault && !grouped && !padded) return false;
     const bool negative = v.kind == Kind::Signed && v.signedValue < 0;
     const std::uint64_t magnitude = v.kind == Kind::Unsigned ? v.unsignedValue
                                     : negative ? 0 - static_cast<std::uint64_t>(v.signedValue)
                                                : static_cast<std::uint64_t>(v.signedValue);
     char digits[24];
     const std::size_t count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-    if (byDefault && count > static_cast<std::size_t>(IntegerTypeDigits(v))) return std::nullopt;
-    std::string out;
+    if (byDefault && count > static_cast<std::size_t>(IntegerTypeDigits(v))) return false;
     if (negative) out += '-';
     if (padded && spec.size() > count) out.append(spec.size() - count, '0');
     if (grouped) AppendGrouped(out, {digits, count});
     else out.append(digits, count);
-    return out;
+    return true;
 }
 
 }  // namespace
@@ -490,7 +498,20 @@ std::optional<std::string> NumberFormatter::FormatStandard(const Value& value, c
 }
 
 std::optional<std::string> NumberFormatter::Format(const Value& value, std::string_view spec) {
-    if (std::optional<std::string> plain = PlainIntegerText(value, spec)) return plain;
+    std::string out;
+    if (!AppendTo(out, value, spec)) return std::nullopt;
+    return out;
+}
+
+bool NumberFormatter::AppendTo(std::string& out, const Value& value, std::string_view spec) {
+    if (AppendPlainInteger(out, value, spec)) return true;
+    std::optional<std::string> text = FormatGeneral(value, spec);
+    if (!text) return false;
+    out += *text;
+    return true;
+}
+
+std::optional<std::string> NumberFormatter::FormatGeneral(const Value& value, std::string_view spec) {
     if (spec.empty()) return FormatStandard(value, 'G', -1);
     const char first = spec[0];
     const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');

@@ -42,8 +42,13 @@ public:
 
     // The text of `value` under `spec`; an empty spec is the default text.
     static std::optional<std::string> Format(const Value& value, std::string_view spec);
+    // The same text appended to `out`; false, with nothing appended, where
+    // Format gives no text.
+    static bool AppendTo(std::string& out, const Value& value, std::string_view spec);
 
 private:
+    // Every format by way of a decimal number.
+    static std::optional<std::string> FormatGeneral(const Value& value, std::string_view spec);
     static std::optional<std::string> FormatStandard(const Value& value, char letter, int precision);
     static std::optional<std::string> FormatCustom(const Value& value, std::string_view format);
 };

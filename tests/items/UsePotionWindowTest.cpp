@@ -62,6 +62,32 @@ TEST_F(UsePotionWindowTest, RunningBuffsFillTheFirstLinesInRecordOrder) {
     EXPECT_EQ(potions().m_BuffList[8].m_BuffEndTime, 8725);
 }
 
+// A line's time label is written again only when the whole minutes left
+// change: each new minute shows on its check, and so does another buff's time
+// once it moves up to the line.
+TEST_F(UsePotionWindowTest, ALinesTimeLeftShowsEachNewMinuteAndTheBuffMovedUpToIt) {
+    Main::m_ServerTime = 5000;
+    potions().SetServerBuffTimeData(EndTimes({0, 0, 0, 0, 0, 5000, 0, 0, 8725, 0}));
+    potions().CheckBuffs();
+    EXPECT_EQ(line(0).m_LeftTimeLabel->text(), "00 : 00");
+    EXPECT_EQ(line(1).m_LeftTimeLabel->text(), "01 : 02");
+    const struct {
+        double now;
+        const char* line0;
+    } checks[] = {
+        {5001, "01 : 02"},    // 121 ended: 124 moved up to line 0
+        {5006, "01 : 01"},
+        {5030.5, "01 : 01"},  // the same minute
+        {5066, "01 : 00"},
+        {5126, "00 : 59"},
+    };
+    for (const auto& check : checks) {
+        Main::m_ServerTime = check.now;
+        potions().CheckBuffs();
+        EXPECT_EQ(line(0).m_LeftTimeLabel->text(), check.line0) << check.now;
+    }
+}
+
 TEST_F(UsePotionWindowTest, TheStateIsFetchedOneSecondAfterTheLobbyAndThenEveryMinuteOfRealTime) {
     client.server().Handle("getpotionstate", [](const devserver::ServerRequest&) {
         return devserver::Reply::Records("1", {{"0", "0,0,0,0,0,0,0,0,0,0", "10", "20", "30"}});

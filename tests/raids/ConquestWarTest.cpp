@@ -293,6 +293,58 @@ TEST_P(ConquestWarTest, TheLobbyCountdownTabSlidesOnTheClanAzitMapOnly) {
     EXPECT_FLOAT_EQ(x(), slides ? 33.0f : 0.0f);
 }
 
+// The countdown labels are written only when the whole seconds or the period
+// change; a new second, a new schedule and labels bound anew all show at once.
+TEST_P(ConquestWarTest, TheCountdownLabelsFollowEachChangeOfTheWholeSecondsLeft) {
+    auto* countdown = Main::m_Vesk_IDManager->FindInID<widgets::Label>(config().mapCountdownId);
+    ASSERT_NE(countdown, nullptr);
+    auto* tab = config().mapTabLabelId != 0 ? Main::m_Vesk_IDManager->FindInID<widgets::Label>(config().mapTabLabelId)
+                                            : nullptr;
+    // The tab's label, on the wars that have one.
+    auto expectTab = [tab](const char* text) {
+        if (tab != nullptr) {
+            EXPECT_EQ(tab->text(), text);
+        }
+    };
+    map().m_Schedule.startTime = 100000;
+    map().m_Schedule.endTime = 103600;
+    const struct {
+        double now;
+        const char* text;
+        const char* tabText;
+    } steps[] = {
+        {100000 - 3725.2, "01:02:05", "01:02:05"},
+        {100000 - 3725.9, "01:02:05", "01:02:05"},  // the same whole second
+        {100000 - 3724.5, "01:02:04", "01:02:04"},
+        {100000 - 61, "00:01:01", "00:01:01"},
+        {100000, "점령전 진행중", "진행중"},
+        {103600, "점령전 진행중", "진행중"},
+        {103605, "-01:00:-05", "-01:00:-05"},
+    };
+    for (const auto& step : steps) {
+        Main::m_ServerTime = step.now;
+        map().UpdateLeftBattleTimeLabel();
+        EXPECT_EQ(countdown->text(), step.text) << step.now;
+        expectTab(step.tabText);
+    }
+
+    // A schedule the answers rewrote shows on the next redraw at the same time.
+    map().m_Schedule.startTime = 103605 + 7;
+    map().m_Schedule.endTime = 103605 + 100;
+    map().UpdateLeftBattleTimeLabel();
+    EXPECT_EQ(countdown->text(), "00:00:07");
+    expectTab("00:00:07");
+
+    // Binding the labels anew clears them; the next redraw writes the
+    // unchanged countdown again.
+    map().m_InitGUI = false;
+    map().InitGUI();
+    EXPECT_EQ(countdown->text(), "");
+    map().UpdateLeftBattleTimeLabel();
+    EXPECT_EQ(countdown->text(), "00:00:07");
+    expectTab("00:00:07");
+}
+
 TEST_P(ConquestWarTest, WithoutItsClanOrUnionThePlayersRegistrationIsNotStored) {
     client.userData().m_MyClanData.m_ClanIndex = -1;
     client.userData().m_MyUnionData.m_UnionIndex = -1;

@@ -243,3 +243,53 @@ TEST(FormatTest, CommonIntegerFormatsGiveTheGeneralTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plain text is copied in runs, a spec is viewed in the format text (copied
+// only with doubled braces), and a fixed-point integer part runs on in zeros
+// past the kept digits; these are the texts of the item-by-item reading.
+TEST(FormatTest, TextRunsSpecsAndFixedPointIntegerParts) {
+    const struct {
+        const char* format;
+        std::vector<text::FormatArg> args;
+        const char* expected;
+    } cases[] = {
+        // seven digits of a single, the integer part padded with zeros
+        {"{0:N0}", {1234500.0f}, "1,234,500"},
+        {"{0:N0}", {16777216.0f}, "16,777,220"},
+        {"{0:N0}", {3.0e38f}, "300,000,000,000,000,000,000,000,000,000,000,000,000"},
+        {"{0:N0}", {1e20}, "100,000,000,000,000,000,000"},
+        {"{0:F0}", {1e20}, "100000000000000000000"},
+        {"{0:N1}", {123456789012.0}, "123,456,789,012.0"},
+        // rounded to seven digits first, then to the integer
+        {"{0:N0}", {-2.4999996f}, "-3"},
+        {"{0:N0}", {999999.5f}, "1,000,000"},
+        {"{0:N0}", {12345.675f}, "12,346"},
+        {"+{0:N0}", {4321.5f}, "+4,322"},
+        // no integer digit, a sign only where a digit stays
+        {"{0:N0}", {0.5f}, "1"},
+        {"{0:N0}", {-0.3f}, "0"},
+        {"{0:N0}", {-0.7f}, "-1"},
+        {"{0:N2}", {0.004}, "0.00"},
+        {"{0:F3}", {-0.0005}, "-0.001"},
+        {"{0:F2}", {1e-5f}, "0.00"},
+        // text runs around items, escaped braces, specs with doubled braces
+        {"금 {0:N0} 골드", {98765.4f}, "금 98,765 골드"},
+        {"a}}b{{c", {}, "a}b{c"},
+        {"{0:{{0}}}", {5}, "{5}"},
+        {"{0 : N0}", {1000}, " N1000"},
+        {"{0,0}|{1,-0}", {7, "x"}, "7|x"},
+        {"{0,5:N0}|{1,-6:F1}|", {1234, 2.25}, "1,234|2.3   |"},
+        {"{0:00}:{1:00}:{2:00}", {std::int64_t{-1}, std::int64_t{0}, std::int64_t{-5}}, "-01:00:-05"},
+        {"{0:#,##0.00}", {1234.5f}, "1,234.50"},
+        {"{0:0.0E+00}", {0.000123}, "1.2E-04"},
+        // malformed: the format text itself
+        {"{0:0}}}}", {5}, "{0:0}}}}"},
+        {"{0:0}}", {5}, "{0:0}}"},
+        {"{0:{}", {5}, "{0:{}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::FormatArgs(c.format, c.args), c.expected) << c.format;
+}
+
+}  // namespace
