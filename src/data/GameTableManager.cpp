@@ -317,7 +317,6 @@ StoryQuestTable* GameTableManager::Find_SQT_Table(int index) {
 TalkTable* GameTableManager::Find_TKT_Table(int index) {
     return FindFirst(m_TKT, [&](const TalkTable& r) { return r.m_Index == index; });
 }
-RuneTable* GameTableManager::Find_RNT_Table(int index) { return m_RNTIndex.Find(m_RNT, index); }
 UnionAzitTable* GameTableManager::Find_UAZ_Table(int index) {
     return FindFirst(m_UAZ, [&](const UnionAzitTable& r) { return r.m_Index == index; });
 }
