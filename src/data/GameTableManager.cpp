@@ -317,7 +317,6 @@ StoryQuestTable* GameTableManager::Find_SQT_Table(int index) {
 TalkTable* GameTableManager::Find_TKT_Table(int index) {
     return FindFirst(m_TKT, [&](const TalkTable& r) { return r.m_Index == index; });
 }
-RuneTable* GameTableManager::Find_RNT_Table(int index) { return m_RNTIndex.Find(m_RNT, index); }
 UnionAzitTable* GameTableManager::Find_UAZ_Table(int index) {
     return FindFirst(m_UAZ, [&](const UnionAzitTable& r) { return r.m_Index == index; });
 }
@@ -385,20 +384,19 @@ MaterialMixTable* GameTableManager::Find_PartMaxMIX_Table(bool isAlly, int group
                                 (resultType == kResultTypeDress ? 1 : 0);
     if (const std::optional<MaterialMixTable*> kept = m_TopEquipmentMemo.Find(memoKey)) return *kept;
 
-    // The base row of a position (offset 1) sets the level a later row of the
-    // position must reach; the walk is in table order, so order decides.
-    std::array<int, kArmorPositions> threshold{};
+    // Only the rows of the position take part.  Its base row (offset 1) sets
+    // the level a later row of the position must reach; the walk is in table
+    // order, so order decides.
+    int threshold = 0;
     MaterialMixTable* best = nullptr;
     int bestStep = -1;
     for (auto& slotRow : m_MIX) {
-        if (!slotRow) continue;
+        if (!slotRow || slotRow->m_Armor_Pos != position) continue;
         MaterialMixTable& row = *slotRow;
         const int owned = row.m_isHave[ownerSlot];
-        if (row.m_Armor_Pos_Offset == 1 && row.m_Armor_Pos >= 0 && row.m_Armor_Pos < kArmorPositions)
-            // A base row at level 0 or 1 asks nothing beyond being owned.
-            threshold[static_cast<std::size_t>(row.m_Armor_Pos)] = std::max(0, owned - 1);
-        if (row.m_iResultType == resultType && row.m_Armor_Pos == position &&
-            owned > threshold[static_cast<std::size_t>(position)] && row.m_ArrayIndex > bestStep) {
+        // A base row at level 0 or 1 asks nothing beyond being owned.
+        if (row.m_Armor_Pos_Offset == 1) threshold = std::max(0, owned - 1);
+        if (row.m_iResultType == resultType && owned > threshold && row.m_ArrayIndex > bestStep) {
             best = &row;
             bestStep = row.m_ArrayIndex;
         }

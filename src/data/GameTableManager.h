@@ -146,7 +146,8 @@ public:
     RaidBossTable* Find_RBT_Table(int index);
     StoryQuestTable* Find_SQT_Table(int index);
     TalkTable* Find_TKT_Table(int index);
-    RuneTable* Find_RNT_Table(int index);
+    // Inline: the runes of every unit are read every battle frame.
+    RuneTable* Find_RNT_Table(int index) { return m_RNTIndex.Find(m_RNT, index); }
     UnionAzitTable* Find_UAZ_Table(int index);
     MatchTable* Find_MAT_Table(int index);
     MineTable* Find_MIE_Table(int index);
