@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+
+// A side of the camera's image: its own pixel size when set, else the screen's.
+int SideOf(int ownPixels, int screenPixels) { return ownPixels > 0 ? ownPixels : screenPixels; }
 }
 
 void Camera::Awake() {
@@ -26,17 +29,15 @@ Camera* Camera::Main(Runtime& runtime) {
     return nullptr;
 }
 
-float Camera::width() const {
-    return static_cast<float>(pixelWidth > 0 ? pixelWidth : runtime().screen().width());
-}
+float Camera::width() const { return static_cast<float>(SideOf(pixelWidth, runtime().screen().width())); }
 
-float Camera::height() const {
-    return static_cast<float>(pixelHeight > 0 ? pixelHeight : runtime().screen().height());
-}
+float Camera::height() const { return static_cast<float>(SideOf(pixelHeight, runtime().screen().height())); }
 
+// One look-up of the screen for both sides (points are mapped many times a frame).
 float Camera::aspect() const {
-    float h = height();
-    return h > 0 ? width() / h : 1.0f;
+    const Screen& screen = runtime().screen();
+    const float h = static_cast<float>(SideOf(pixelHeight, screen.height()));
+    return h > 0 ? static_cast<float>(SideOf(pixelWidth, screen.width())) / h : 1.0f;
 }
 
 // Worked out again only when the field of view changes (points are mapped

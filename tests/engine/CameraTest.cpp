@@ -43,6 +43,26 @@ TEST_F(CameraTest, OrthographicViewportMapping) {
     ExpectNear(cam->WorldToScreenPoint({0, 5, 0}), {640, 720, 10});
 }
 
+TEST_F(CameraTest, TheAspectTakesEachSideFromItsOwnPixelSizeOrElseFromTheScreen) {
+    struct Case {
+        int pixelWidth, pixelHeight, screenWidth, screenHeight;
+        float aspect;
+    };
+    const Case cases[] = {
+        {0, 0, 1280, 720, 1280.0f / 720.0f}, {640, 0, 1280, 720, 640.0f / 720.0f},
+        {0, 360, 1280, 720, 1280.0f / 360.0f}, {300, 200, 1280, 720, 1.5f},
+        {0, 0, 800, 600, 800.0f / 600.0f},   {-5, 0, 800, 600, 800.0f / 600.0f},
+    };
+    Camera* cam = MakeCamera(true, {0, 0, 0});
+    for (const Case& c : cases) {
+        runtime.screen().SetResolution(c.screenWidth, c.screenHeight);
+        cam->pixelWidth = c.pixelWidth;
+        cam->pixelHeight = c.pixelHeight;
+        EXPECT_FLOAT_EQ(cam->aspect(), c.aspect) << c.pixelWidth << "x" << c.pixelHeight << " on " << c.screenWidth
+                                                 << "x" << c.screenHeight;
+    }
+}
+
 TEST_F(CameraTest, PerspectiveRoundTripsAndTurnsWithItsObject) {
     Camera* cam = MakeCamera(false, {1, 2, 3}, {20, 30, 0});
     for (Vector3 p : {Vector3{0, 0, 10}, Vector3{4, -2, 12}, Vector3{-3, 5, 7}}) {
