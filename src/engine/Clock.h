@@ -2,6 +2,7 @@
 // Time sources, injected into the runtime so that tests drive frames in virtual time.
 
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -32,6 +33,8 @@ public:
 // Moves only when told to.  Advance moves the monotonic, wall and local times together.
 class ManualClock : public Clock {
 public:
+    ManualClock() { SetLocal(LocalDateTime{2026, 1, 1, 12, 0, 0, 0}); }
+
     double Now() const override { return m_now; }
     double WallSeconds() const override { return m_wall + m_now; }
     LocalDateTime LocalNow() const override;
@@ -44,8 +47,14 @@ public:
 private:
     double m_now = 0;
     double m_wall = 1.7e9;
-    LocalDateTime m_localBase{2026, 1, 1, 12, 0, 0, 0};
+    // The local time set, in milliseconds since 1970-01-01 00:00 of the local
+    // calendar, and the monotonic time it was set at.
+    std::int64_t m_localBaseMs = 0;
     double m_localSetAt = 0;
+    // The calendar date of the day LocalNow last read (the date changes once a
+    // day; the clock is read every frame).
+    mutable std::int64_t m_datedDay = std::numeric_limits<std::int64_t>::min();
+    mutable int m_datedYear = 0, m_datedMonth = 0, m_datedDayOfMonth = 0;
 };
 
 }  // namespace engine

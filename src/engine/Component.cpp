@@ -7,10 +7,8 @@
 namespace engine {
 
 Component::~Component() {
-    if (m_object && (!m_tasks.empty() || m_invokeCount > 0)) m_object->runtime().scheduler().ReleaseComponent(*this);
+    if (m_object && (!m_tasks.empty() || m_invokeCount > 0)) runtime().scheduler().ReleaseComponent(*this);
 }
-
-Runtime& Component::runtime() const { return m_object->runtime(); }
 
 const MessageTable& Component::StaticMessages() {
     static const MessageTable table({}, nullptr);
@@ -70,7 +68,7 @@ void Component::CancelInvoke(std::string_view methodName) {
 }
 
 bool Component::IsInvoking(std::string_view methodName) const {
-    return m_object && m_object->runtime().scheduler().IsInvoking(*this, methodName);
+    return m_object && runtime().scheduler().IsInvoking(*this, methodName);
 }
 
 }  // namespace engine

@@ -40,7 +40,8 @@ public:
     virtual ~Component();
 
     SceneObject& gameObject() const { return *m_object; }
-    Runtime& runtime() const;
+    // The runtime of its object (kept here so that the call needs no SceneObject).
+    Runtime& runtime() const { return *m_runtime; }
 
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
@@ -99,6 +100,7 @@ private:
     friend class Scheduler;
 
     SceneObject* m_object = nullptr;
+    Runtime* m_runtime = nullptr;  // its object's, set with m_object
     FramePasses m_passes;  // set by SceneObject::AddComponent from the class
     bool m_enabled = true;
     bool m_awoken = false;

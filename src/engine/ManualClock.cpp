@@ -32,19 +32,23 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
 }  // namespace
 
 void ManualClock::SetLocal(const LocalDateTime& local) {
-    m_localBase = local;
+    m_localBaseMs = DaysFromCivil(local.year, static_cast<unsigned>(local.month), static_cast<unsigned>(local.day)) * 86400000 +
+                    ((local.hour * 60 + local.minute) * 60 + local.second) * 1000LL + local.millisecond;
     m_localSetAt = m_now;
 }
 
 LocalDateTime ManualClock::LocalNow() const {
-    const auto& b = m_localBase;
-    std::int64_t baseMs = DaysFromCivil(b.year, static_cast<unsigned>(b.month), static_cast<unsigned>(b.day)) * 86400000 +
-                          ((b.hour * 60 + b.minute) * 60 + b.second) * 1000LL + b.millisecond;
-    std::int64_t ms = baseMs + static_cast<std::int64_t>(std::floor((m_now - m_localSetAt) * 1000.0 + 0.5));
+    std::int64_t ms = m_localBaseMs + static_cast<std::int64_t>(std::floor((m_now - m_localSetAt) * 1000.0 + 0.5));
     std::int64_t days = ms >= 0 ? ms / 86400000 : -((-ms + 86399999) / 86400000);
     std::int64_t inDay = ms - days * 86400000;
+    if (days != m_datedDay) {
+        CivilFromDays(days, m_datedYear, m_datedMonth, m_datedDayOfMonth);
+        m_datedDay = days;
+    }
     LocalDateTime out;
-    CivilFromDays(days, out.year, out.month, out.day);
+    out.year = m_datedYear;
+    out.month = m_datedMonth;
+    out.day = m_datedDayOfMonth;
     out.hour = static_cast<int>(inDay / 3600000);
     out.minute = static_cast<int>(inDay / 60000 % 60);
     out.second = static_cast<int>(inDay / 1000 % 60);

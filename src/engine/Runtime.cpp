@@ -91,7 +91,7 @@ void Runtime::Step() {
         while (m_fixedAccumulator + 1e-9 >= fixed) {
             m_fixedAccumulator -= fixed;
             m_time.deltaTime = fixed;
-            RunPhase(Phase::FixedUpdate);
+            RunPhase<Phase::FixedUpdate>();
             if (++steps >= 1000) {
                 m_fixedAccumulator = 0;
                 break;
@@ -103,13 +103,13 @@ void Runtime::Step() {
     }
 
     // 4. Update
-    RunPhase(Phase::Update);
+    RunPhase<Phase::Update>();
     // 5. tasks and delayed calls
     m_scheduler->RunTaskPhase();
     // 6. animation
     RunAnimationPhase(m_time.deltaTime, m_time.unscaledDeltaTime);
     // 7. LateUpdate
-    RunPhase(Phase::LateUpdate);
+    RunPhase<Phase::LateUpdate>();
     // 8. end of frame
     m_scheduler->RunEndOfFramePhase();
     // 9. network
@@ -237,23 +237,23 @@ void Runtime::ForgetPassSubtree(const SceneObject& root) {
     std::erase_if(m_changedRoots, [&inside](const SceneObject* changed) { return inside(*changed); });
 }
 
-void Runtime::RunPhase(Phase phase) {
+template <Runtime::Phase phase>
+void Runtime::RunPhase() {
     if (m_updateListDirty) RebuildUpdateList();
     else if (!m_changedRoots.empty()) RefreshPassLists();
     // The lists change only between phases; destruction waits for the frame's
-    // end, so every pointer in them stays valid during the phase.
+    // end, so every pointer in them stays valid during the phase, and so does
+    // the list's own storage.
     const std::vector<Component*>& list = phase == Phase::FixedUpdate ? m_fixedUpdateList
                                           : phase == Phase::Update    ? m_updateList
                                                                       : m_lateUpdateList;
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+    Component* const* const end = list.data() + list.size();
+    for (Component* const* at = list.data(); at != end; ++at) {
+        Component* c = *at;
         if (!c->m_started || !c->m_enabledCalled || c->m_destroyPending) continue;
-        switch (phase) {
-            case Phase::FixedUpdate: Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); }); break;
-            case Phase::Update: Guarded("Update", c, [c] { c->Update(); }); break;
-            case Phase::LateUpdate: Guarded("LateUpdate", c, [c] { c->LateUpdate(); }); break;
-        }
+        if constexpr (phase == Phase::FixedUpdate) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
+        else if constexpr (phase == Phase::Update) Guarded("Update", c, [c] { c->Update(); });
+        else Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
     }
 }
 

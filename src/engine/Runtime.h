@@ -161,7 +161,8 @@ private:
 
     enum class Phase { FixedUpdate, Update, LateUpdate };
     void RunStarts();
-    void RunPhase(Phase phase);
+    template <Phase phase>
+    void RunPhase();
     void RunAnimationPhase(float scaledDelta, float unscaledDelta);
     void RunNetworkPhase();
     // The pass lists follow the scene: a change is noted at the object whose

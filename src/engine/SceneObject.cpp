@@ -24,8 +24,6 @@ SceneObject::~SceneObject() {
     }
 }
 
-bool SceneObject::activeInHierarchy() const { return m_activeInHierarchy; }
-
 void SceneObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
@@ -225,6 +223,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Runtime::CallbackScope scope(*m_runtime);
     Component* c = component.get();
     c->m_object = this;
+    c->m_runtime = m_runtime;
     c->m_destroyPending = m_destroyPending;
     m_components.push_back(std::move(component));
     if (c->m_passes.any()) {

@@ -42,7 +42,7 @@ public:
     // hierarchy when it and all its parents are.  Enabling and disabling runs
     // OnEnable/OnDisable on the components below and ends their tasks.
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
 
     // Hierarchy.

@@ -2,12 +2,9 @@
 
 namespace widgets {
 
-bool ListRelayout::Tick(float deltaTime, Panel* panel, ScrollView* view) {
-    m_leftTime -= deltaTime;
-    if (!(m_leftTime < 0)) return false;
+void ListRelayout::Expire(Panel* panel, ScrollView* view) {
     m_leftTime = kIdle;
     RelayFromTop(panel, view);
-    return true;
 }
 
 void ListRelayout::RelayFromTop(Panel* panel, ScrollView* view) {

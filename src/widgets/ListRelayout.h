@@ -20,12 +20,21 @@ public:
     void Arm(float seconds = 0.1f) { m_leftTime = seconds; }
     void Disarm() { m_leftTime = kIdle; }
 
-    // Returns whether the list was re-laid in this call.
-    bool Tick(float deltaTime, Panel* panel, ScrollView* view);
+    // Returns whether the list was re-laid in this call.  Called every frame by
+    // every list window, idle ones included: the countdown is inline.
+    bool Tick(float deltaTime, Panel* panel, ScrollView* view) {
+        m_leftTime -= deltaTime;
+        if (!(m_leftTime < 0)) return false;
+        Expire(panel, view);
+        return true;
+    }
 
     static void RelayFromTop(Panel* panel, ScrollView* view);
 
 private:
+    // The countdown ran out: idle again, and the list is re-laid.
+    void Expire(Panel* panel, ScrollView* view);
+
     float m_leftTime = kIdle;
 };
 

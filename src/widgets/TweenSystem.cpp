@@ -112,6 +112,9 @@ void TweenSystem::Step(float scaledDelta, float unscaledDelta) {
         tween->Step(tween->ignoreTimeScale ? unscaledDelta : scaledDelta);
     }
     // Ended tweens leave; the ones nothing else holds are kept to be made again.
+    // Most steps end none: one look then spares the two walks below.
+    if (std::all_of(m_tweens.begin(), m_tweens.end(), [](const std::shared_ptr<Tween>& t) { return t->isRunning(); }))
+        return;
     for (const std::shared_ptr<Tween>& t : m_tweens) {
         if (t->isRunning() || t.use_count() != 1 || m_spare.size() >= kMaxSpare) continue;
         // Callbacks may hold captured objects: they go now, not at reuse.

@@ -252,6 +252,20 @@ TEST_F(RuntimeTest, PassListsMatchAWalkOfTheSceneAfterRandomChanges) {
     EXPECT_FALSE(LoggedError());
 }
 
+TEST_F(RuntimeTest, EveryComponentReachesTheRuntimeOfItsObject) {
+    ManualClock otherClock;
+    Runtime other(otherClock);
+    SceneObject* here = runtime.CreateObject("here")->CreateChild("child");
+    SceneObject* there = other.CreateObject("there");
+    // Added before and after the object moves: the runtime is the object's either way.
+    Component* early = there->AddComponent<Component>();
+    there->SetParent(other.CreateObject("new parent"));
+    Component* late = there->AddComponent<Component>();
+    EXPECT_EQ(&here->AddComponent<Component>()->runtime(), &runtime);
+    EXPECT_EQ(&early->runtime(), &other);
+    EXPECT_EQ(&late->runtime(), &other);
+}
+
 TEST_F(RuntimeTest, FirstFrameStartsBeforeUpdate) {
     runtime.CreateObject("recorder")->AddComponent<PhaseRecorder>(&journal);
     journal.clear();
