@@ -38,7 +38,7 @@ bool TryFormat(std::string& out, std::string_view format, std::span<const Format
             pos += 2;
             continue;
         }
-        // An item: index, optional alignment, optional spec, closing brace.
+        // An item: index, optional alignment, optional format after a colon, closing brace.
         ++pos;
         if (pos >= size || !IsDigit(format[pos])) return false;
         int index = 0;
@@ -66,39 +66,40 @@ bool TryFormat(std::string& out, std::string_view format, std::span<const Format
             }
         }
         while (pos < size && format[pos] == ' ') ++pos;
-        // The spec is viewed in the format text; only a spec with doubled
-        // braces is copied, each pair written as one brace.
-        std::string_view spec;
-        std::string unescapedSpec;
+        // The item's format (the text after its colon) is read in place in the
+        // format text; only one with doubled braces is copied, each pair
+        // written as one brace.
+        std::string_view itemFormat;
+        std::string unescapedItemFormat;
         if (pos < size && format[pos] == ':') {
             ++pos;
-            const std::size_t specStart = pos;
+            const std::size_t itemFormatStart = pos;
             bool unescaped = false;
             for (;;) {
                 if (pos >= size) return false;
                 const char s = format[pos];
                 if (s == '{' || s == '}') {
                     if (pos + 1 < size && format[pos + 1] == s) {
-                        if (!unescaped) unescapedSpec.assign(format.substr(specStart, pos - specStart));
+                        if (!unescaped) unescapedItemFormat.assign(format.substr(itemFormatStart, pos - itemFormatStart));
                         unescaped = true;
-                        unescapedSpec += s;
+                        unescapedItemFormat += s;
                         pos += 2;
                         continue;
                     }
                     if (s == '{') return false;
                     break;
                 }
-                if (unescaped) unescapedSpec += s;
+                if (unescaped) unescapedItemFormat += s;
                 ++pos;
             }
-            spec = unescaped ? std::string_view(unescapedSpec) : format.substr(specStart, pos - specStart);
+            itemFormat = unescaped ? std::string_view(unescapedItemFormat) : format.substr(itemFormatStart, pos - itemFormatStart);
         }
         if (pos >= size || format[pos] != '}') return false;
         ++pos;
 
         // The piece is written in place, its padding put before or after it.
         const std::size_t pieceStart = out.size();
-        if (!args[static_cast<std::size_t>(index)].AppendTo(out, spec)) return false;
+        if (!args[static_cast<std::size_t>(index)].AppendTo(out, itemFormat)) return false;
         if (alignment == 0) continue;
         const std::size_t width = Utf16Length(std::string_view(out).substr(pieceStart));
         const std::size_t padding = static_cast<std::size_t>(alignment) > width ? static_cast<std::size_t>(alignment) - width : 0;

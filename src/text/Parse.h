@@ -45,20 +45,17 @@ bool ParseInteger(std::string_view s, std::int64_t& result);
 bool ParseInteger(std::string_view s, std::uint32_t& result);
 bool ParseInteger(std::string_view s, std::uint64_t& result);
 
+template <class T>
+bool TryParseInteger(std::string_view s, T& result) {
+    return ReadPlainInteger(s, result) || ParseInteger(s, result);
+}
+
 }  // namespace detail
 
-inline bool TryParse(std::string_view s, std::int32_t& result) {
-    return detail::ReadPlainInteger(s, result) || detail::ParseInteger(s, result);
-}
-inline bool TryParse(std::string_view s, std::int64_t& result) {
-    return detail::ReadPlainInteger(s, result) || detail::ParseInteger(s, result);
-}
-inline bool TryParse(std::string_view s, std::uint32_t& result) {
-    return detail::ReadPlainInteger(s, result) || detail::ParseInteger(s, result);
-}
-inline bool TryParse(std::string_view s, std::uint64_t& result) {
-    return detail::ReadPlainInteger(s, result) || detail::ParseInteger(s, result);
-}
+inline bool TryParse(std::string_view s, std::int32_t& result) { return detail::TryParseInteger(s, result); }
+inline bool TryParse(std::string_view s, std::int64_t& result) { return detail::TryParseInteger(s, result); }
+inline bool TryParse(std::string_view s, std::uint32_t& result) { return detail::TryParseInteger(s, result); }
+inline bool TryParse(std::string_view s, std::uint64_t& result) { return detail::TryParseInteger(s, result); }
 bool TryParse(std::string_view s, float& result);
 bool TryParse(std::string_view s, double& result);
 bool TryParse(std::string_view s, bool& result);

@@ -242,19 +242,12 @@ TEST(FormatTest, CommonIntegerFormatsGiveTheGeneralTexts) {
     for (const auto& c : cases) EXPECT_EQ(text::FormatArgs(c.format, c.args), c.expected) << c.format;
 }
 
-}  // namespace
-
-namespace {
-
-// Plain text is copied in runs, a spec is viewed in the format text (copied
-// only with doubled braces), and a fixed-point integer part runs on in zeros
-// past the kept digits; these are the texts of the item-by-item reading.
-TEST(FormatTest, TextRunsSpecsAndFixedPointIntegerParts) {
-    const struct {
-        const char* format;
-        std::vector<text::FormatArg> args;
-        const char* expected;
-    } cases[] = {
+// Plain text is copied in runs, an item's format is read in place in the
+// format text (copied only with doubled braces), and a fixed-point integer
+// part runs on in zeros past the kept digits; these are the texts of the
+// item-by-item reading.
+TEST(FormatTest, TextRunsItemFormatsAndFixedPointIntegerParts) {
+    const std::vector<FormatCase> cases = {
         // seven digits of a single, the integer part padded with zeros
         {"{0:N0}", {1234500.0f}, "1,234,500"},
         {"{0:N0}", {16777216.0f}, "16,777,220"},
@@ -274,7 +267,7 @@ TEST(FormatTest, TextRunsSpecsAndFixedPointIntegerParts) {
         {"{0:N2}", {0.004}, "0.00"},
         {"{0:F3}", {-0.0005}, "-0.001"},
         {"{0:F2}", {1e-5f}, "0.00"},
-        // text runs around items, escaped braces, specs with doubled braces
+        // text runs around items, escaped braces, item formats with doubled braces
         {"금 {0:N0} 골드", {98765.4f}, "금 98,765 골드"},
         {"a}}b{{c", {}, "a}b{c"},
         {"{0:{{0}}}", {5}, "{5}"},
