@@ -49,7 +49,8 @@ void ArrowManager::ReportMissing(std::string_view _ResourceName) {
         return;
     m_MissingResources.emplace_back(_ResourceName);
     if (!runtime().log().Takes(engine::LogLevel::Debug)) return;
-    runtime().log().Debug("projectile resource " + std::string(_ResourceName) + " missing: EmptyArrow flies instead");
+    runtime().log().WriteJoined(engine::LogLevel::Debug,
+                                {"projectile resource ", _ResourceName, " missing: EmptyArrow flies instead"});
 }
 
 Arrow* ArrowManager::FindFree(std::string_view _ResourceName) {

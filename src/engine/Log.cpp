@@ -27,7 +27,22 @@ void Log::RecomputeLowest() {
 
 void Log::Write(LogLevel level, std::string text) {
     if (!Takes(level)) return;
-    const LogLine line{level, std::move(text)};
+    Deliver(LogLine{level, std::move(text)});
+}
+
+void Log::WriteJoined(LogLevel level, std::initializer_list<std::string_view> pieces) {
+    if (!Takes(level)) return;
+    // A sink that writes a line of its own gets a fresh buffer: the kept one is in use.
+    LogLine fresh{level, {}};
+    LogLine& line = m_writing == 0 ? m_joined : fresh;
+    line.level = level;
+    line.text.clear();
+    for (std::string_view piece : pieces) line.text.append(piece);
+    Deliver(line);
+}
+
+void Log::Deliver(const LogLine& line) {
+    const LogLevel level = line.level;
     // A sink may add or remove sinks while writing: the list is walked by index
     // (a sink added meanwhile gets the line too) and emptied entries are
     // dropped once the outermost write is done.

@@ -3,6 +3,7 @@
 // and read what was written; the program attaches a console sink.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ private:
 
 class Log {
 public:
+    Log() { m_joined.text.reserve(kJoinedRoom); }
+
     void AddSink(LogSink* sink);
     void RemoveSink(LogSink* sink);
 
@@ -59,13 +62,19 @@ public:
     void Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
     void Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
     void Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
+    // The line made of the pieces, built in a buffer the log keeps, so a line
+    // written while the game runs costs no allocation once the buffer has room.
+    void WriteJoined(LogLevel level, std::initializer_list<std::string_view> pieces);
 
 private:
     void RecomputeLowest();
+    void Deliver(const LogLine& line);
 
     std::vector<LogSink*> m_sinks;  // null: removed while lines were being written
     LogLevel m_lowest = LogLevel::Error;
     int m_writing = 0;
+    static constexpr std::size_t kJoinedRoom = 160;
+    LogLine m_joined{LogLevel::Debug, {}};  // WriteJoined's buffer, used by the outermost write
 };
 
 }  // namespace engine

@@ -61,5 +61,24 @@ TEST(LogTest, SinksRemovedOrAddedWhileALineIsWrittenAreHandledSafely) {
     log.RemoveSink(&late);
 }
 
+TEST(LogTest, JoinedLinesKeepTheirTextWhenASinkWritesALineOfItsOwn) {
+    Log log;
+    ActingSink first, second, warnings(LogLevel::Warning);
+    // While the joined line goes out, the first sink writes another joined line:
+    // the second sink must still get the outer line whole, after the inner one.
+    first.action = [&] { log.WriteJoined(LogLevel::Debug, {"in", "ner"}); };
+    log.AddSink(&first);
+    log.AddSink(&second);
+    log.AddSink(&warnings);
+    log.WriteJoined(LogLevel::Debug, {"out", "", "er"});
+    log.WriteJoined(LogLevel::Warning, {"w"});
+    EXPECT_EQ(first.texts, (std::vector<std::string>{"outer", "inner", "w"}));
+    EXPECT_EQ(second.texts, (std::vector<std::string>{"inner", "outer", "w"}));
+    EXPECT_EQ(warnings.texts, (std::vector<std::string>{"w"}));
+    log.RemoveSink(&first);
+    log.RemoveSink(&second);
+    log.RemoveSink(&warnings);
+}
+
 }  // namespace
 }  // namespace engine
