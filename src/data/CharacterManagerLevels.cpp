@@ -1,6 +1,7 @@
 // Hero levels, grade caps, option grade and deck cost.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -32,20 +33,18 @@ namespace {
 
 // The row an experience reaches: every row reached replaces the result, so the
 // last one in table order wins.  The smallest minimum of the rows after it that
-// it does not reach is where another row would take over.
+// it does not reach is where another row would take over.  The walk goes from
+// the end of the table and stops at the first row reached: every row it passed
+// on the way lies after that row and is not reached.
 CharLevelTable* ReachedRow(int exp, std::int64_t& nextRowMinExp) {
     nextRowMinExp = std::numeric_limits<std::int64_t>::max();
-    CharLevelTable* reached = nullptr;
-    for (auto& slot : Main::m_GameTableManager->m_LVT) {
-        if (!slot) continue;
-        if (slot->m_iMinExp <= exp) {
-            reached = &*slot;
-            nextRowMinExp = std::numeric_limits<std::int64_t>::max();
-        } else {
-            nextRowMinExp = std::min<std::int64_t>(nextRowMinExp, slot->m_iMinExp);
-        }
+    auto& rows = Main::m_GameTableManager->m_LVT;
+    for (auto slot = rows.rbegin(); slot != rows.rend(); ++slot) {
+        if (!*slot) continue;
+        if ((*slot)->m_iMinExp <= exp) return &**slot;
+        nextRowMinExp = std::min<std::int64_t>(nextRowMinExp, (*slot)->m_iMinExp);
     }
-    return reached;
+    return nullptr;
 }
 
 }  // namespace
@@ -120,10 +119,35 @@ int CharacterManager::GetCurLevelExpValue(int exp) {
     return row ? CellParsers::ClampToInt(static_cast<std::int64_t>(exp) - row->m_iMinExp) : 0;
 }
 
+// The level of each hero is that of the row its experience reaches (GetLevel);
+// all of them are found in one walk from the end of the table, where the first
+// row a hero reaches is its row.  A row above every experience still waiting is
+// passed with one comparison.
 int CharacterManager::GetCharAverageLevel() const {
-    int highest = 0;
+    std::array<int, kPartySlots> waiting{};
+    std::size_t waitingCount = 0;
     for (const Record& member : m_MYChars)
-        if (member) highest = std::max(highest, GetLevel(member->m_CurExp));
+        if (member) waiting[waitingCount++] = member->m_CurExp;
+    if (waitingCount == 0) return 0;
+    if (!Main::m_GameTableManager) return GetLevel(waiting[0]);
+    const auto highestWaiting = [&] { return *std::max_element(waiting.begin(), waiting.begin() + waitingCount); };
+    int highestExp = highestWaiting();
+    int highest = 0;
+    auto& rows = Main::m_GameTableManager->m_LVT;
+    for (auto slot = rows.rbegin(); slot != rows.rend() && waitingCount > 0; ++slot) {
+        if (!*slot || (*slot)->m_iMinExp > highestExp) continue;
+        for (std::size_t i = 0; i < waitingCount;) {
+            if ((*slot)->m_iMinExp <= waiting[i]) {
+                highest = std::max(highest, (*slot)->m_iLevel);
+                waiting[i] = waiting[--waitingCount];
+            } else {
+                ++i;
+            }
+        }
+        if (waitingCount > 0) highestExp = highestWaiting();
+    }
+    // A hero whose experience reaches no row is at level 1.
+    if (waitingCount > 0) highest = std::max(highest, 1);
     return highest;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -248,6 +250,34 @@ TEST_F(CharacterManagerGrowthTest, PartyLevelIsTheHighestLevelInTheParty) {
     heroes.m_MYChars[1] = std::make_shared<CharInvenData>(Hero(kKnight, 250));   // level 3
     heroes.m_MYChars[3] = std::make_shared<CharInvenData>(Hero(kArcher, 1900));  // level 20
     EXPECT_EQ(heroes.GetCharAverageLevel(), 20);
+}
+
+// The party level is found in one walk of the table for all heroes at once: it
+// must read as the highest GetLevel of the heroes, also on a table that is not
+// sorted, with heroes that reach no row, share a row, or leave slots empty.
+TEST_F(CharacterManagerGrowthTest, PartyLevelIsTheHighestGetLevelOfTheHeroesOnAnUnsortedTable) {
+    AddLevel(5, 50, 100);       // a late row with a low threshold
+    AddLevel(30, 2500, 10);     // a late row with a high level
+    struct Case { std::array<int, 4> exps; };  // -99: empty slot
+    const Case cases[] = {
+        {{-5, -99, -99, -99}},  {{-5, -1, -99, -7}},     {{60, -99, 250, -99}}, {{99999, 0, 0, 0}},
+        {{2499, 2500, -99, 49}}, {{1900, 1900, 1900, 1900}}, {{-99, -99, -99, 10000}}, {{30000, 50, -5, 2600}},
+    };
+    for (const Case& c : cases) {
+        CharacterManager heroes;
+        int expected = 0;
+        for (std::size_t slot = 0; slot < c.exps.size(); ++slot) {
+            if (c.exps[slot] == -99) continue;
+            heroes.m_MYChars[slot] = std::make_shared<CharInvenData>(Hero(kKnight, c.exps[slot]));
+            expected = std::max(expected, CharacterManager::GetLevel(c.exps[slot]));
+        }
+        EXPECT_EQ(heroes.GetCharAverageLevel(), expected)
+            << c.exps[0] << " " << c.exps[1] << " " << c.exps[2] << " " << c.exps[3];
+    }
+    CharacterManager heroes;
+    heroes.m_MYChars[2] = std::make_shared<CharInvenData>(Hero(kKnight, 250));
+    tables.m_LVT.clear();
+    EXPECT_EQ(heroes.GetCharAverageLevel(), 1);
 }
 
 TEST_F(CharacterManagerGrowthTest, PartyExperienceIsCappedAndTheBestHeroLeadsThePlayerCard) {
