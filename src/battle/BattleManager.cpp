@@ -108,13 +108,13 @@ void BattleManager::ResetGroupInfo() {
     // Every group but the player's starts clean: the last opponent's dress,
     // equipment and owned items must not carry over to the monsters of the
     // next battle (they read enemy group 0's buffs).
+    for (int slot = 1; slot < kGroupSlots; ++slot) m_CharBuffState[slot].Clear();
     GameTableManager* tables = Main::m_GameTableManager;
-    for (int slot = 1; slot < kGroupSlots; ++slot) {
-        m_CharBuffState[slot].Clear();
-        if (tables == nullptr) continue;
-        for (auto& row : tables->m_MIX)
-            if (row) row->m_isHave[slot] = 0;
-    }
+    if (tables == nullptr) return;
+    // One walk of the dress table clears every other group's owned mark of a row.
+    static_assert(kGroupSlots <= MaterialMixTable::kOwnerSlots);
+    for (auto& row : tables->m_MIX)
+        if (row) std::fill(row->m_isHave.begin() + 1, row->m_isHave.begin() + kGroupSlots, 0);
 }
 
 void BattleManager::SetGroupInfo(bool _isAlly, int _Group, const std::array<Record, 4>& _Chars,
