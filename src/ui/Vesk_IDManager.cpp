@@ -1,6 +1,7 @@
 #include "ui/Vesk_IDManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/Runtime.h"
 #include "widgets/Button.h"
@@ -16,12 +17,15 @@ void Vesk_IDManager::Init(engine::Runtime& runtime) {
     if (m_Init) return;
     engine::SceneObject* root = runtime.FindActive(kUIRootName);
     if (root == nullptr) return;
+    // The ids already registered, so that each element is checked without a walk of the list.
+    std::unordered_set<int> taken;
+    for (const Vesk_ID* registered : m_IDList) taken.insert(registered->m_ID);
     for (Vesk_ID* id : root->GetComponentsInChildren<Vesk_ID>(true)) {
         if (id->m_ID == -1) continue;
         engine::SceneObject& obj = id->gameObject();
         obj.SetName(obj.name() + "  " + std::to_string(id->m_ID));
-        bool taken = std::any_of(m_IDList.begin(), m_IDList.end(), [&](Vesk_ID* r) { return r->m_ID == id->m_ID; });
-        if (taken || id->m_registry != nullptr) continue;
+        if (taken.contains(id->m_ID) || id->m_registry != nullptr) continue;
+        taken.insert(id->m_ID);
         id->m_registry = this;
         m_IDList.push_back(id);
     }
@@ -39,7 +43,10 @@ void Vesk_IDManager::ClearSubObj(engine::SceneObject* _Root) {
 }
 
 void Vesk_IDManager::Remove(Vesk_ID* id) {
-    std::erase(m_IDList, id);
+    // An element is registered at most once (Init skips one that has a
+    // registry): the walk stops at it.
+    auto registered = std::find(m_IDList.begin(), m_IDList.end(), id);
+    if (registered != m_IDList.end()) m_IDList.erase(registered);
 }
 
 }  // namespace game
