@@ -5,7 +5,7 @@
 namespace game {
 
 void DeviceClockCounter::Advance(double& seconds, engine::LocalDateTime& lastCheck, const engine::LocalDateTime& now) {
-    seconds += Main::SecondsOf(now) - Main::SecondsOf(lastCheck);
+    seconds += Main::SecondsBetween(lastCheck, now);
     lastCheck = now;
 }
 

@@ -126,8 +126,9 @@ void FarmWindow::FarmLockProcess() {
 
 void FarmWindow::Update() {
     const float frameSeconds = runtime().time().deltaTime;
+    // An empty plot does not grow: the call is skipped here.
     for (FarmSlot* plot : m_FarmSlots)
-        if (plot) plot->Grow(frameSeconds, m_isVisible);
+        if (plot && plot->m_pCurFarmTable) plot->Grow(frameSeconds, m_isVisible);
     m_LeftUpdateTime -= frameSeconds;
     if (m_LeftUpdateTime >= 0) return;
     m_LeftUpdateTime = 2;

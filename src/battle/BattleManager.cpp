@@ -269,16 +269,18 @@ float BattleManager::GetFrontLineX(Heron& _Heron) {
         case ArmyType::Healer: c = 4 * a; break;
         default: break;
     }
+    const bool selfAlly = _Heron.m_isAlly;
     const bool selfPrince = _Heron.m_ArmyType == ArmyType::Prince;
     for (const Heron* unit : m_UnitList) {
         if (!Alive(unit)) continue;
-        const bool counts = unit->m_isAlly != _Heron.m_isAlly || (!selfPrince && unit->m_ArmyType == ArmyType::Prince);
+        const bool counts = unit->m_isAlly != selfAlly || (!selfPrince && unit->m_ArmyType == ArmyType::Prince);
         if (!counts) continue;
-        const float x = unit->LocalPosition().x;
-        b = _Heron.m_isAlly ? std::min(b, x) : std::max(b, x);
+        // Read in place: Heron::LocalPosition is out of line, and this walk is hot.
+        const float x = unit->gameObject().transform().localPosition.x;
+        b = selfAlly ? std::min(b, x) : std::max(b, x);
     }
-    if (!_Heron.m_isAlly) return b + c;
-    const float own = _Heron.LocalPosition().x;
+    if (!selfAlly) return b + c;
+    const float own = _Heron.gameObject().transform().localPosition.x;
     if (own > m_fCurAllyFrontLine) {
         m_fCurAllyFrontLine = own;
         m_CurFrontLineHeron = &_Heron;

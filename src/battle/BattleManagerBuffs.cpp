@@ -97,7 +97,8 @@ float BattleManager::GetHeroBuffAddition(const CharInvenData& _Record, bool _isA
     const int armyType = _Record.pCHT ? _Record.pCHT->m_ArmyType : -1;
     float sum = 0;
     for (int i = 0; i < CharInvenData::kOptionSlots; ++i) {
-        if (CommonFuctions::GetArmyTypeBuffIndex(armyType, i) != _BuffIndex || _Record.m_BuffValue[i] == 0) continue;
+        // An empty option slot first: most are, and it spares the look-up.
+        if (_Record.m_BuffValue[i] == 0 || CommonFuctions::GetArmyTypeBuffIndex(armyType, i) != _BuffIndex) continue;
         const int bonus = GetEquipBonusValue(armyType, _isAlly, _Group, _Record.m_BuffValue[i], i, true);
         const auto points = static_cast<float>(static_cast<std::int64_t>(bonus) + _Record.m_EquipState[i]);
         sum += GetEquipArtifactValue(_isAlly, _Group, _BuffIndex) / 100 * points;

@@ -32,7 +32,9 @@ void DamageNumManager::Clear() {
 
 void DamageNumManager::Update() {
     const float dt = runtime().time().deltaTime;
-    for (DamageNum& number : m_DamageNumList) number.Step(dt);
+    // A number faded out (alpha 0 or below) does not move: the call is skipped here.
+    for (DamageNum& number : m_DamageNumList)
+        if (!(number.m_Alpha <= 0)) number.Step(dt);
 }
 
 }  // namespace game

@@ -61,16 +61,35 @@ void Main::OnApplicationPause(bool paused) {
     OpenPauseWindow();
 }
 
-double Main::SecondsOf(const engine::LocalDateTime& time) {
+namespace {
+
+// Days from the zero date (0001-01-01) to the reading's date.
+std::int64_t DaysOf(const engine::LocalDateTime& time) {
     static const std::int64_t kZeroDay = platform::DateTimeParser::DaysSince1970(1, 1, 1);
-    const std::int64_t days = platform::DateTimeParser::DaysSince1970(time.year, time.month, time.day) - kZeroDay;
+    return platform::DateTimeParser::DaysSince1970(time.year, time.month, time.day) - kZeroDay;
+}
+
+double SecondsOn(std::int64_t days, const engine::LocalDateTime& time) {
     const std::int64_t seconds = days * 86400 + (time.hour * 60 + time.minute) * 60 + time.second;
     return static_cast<double>(seconds) + time.millisecond / 1000.0;
 }
 
+bool SameDate(const engine::LocalDateTime& a, const engine::LocalDateTime& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+}  // namespace
+
+double Main::SecondsOf(const engine::LocalDateTime& time) { return SecondsOn(DaysOf(time), time); }
+
+double Main::SecondsBetween(const engine::LocalDateTime& from, const engine::LocalDateTime& to) {
+    const std::int64_t toDays = DaysOf(to);
+    return SecondsOn(toDays, to) - SecondsOn(SameDate(from, to) ? toDays : DaysOf(from), from);
+}
+
 void Main::AdvanceServerClock(const engine::LocalDateTime& now) {
     // One reading serves both steps, so no time is lost between them.
-    m_ServerTime += SecondsOf(now) - SecondsOf(m_LastCheckTime);
+    m_ServerTime += SecondsBetween(m_LastCheckTime, now);
     m_LastCheckTime = now;
 }
 

@@ -128,6 +128,9 @@ public:
     // Seconds from the zero date-time value (0001-01-01 00:00) to a local
     // date-time, with the milliseconds.
     static double SecondsOf(const engine::LocalDateTime& time);
+    // SecondsOf(to) - SecondsOf(from), to the last bit; two readings of the
+    // same date share one day count (the per-frame clock steps).
+    static double SecondsBetween(const engine::LocalDateTime& from, const engine::LocalDateTime& to);
 
 private:
     // The battle's pause window, when it is built.

@@ -194,7 +194,9 @@ void InGameCharStat::UpdateStageType() {
         return;
     }
     if (m_DieRoot) m_DieRoot->SetActive(false);
-    if (m_HpBar) m_HpBar->SetValue(HealthShare::Of(unit.m_CharStateValue.m_CurHP, unit.m_CharStateValue.m_BuffDefaultHP));
+    // Most frames leave the share where it was (no hit taken).
+    const float share = HealthShare::Of(unit.m_CharStateValue.m_CurHP, unit.m_CharStateValue.m_BuffDefaultHP);
+    if (m_HpBar && m_HpBar->value() != share) m_HpBar->SetValue(share);
 }
 
 void InGameCharStat::UpdateResultWindowType() {

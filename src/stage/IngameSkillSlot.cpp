@@ -227,7 +227,9 @@ void IngameSkillSlot::Update() {
     if (m_Btn) m_Btn->SetIsEnabled(enough);
     if (enough) Auto();
     m_SkillCoolTimeLeftTime -= runtime().time().deltaTime;
-    if (m_CoolTimeSlider) m_CoolTimeSlider->SetValue(CoolTimeFraction());
+    // Most frames leave the fraction where it was (no cool time running).
+    const float fraction = CoolTimeFraction();
+    if (m_CoolTimeSlider && m_CoolTimeSlider->value() != fraction) m_CoolTimeSlider->SetValue(fraction);
 }
 
 }  // namespace game

@@ -117,6 +117,7 @@ int RewardTextManager::GetEmptyDamageSpaceIndex() {
         float& time = m_fDamageSpaceCoolTime[static_cast<std::size_t>(lane)];
         if (time <= 0) {
             time = kLaneSeconds;
+            m_TakenLaneEnd = std::max(m_TakenLaneEnd, static_cast<std::size_t>(lane) + 1);
             return lane;
         }
     }
@@ -125,7 +126,11 @@ int RewardTextManager::GetEmptyDamageSpaceIndex() {
 
 void RewardTextManager::UpdateEmptyDamageSpaceCoolTime() {
     const float delta = runtime().time().deltaTime;
-    for (float& time : m_fDamageSpaceCoolTime) time = std::max(0.0f, time - delta);
+    // A frame time below 0 would lift the free lanes as well.
+    if (delta < 0) m_TakenLaneEnd = m_fDamageSpaceCoolTime.size();
+    for (std::size_t lane = 0; lane < m_TakenLaneEnd; ++lane)
+        m_fDamageSpaceCoolTime[lane] = std::max(0.0f, m_fDamageSpaceCoolTime[lane] - delta);
+    while (m_TakenLaneEnd > 0 && m_fDamageSpaceCoolTime[m_TakenLaneEnd - 1] <= 0) --m_TakenLaneEnd;
 }
 
 }  // namespace game

@@ -60,7 +60,8 @@ public:
     // The lowest free lane, now taken for 3 s; 0 without touching any lane
     // when all are taken.
     int GetEmptyDamageSpaceIndex();
-    // Runs the lane times down by the frame time, not below 0.
+    // Runs the lane times down by the frame time, not below 0.  Only the lanes
+    // up to the highest taken one can be above 0, so the walk stops there.
     void UpdateEmptyDamageSpaceCoolTime();
 
     // The lane times run down after the frame's updates.
@@ -83,6 +84,9 @@ private:
     // A new line for the pool: a copy of the template, or without one a line
     // built in place.
     RewardText* MakeLine();
+
+    // Every lane from this index on is at 0.
+    std::size_t m_TakenLaneEnd = 0;
 };
 
 }  // namespace game

@@ -247,5 +247,22 @@ TEST_F(MainBackKeyTest, SentToTheBackgroundOutsideABattleNothingOpens) {
     EXPECT_NE(client.lobby().GetState(), LOBBYSTATE::STAGE);
 }
 
+TEST(MainTest, SecondsBetweenTwoReadingsIsTheDifferenceOfTheirSecondsToTheLastBit) {
+    struct Case {
+        engine::LocalDateTime from, to;
+    };
+    const Case cases[] = {
+        {{2026, 12, 29, 20, 41, 7, 123}, {2026, 12, 29, 20, 41, 7, 190}},  // the same date
+        {{2026, 12, 29, 23, 59, 59, 999}, {2026, 12, 30, 0, 0, 0, 16}},    // over midnight
+        {{2026, 2, 28, 23, 59, 59, 980}, {2026, 3, 1, 0, 0, 0, 13}},       // over a month's end
+        {{2026, 12, 29, 20, 0, 0, 500}, {2026, 12, 29, 19, 59, 59, 750}},  // the clock set back
+        {{1, 1, 1, 0, 0, 0, 0}, {2026, 12, 29, 20, 41, 7, 123}},           // from the zero value
+    };
+    for (const Case& c : cases) {
+        const double expected = Main::SecondsOf(c.to) - Main::SecondsOf(c.from);
+        EXPECT_EQ(Main::SecondsBetween(c.from, c.to), expected) << c.to.day << " " << c.to.millisecond;
+    }
+}
+
 }  // namespace
 }  // namespace game
