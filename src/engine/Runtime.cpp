@@ -129,6 +129,7 @@ void Runtime::RunStarts() {
             c->m_startQueued = false;
             if (c->m_started || !c->m_enabledCalled || c->m_destroyPending) continue;
             c->m_started = true;
+            c->m_passReady = true;
             Guarded("Start", c, [c] { c->Start(); });
         }
         m_startScratch.clear();
@@ -250,7 +251,7 @@ void Runtime::RunPhase() {
     Component* const* const end = list.data() + list.size();
     for (Component* const* at = list.data(); at != end; ++at) {
         Component* c = *at;
-        if (!c->m_started || !c->m_enabledCalled || c->m_destroyPending) continue;
+        if (!c->m_passReady || c->m_destroyPending) continue;
         if constexpr (phase == Phase::FixedUpdate) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
         else if constexpr (phase == Phase::Update) Guarded("Update", c, [c] { c->Update(); });
         else Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
@@ -389,10 +390,12 @@ void Runtime::SyncComponent(Component& c) {
     const bool wanted = c.m_awoken && !c.m_destroyed && c.m_enabled && c.m_object->m_activeInHierarchy;
     if (wanted && !c.m_enabledCalled) {
         c.m_enabledCalled = true;
+        c.m_passReady = c.m_started;
         if (!c.m_started) QueueStart(c);
         Guarded("OnEnable", &c, [&c] { c.OnEnable(); });
     } else if (!wanted && c.m_enabledCalled) {
         c.m_enabledCalled = false;
+        c.m_passReady = false;
         m_scheduler->ReleaseComponent(c);
         Guarded("OnDisable", &c, [&c] { c.OnDisable(); });
     }
