@@ -195,10 +195,13 @@ void Runtime::InsertPassSubtree(SceneObject& root) {
     m_updateScratch.clear();
     m_lateScratch.clear();
     CollectPassComponents(root, m_fixedScratch, m_updateScratch, m_lateScratch);
-    const auto insert = [this, &root](std::vector<Component*>& list, const std::vector<Component*>& block) {
+    // The path from the root up to the scene root, made once for every comparison.
+    m_rootPath.clear();
+    for (const SceneObject* o = &root; o; o = o->m_parent) m_rootPath.push_back(o);
+    const auto insert = [this](std::vector<Component*>& list, const std::vector<Component*>& block) {
         if (block.empty()) return;
         auto at = std::partition_point(list.begin(), list.end(),
-                                       [this, &root](const Component* c) { return ScenePrecedes(*c->m_object, root); });
+                                       [this](const Component* c) { return PrecedesInsertedRoot(*c->m_object); });
         list.insert(at, block.begin(), block.end());
     };
     insert(m_fixedUpdateList, m_fixedScratch);
@@ -206,22 +209,24 @@ void Runtime::InsertPassSubtree(SceneObject& root) {
     insert(m_lateUpdateList, m_lateScratch);
 }
 
-bool Runtime::ScenePrecedes(const SceneObject& a, const SceneObject& b) {
-    m_chainA.clear();
-    m_chainB.clear();
-    for (const SceneObject* o = &a; o; o = o->m_parent) m_chainA.push_back(o);
-    for (const SceneObject* o = &b; o; o = o->m_parent) m_chainB.push_back(o);
+bool Runtime::PrecedesInsertedRoot(const SceneObject& a) {
+    m_objectPath.clear();
+    for (const SceneObject* o = &a; o; o = o->m_parent) m_objectPath.push_back(o);
     // Down from the scene root to where the two paths part.
-    auto pathA = m_chainA.rbegin();
-    auto pathB = m_chainB.rbegin();
-    while (pathA != m_chainA.rend() && pathB != m_chainB.rend() && *pathA == *pathB) {
-        ++pathA;
-        ++pathB;
+    auto objectSide = m_objectPath.rbegin();
+    auto rootSide = m_rootPath.rbegin();
+    while (objectSide != m_objectPath.rend() && rootSide != m_rootPath.rend() && *objectSide == *rootSide) {
+        ++objectSide;
+        ++rootSide;
     }
-    if (pathA == m_chainA.rend()) return pathB != m_chainB.rend();  // a lies above b
-    if (pathB == m_chainB.rend()) return false;                     // b lies above a
-    const std::vector<SceneObject*>& siblings = (*pathA)->m_parent->m_childView;
-    return std::find(siblings.begin(), siblings.end(), *pathA) < std::find(siblings.begin(), siblings.end(), *pathB);
+    if (objectSide == m_objectPath.rend()) return rootSide != m_rootPath.rend();  // a lies above the root
+    if (rootSide == m_rootPath.rend()) return false;                       // the root lies above a
+    // The sibling met first in their parent's children comes first.
+    for (const SceneObject* sibling : (*objectSide)->m_parent->m_childView) {
+        if (sibling == *objectSide) return true;
+        if (sibling == *rootSide) return false;
+    }
+    return false;
 }
 
 void Runtime::ForgetPassComponent(const Component& component) {

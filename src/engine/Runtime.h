@@ -179,8 +179,9 @@ private:
     // Puts the active pass components of the subtree into the lists, each block
     // before the first entry that comes after the subtree in scene order.
     void InsertPassSubtree(SceneObject& root);
-    // Whether object a comes before object b in scene order (parents before children).
-    bool ScenePrecedes(const SceneObject& a, const SceneObject& b);
+    // Whether object a comes before the root of the subtree being inserted in
+    // scene order (parents before children); the root's path is in m_rootPath.
+    bool PrecedesInsertedRoot(const SceneObject& a);
     // A cleared list for a tree walk, reused from an earlier walk when one is
     // free (walks nest when callbacks change the tree), and its return.
     std::vector<SceneObject*>& LeaseWalkList();
@@ -244,7 +245,7 @@ private:
     std::vector<SceneObject*> m_changedRoots;
     static constexpr std::size_t kMaxChangedRoots = 16;
     std::vector<Component*> m_fixedScratch, m_updateScratch, m_lateScratch;
-    std::vector<const SceneObject*> m_chainA, m_chainB;
+    std::vector<const SceneObject*> m_objectPath, m_rootPath;  // paths up to the scene root, for PrecedesInsertedRoot
     std::vector<Component*> m_startQueue, m_startScratch;
     std::vector<Camera*> m_cameras;
     std::vector<Animator*> m_animators;
