@@ -80,7 +80,7 @@ void Runtime::Step() {
     m_input->BeginFrame();
 
     // 2. Start
-    RunStarts();
+    if (!m_startQueue.empty()) RunStarts();
 
     // 3. fixed steps
     m_fixedAccumulator += scaled;
