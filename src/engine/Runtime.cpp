@@ -263,39 +263,8 @@ void Runtime::RunPhase() {
     }
 }
 
-namespace {
-
-// The registered systems and pollers: a list of (id, function).  An entry removed
-// while the list runs keeps its place with id 0 until the run is over.
-template <class List>
-int AddEntry(List& list, int& nextId, typename List::value_type::second_type function) {
-    int id = nextId++;
-    list.emplace_back(id, std::move(function));
-    return id;
-}
-
-template <class List>
-void RemoveEntry(List& list, int id, bool running) {
-    if (id == 0) return;
-    for (auto& e : list)
-        if (e.first == id) e.first = 0;
-    if (!running) std::erase_if(list, [](const auto& e) { return e.first == 0; });
-}
-
-template <class List, class Call>
-void RunEntries(List& list, bool& running, Call&& call) {
-    if (list.empty()) return;
-    running = true;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].first != 0) call(list[i].second);
-    running = false;
-    std::erase_if(list, [](const auto& e) { return e.first == 0; });
-}
-
-}  // namespace
-
 void Runtime::RunAnimationPhase(float scaledDelta, float unscaledDelta) {
-    RunEntries(m_animationSystems, m_iteratingSystems, [&](auto& step) {
+    m_animationSystems.Run([&](auto& step) {
         Guarded("animation system", nullptr, [&] { step(scaledDelta, unscaledDelta); });
     });
     if (!m_animators.empty()) {
@@ -308,27 +277,30 @@ void Runtime::RunAnimationPhase(float scaledDelta, float unscaledDelta) {
             Guarded("Animator", a, [a, delta] { a->Advance(delta); });
         }
         m_iteratingAnimators = false;
-        std::erase(m_animators, nullptr);
+        if (m_animatorRemovedWhileIterating) {
+            m_animatorRemovedWhileIterating = false;
+            std::erase(m_animators, nullptr);
+        }
     }
 }
 
 void Runtime::RunNetworkPhase() {
-    RunEntries(m_networkPollers, m_iteratingPollers, [&](auto& poll) { Guarded("network poller", nullptr, [&] { poll(); }); });
+    m_networkPollers.Run([&](auto& poll) { Guarded("network poller", nullptr, [&] { poll(); }); });
 }
 
 // ---------------------------------------------------------------- registrations
 
 int Runtime::AddAnimationSystem(std::function<void(float, float)> step) {
-    return AddEntry(m_animationSystems, m_nextSystemId, std::move(step));
+    return m_animationSystems.Add(m_nextSystemId++, std::move(step));
 }
 
-void Runtime::RemoveAnimationSystem(int id) { RemoveEntry(m_animationSystems, id, m_iteratingSystems); }
+void Runtime::RemoveAnimationSystem(int id) { m_animationSystems.Remove(id); }
 
 int Runtime::AddNetworkPoller(std::function<void()> poll) {
-    return AddEntry(m_networkPollers, m_nextSystemId, std::move(poll));
+    return m_networkPollers.Add(m_nextSystemId++, std::move(poll));
 }
 
-void Runtime::RemoveNetworkPoller(int id) { RemoveEntry(m_networkPollers, id, m_iteratingPollers); }
+void Runtime::RemoveNetworkPoller(int id) { m_networkPollers.Remove(id); }
 
 void Runtime::AddCamera(Camera* camera) {
     if (std::find(m_cameras.begin(), m_cameras.end(), camera) == m_cameras.end()) m_cameras.push_back(camera);
@@ -343,6 +315,7 @@ void Runtime::AddAnimator(Animator* animator) {
 void Runtime::RemoveAnimator(Animator* animator) {
     if (m_iteratingAnimators) {
         std::replace(m_animators.begin(), m_animators.end(), animator, static_cast<Animator*>(nullptr));
+        m_animatorRemovedWhileIterating = true;
     } else {
         std::erase(m_animators, animator);
     }

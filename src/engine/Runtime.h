@@ -24,7 +24,6 @@
 // frame gets its Start in the next frame, before its first Update.  An exception
 // thrown by a callback is logged as an error and the frame goes on.
 
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -34,6 +33,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/RuntimeEntryList.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -220,9 +220,8 @@ private:
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<Physics> m_physics;
     std::unique_ptr<ClipTimings> m_clipTimings;
-    // Deques: a system may add another while it runs without moving the running one.
-    std::deque<std::pair<int, std::function<void(float, float)>>> m_animationSystems;
-    std::deque<std::pair<int, std::function<void()>>> m_networkPollers;
+    RuntimeEntryList<void(float, float)> m_animationSystems;
+    RuntimeEntryList<void()> m_networkPollers;
     int m_nextSystemId = 1;
     double m_fixedAccumulator = 0;
     double m_startClock = 0;
@@ -230,9 +229,8 @@ private:
     int m_deferDepth = 0;
     bool m_processingPending = false;
     bool m_destructionRequested = false;
-    bool m_iteratingSystems = false;
-    bool m_iteratingPollers = false;
     bool m_iteratingAnimators = false;
+    bool m_animatorRemovedWhileIterating = false;  // a null left in m_animators to sweep
 
     // The active components of each pass, in scene order.
     std::vector<Component*> m_fixedUpdateList;
