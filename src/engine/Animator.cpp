@@ -77,15 +77,17 @@ void Animator::Advance(float delta) {
         return;
     }
     const double t0 = m_time;
-    const double t1 = m_time + step;
     const bool includeStart = m_fresh;
-    m_time = t1;
+    m_time = t0 + step;
     m_fresh = false;
+    if (m_timing->events.empty() || m_timing->length <= 0) return;
+    SendEventsPassed(t0, m_time, includeStart);
+}
+
+void Animator::SendEventsPassed(double t0, double t1, bool includeStart) {
     const unsigned playId = m_playId;
     const ClipTiming* timing = m_timing;
     const double length = timing->length;
-    if (timing->events.empty() || length <= 0) return;
-
     auto passed = [&](double at) { return (at > t0 || (includeStart && at >= t0)) && at <= t1; };
     // Still this clip, and still running: an event handler may have changed either.
     auto goOn = [&] { return m_playId == playId && isActiveAndEnabled() && !isBeingDestroyed(); };

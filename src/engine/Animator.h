@@ -64,6 +64,8 @@ public:
 
 private:
     void ResolveTiming();
+    // Sends the clip's events whose times lie in (t0, t1], t0 included for a fresh clip.
+    void SendEventsPassed(double t0, double t1, bool includeStart);
     void SendEvent(const std::string& name);
 
     std::string m_model = ClipTimings::kDefaultModel;

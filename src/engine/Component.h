@@ -109,6 +109,9 @@ private:
     bool m_destroyed = false;      // OnDestroy delivered
     bool m_destroyPending = false;  // removal requested, done at the end of the frame
     bool m_startQueued = false;
+    // Started and enabled (m_started && m_enabledCalled), kept with both so that
+    // the frame passes test one flag.
+    bool m_passReady = false;
     int m_invokeCount = 0;  // live delayed calls
     std::vector<std::shared_ptr<TaskState>> m_tasks;  // running tasks it owns
 };

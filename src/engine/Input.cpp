@@ -25,9 +25,16 @@ bool Input::GetKeyUp(std::string_view key) const { return Contains(m_keysUp, key
 void Input::BeginFrame() {
     m_backDown = m_backPending;
     m_backPending = false;
-
     m_keysDown.clear();
     m_keysUp.clear();
+    m_pointerPressed = m_pointerReleased = false;
+    // Most frames nothing was injected and no finger is down: nothing else changes.
+    if (!m_keyEvents.empty()) ApplyKeyEvents();
+    if (!m_pointerEvents.empty()) ApplyPointerEvents();
+    if (!m_touches.empty() || !m_touchEvents.empty()) ApplyTouchEvents();
+}
+
+void Input::ApplyKeyEvents() {
     for (auto& e : m_keyEvents) {
         bool held = Contains(m_keysHeld, e.key);
         if (e.down && !held) {
@@ -39,8 +46,9 @@ void Input::BeginFrame() {
         }
     }
     m_keyEvents.clear();
+}
 
-    m_pointerPressed = m_pointerReleased = false;
+void Input::ApplyPointerEvents() {
     for (auto& e : m_pointerEvents) {
         m_pointerPosition = e.position;
         if (e.kind == EventKind::Down && !m_pointerHeld) {
@@ -52,7 +60,9 @@ void Input::BeginFrame() {
         }
     }
     m_pointerEvents.clear();
+}
 
+void Input::ApplyTouchEvents() {
     // Touches that ended last frame are gone; the others start as stationary.
     std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (auto& t : m_touches) t.phase = TouchPhase::Stationary;

@@ -64,6 +64,10 @@ private:
         Vector3 position;
     };
     static bool Contains(const std::vector<std::string>& list, std::string_view key);
+    // The parts of BeginFrame, each run only when it has something to do.
+    void ApplyKeyEvents();
+    void ApplyPointerEvents();
+    void ApplyTouchEvents();
 
     bool m_backPending = false;
     bool m_backDown = false;

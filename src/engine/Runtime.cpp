@@ -80,7 +80,7 @@ void Runtime::Step() {
     m_input->BeginFrame();
 
     // 2. Start
-    RunStarts();
+    if (!m_startQueue.empty()) RunStarts();
 
     // 3. fixed steps
     m_fixedAccumulator += scaled;
@@ -129,6 +129,7 @@ void Runtime::RunStarts() {
             c->m_startQueued = false;
             if (c->m_started || !c->m_enabledCalled || c->m_destroyPending) continue;
             c->m_started = true;
+            c->m_passReady = true;
             Guarded("Start", c, [c] { c->Start(); });
         }
         m_startScratch.clear();
@@ -194,10 +195,13 @@ void Runtime::InsertPassSubtree(SceneObject& root) {
     m_updateScratch.clear();
     m_lateScratch.clear();
     CollectPassComponents(root, m_fixedScratch, m_updateScratch, m_lateScratch);
-    const auto insert = [this, &root](std::vector<Component*>& list, const std::vector<Component*>& block) {
+    // The path from the root up to the scene root, made once for every comparison.
+    m_rootPath.clear();
+    for (const SceneObject* o = &root; o; o = o->m_parent) m_rootPath.push_back(o);
+    const auto insert = [this](std::vector<Component*>& list, const std::vector<Component*>& block) {
         if (block.empty()) return;
         auto at = std::partition_point(list.begin(), list.end(),
-                                       [this, &root](const Component* c) { return ScenePrecedes(*c->m_object, root); });
+                                       [this](const Component* c) { return PrecedesInsertedRoot(*c->m_object); });
         list.insert(at, block.begin(), block.end());
     };
     insert(m_fixedUpdateList, m_fixedScratch);
@@ -205,22 +209,24 @@ void Runtime::InsertPassSubtree(SceneObject& root) {
     insert(m_lateUpdateList, m_lateScratch);
 }
 
-bool Runtime::ScenePrecedes(const SceneObject& a, const SceneObject& b) {
-    m_chainA.clear();
-    m_chainB.clear();
-    for (const SceneObject* o = &a; o; o = o->m_parent) m_chainA.push_back(o);
-    for (const SceneObject* o = &b; o; o = o->m_parent) m_chainB.push_back(o);
+bool Runtime::PrecedesInsertedRoot(const SceneObject& a) {
+    m_objectPath.clear();
+    for (const SceneObject* o = &a; o; o = o->m_parent) m_objectPath.push_back(o);
     // Down from the scene root to where the two paths part.
-    auto pathA = m_chainA.rbegin();
-    auto pathB = m_chainB.rbegin();
-    while (pathA != m_chainA.rend() && pathB != m_chainB.rend() && *pathA == *pathB) {
-        ++pathA;
-        ++pathB;
+    auto objectSide = m_objectPath.rbegin();
+    auto rootSide = m_rootPath.rbegin();
+    while (objectSide != m_objectPath.rend() && rootSide != m_rootPath.rend() && *objectSide == *rootSide) {
+        ++objectSide;
+        ++rootSide;
     }
-    if (pathA == m_chainA.rend()) return pathB != m_chainB.rend();  // a lies above b
-    if (pathB == m_chainB.rend()) return false;                     // b lies above a
-    const std::vector<SceneObject*>& siblings = (*pathA)->m_parent->m_childView;
-    return std::find(siblings.begin(), siblings.end(), *pathA) < std::find(siblings.begin(), siblings.end(), *pathB);
+    if (objectSide == m_objectPath.rend()) return rootSide != m_rootPath.rend();  // a lies above the root
+    if (rootSide == m_rootPath.rend()) return false;                       // the root lies above a
+    // The sibling met first in their parent's children comes first.
+    for (const SceneObject* sibling : (*objectSide)->m_parent->m_childView) {
+        if (sibling == *objectSide) return true;
+        if (sibling == *rootSide) return false;
+    }
+    return false;
 }
 
 void Runtime::ForgetPassComponent(const Component& component) {
@@ -250,46 +256,15 @@ void Runtime::RunPhase() {
     Component* const* const end = list.data() + list.size();
     for (Component* const* at = list.data(); at != end; ++at) {
         Component* c = *at;
-        if (!c->m_started || !c->m_enabledCalled || c->m_destroyPending) continue;
+        if (!c->m_passReady || c->m_destroyPending) continue;
         if constexpr (phase == Phase::FixedUpdate) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
         else if constexpr (phase == Phase::Update) Guarded("Update", c, [c] { c->Update(); });
         else Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
     }
 }
 
-namespace {
-
-// The registered systems and pollers: a list of (id, function).  An entry removed
-// while the list runs keeps its place with id 0 until the run is over.
-template <class List>
-int AddEntry(List& list, int& nextId, typename List::value_type::second_type function) {
-    int id = nextId++;
-    list.emplace_back(id, std::move(function));
-    return id;
-}
-
-template <class List>
-void RemoveEntry(List& list, int id, bool running) {
-    if (id == 0) return;
-    for (auto& e : list)
-        if (e.first == id) e.first = 0;
-    if (!running) std::erase_if(list, [](const auto& e) { return e.first == 0; });
-}
-
-template <class List, class Call>
-void RunEntries(List& list, bool& running, Call&& call) {
-    if (list.empty()) return;
-    running = true;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].first != 0) call(list[i].second);
-    running = false;
-    std::erase_if(list, [](const auto& e) { return e.first == 0; });
-}
-
-}  // namespace
-
 void Runtime::RunAnimationPhase(float scaledDelta, float unscaledDelta) {
-    RunEntries(m_animationSystems, m_iteratingSystems, [&](auto& step) {
+    m_animationSystems.Run([&](auto& step) {
         Guarded("animation system", nullptr, [&] { step(scaledDelta, unscaledDelta); });
     });
     if (!m_animators.empty()) {
@@ -302,27 +277,30 @@ void Runtime::RunAnimationPhase(float scaledDelta, float unscaledDelta) {
             Guarded("Animator", a, [a, delta] { a->Advance(delta); });
         }
         m_iteratingAnimators = false;
-        std::erase(m_animators, nullptr);
+        if (m_animatorRemovedWhileIterating) {
+            m_animatorRemovedWhileIterating = false;
+            std::erase(m_animators, nullptr);
+        }
     }
 }
 
 void Runtime::RunNetworkPhase() {
-    RunEntries(m_networkPollers, m_iteratingPollers, [&](auto& poll) { Guarded("network poller", nullptr, [&] { poll(); }); });
+    m_networkPollers.Run([&](auto& poll) { Guarded("network poller", nullptr, [&] { poll(); }); });
 }
 
 // ---------------------------------------------------------------- registrations
 
 int Runtime::AddAnimationSystem(std::function<void(float, float)> step) {
-    return AddEntry(m_animationSystems, m_nextSystemId, std::move(step));
+    return m_animationSystems.Add(m_nextSystemId++, std::move(step));
 }
 
-void Runtime::RemoveAnimationSystem(int id) { RemoveEntry(m_animationSystems, id, m_iteratingSystems); }
+void Runtime::RemoveAnimationSystem(int id) { m_animationSystems.Remove(id); }
 
 int Runtime::AddNetworkPoller(std::function<void()> poll) {
-    return AddEntry(m_networkPollers, m_nextSystemId, std::move(poll));
+    return m_networkPollers.Add(m_nextSystemId++, std::move(poll));
 }
 
-void Runtime::RemoveNetworkPoller(int id) { RemoveEntry(m_networkPollers, id, m_iteratingPollers); }
+void Runtime::RemoveNetworkPoller(int id) { m_networkPollers.Remove(id); }
 
 void Runtime::AddCamera(Camera* camera) {
     if (std::find(m_cameras.begin(), m_cameras.end(), camera) == m_cameras.end()) m_cameras.push_back(camera);
@@ -337,6 +315,7 @@ void Runtime::AddAnimator(Animator* animator) {
 void Runtime::RemoveAnimator(Animator* animator) {
     if (m_iteratingAnimators) {
         std::replace(m_animators.begin(), m_animators.end(), animator, static_cast<Animator*>(nullptr));
+        m_animatorRemovedWhileIterating = true;
     } else {
         std::erase(m_animators, animator);
     }
@@ -389,10 +368,12 @@ void Runtime::SyncComponent(Component& c) {
     const bool wanted = c.m_awoken && !c.m_destroyed && c.m_enabled && c.m_object->m_activeInHierarchy;
     if (wanted && !c.m_enabledCalled) {
         c.m_enabledCalled = true;
+        c.m_passReady = c.m_started;
         if (!c.m_started) QueueStart(c);
         Guarded("OnEnable", &c, [&c] { c.OnEnable(); });
     } else if (!wanted && c.m_enabledCalled) {
         c.m_enabledCalled = false;
+        c.m_passReady = false;
         m_scheduler->ReleaseComponent(c);
         Guarded("OnDisable", &c, [&c] { c.OnDisable(); });
     }

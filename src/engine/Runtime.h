@@ -24,7 +24,6 @@
 // frame gets its Start in the next frame, before its first Update.  An exception
 // thrown by a callback is logged as an error and the frame goes on.
 
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -34,6 +33,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/RuntimeEntryList.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -179,8 +179,9 @@ private:
     // Puts the active pass components of the subtree into the lists, each block
     // before the first entry that comes after the subtree in scene order.
     void InsertPassSubtree(SceneObject& root);
-    // Whether object a comes before object b in scene order (parents before children).
-    bool ScenePrecedes(const SceneObject& a, const SceneObject& b);
+    // Whether object a comes before the root of the subtree being inserted in
+    // scene order (parents before children); the root's path is in m_rootPath.
+    bool PrecedesInsertedRoot(const SceneObject& a);
     // A cleared list for a tree walk, reused from an earlier walk when one is
     // free (walks nest when callbacks change the tree), and its return.
     std::vector<SceneObject*>& LeaseWalkList();
@@ -219,9 +220,8 @@ private:
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<Physics> m_physics;
     std::unique_ptr<ClipTimings> m_clipTimings;
-    // Deques: a system may add another while it runs without moving the running one.
-    std::deque<std::pair<int, std::function<void(float, float)>>> m_animationSystems;
-    std::deque<std::pair<int, std::function<void()>>> m_networkPollers;
+    RuntimeEntryList<void(float, float)> m_animationSystems;
+    RuntimeEntryList<void()> m_networkPollers;
     int m_nextSystemId = 1;
     double m_fixedAccumulator = 0;
     double m_startClock = 0;
@@ -229,9 +229,8 @@ private:
     int m_deferDepth = 0;
     bool m_processingPending = false;
     bool m_destructionRequested = false;
-    bool m_iteratingSystems = false;
-    bool m_iteratingPollers = false;
     bool m_iteratingAnimators = false;
+    bool m_animatorRemovedWhileIterating = false;  // a null left in m_animators to sweep
 
     // The active components of each pass, in scene order.
     std::vector<Component*> m_fixedUpdateList;
@@ -244,7 +243,7 @@ private:
     std::vector<SceneObject*> m_changedRoots;
     static constexpr std::size_t kMaxChangedRoots = 16;
     std::vector<Component*> m_fixedScratch, m_updateScratch, m_lateScratch;
-    std::vector<const SceneObject*> m_chainA, m_chainB;
+    std::vector<const SceneObject*> m_objectPath, m_rootPath;  // paths up to the scene root, for PrecedesInsertedRoot
     std::vector<Component*> m_startQueue, m_startScratch;
     std::vector<Camera*> m_cameras;
     std::vector<Animator*> m_animators;

@@ -95,8 +95,9 @@ void Scheduler::ReleaseComponent(Component& owner) {
     if (owner.m_invokeCount > 0) CancelInvoke(owner, {});
 }
 
-void Scheduler::Resume(const std::shared_ptr<TaskState>& taskRef) {
-    std::shared_ptr<TaskState> task = taskRef;  // the entry that held it may go away meanwhile
+void Scheduler::Resume(const std::shared_ptr<TaskState>& task) {
+    // The caller's reference lives through the resume: a local, or an entry of a
+    // scratch list that only its own phase fills and clears.
     // While task code runs, destruction waits: the code may destroy its own owner.
     Runtime::CallbackScope scope(m_runtime);
     task->wait = TaskWait::None;
@@ -252,13 +253,15 @@ void Scheduler::RunTaskPhase() {
 }
 
 void Scheduler::CompactIfStale(std::vector<TimedEntry>& queue, std::size_t& stale) {
-    if (stale < 64 || stale * 2 < queue.size()) return;
+    if (stale < kStaleBeforeCompacting || stale * 2 < queue.size()) return;
     std::erase_if(queue, [](const TimedEntry& e) { return !IsWaitingOn(*e.task, e.waitId); });
     std::make_heap(queue.begin(), queue.end(), ByDue{});
     stale = 0;
 }
 
 void Scheduler::RunTimedQueue(std::vector<TimedEntry>& queue, double now, std::size_t& stale) {
+    // Most frames nothing is due and there is nothing to compact.
+    if (stale < kStaleBeforeCompacting && (queue.empty() || queue.front().due > now)) return;
     CompactIfStale(queue, stale);
     const long f = frame();
     m_dueScratch.clear();
@@ -476,11 +479,14 @@ void Scheduler::CallInvoke(InvokeRecord& record) {
 
 void Scheduler::RunInvokes() {
     if (m_invokeQueue.empty()) return;
-    if (m_invokeQueue.size() > 64 && m_invokeQueue.size() > 2 * m_invokes.size()) {
+    const double now = m_runtime.time().time;
+    const bool compact = m_invokeQueue.size() > 64 && m_invokeQueue.size() > 2 * m_invokes.size();
+    // Most frames no delayed call is due and there is nothing to compact.
+    if (!compact && m_invokeQueue.front().due > now) return;
+    if (compact) {
         std::erase_if(m_invokeQueue, [](const InvokeEntry& e) { return !e.record->live; });
         std::make_heap(m_invokeQueue.begin(), m_invokeQueue.end(), ByDue{});
     }
-    const double now = m_runtime.time().time;
     const long f = frame();
     m_invokeDue.clear();
     m_invokeCarry.clear();

@@ -132,7 +132,10 @@ private:
     void RunPredicates();
     void RunReadyList();
     void RunInvokes();
+    // Drops the entries of ended waits once at least kStaleBeforeCompacting,
+    // and half the queue, are such.
     void CompactIfStale(std::vector<TimedEntry>& queue, std::size_t& stale);
+    static constexpr std::size_t kStaleBeforeCompacting = 64;
     void CallInvoke(InvokeRecord& record);
     void RemoveInvokeRecord(const InvokeRecord* record);
     // Spent records are kept (up to kSpareInvokeRecords) and reused by the next delayed calls.

@@ -395,6 +395,39 @@ TEST_F(RuntimeTest, DisabledAndInactiveComponentsGetNoUpdate) {
     EXPECT_EQ(counter->updates, 2);
 }
 
+class StartSwitch : public Component {
+public:
+    bool disableInStart = false;
+    int starts = 0;
+    int updates = 0;
+    void Start() override {
+        ++starts;
+        if (disableInStart) SetEnabled(false);
+    }
+    void Update() override { ++updates; }
+};
+
+TEST_F(RuntimeTest, UpdatesFollowEnablingAroundTheFirstStart) {
+    struct Case {
+        const char* name;
+        bool disabledBeforeTheFirstFrame;
+        bool disablesItselfInStart;
+        int expectedUpdates;
+    };
+    for (const Case& c : {Case{"enabled throughout", false, false, 3}, Case{"enabled after a frame", true, false, 2},
+                          Case{"disabled by its Start", false, true, 2}}) {
+        SCOPED_TRACE(c.name);
+        auto* component = runtime.CreateObject("switch")->AddComponent<StartSwitch>();
+        component->disableInStart = c.disablesItselfInStart;
+        if (c.disabledBeforeTheFirstFrame) component->SetEnabled(false);
+        Frame();
+        component->SetEnabled(true);
+        Frames(2);
+        EXPECT_EQ(component->starts, 1);
+        EXPECT_EQ(component->updates, c.expectedUpdates);
+    }
+}
+
 TEST_F(RuntimeTest, ApplicationPauseReachesEveryComponent) {
     runtime.CreateObject("a")->AddComponent<PhaseRecorder>(&journal);
     auto* hidden = runtime.CreateObject("b");
