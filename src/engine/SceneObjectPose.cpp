@@ -25,8 +25,7 @@ bool SceneObjectPose::WorkOut(const SceneObject& object) {
     m_turning.count = 0;
     m_placing.count = 0;
     // The object's world position is its local position carried up through
-    // each parent level as SceneObject::TransformPoint does, worked out on the
-    // same walk (a level's kept turn turns as RotateByEuler does).
+    // each parent level, worked out on the same walk.
     Vector3 position;
     std::size_t depth = 0;
     for (const SceneObject* o = &object; o != nullptr; o = o->parent(), ++depth) {
@@ -34,19 +33,13 @@ bool SceneObjectPose::WorkOut(const SceneObject& object) {
         const Transform& t = o->transform();
         Level& level = m_levels[depth];
         level.transform = t;
-        const bool turning = !IsZeroRotation(t.localEulerAngles);
-        if (turning) {
+        if (!IsZeroRotation(t.localEulerAngles)) {
             level.turn = ForwardEulerTurns::Of(t.localEulerAngles);
             level.turnBack = InverseEulerTurns::Of(t.localEulerAngles);
             m_turning.levels[m_turning.count++] = static_cast<std::uint8_t>(depth);
         }
         if (PlacesPoints(t)) m_placing.levels[m_placing.count++] = static_cast<std::uint8_t>(depth);
-        if (depth == 0) {
-            position = t.localPosition;
-        } else {
-            const Vector3 scaled = Vector3::Scale(t.localScale, position);
-            position = t.localPosition + (turning ? level.turn.Turn(scaled) : scaled);
-        }
+        position = depth == 0 ? t.localPosition : CarriedUp(level, position);
     }
     m_depth = depth;
     m_worldPosition = position;
