@@ -45,10 +45,24 @@ bool BattleCameraManager::ShockCamera(float /*_Strength*/) const {
 void BattleCameraManager::LateUpdate() {
     if (m_BattleCamera == nullptr || m_SmoothFollow.targetHeron == nullptr) return;
     engine::SceneObject& camera = m_BattleCamera->gameObject();
+    if (camera.parent() != nullptr && m_BattleCameraParentPose.Follow(*camera.parent())) {
+        FollowTarget(camera, m_BattleCameraParentPose);
+        return;
+    }
     engine::Vector3 position = camera.worldPosition();
     m_LookAt = m_SmoothFollow.Step(position, runtime().time().deltaTime);
     camera.SetWorldPosition(position);
     camera.LookAt(m_LookAt);
+}
+
+// What worldPosition, SetWorldPosition and LookAt give, with the parent's
+// chain looked at once: the follower's step moves no object.
+void BattleCameraManager::FollowTarget(engine::SceneObject& camera, const engine::SceneObjectPose& parentPose) {
+    engine::Vector3& local = camera.transform().localPosition;
+    engine::Vector3 position = parentPose.TransformPoint(local);
+    m_LookAt = m_SmoothFollow.Step(position, runtime().time().deltaTime);
+    local = parentPose.InverseTransformPoint(position);
+    camera.LookAlong(parentPose.InverseTransformDirection(m_LookAt - parentPose.TransformPoint(local)));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/SceneObjectPose.h"
 
 namespace engine {
 class Camera;
@@ -49,6 +50,12 @@ public:
     void LateUpdate() override;
 
     GC_MESSAGES(engine::Component, engine::Method("InitGUI", &BattleCameraManager::InitGUI))
+
+private:
+    // Moves and turns the battle camera through its parent's kept pose.
+    void FollowTarget(engine::SceneObject& camera, const engine::SceneObjectPose& parentPose);
+
+    engine::SceneObjectPose m_BattleCameraParentPose;  // of the object the battle camera moves under
 };
 
 }  // namespace game

@@ -51,7 +51,7 @@ float Camera::TanHalfFieldOfView() const {
     return m_tanHalfFieldOfView;
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+inline Vector3 Camera::ViewportPointOf(const Vector3& world) const {
     const Vector3 local = InCameraAxes(world);
     float halfH, halfW;
     if (orthographic) {
@@ -64,16 +64,20 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     return {0.5f + local.x / (2 * halfW), 0.5f + local.y / (2 * halfH), local.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
+inline Vector3 Camera::WorldPointOf(const Vector3& v) const {
     float halfH = orthographic ? orthographicSize : v.z * TanHalfFieldOfView();
     float halfW = halfH * aspect();
     return FromCameraAxes({(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z});
 }
 
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return ViewportPointOf(world); }
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const { return WorldPointOf(v); }
+
 // What o.InverseTransformDirection gives for the point's offset from the
 // camera: from the kept pose of the camera's object while its chain stands,
 // else from the transforms, with the camera's own turn kept.
-Vector3 Camera::InCameraAxes(const Vector3& world) const {
+inline Vector3 Camera::InCameraAxes(const Vector3& world) const {
     const SceneObject& o = gameObject();
     if (m_pose.Follow(o)) return m_pose.InverseTransformDirection(world - m_pose.worldPosition());
     const Vector3 offset = world - o.worldPosition();
@@ -81,7 +85,7 @@ Vector3 Camera::InCameraAxes(const Vector3& world) const {
     return m_viewTurn.Apply(o.transform().localEulerAngles, inParent);
 }
 
-Vector3 Camera::FromCameraAxes(const Vector3& local) const {
+inline Vector3 Camera::FromCameraAxes(const Vector3& local) const {
     const SceneObject& o = gameObject();
     if (m_pose.Follow(o)) return m_pose.worldPosition() + m_pose.TransformDirection(local);
     return o.worldPosition() + o.TransformDirection(local);
@@ -96,7 +100,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return Viewport
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
 Vector3 Camera::Reproject(const Vector3& world, const Camera& from, const Camera& to) {
-    return to.ViewportToWorldPoint(from.WorldToViewportPoint(world));
+    return to.WorldPointOf(from.ViewportPointOf(world));
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& v) const {

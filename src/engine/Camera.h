@@ -55,6 +55,10 @@ public:
 private:
     float width() const;
     float height() const;
+    // WorldToViewportPoint's and ViewportToWorldPoint's work, inline in the
+    // camera's source so that Reproject maps a point with no call.
+    Vector3 ViewportPointOf(const Vector3& world) const;
+    Vector3 WorldPointOf(const Vector3& viewport) const;
     // A world point in the camera's own axes, relative to the camera, and back.
     Vector3 InCameraAxes(const Vector3& world) const;
     Vector3 FromCameraAxes(const Vector3& local) const;

@@ -182,9 +182,12 @@ Vector3 SceneObject::InverseTransformDirection(const Vector3& world) const {
 }
 
 void SceneObject::LookAt(const Vector3& worldPoint) {
-    constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
     const Vector3 toPoint = worldPoint - worldPosition();
-    const Vector3 d = m_parent ? m_parent->InverseTransformDirection(toPoint) : toPoint;
+    LookAlong(m_parent ? m_parent->InverseTransformDirection(toPoint) : toPoint);
+}
+
+void SceneObject::LookAlong(const Vector3& d) {
+    constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
     if (d.Magnitude() < 1e-6f) return;
     const float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)) * kRadToDeg;
     const float yaw = std::atan2(d.x, d.z) * kRadToDeg;

@@ -76,6 +76,8 @@ public:
     // Turns the object so that its local +z points at a world point, upright in
     // its parent's space (no roll); a point at the object's own position changes nothing.
     void LookAt(const Vector3& worldPoint);
+    // The same for the way to that point in the parent's space (the world's for the scene root).
+    void LookAlong(const Vector3& directionInParent);
 
     const std::string& layer() const { return m_layer; }
     void SetLayer(std::string layer) { m_layer = std::move(layer); }

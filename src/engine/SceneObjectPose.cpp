@@ -24,6 +24,9 @@ bool SceneObjectPose::WorkOut(const SceneObject& object) {
     m_depth = 0;
     m_turning.count = 0;
     m_placing.count = 0;
+    // The object's world position is its local position carried up through
+    // each parent level, worked out on the same walk.
+    Vector3 position;
     std::size_t depth = 0;
     for (const SceneObject* o = &object; o != nullptr; o = o->parent(), ++depth) {
         if (depth == kMaxDepth) return false;
@@ -36,37 +39,11 @@ bool SceneObjectPose::WorkOut(const SceneObject& object) {
             m_turning.levels[m_turning.count++] = static_cast<std::uint8_t>(depth);
         }
         if (PlacesPoints(t)) m_placing.levels[m_placing.count++] = static_cast<std::uint8_t>(depth);
+        position = depth == 0 ? t.localPosition : CarriedUp(level, position);
     }
     m_depth = depth;
-    m_worldPosition = object.worldPosition();
+    m_worldPosition = position;
     return true;
-}
-
-// From the object up to the root, each turning by its own rotation.
-Vector3 SceneObjectPose::TransformDirection(const Vector3& local) const {
-    Vector3 d = local;
-    for (std::size_t i = 0; i < m_turning.count; ++i) d = m_levels[m_turning.levels[i]].turn.Turn(d);
-    return d;
-}
-
-// From the root down to the object, each undoing its own rotation.
-Vector3 SceneObjectPose::InverseTransformDirection(const Vector3& world) const {
-    Vector3 d = world;
-    for (std::size_t i = m_turning.count; i-- > 0;) d = m_levels[m_turning.levels[i]].turnBack.Turn(d);
-    return d;
-}
-
-// From the root down to the object, each undoing its own position, rotation
-// and scale as SceneObject::InverseTransformPoint does.
-Vector3 SceneObjectPose::InverseTransformPoint(const Vector3& world) const {
-    Vector3 p = world;
-    for (std::size_t i = m_placing.count; i-- > 0;) {
-        const Level& level = m_levels[m_placing.levels[i]];
-        const Vector3 unmoved = p - level.transform.localPosition;
-        const Vector3 unturned = IsZeroRotation(level.transform.localEulerAngles) ? unmoved : level.turnBack.Turn(unmoved);
-        p = Unscaled(unturned, level.transform.localScale);
-    }
-    return p;
 }
 
 }  // namespace engine

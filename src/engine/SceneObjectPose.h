@@ -29,9 +29,38 @@ public:
 
     // As SceneObject's, for the object last followed.
     Vector3 worldPosition() const { return m_worldPosition; }
-    Vector3 TransformDirection(const Vector3& local) const;
-    Vector3 InverseTransformDirection(const Vector3& world) const;
-    Vector3 InverseTransformPoint(const Vector3& world) const;
+    // (Inline: a camera maps every unit's point through them.)
+    // From the object up to the root, each level scaling, turning and moving the point.
+    Vector3 TransformPoint(const Vector3& local) const {
+        Vector3 p = local;
+        for (std::size_t i = 0; i < m_depth; ++i) p = CarriedUp(m_levels[i], p);
+        return p;
+    }
+    // From the object up to the root, each turning by its own rotation.
+    Vector3 TransformDirection(const Vector3& local) const {
+        Vector3 d = local;
+        for (std::size_t i = 0; i < m_turning.count; ++i) d = m_levels[m_turning.levels[i]].turn.Turn(d);
+        return d;
+    }
+    // From the root down to the object, each undoing its own rotation.
+    Vector3 InverseTransformDirection(const Vector3& world) const {
+        Vector3 d = world;
+        for (std::size_t i = m_turning.count; i-- > 0;) d = m_levels[m_turning.levels[i]].turnBack.Turn(d);
+        return d;
+    }
+    // From the root down to the object, each undoing its own position, rotation
+    // and scale as SceneObject::InverseTransformPoint does.
+    Vector3 InverseTransformPoint(const Vector3& world) const {
+        Vector3 p = world;
+        for (std::size_t i = m_placing.count; i-- > 0;) {
+            const Level& level = m_levels[m_placing.levels[i]];
+            const Vector3 unmoved = p - level.transform.localPosition;
+            const Vector3 unturned =
+                IsZeroRotation(level.transform.localEulerAngles) ? unmoved : level.turnBack.Turn(unmoved);
+            p = Unscaled(unturned, level.transform.localScale);
+        }
+        return p;
+    }
 
 private:
     // One object of the chain: the object itself at level 0, the scene root last.
@@ -56,6 +85,13 @@ private:
     }
     static bool SameBits(const Transform& a, const Transform& b) { return std::memcmp(&a, &b, sizeof(Transform)) == 0; }
     bool WorkOut(const SceneObject& object);
+    // A point of a level's local space in its parent's, as a step of
+    // SceneObject::TransformPoint gives it (the kept turn turns as RotateByEuler does).
+    static Vector3 CarriedUp(const Level& level, const Vector3& p) {
+        const Transform& t = level.transform;
+        const Vector3 scaled = Vector3::Scale(t.localScale, p);
+        return t.localPosition + (IsZeroRotation(t.localEulerAngles) ? scaled : level.turn.Turn(scaled));
+    }
 
     std::array<Level, kMaxDepth> m_levels;
     std::size_t m_depth = 0;  // 0: nothing kept

@@ -44,6 +44,7 @@ protected:
             ExpectSameBits(pose.InverseTransformDirection(v), object.InverseTransformDirection(v),
                            "InverseTransformDirection");
             ExpectSameBits(pose.InverseTransformPoint(v), object.InverseTransformPoint(v), "InverseTransformPoint");
+            ExpectSameBits(pose.TransformPoint(v), object.TransformPoint(v), "TransformPoint");
         }
     }
 
