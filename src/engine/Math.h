@@ -2,6 +2,7 @@
 // Small value types shared by the scene, widgets and game code.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -57,7 +58,12 @@ struct Vector2 {
 // transform chains are walked many times a frame.
 Vector3 RotateByNonZeroEuler(const Vector3& eulerDegrees, const Vector3& v);
 Vector3 InverseRotateByNonZeroEuler(const Vector3& eulerDegrees, const Vector3& v);
-inline bool IsZeroRotation(const Vector3& e) { return e.x == 0 && e.y == 0 && e.z == 0; }
+// Every angle +0 or -0, told from the bits with no float compare (a branch for each angle otherwise).
+inline bool IsZeroRotation(const Vector3& e) {
+    const std::uint32_t bits =
+        std::bit_cast<std::uint32_t>(e.x) | std::bit_cast<std::uint32_t>(e.y) | std::bit_cast<std::uint32_t>(e.z);
+    return (bits << 1) == 0;
+}
 inline Vector3 RotateByEuler(const Vector3& eulerDegrees, const Vector3& v) {
     return IsZeroRotation(eulerDegrees) ? v : RotateByNonZeroEuler(eulerDegrees, v);
 }
