@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "EngineTestFixture.h"
 #include "engine/BoxCollider.h"
@@ -101,6 +102,20 @@ TEST(InverseEulerRotationTest, GivesWhatInverseRotateByEulerGivesAsTheAnglesChan
             EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.y), std::bit_cast<std::uint32_t>(fresh.y));
             EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.z), std::bit_cast<std::uint32_t>(fresh.z));
         }
+}
+
+// Only angles that are all +0 or -0 skip the turn: the smallest angle and NaN turn.
+TEST(IsZeroRotationTest, OnlySignedZerosCountAsNoTurn) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        Vector3 angles;
+        bool zero;
+    } cases[] = {
+        {{0, 0, 0}, true},       {{-0.0f, 0, -0.0f}, true}, {{tiny, 0, 0}, false},
+        {{0, -tiny, 0}, false},  {{0, 0, nan}, false},      {{-0.0f, -0.0f, 360}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsZeroRotation(c.angles), c.zero) << c.angles.x << " " << c.angles.y;
 }
 
 TEST_F(CameraTest, ATurnedCameraSeesPointsByItsNewAnglesAtOnce) {
