@@ -1,7 +1,5 @@
 #include "battle/DropItemPool.h"
 
-#include <optional>
-
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 
@@ -50,21 +48,14 @@ int DropItemPool::InUseCount() const {
     return count;
 }
 
-EnemyDieDropItem::FlightTargets DropItemPool::Targets() const {
-    EnemyDieDropItem::FlightTargets targets;
-    if (m_BagRoot != nullptr) targets.bag = m_BagRoot->worldPosition();
-    if (m_WorldRoot != nullptr) targets.world = m_WorldRoot->worldPosition();
-    return targets;
-}
-
 void DropItemPool::Update() {
     const float dt = runtime().time().deltaTime;
-    // Worked out once a frame, when the first item in flight needs them.
-    std::optional<EnemyDieDropItem::FlightTargets> targets;
+    // Nothing an item does moves the roots, so a flight that starts in this
+    // loop reads where they stand at the frame.
+    const EnemyDieDropItem::FlightTargets targets{m_BagRoot, m_WorldRoot};
     for (EnemyDieDropItem& item : m_EnemyDieDropItemList) {
         if (!item.m_Enable) continue;
-        if (!targets) targets = Targets();
-        item.Step(dt, *targets);
+        item.Step(dt, targets);
         if (!item.m_Enable) m_FreeItems.push_back(&item);  // its flight ended
     }
 }

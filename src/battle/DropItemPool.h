@@ -36,8 +36,6 @@ public:
     void Update() override;
 
 private:
-    EnemyDieDropItem::FlightTargets Targets() const;
-
     // The queue of free items: those from m_NextFree on are still to hand out.
     // A vector read from an index, so that queueing keeps its room.
     std::vector<EnemyDieDropItem*> m_FreeItems;

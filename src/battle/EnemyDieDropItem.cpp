@@ -6,6 +6,7 @@
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "widgets/Easing.h"
 
 namespace game {
@@ -62,10 +63,10 @@ void EnemyDieDropItem::Reset(engine::Random& _Random) {
     m_FlightTime = -1;
 }
 
-void EnemyDieDropItem::StartFlight(const engine::Vector3& _Target) {
+void EnemyDieDropItem::StartFlight(const engine::SceneObject* _Target) {
     m_FlightTime = 0;
     m_FlightFrom = SpriteWorldPosition();
-    m_FlightTo = _Target;
+    m_FlightTo = _Target != nullptr ? _Target->worldPosition() : engine::Vector3{};
 }
 
 // The picture flies in world space, ease-in quartic, and the item frees itself on arrival.

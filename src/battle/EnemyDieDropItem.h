@@ -11,7 +11,8 @@
 
 namespace engine {
 class Random;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 
@@ -19,10 +20,12 @@ class EnemyDieDropItem {
 public:
     static constexpr float kFlightSeconds = 0.5f;
 
-    // World positions the end-of-life flights go to.
+    // The objects the end-of-life flights go to.  A flight reads its target's
+    // world position when it starts (the origin without an object): most
+    // frames start no flight and read nothing.
     struct FlightTargets {
-        engine::Vector3 bag;    // FARM
-        engine::Vector3 world;  // WORLDMAP
+        const engine::SceneObject* bag = nullptr;    // FARM
+        const engine::SceneObject* world = nullptr;  // WORLDMAP
     };
 
     bool m_Enable = false;
@@ -54,7 +57,7 @@ public:
     engine::Vector3 SpriteWorldPosition() const { return m_WorldPosition + m_SpriteLocalPosition; }
 
 private:
-    void StartFlight(const engine::Vector3& _Target);
+    void StartFlight(const engine::SceneObject* _Target);
     void StepFlight(float _DeltaTime);
 };
 

@@ -135,6 +135,7 @@ void Heron::Init(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, int _
             if (Main::m_Stage != nullptr) Main::m_Stage->OnConquestBossPlaced();
     }
 
+    // Also writes the level label, which placing the unit leaves as it is.
     UpdateHPBarHeight();
     InitCharSprite();
     if (BattleStageRules::isRaidType()) SetBasePos_Raid(_ArrayIndex);
@@ -194,7 +195,6 @@ void Heron::SetBasePos() {
     if (!m_isAlly && BattleStageRules::isPlayerBattle() && m_ArmyType == ArmyType::Prince) startX = front + 3;
     SetLocalPosition(engine::Vector3{startX, 0, m_BaseZ});
     m_HPBarForeground = m_isAlly ? "NewHPAlly" : "NewHPEnemy";
-    SetHPLabel();
 }
 
 void Heron::SetBasePos_Raid(int _ArrayIndex) {
@@ -206,7 +206,6 @@ void Heron::SetBasePos_Raid(int _ArrayIndex) {
         SetLocalPosition(m_BasePos);
     }
     m_HPBarForeground = m_isAlly ? "NewHPAlly" : "NewHPEnemy";
-    SetHPLabel();
 }
 
 void Heron::SetHPLabel() {
