@@ -155,7 +155,7 @@ engine::Task PHPServerLayer::SendRequest(Request request) {
         if (request.onResult) request.onResult("0");
         co_return;
     }
-    runtime().log().Debug("request " + request.command);
+    runtime().log().WriteJoined(engine::LogLevel::Debug, {"request ", request.command});
     platform::HttpRequestPtr posted = m_HttpClient->Post(url, platform::HttpForm("data", std::move(*data)));
     www = posted;
     GateHold gate(*this, request.kind == RequestKind::Silent);
@@ -200,7 +200,8 @@ std::string PHPServerLayer::DispatchPlainAnswer(std::string plain) {
     body.erase(0, headerEnd + 1);
 
     if (Main::m_Analytics) Main::m_Analytics->LogEvent("Packet", command, "", 0);
-    runtime().log().Debug("answer " + ForLog(command) + "?" + ForLog(result));
+    if (runtime().log().Takes(engine::LogLevel::Debug))
+        runtime().log().WriteJoined(engine::LogLevel::Debug, {"answer ", ForLog(command), "?", ForLog(result)});
 
     if (command == "error") {
         QueueServerMessage(GameMessageType::NorMessage, std::move(body));

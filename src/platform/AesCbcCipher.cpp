@@ -26,8 +26,7 @@ void AesCbcCipher::CipherFree::operator()(evp_cipher_st* cipher) const { EVP_CIP
 
 void AesCbcCipher::ContextFree::operator()(evp_cipher_ctx_st* context) const { EVP_CIPHER_CTX_free(context); }
 
-AesCbcCipher::AesCbcCipher()
-    : m_cipher(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)), m_context(EVP_CIPHER_CTX_new()) {}
+AesCbcCipher::AesCbcCipher() : m_cipher(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)) {}
 
 AesCbcCipher::~AesCbcCipher() = default;
 
@@ -72,15 +71,27 @@ std::optional<std::string> AesCbcCipher::DecryptInPlace(std::string bytes, std::
 
 std::optional<std::size_t> AesCbcCipher::Run(bool encrypt, const unsigned char* input, std::size_t size,
                                              std::string_view key, std::string_view iv, unsigned char* output) {
-    if (!m_cipher || !m_context || !ValidKeyAndIv(key, iv)) return std::nullopt;
+    if (!m_cipher || !ValidKeyAndIv(key, iv)) return std::nullopt;
     if (size > static_cast<std::size_t>(INT_MAX) - Crypto::kAesBlockBytes) return std::nullopt;
-    // Padding is on from the context's first start and nothing turns it off.
-    if (EVP_CipherInit_ex2(m_context.get(), m_cipher.get(), Bytes(key), Bytes(iv), encrypt ? 1 : 0, nullptr) != 1)
+    Direction& direction = encrypt ? m_encrypting : m_decrypting;
+    if (!direction.context) direction.context.reset(EVP_CIPHER_CTX_new());
+    evp_cipher_ctx_st* context = direction.context.get();
+    if (!context) return std::nullopt;
+    // Only the first start names the cipher; a later one keeps the cipher's
+    // state and sets the IV (and a new key) afresh, which also drops whatever
+    // a failed message left buffered.  Padding is on from the first start and
+    // nothing turns it off.
+    const bool started = !direction.key.empty();
+    const bool sameKey = started && direction.key == key;
+    direction.key.clear();  // until this start has succeeded
+    if (EVP_CipherInit_ex2(context, started ? nullptr : m_cipher.get(), sameKey ? nullptr : Bytes(key), Bytes(iv),
+                           encrypt ? 1 : 0, nullptr) != 1)
         return std::nullopt;
+    direction.key.assign(key);
     int written = 0;
-    if (EVP_CipherUpdate(m_context.get(), output, &written, input, static_cast<int>(size)) != 1) return std::nullopt;
+    if (EVP_CipherUpdate(context, output, &written, input, static_cast<int>(size)) != 1) return std::nullopt;
     int finalWritten = 0;
-    if (EVP_CipherFinal_ex(m_context.get(), output + written, &finalWritten) != 1) return std::nullopt;
+    if (EVP_CipherFinal_ex(context, output + written, &finalWritten) != 1) return std::nullopt;
     return static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // AES-256-CBC with PKCS#7 padding for a run of messages: the cipher is fetched
-// from OpenSSL once, when the object is made, and one cipher context serves
-// every message after.  Each message starts the context afresh with its own
-// key and IV, so no message depends on the one before it, a failed one
-// included.  An object serves one thread at a time.
+// from OpenSSL once, when the object is made, and one cipher context per
+// direction serves every message after.  Each message starts its context
+// afresh with its own key and IV, so no message depends on the one before it,
+// a failed one included; a context started with the key it already holds
+// keeps that key's schedule and only takes the IV.  An object serves one
+// thread at a time.
 //
 // The contract is that of the Crypto functions of the same names: a key that
 // is not 32 bytes, an IV that is not 16, and every failure of decryption
@@ -50,8 +52,13 @@ private:
     struct ContextFree {
         void operator()(evp_cipher_ctx_st* context) const;
     };
+    struct Direction {
+        std::unique_ptr<evp_cipher_ctx_st, ContextFree> context;  // made on the direction's first message
+        std::string key;  // the key the context holds; empty until it has started once
+    };
     std::unique_ptr<evp_cipher_st, CipherFree> m_cipher;
-    std::unique_ptr<evp_cipher_ctx_st, ContextFree> m_context;
+    Direction m_encrypting;
+    Direction m_decrypting;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -31,6 +32,13 @@ public:
         });
         m_server.Post("/fields", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.body, "text/plain");
+        });
+        // The request as it arrived, without the connection's own addresses.
+        m_server.Post("/request", [](const httplib::Request& request, httplib::Response& response) {
+            std::string seen = request.method + " " + request.path + " " + request.version + "\n";
+            for (const auto& [name, value] : request.headers)
+                if (name.rfind("REMOTE_", 0) != 0 && name.rfind("LOCAL_", 0) != 0) seen += name + ": " + value + "\n";
+            response.set_content(seen + request.body, "text/plain");
         });
         m_server.Post("/fail", [](const httplib::Request&, httplib::Response& response) {
             response.status = 500;
@@ -142,6 +150,59 @@ TEST_F(HttpClientTest, FailuresCompleteWithAnErrorAndAnEmptyText) {
         EXPECT_EQ(request->status(), c.status);
         EXPECT_EQ(request->text(), "");
         EXPECT_NE(request->error(), "");
+    }
+}
+
+// The client keeps the handles of finished transfers for later requests: a
+// request after any kind of failure goes out, and is answered, as the first
+// request of a new client.
+TEST_F(HttpClientTest, ARequestAfterAFailureGoesOutAsFromANewClient) {
+    HttpClientSettings shortLimits;
+    shortLimits.connectTimeoutMs = 2000;
+    shortLimits.totalTimeoutMs = 300;
+    shortLimits.maxResponseBytes = 1024;
+    HttpForm form;
+    form.AddField("data", "Zm9v+/=");
+    form.AddField("second", "a b&c");
+    const auto sent = [&](CurlHttpClient& client) -> std::string {
+        auto request = client.Post(server.Url("/request"), form);
+        if (!PollUntilDone(client, *request)) return "not done";
+        if (!request->succeeded()) return "failed: " + request->error();
+        return request->text();
+    };
+    CurlHttpClient fresh(shortLimits);
+    const std::string alone = sent(fresh);
+    ASSERT_NE(alone.find(form.Encode()), std::string::npos) << alone;
+
+    const auto cancelled = [](CurlHttpClient& client, const HttpRequestPtr& request) {
+        client.Poll();
+        client.CancelAll();
+        return request->IsDone();
+    };
+    const auto polled = [](CurlHttpClient& client, const HttpRequestPtr& request) {
+        return PollUntilDone(client, *request);
+    };
+    const struct {
+        const char* name;
+        std::string url;
+        std::string data;
+        std::function<bool(CurlHttpClient&, const HttpRequestPtr&)> end;
+    } failures[] = {
+        {"server error", server.Url("/fail"), "x", polled},
+        {"refused", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", "x", polled},
+        {"timed out", server.Url("/hold"), "x", polled},
+        {"too large", server.Url("/echo"), std::string(2000, 'x'), polled},
+        {"not an address", "not a url", "x", polled},
+        {"other protocol", "file:///etc/hostname", "x", polled},
+        {"cancelled", server.Url("/hold"), "x", cancelled},
+    };
+    CurlHttpClient client(shortLimits);
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        auto failed = client.Post(failure.url, HttpForm("data", failure.data));
+        ASSERT_TRUE(failure.end(client, failed));
+        EXPECT_FALSE(failed->succeeded());
+        EXPECT_EQ(sent(client), alone);
     }
 }
 
