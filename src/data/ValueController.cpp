@@ -1,7 +1,9 @@
 #include "data/ValueController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/Main.h"
@@ -45,12 +47,21 @@ void ValueController::Update() {
     m_fLastValue = m_fCurValue;
     m_iLastShownValue = m_iValue;
 
-    const char* format = m_ShowPlus && m_fCurValue > 0 ? "+{0:N0}" : "{0:N0}";
+    if (m_ValueLabel == nullptr) return;
+
+    const bool plus = m_ShowPlus && m_fCurValue > 0;
+    const char* format = plus ? "+{0:N0}" : "{0:N0}";
     // Once the eased value has arrived, the exact integer is shown (a float holds
     // only 24 bits of it).
-    std::string shown = std::fabs(target - m_fCurValue) < 0.01f ? text::Format(format, m_iValue)
-                                                                : text::Format(format, m_fCurValue);
-    if (m_ValueLabel) m_ValueLabel->SetText(std::move(shown));
+    const bool exact = std::fabs(target - m_fCurValue) < 0.01f;
+    const ShownNumber number{plus, exact,
+                             exact ? m_iValue : static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(m_fCurValue))};
+    // The same number in the same format gives the same text: while the label
+    // still holds it, there is nothing to write.
+    if (number == m_LastFormatted && m_ValueLabel->text() == m_LastFormattedText) return;
+    m_LastFormatted = number;
+    m_LastFormattedText = exact ? text::Format(format, m_iValue) : text::Format(format, m_fCurValue);
+    m_ValueLabel->SetText(m_LastFormattedText);
 }
 
 void ValueController::SetValue(std::int64_t total) {

@@ -6,6 +6,8 @@
 // notice for gold, jewels, raid tickets and password chests, and a coin sound.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/Component.h"
 
@@ -52,8 +54,20 @@ public:
     bool m_FirstSetValue = true;
 
 private:
+    // What the last label text was formatted from: the sign prefix, whether it was
+    // the exact total, and that total or the eased float's bits.
+    struct ShownNumber {
+        bool plus = false;
+        bool exact = false;
+        std::int64_t number = 0;
+        bool operator==(const ShownNumber&) const = default;
+    };
+
     void ShowRiseNotice(int gain) const;
     static void PlayCoinSound(const char* name);
+
+    std::optional<ShownNumber> m_LastFormatted;  // none until the first text
+    std::string m_LastFormattedText;
 };
 
 }  // namespace game

@@ -55,6 +55,25 @@ TEST_F(ValueControllerTest, TheLabelCountsUpFromZeroWithinOneSecond) {
     EXPECT_EQ(LabelText(6140), "5,000");
 }
 
+TEST_F(ValueControllerTest, ARedrawOfTheSameNumberRestoresATextWrittenElsewhere) {
+    ValueController& gold = *user().m_GoldController;
+    gold.SetValue(5000);
+    Step(kSettleFrames);
+    gold.SetValue(5200);
+    Step(3);
+    const std::string moving = LabelText(6140);
+    ASSERT_NE(moving, "5,000");
+    ASSERT_NE(moving, "5,200");
+    labels.at(6140)->SetText("written elsewhere");
+    // The frame after a new total has weight 0: the eased value, and so the number
+    // formatted, stay where they were, but the label is written again.
+    gold.SetValue(5300);
+    Step();
+    EXPECT_EQ(LabelText(6140), moving);
+    Step(kSettleFrames);
+    EXPECT_EQ(LabelText(6140), "5,300");
+}
+
 TEST_F(ValueControllerTest, EnoughValueCountsEquality) {
     ValueController& jewels = *user().m_JewelController;
     jewels.SetValue(300);
