@@ -15,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "items/MaterialItemManager.h"
 #include "platform/Analytics.h"
+#include "raids/ConquestWarConfig.h"
 #include "raids/ConquestWarRoom.h"
 #include "stage/PauseWindow.h"
 #include "stage/StageModes.h"
@@ -495,8 +496,17 @@ engine::Task Stage::StepIntroBattleEnd() {
 
 void Stage::Update() {
     const float dt = runtime().time().deltaTime;
-    ConquestWarRoom::Frame(m_StageType, m_RoomState, dt);
+    if (HasConquestWar()) ConquestWarRoom::Frame(m_StageType, m_RoomState, dt);
     UpdateStagePlayTime(dt);
+}
+
+bool Stage::HasConquestWar() {
+    // The war configurations are fixed: the answer changes only with the stage type.
+    if (m_ConquestWarLookupType != m_StageType) {
+        m_ConquestWarLookupType = m_StageType;
+        m_HasConquestWar = ConquestWarConfig::ForStageType(m_StageType) != nullptr;
+    }
+    return m_HasConquestWar;
 }
 
 void Stage::OnConquestBossPlaced() { ConquestWarRoom::OnBossRegistered(m_StageType); }

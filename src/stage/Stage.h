@@ -29,6 +29,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,8 @@ private:
     void StartEndReport(engine::TaskHandle& report);
     void ApplySpeedChoice();
     void UpdateStagePlayTime(float dt);
+    // Whether the stage type has a conquest war, whose battle room runs each frame.
+    bool HasConquestWar();
     // The talk of the row in the player's language; empty when it does not play.
     std::vector<std::string> PlayableTalk(bool intro, bool optionRule) const;
     void SetTimeScale(float scale);
@@ -191,6 +194,9 @@ private:
 
     std::unique_ptr<StageStateTable> m_OwnedSST;
     std::array<ModeRequests, kStageTypeCount> m_ModeRequests;
+    // The stage type HasConquestWar last looked up, and its answer.
+    std::optional<StageType> m_ConquestWarLookupType;
+    bool m_HasConquestWar = false;
 
 public:
     StageBattle m_Battle;
