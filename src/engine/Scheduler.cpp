@@ -95,9 +95,8 @@ void Scheduler::ReleaseComponent(Component& owner) {
     if (owner.m_invokeCount > 0) CancelInvoke(owner, {});
 }
 
-void Scheduler::Resume(const std::shared_ptr<TaskState>& task) {
-    // The caller's reference lives through the resume: a local, or an entry of a
-    // scratch list that only its own phase fills and clears.
+void Scheduler::Resume(const std::shared_ptr<TaskState>& taskRef) {
+    std::shared_ptr<TaskState> task = taskRef;  // the entry that held it may go away meanwhile
     // While task code runs, destruction waits: the code may destroy its own owner.
     Runtime::CallbackScope scope(m_runtime);
     task->wait = TaskWait::None;
