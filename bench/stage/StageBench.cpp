@@ -11,9 +11,14 @@
 // time scale) without the room, the windows or the server.
 //
 // Reported: the mean time of a client frame of the stages (from the first
-// stage's entry on; the sign-in before it is not timed); the heap in use after the
-// second stage and after the last one, and the scene's object count (both
-// should stay flat: nothing a stage makes outlives it).  The heap is given
+// stage's entry on; the sign-in before it is not timed), and beside it the
+// mean of the frames without a request in flight and the share of the time
+// the frames with one take (their network work and the stage's start and
+// end); the heap in use after the second stage and after the last one, and
+// the scene's object count (both should stay flat: nothing a stage makes
+// outlives it).  The live bytes are also given over the second half of the
+// stages: a text that outgrows its inline room as a count gains a digit moves
+// them once, growth per stage moves them every time.  The heap is given
 // twice: as malloc counts it (heap_*), which includes the chunks its
 // per-thread caches hold, and these fill slowly over many stages on the
 // in-process server's worker threads; and as the bytes the live allocations
@@ -82,6 +87,7 @@ std::size_t HeapInUse() { return mallinfo2().uordblks; }
 struct RunFigures {
     double framePrinterUs = 0;
     double frameNoPrinterUs = 0;
+    double quietFrameNoPrinterUs = 0;
     double kernelFrameUs = 0;
     double heapGrowthBytes = 0;
     double liveBytesGrowth = 0;
@@ -134,15 +140,21 @@ public:
         if (m_countAllocations) benchsupport::AllocationStacks::OpenWindow();
         const auto start = std::chrono::steady_clock::now();
         m_runtime->Step();
-        m_frameTime += std::chrono::steady_clock::now() - start;
+        const auto took = std::chrono::steady_clock::now() - start;
         const long long made = benchsupport::AllocationCounter::Count() - allocationsBefore;
+        m_frameTime += took;
         ++m_frames;
         const bool quietAfter = m_scene->http().PendingCount() == 0;
         m_requestInLastFrame = !quiet || !quietAfter;
-        if (!m_countAllocations) return;
-        // A frame with a request in flight (sent, awaited or answered) is left out;
-        // what the answering frames allocate is reported on its own.
+        // A frame with a request in flight: sent, awaited or answered.
         const bool counted = quiet && quietAfter && !answering;
+        if (!counted) {
+            m_requestFrameTime += took;
+            ++m_requestFrames;
+        }
+        if (!m_countAllocations) return;
+        // A frame with a request in flight is left out; what the answering
+        // frames allocate is reported on its own.
         if (counted && made > 0) {
             benchsupport::AllocationStacks::KeepWindow();
         } else {
@@ -214,10 +226,26 @@ public:
     void StartTimingFrames() {
         m_frameTime = {};
         m_frames = 0;
+        m_requestFrameTime = {};
+        m_requestFrames = 0;
     }
 
     double MeanFrameMicroseconds() const {
         return m_frames == 0 ? 0.0 : std::chrono::duration<double, std::micro>(m_frameTime).count() / m_frames;
+    }
+
+    // The mean of the frames without a request in flight.
+    double MeanQuietFrameMicroseconds() const {
+        const long frames = m_frames - m_requestFrames;
+        return frames == 0 ? 0.0
+                           : std::chrono::duration<double, std::micro>(m_frameTime - m_requestFrameTime).count() / frames;
+    }
+
+    // The share of the frames' time spent in frames with a request in flight.
+    double RequestFrameShare() const {
+        return m_frameTime.count() == 0 ? 0.0
+                                        : std::chrono::duration<double>(m_requestFrameTime).count() /
+                                              std::chrono::duration<double>(m_frameTime).count();
     }
 
     engine::ManualClock m_clock;
@@ -229,6 +257,8 @@ public:
     game::ScenarioPlayer* m_scenario = nullptr;
     std::chrono::steady_clock::duration m_frameTime{};
     long m_frames = 0;
+    std::chrono::steady_clock::duration m_requestFrameTime{};
+    long m_requestFrames = 0;
     bool m_countAllocations = false;
     long long m_countedAllocations = 0;
     long m_countedFrames = 0;
@@ -255,6 +285,7 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
     std::size_t startRequests = 0;
     std::size_t heapAfterWarmUp = 0;
     long long liveBytesAfterWarmUp = 0;
+    long long liveBytesHalfWay = 0;
     std::size_t objectsAfterWarmUp = 0;
     for (auto _ : state) {
         // The result of the previous stage closes (its countdown retries), then this one ends.
@@ -280,10 +311,12 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
             objectsAfterWarmUp = client.ObjectCount();
             client.m_countAllocations = true;
         }
+        if (stage == static_cast<int>(state.max_iterations / 2)) liveBytesHalfWay = benchsupport::AllocationCounter::LiveBytes();
     }
     const std::size_t heapAfterLast = HeapInUse();
     const long long liveBytesAfterLast = benchsupport::AllocationCounter::LiveBytes();
     const double liveBytesGrowth = static_cast<double>(liveBytesAfterLast - liveBytesAfterWarmUp);
+    const double liveBytesGrowthSecondHalf = static_cast<double>(liveBytesAfterLast - liveBytesHalfWay);
     const double heapGrowth =
         static_cast<double>(static_cast<long long>(heapAfterLast) - static_cast<long long>(heapAfterWarmUp));
     const double allocsPerFrame = client.m_countedFrames == 0 ? 0.0
@@ -292,6 +325,9 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
     state.counters["stages"] = stage;
     state.counters["frames"] = static_cast<double>(client.m_frames);
     state.counters["frame_us"] = client.MeanFrameMicroseconds();
+    state.counters["frame_us_without_requests"] = client.MeanQuietFrameMicroseconds();
+    state.counters["request_frames"] = static_cast<double>(client.m_requestFrames);
+    state.counters["request_frame_time_share"] = client.RequestFrameShare();
     state.counters["time_scale"] = client.m_runtime->time().timeScale;
     state.counters["heap_after_stage_2"] = static_cast<double>(heapAfterWarmUp);
     state.counters["heap_after_last_stage"] = static_cast<double>(heapAfterLast);
@@ -299,6 +335,7 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
     state.counters["live_bytes_after_stage_2"] = static_cast<double>(liveBytesAfterWarmUp);
     state.counters["live_bytes_after_last_stage"] = static_cast<double>(liveBytesAfterLast);
     state.counters["live_bytes_growth"] = liveBytesGrowth;
+    state.counters["live_bytes_growth_second_half"] = liveBytesGrowthSecondHalf;
     state.counters["object_growth"] =
         static_cast<double>(static_cast<long long>(client.ObjectCount()) - static_cast<long long>(objectsAfterWarmUp));
     state.counters["allocs_per_frame"] = allocsPerFrame;
@@ -318,6 +355,7 @@ void RepeatedStages(benchmark::State& state, bool withPrinter) {
         Figures().allocsPerFrame = allocsPerFrame;
     } else {
         Figures().frameNoPrinterUs = client.MeanFrameMicroseconds();
+        Figures().quietFrameNoPrinterUs = client.MeanQuietFrameMicroseconds();
     }
 }
 
@@ -427,6 +465,7 @@ void BM_Aims(benchmark::State& state) {
     state.counters["printer_frame_vs_without_aim"] = 2;
     state.counters["stage_frame_vs_kernel"] = ratio(f.frameNoPrinterUs, f.kernelFrameUs);
     state.counters["stage_frame_vs_kernel_aim"] = 2;
+    state.counters["stage_frame_without_requests_vs_kernel"] = ratio(f.quietFrameNoPrinterUs, f.kernelFrameUs);
     state.counters["heap_growth_bytes"] = f.heapGrowthBytes;
     state.counters["heap_growth_bytes_aim"] = 0;
     state.counters["live_bytes_growth"] = f.liveBytesGrowth;
