@@ -36,7 +36,10 @@ public:
     engine::SceneObject* m_DamageShowRoot = nullptr;    // the lines live below it
     engine::SceneObject* m_RewardTextPrefab = nullptr;  // the template line, hidden
     std::vector<RewardText*> m_RewardTextList;           // the pool, in creation order
-    std::array<float, kLaneCount> m_fDamageSpaceCoolTime{};  // seconds each lane stays taken
+    // Seconds each lane stays taken.  Lanes are taken only through
+    // GetEmptyDamageSpaceIndex, which keeps m_TakenLaneEnd: the run-down walks
+    // no further, so a lane set above 0 from outside would never run down.
+    std::array<float, kLaneCount> m_fDamageSpaceCoolTime{};
     std::string m_NoticeText;  // the ready-made notices are formatted here, keeping its room
 
     // Binds the notice layer, the root and the template by id (once).
