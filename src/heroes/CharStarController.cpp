@@ -12,7 +12,8 @@ void CharStarController::SetStar(int n) {
     }
     engine::Transform& transform = gameObject().transform();
     engine::Vector3 position = transform.localPosition;
-    position.x = static_cast<float>(n - 1) * kStarSpacing * transform.localScale.x;
+    // In float: a grade read from an answer may be any int, INT_MIN included.
+    position.x = (static_cast<float>(n) - 1.0f) * kStarSpacing * transform.localScale.x;
     transform.localPosition = position;
 }
 
