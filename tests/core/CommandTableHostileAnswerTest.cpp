@@ -1,6 +1,6 @@
 // Every answer command the client routes, fed answers a broken or hostile
-// server could send while the player is in the lobby, and again in the middle
-// of a stage's battle: no records, empty
+// server could send while the player is in the lobby, with the window that
+// handles the command open, and in the middle of a stage's battle: no records, empty
 // records, records cut short at every length, fields that are not numbers,
 // out of range or lists where a number belongs, many records, and codes
 // other than success.  Any command's answer can come back for any request,
@@ -26,6 +26,7 @@
 #include "core/PHPServerLayer.h"
 #include "core/ScenarioPlayer.h"
 #include "data/GameTableManager.h"
+#include "engine/SceneObject.h"
 #include "harness/ClientHarness.h"
 #include "server/game/DefaultGame.h"
 #include "stage/Stage.h"
@@ -66,7 +67,7 @@ std::vector<std::string> HostileBodies() {
 }
 
 // Where the player is when the answers arrive.
-enum class Place { Lobby, Battle };
+enum class Place { Lobby, OwnWindow, Battle };
 
 using Case = std::tuple<std::string_view, Place>;
 
@@ -91,6 +92,15 @@ protected:
         ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 20000));
         ASSERT_TRUE(player->reachedGoal()) << player->outcome();
         client.main().gameObject().RemoveComponent(player);
+    }
+
+    // The window whose class handles the command opened as its opener does,
+    // with whatever it asks the server on opening answered.
+    void OpenTheWindowOf(std::string_view command) {
+        engine::SceneObject* object = client.ObjectOf(CommandTable::Find(command)->className);
+        ASSERT_NE(object, nullptr);
+        object->SendMessage("OpenWindow");
+        ASSERT_TRUE(client.StepUntilIdle(6000));
     }
 
     // The first stage entered from the stage list, its battle under way.
@@ -118,7 +128,9 @@ protected:
 TEST_P(CommandTableHostileAnswerTest, EveryBrokenAnswerTakesTheFailurePath) {
     const auto [command, place] = GetParam();
     ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
-    if (place == Place::Battle) {
+    if (place == Place::OwnWindow) {
+        ASSERT_NO_FATAL_FAILURE(OpenTheWindowOf(command));
+    } else if (place == Place::Battle) {
         ASSERT_NO_FATAL_FAILURE(EnterTheFirstStagesBattle());
     }
     client.log().Clear();
@@ -141,16 +153,25 @@ TEST_P(CommandTableHostileAnswerTest, EveryBrokenAnswerTakesTheFailurePath) {
     EXPECT_GT(client.Requests().size(), before);
 }
 
+std::string PlaceName(Place place) {
+    switch (place) {
+        case Place::Lobby: return "lobby_";
+        case Place::OwnWindow: return "window_";
+        case Place::Battle: return "battle_";
+    }
+    return {};
+}
+
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (Place place : {Place::Lobby, Place::Battle})
+    for (Place place : {Place::Lobby, Place::OwnWindow, Place::Battle})
         for (const CommandRoute& route : CommandTable::Routes()) cases.emplace_back(route.command, place);
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CommandTableHostileAnswerTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name = std::get<1>(info.param) == Place::Lobby ? "lobby_" : "battle_";
+                             std::string name = PlaceName(std::get<1>(info.param));
                              for (char c : std::get<0>(info.param))
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
