@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,19 @@ TEST_F(EquipWindowTest, ARebirthSendsTheRebirthRowAndItsAnswerSetsLevelsMaterial
     // The screen redrew: the rebirth mark of the top step and the next material.
     EXPECT_EQ(making().m_EquipSlot->m_BonusPer->text(), "+1");
     EXPECT_FALSE(making().m_UpgradeEnable);  // level 2 asks for material 2, now 7 of 400
+}
+
+TEST_F(EquipWindowTest, TheMakingBookkeepingStopsAtTheEndsOfTheRange) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    MaterialMixTable& row = Recipe(kKnightSlot0Step0);
+    ASSERT_FALSE(row.m_NeedItemsIndex.empty());
+    row.m_isHave[0] = kMost;
+    Material(row.m_NeedItemsIndex[0]).m_CurCnt = kLeast;
+    Main::m_EquipWindow->pCurMakingItemMIX = &row;
+    Main::m_EquipWindow->ProcessingItemCnts();
+    EXPECT_EQ(row.m_isHave[0], kMost);
+    EXPECT_EQ(Material(row.m_NeedItemsIndex[0]).m_CurCnt, kLeast);
 }
 
 }  // namespace
