@@ -395,7 +395,7 @@ MaterialMixTable* GameTableManager::Find_PartMaxMIX_Table(bool isAlly, int group
         MaterialMixTable& row = *slotRow;
         const int owned = row.m_isHave[ownerSlot];
         // A base row at level 0 or 1 asks nothing beyond being owned.
-        if (row.m_Armor_Pos_Offset == 1) threshold = std::max(0, owned - 1);
+        if (row.m_Armor_Pos_Offset == 1) threshold = owned > 0 ? owned - 1 : 0;
         if (row.m_iResultType == resultType && owned > threshold && row.m_ArrayIndex > bestStep) {
             best = &row;
             bestStep = row.m_ArrayIndex;

@@ -1,5 +1,7 @@
 #include "items/EqipUpgradeSlot.h"
 
+#include <cstdint>
+
 #include "core/Main.h"
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
@@ -38,7 +40,7 @@ void EqipUpgradeSlot::SetData(MaterialMixTable* _pMIX) {
     for (const MaterialMixTable_BuffInfo& buff : _pMIX->m_BuffInfo) {
         const BuffTable* row = tables ? tables->Find_BUF_Table(buff.m_BuffIndex) : nullptr;
         if (row == nullptr || line >= m_EffectsLabel.size()) continue;
-        const float amount = static_cast<float>(rebirth + 300) * (buff.m_EffectValue / 100.0f);
+        const float amount = static_cast<float>(std::int64_t{rebirth} + 300) * (buff.m_EffectValue / 100.0f);
         if (m_EffectsLabel[line]) m_EffectsLabel[line]->SetText(text::Format("-{0}", text::Format(InLanguage(row->m_BuffDisplayText, language), amount)));
         ++line;
     }

@@ -1,5 +1,7 @@
 #include "items/EquipSlotWindow.h"
 
+#include <cstdint>
+
 #include "core/Main.h"
 #include "core/WindowWidgets.h"
 #include "data/CharInvenData.h"
@@ -128,7 +130,7 @@ void EquipSlotWindow::DrawHeroLines(const CharInvenData& hero) {
             lines += text::Format("{0}[22ff22]+{1}%", value, rebirths);
             if (m_BuffValueLabel[i] && !top->m_BuffInfo.empty()) {
                 if (const BuffTable* effect = tables->Find_BUF_Table(top->m_BuffInfo[0].m_BuffIndex)) {
-                    const float amount = static_cast<float>(value + rebirths) * (top->m_BuffInfo[0].m_EffectValue / 100.0f);
+                    const float amount = static_cast<float>(std::int64_t{value} + rebirths) * (top->m_BuffInfo[0].m_EffectValue / 100.0f);
                     m_BuffValueLabel[i]->SetText(text::Format("-{0}", text::Format(InLanguage(effect->m_BuffDisplayText, language), amount)));
                 }
             }

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/CommonRewardWindow.h"
 #include "data/ActivityRows.h"
+#include "data/CharInvenData.h"
+#include "data/CharacterManager.h"
+#include "data/HeroRows.h"
+#include "items/EqipUpgradeSlot.h"
+#include "items/EquipMakingPopUpWindow.h"
 #include "items/EquipMakingWindow.h"
 #include "items/EquipOwnership.h"
 #include "items/EquipSlot.h"
@@ -218,6 +225,48 @@ TEST_F(EquipWindowTest, ARebirthSendsTheRebirthRowAndItsAnswerSetsLevelsMaterial
     // The screen redrew: the rebirth mark of the top step and the next material.
     EXPECT_EQ(making().m_EquipSlot->m_BonusPer->text(), "+1");
     EXPECT_FALSE(making().m_UpgradeEnable);  // level 2 asks for material 2, now 7 of 400
+}
+
+TEST_F(EquipWindowTest, TheMakingBookkeepingStopsAtTheEndsOfTheRange) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    MaterialMixTable& row = Recipe(kKnightSlot0Step0);
+    ASSERT_FALSE(row.m_NeedItemsIndex.empty());
+    row.m_isHave[0] = kMost;
+    Material(row.m_NeedItemsIndex[0]).m_CurCnt = kLeast;
+    Main::m_EquipWindow->pCurMakingItemMIX = &row;
+    Main::m_EquipWindow->ProcessingItemCnts();
+    EXPECT_EQ(row.m_isHave[0], kMost);
+    EXPECT_EQ(Material(row.m_NeedItemsIndex[0]).m_CurCnt, kLeast);
+}
+
+TEST_F(EquipWindowTest, LevelsAndOptionValuesAtTheEndsOfTheRangeReadWithoutOverflow) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    OwnNone();
+    // A base row the server set to the lowest level asks nothing beyond being owned.
+    Recipe(kKnightSlot0Step0).m_Armor_Pos_Offset = 1;
+    Recipe(kKnightSlot0Step0).m_isHave[0] = kLeast;
+    Recipe(kKnightSlot0Step1).m_isHave[0] = kMost;
+    MaterialMixTable* top = tables().Find_PartMaxMIX_Table(true, 0, 0, 0);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->m_iIndex, kKnightSlot0Step1);
+    // The knight tab with a party knight of the highest option value, and the upgrade view, over that step.
+    auto knight = std::make_shared<CharInvenData>();
+    for (auto& row : tables().m_CHT)
+        if (row && row->m_ArmyType == 0) {
+            knight->pCHT = &*row;
+            break;
+        }
+    ASSERT_NE(knight->pCHT, nullptr);
+    knight->m_BuffValue[0] = kMost;
+    Main::m_CharacterManager->m_MYChars[0] = knight;
+    Main::m_EquipWindow->OpenWindow();
+    Main::m_EquipWindow->ClickSort1();
+    EXPECT_FALSE(Main::m_EquipSlotWindow->m_BuffValueLabel[0]->text().empty());
+    EqipUpgradeSlot& after = *Main::m_EquipMakingPopUpWindow->m_EquipSlot_After;
+    after.SetData(top);
+    EXPECT_FALSE(after.m_EffectsLabel[0]->text().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,25 @@ TEST_F(MakingWindowTest, TheMakeButtonSendsTheRecipeAndCountAndTheAnswerCountsTh
     ASSERT_TRUE(client.StepUntilIdle());
     EXPECT_EQ(user().m_MedalController->GetValue(), 5);
     EXPECT_EQ(Material(57).m_CurCnt, 3);
+}
+
+TEST_F(MakingWindowTest, OwnedCountsAtTheEndsOfTheirRangeStayThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    // A drop onto a count the server left at the top of the range.
+    Material(11).m_CurCnt = kMost;
+    room().AddMaterialItem(11, 4);
+    EXPECT_EQ(Material(11).m_CurCnt, kMost);
+    // A product onto a full stone count, materials taken from a count at the bottom.
+    SummonStoneTable* stone = tables().Find_SUT_Table(Recipe(kStoneRecipe).m_iResultTypeArryIndex);
+    ASSERT_NE(stone, nullptr);
+    stone->m_CurCnt = kMost;
+    Material(21).m_CurCnt = kLeast;
+    Material(61).m_CurCnt = 5;
+    room().ProcessingItemCnts(Recipe(kStoneRecipe), 2);
+    EXPECT_EQ(stone->m_CurCnt, kMost);
+    EXPECT_EQ(Material(21).m_CurCnt, kLeast);
+    EXPECT_EQ(Material(61).m_CurCnt, 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +256,28 @@ TEST_F(RuneSettingWindowTest, MakingARuneNeedsFivePiecesAndTakesThemOnTheAnswer)
     EXPECT_EQ(Queued().back(), Message(123));
     EXPECT_EQ(making.RES_MakePremiumRune("1", "0`x&"), "0");
     EXPECT_EQ(Jewels(), 299);
+}
+
+TEST_F(RuneSettingWindowTest, RuneAndPieceCountsAtTheEndsOfTheirRangeStayThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    RuneTable* low = RuneOfGrade(1);
+    ASSERT_NE(low, nullptr);
+    const std::string index = std::to_string(low->m_iIndex);
+    // Making: the rune count at the top, the pieces at the bottom of the range.
+    low->m_CurCnt = kMost;
+    Material(MaterialItemManager::kRunePieceIndex).m_CurCnt = kLeast;
+    EXPECT_EQ(Main::m_RuneMakeWindow->RES_MakeRune("1", "0`" + index + "`777&"), "1");
+    EXPECT_EQ(low->m_CurCnt, kMost);
+    EXPECT_EQ(Material(MaterialItemManager::kRunePieceIndex).m_CurCnt, kLeast);
+    // Taking the rune off gives a copy back to a full count; putting one on takes from an empty range end.
+    setting().OpenWindow(hero);
+    EXPECT_EQ(setting().RES_RemoveRune("1", "0`4242`-1,-1,-1,-1,-1`50`" + index + "&"), "1");
+    EXPECT_EQ(low->m_CurCnt, kMost);
+    low->m_CurCnt = kLeast;
+    setting().m_LastSettingRuneTable = low;
+    EXPECT_EQ(setting().RES_SettingRune("1", "0`4242`" + index + ",-1,-1,-1,-1&"), "1");
+    EXPECT_EQ(low->m_CurCnt, kLeast);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,18 @@ TEST_F(ShopWindowTest, PurchaseAnswersOtherThanOneShowTheirPrefixAndChangeNothin
     EXPECT_EQ(shop().RES_buymitbox("1", "0`0`5&"), "1");
     EXPECT_EQ(Material(88).m_CurCnt, before + 10);
     EXPECT_EQ(Jewels(), 5);
+}
+
+TEST_F(ShopWindowTest, GoodsBoughtOntoAFullCountLeaveItFull) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    SetJewels(100);
+    Material(88).m_CurCnt = kMost;
+    Material(105).m_CurCnt = kMost;
+    EXPECT_EQ(shop().RES_buymitbox("1", "0`0`90&"), "1");
+    EXPECT_EQ(shop().RES_buypotion("1", "0`105`80&"), "1");
+    EXPECT_EQ(Material(88).m_CurCnt, kMost);
+    EXPECT_EQ(Material(105).m_CurCnt, kMost);
+    EXPECT_EQ(Jewels(), 80);
 }
 
 TEST_F(ShopWindowTest, TheThreeAdvertisementOutcomes) {
