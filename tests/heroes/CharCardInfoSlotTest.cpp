@@ -139,6 +139,45 @@ TEST_F(CharCardInfoSlotTest, TheBeforeCardShowsTheModelTheEfficiencySlotsAndTheS
     EXPECT_TRUE(LiveChildren(card.m_InGUICharSortingController->gameObject()).empty());
 }
 
+TEST_F(CharCardInfoSlotTest, TheAfterCardEasesDownFromAnExperienceAtTheIntLimit) {
+    const Record hero = HeroClient::HeroOf(kTarget);
+    hero->m_CurExp = std::numeric_limits<int>::max();  // as an inventory answer may hold it
+    Main::m_CharEnchantWindow->OpenWindow(hero);
+    const BeforeChar& after = *Main::m_CharEnchantWindow->m_AfterCharSlot;
+    // The cap of the grade is below the hero's experience: the card eases down to it.
+    const int cap = Main::m_CharEnchantWindow->m_iNewExp;
+    ASSERT_LT(cap, std::numeric_limits<int>::max());
+    client.h.Step(1);
+    EXPECT_GE(after.m_CharInvenData.m_CurExp, cap);
+    client.h.StepSeconds(1.5);
+    EXPECT_EQ(after.m_CharInvenData.m_CurExp, cap);
+}
+
+TEST_F(CharCardInfoSlotTest, TheBeforeCardsOptionBlockSumsTheValuesItHasRowsFor) {
+    const Record hero = HeroClient::HeroOf(kHundred);
+    const auto lineOf = [&hero](int slot, int value) {
+        const BuffTable* option =
+            tables().Find_BUF_Table(CommonFuctions::GetArmyTypeBuffIndex(hero->pCHT->m_ArmyType, slot));
+        return option ? text::Format(option->m_MiniShow, value) + "\n" : std::string();
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        std::array<int, 4> values;
+        std::string expected;
+    } cases[] = {
+        {{0, 0, 0, 0}, ""},
+        {{100, 0, 60, 0}, "40%\n" + lineOf(0, 100) + lineOf(2, 60)},
+        // Four values of an answer at the int limit: the percent is held at the limit.
+        {{kMax, kMax, kMax, kMax},
+         text::Format("{0:N0}%", kMax) + "\n" + lineOf(0, kMax) + lineOf(1, kMax) + lineOf(2, kMax) + lineOf(3, kMax)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.expected);
+        hero->m_BuffValue = test.values;
+        EXPECT_EQ(BeforeChar::OptionBlock(*hero), test.expected);
+    }
+}
+
 TEST_F(CharCardInfoSlotTest, OptionLinesAreColouredByTheirTotalAndSkipSlotsWithoutAValue) {
     const Record hero = HeroClient::HeroOf(kHundred);
     for (auto& row : tables().m_MIX)
