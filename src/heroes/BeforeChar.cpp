@@ -1,7 +1,6 @@
 #include "heroes/BeforeChar.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Main.h"
 #include "data/CharacterManager.h"
@@ -13,6 +12,7 @@
 #include "heroes/CharStarController.h"
 #include "heroes/HeroCardParts.h"
 #include "heroes/HeroCardText.h"
+#include "text/Clamp.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "ui/Vesk_IDManager.h"
@@ -76,7 +76,8 @@ std::string BeforeChar::OptionBlock(const CharInvenData& hero) {
         lines += text::Format(row->m_MiniShow, value) + "\n";
     }
     if (!hasOption) return "";
-    return text::Format("{0:N0}%", static_cast<int>(sum * 0.25f)) + "\n" + lines;
+    // Clamped: four option values of an answer may sum past what an int holds.
+    return text::Format("{0:N0}%", text::ClampToInt(static_cast<double>(sum * 0.25f))) + "\n" + lines;
 }
 
 void BeforeChar::WriteStatLines() {
@@ -125,7 +126,8 @@ void BeforeChar::Update() {
     const float t = std::clamp(p_lifetime, 0.0f, 1.0f);
     m_DisplayExp = m_DisplayExp + (m_TargetExp - m_DisplayExp) * t;
     p_lifetime += runtime().time().deltaTime;
-    m_CharInvenData.m_CurExp = static_cast<int>(std::trunc(m_DisplayExp));
+    // Clamped: a float of an experience near the int limit rounds past it.
+    m_CharInvenData.m_CurExp = text::ClampToInt(static_cast<double>(m_DisplayExp));
     WriteStatLines();
     WriteLevelLines(m_CharInvenData.m_CurGrade);
     WriteExpGauge();

@@ -3,6 +3,7 @@
 #include "core/LobbyCharSlot.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
+#include "data/CellParsers.h"
 #include "data/CharacterManager.h"
 #include "data/EquipBonusValues.h"
 #include "data/GameTableManager.h"
@@ -172,12 +173,14 @@ std::string CharCardInfoSlot::OptionLines(CharInvenData& hero, std::array<int, C
     EquipBonusValues bonuses(hero, true, 0);
     for (int j = 0; j < CharInvenData::kOptionSlots; ++j) {
         const int base = hero.m_BuffValue[static_cast<std::size_t>(j)];
-        const int total = bonuses[j] + hero.m_EquipState[static_cast<std::size_t>(j)];
+        // In 64 bits: option values and stat points come from answers and may be any int.
+        const int total = CellParsers::ClampToInt(static_cast<std::int64_t>(bonuses[j]) +
+                                                  hero.m_EquipState[static_cast<std::size_t>(j)]);
         if (base != 0) {
             const int buffIndex = CommonFuctions::GetArmyTypeBuffIndex(hero.pCHT->m_ArmyType, j);
             const BuffTable* option = buffIndex >= 0 ? tables->Find_BUF_Table(buffIndex) : nullptr;
             if (option != nullptr) lines += text::Format(HeroCardText::ColouredTemplate(option->m_MiniShow, total), base);
-            lines += text::Format("+{0}", total - base);
+            lines += text::Format("+{0}", static_cast<std::int64_t>(total) - base);
             if (grades) (*grades)[static_cast<std::size_t>(j)] = CharacterManager::GetBuffGrade_One(total);
         }
         if (j < CharInvenData::kOptionSlots - 1 && base != 0) lines += "\n";

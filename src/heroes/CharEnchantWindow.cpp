@@ -10,6 +10,7 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
+#include "data/CellParsers.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
@@ -36,8 +37,9 @@ engine::SceneObject* CharEnchantWindow::BuildWidgets(engine::SceneObject& window
 }
 
 float CharEnchantWindow::MaterialExp(const CharInvenData& material) {
-    const CharLevelTable* row =
-        Main::m_GameTableManager ? Main::m_GameTableManager->Find_LVT_Table(material.m_CurGrade * 10 - 9) : nullptr;
+    // In 64 bits: a grade of the inventory answer may be any int.
+    const int level = CellParsers::ClampToInt(static_cast<std::int64_t>(material.m_CurGrade) * 10 - 9);
+    const CharLevelTable* row = Main::m_GameTableManager ? Main::m_GameTableManager->Find_LVT_Table(level) : nullptr;
     // A grade whose level row is missing counts for its experience and the fixed 100 only.
     const float need = row ? static_cast<float>(row->m_iNextLevelNeedExp) : 0.0f;
     return need + static_cast<float>(material.m_CurExp) * 0.5f + 100.0f;

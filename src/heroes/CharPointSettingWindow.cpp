@@ -89,7 +89,9 @@ int CharPointSettingWindow::LeftPoints() const {
 
 int CharPointSettingWindow::SlotValue(CharInvenData& hero, int slot) {
     EquipBonusValues bonuses(hero, true, 0);
-    return bonuses[slot] + hero.m_EquipState[static_cast<std::size_t>(slot)];
+    // In 64 bits: option values and stat points come from answers and may be any int.
+    return CellParsers::ClampToInt(static_cast<std::int64_t>(bonuses[slot]) +
+                                   hero.m_EquipState[static_cast<std::size_t>(slot)]);
 }
 
 bool CharPointSettingWindow::CanSend() const {
@@ -114,6 +116,7 @@ void CharPointSettingWindow::UpdateWindow() {
         const BuffTable* row = index >= 0 ? tables->Find_BUF_Table(index) : nullptr;
         const std::string pattern = row ? HeroCardText::ColouredTemplate(row->m_MiniShow, value) : std::string("{0}");
         const int add = pending[static_cast<std::size_t>(i)];
+        const int withPending = CellParsers::ClampToInt(static_cast<std::int64_t>(value) + add);
         if (CharPointLine* before = m_BeforeValue[static_cast<std::size_t>(i)]) {
             if (before->m_ValueLabel) before->m_ValueLabel->SetText(text::Format(pattern, value));
             if (before->m_GradeIcon)
@@ -121,10 +124,10 @@ void CharPointSettingWindow::UpdateWindow() {
         }
         if (CharPointLine* after = m_AfterValue[static_cast<std::size_t>(i)]) {
             if (after->m_ValueLabel)
-                after->m_ValueLabel->SetText(text::Format(pattern, value + add) + text::Format(" ({0})", add));
+                after->m_ValueLabel->SetText(text::Format(pattern, withPending) + text::Format(" ({0})", add));
             if (after->m_GradeIcon)
                 after->m_GradeIcon->SetSpriteName(
-                    CharacterManager::GetBuffGradeFileName(CharacterManager::GetBuffGrade_One(value + add)));
+                    CharacterManager::GetBuffGradeFileName(CharacterManager::GetBuffGrade_One(withPending)));
         }
     }
 }

@@ -28,7 +28,7 @@ engine::SceneObject* CharUpGradeWindow::BuildWidgets(engine::SceneObject& window
 
 std::int64_t CharUpGradeWindow::GoldPrice(const CharInvenData* material) {
     if (material == nullptr || Main::m_GameTableManager == nullptr) return 0;
-    const CharLevelTable* row = Main::m_GameTableManager->Find_LVT_Table(material->m_CurGrade * 10 + 40);
+    const CharLevelTable* row = Main::m_GameTableManager->Find_LVT_Table(CharacterManager::GetMaxLevel(material->m_CurGrade));
     return row ? row->m_iMinExp : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "heroes/InnCharListSlot.h"
 
+#include <cstdint>
+
 #include "core/LobbyCharSlot.h"
 #include "core/Main.h"
 #include "data/CharacterManager.h"
@@ -63,7 +65,7 @@ void InnCharListSlot::UpdateWindow() {
         m_UseMarkObj->SetActive(heroes != nullptr && heroes->isExistSelectedChar(hero->m_UniqueIndex));
     }
     if (m_UpgradeCntLabel) {
-        const int above = hero->m_CurGrade - row.m_DefaultGrade;
+        const std::int64_t above = static_cast<std::int64_t>(hero->m_CurGrade) - row.m_DefaultGrade;
         m_UpgradeCntLabel->SetText(above > 0 ? text::Format("(+{0})", above) : std::string());
     }
     if (m_BattlePointLabel) m_BattlePointLabel->SetText(text::Format("BP {0}", hero->m_CurBP));

@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "heroes/HeroGrowthWindow.h"
 #include "heroes/SummonManager.h"
+#include "platform/Analytics.h"
 #include "text/Format.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Button.h"
@@ -91,7 +92,11 @@ void SummoningWindowManager::UpdateNeedJewelCntLabel() {
 }
 
 void SummoningWindowManager::ClickSkipSummon() {
-    if (Main::m_SummonManager) Main::m_SummonManager->StartTask(Main::m_SummonManager->REQ_SkipSummon());
+    SummonManager* summon = Main::m_SummonManager;
+    if (summon == nullptr) return;
+    if (Main::m_Analytics)
+        Main::m_Analytics->LogEvent("소환", "소환시간단축한 소환석레벨", std::to_string(summon->m_CurSummonStoneGrade + 1), 0);
+    summon->StartTask(summon->REQ_SkipSummon());
 }
 
 }  // namespace game

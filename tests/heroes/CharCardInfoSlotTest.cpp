@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "heroes/HeroCardText.h"
 #include "items/EquipSlot_Percent.h"
 #include "items/RuneSlot.h"
+#include "text/Format.h"
+#include "ui/CommonFuctions.h"
 #include "ui/InGUICharSortingController.h"
 #include "ui/NPCTalkSortOrderController.h"
 #include "widgets/Label.h"
@@ -133,6 +137,81 @@ TEST_F(CharCardInfoSlotTest, TheBeforeCardShowsTheModelTheEfficiencySlotsAndTheS
 
     Main::m_CharEnchantWindow->CloseWindow();
     EXPECT_TRUE(LiveChildren(card.m_InGUICharSortingController->gameObject()).empty());
+}
+
+TEST_F(CharCardInfoSlotTest, TheAfterCardEasesDownFromAnExperienceAtTheIntLimit) {
+    const Record hero = HeroClient::HeroOf(kTarget);
+    hero->m_CurExp = std::numeric_limits<int>::max();  // as an inventory answer may hold it
+    Main::m_CharEnchantWindow->OpenWindow(hero);
+    const BeforeChar& after = *Main::m_CharEnchantWindow->m_AfterCharSlot;
+    // The cap of the grade is below the hero's experience: the card eases down to it.
+    const int cap = Main::m_CharEnchantWindow->m_iNewExp;
+    ASSERT_LT(cap, std::numeric_limits<int>::max());
+    client.h.Step(1);
+    EXPECT_GE(after.m_CharInvenData.m_CurExp, cap);
+    client.h.StepSeconds(1.5);
+    EXPECT_EQ(after.m_CharInvenData.m_CurExp, cap);
+}
+
+TEST_F(CharCardInfoSlotTest, TheBeforeCardsOptionBlockSumsTheValuesItHasRowsFor) {
+    const Record hero = HeroClient::HeroOf(kHundred);
+    const auto lineOf = [&hero](int slot, int value) {
+        const BuffTable* option =
+            tables().Find_BUF_Table(CommonFuctions::GetArmyTypeBuffIndex(hero->pCHT->m_ArmyType, slot));
+        return option ? text::Format(option->m_MiniShow, value) + "\n" : std::string();
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        std::array<int, 4> values;
+        std::string expected;
+    } cases[] = {
+        {{0, 0, 0, 0}, ""},
+        {{100, 0, 60, 0}, "40%\n" + lineOf(0, 100) + lineOf(2, 60)},
+        // Four values of an answer at the int limit: the percent is held at the limit.
+        {{kMax, kMax, kMax, kMax},
+         text::Format("{0:N0}%", kMax) + "\n" + lineOf(0, kMax) + lineOf(1, kMax) + lineOf(2, kMax) + lineOf(3, kMax)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.expected);
+        hero->m_BuffValue = test.values;
+        EXPECT_EQ(BeforeChar::OptionBlock(*hero), test.expected);
+    }
+}
+
+TEST_F(CharCardInfoSlotTest, OptionLinesAreColouredByTheirTotalAndSkipSlotsWithoutAValue) {
+    const Record hero = HeroClient::HeroOf(kHundred);
+    for (auto& row : tables().m_MIX)
+        if (row) row->m_isHave[0] = 0;  // no equipment: the totals are the values plus the points
+    // The line of slot j: the option row's short text in the colour code, the
+    // value, then the points on top.
+    const auto line = [&hero](int slot, const std::string& colour, int value, int points) {
+        const BuffTable* option =
+            tables().Find_BUF_Table(CommonFuctions::GetArmyTypeBuffIndex(hero->pCHT->m_ArmyType, slot));
+        std::string shown = option ? option->m_MiniShow : std::string();
+        for (std::size_t at = shown.find("22ff22"); at != std::string::npos; at = shown.find("22ff22", at + colour.size()))
+            shown.replace(at, 6, colour);
+        return text::Format(shown, value) + text::Format("+{0}", points);
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        std::array<int, 4> values, points;
+        std::string expected;
+    } cases[] = {
+        {{49, 0, 0, 0}, {0, 0, 0, 0}, line(0, "1F961F", 49, 0) + "\n"},
+        {{40, 0, 60, 0}, {10, 0, 39, 0}, line(0, "22af22", 40, 10) + "\n" + line(2, "22af22", 60, 39) + "\n"},
+        {{0, 0, 0, 100}, {0, 0, 0, 99}, line(3, "26E026", 100, 99)},
+        {{0, 150, 0, 0}, {0, 50, 0, 0}, line(1, "22ff22", 150, 50) + "\n"},
+        {{0, 0, 0, 0}, {5, 5, 5, 5}, ""},  // points alone draw no line
+        // Values and points of answers at the int limits add up without overflow.
+        {{kMax, 0, 0, 0}, {kMax, 0, 0, 0}, line(0, "22ff22", kMax, 0) + "\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.expected);
+        hero->m_BuffValue = test.values;
+        hero->m_EquipState = test.points;
+        Main::m_CharCardWindow->OpenWindow(hero, false, false);
+        EXPECT_EQ(panel().m_BuffLabel->text(), test.expected);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "HeroClient.h"
 #include "data/HeroRows.h"
 #include "heroes/CharPointLine.h"
@@ -60,6 +63,19 @@ TEST_F(CharPointSettingWindowTest, PendingPointsDoNotFollowTheWindowToAnotherHer
     window().ClickOkBtn();
     client.h.Step(5);
     EXPECT_TRUE(client.RequestsFor("charpointsetting").empty());
+}
+
+TEST_F(CharPointSettingWindowTest, ValuesAtTheIntLimitAddTheirPointsWithoutOverflow) {
+    const Record hero = HeroClient::HeroOf(kHundred);  // level 100
+    hero->m_BuffValue = {std::numeric_limits<int>::max(), 0, 0, 0};
+    hero->m_EquipState = {1, 0, 0, 0};
+    window().OpenWindow(hero);
+    after(0).ClickPlusBtn();
+    EXPECT_EQ(window().m_CurLeftPoint, 98);
+    EXPECT_EQ(CharPointSettingWindow::SlotValue(*hero, 0), std::numeric_limits<int>::max());
+    EXPECT_NE(after(0).m_ValueLabel->text().find(" (1)"), std::string::npos);
+    EXPECT_EQ(window().m_BeforeValue[0]->m_GradeIcon->spriteName(), "ui_gradeicon_S");
+    EXPECT_EQ(after(0).m_GradeIcon->spriteName(), "ui_gradeicon_S");
 }
 
 TEST_F(CharPointSettingWindowTest, EachClassDrawsTheOptionRowsOfItsOwnSlots) {

@@ -53,7 +53,8 @@ TEST_F(HeroGrowthRulesTest, AMaterialGivesItsGradesLevelNeedHalfItsExperienceAnd
         EXPECT_FLOAT_EQ(CharEnchantWindow::MaterialExp(Hero(c.grade, c.exp)), c.gain) << c.grade;
     }
     // A grade without a level row counts its experience and the fixed 100 only.
-    EXPECT_FLOAT_EQ(CharEnchantWindow::MaterialExp(Hero(0, 10)), 105.0f);
+    // Grades of the inventory answer at the int limits name no level row either.
+    for (int grade : {0, INT_MAX, INT_MIN}) EXPECT_FLOAT_EQ(CharEnchantWindow::MaterialExp(Hero(grade, 10)), 105.0f) << grade;
 }
 
 TEST_F(HeroGrowthRulesTest, TheFeedingPriceIsTheTruncatedGainTimesTenHeldPastTheIntRange) {
@@ -77,6 +78,11 @@ TEST_F(HeroGrowthRulesTest, StarUpgradePricesByGrade) {
     EXPECT_EQ(EquipEnchantWindow::GoldPrice(&grade6), 380861);  // level 100
     EXPECT_EQ(EquipEnchantWindow::GoldPrice(&grade7), 503307);  // level 110
     EXPECT_EQ(CharUpGradeWindow::GoldPrice(nullptr), 0);
+    // A grade at the int limits has no cap level row: no price, no overflow.
+    for (int grade : {INT_MAX, INT_MIN}) {
+        const CharInvenData material = Hero(grade, 0);
+        EXPECT_EQ(EquipEnchantWindow::GoldPrice(&material), 0) << grade;
+    }
 }
 
 TEST_F(HeroGrowthRulesTest, EvolutionRowsAndEfficiencyGains) {

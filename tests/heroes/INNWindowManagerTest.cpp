@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,27 @@ TEST_F(INNWindowManagerTest, AListSlotOfThePartyCardTypeChoosesItsHeroInTheInn) 
     slot.ClickChar();
     EXPECT_FALSE(inn().m_CurCharSlot[1]->m_FocusObj->activeSelf());
     EXPECT_EQ(inn().m_CurSelectedCharUniqueIndex, kCopy);
+}
+
+TEST_F(INNWindowManagerTest, AListSlotShowsTheGradesAboveTheTableGrade) {
+    InnCharListSlot& slot = *InnCharListSlot::Build(*client.h.main().gameObject().CreateChild("ListSlot"));
+    slot.SetOpenType(InnCharListSlotOpenType::Inven);
+    const Record owned = HeroClient::HeroOf(kTarget);
+    const int tableGrade = owned->pCHT->m_DefaultGrade;
+    const struct {
+        int grade;
+        std::string label;
+    } cases[] = {{tableGrade, ""}, {tableGrade + 2, "(+2)"}, {tableGrade - 1, ""},
+                 // Grades of an answer at the int limits draw without overflow.
+                 {std::numeric_limits<int>::min(), ""},
+                 {std::numeric_limits<int>::max(), text::Format("(+{0})", std::numeric_limits<int>::max() - tableGrade)}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.grade);
+        auto hero = std::make_shared<CharInvenData>(*owned);
+        hero->m_CurGrade = test.grade;
+        slot.SetData(hero);
+        EXPECT_EQ(slot.m_UpgradeCntLabel->text(), test.label);
+    }
 }
 
 TEST_F(INNWindowManagerTest, BuyingCapacityIsGatedByTheLimitAndTheJewels) {

@@ -11,6 +11,7 @@
 #include "heroes/SummonStoneManager.h"
 #include "heroes/SummonStoneSlot.h"
 #include "heroes/SummonWindowManager.h"
+#include "platform/Analytics.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/Tweens.h"
@@ -57,6 +58,21 @@ TEST_F(SummoningWindowManagerTest, WithNoSummonTheTimerShowsNothingToSkipAndSend
                    SummoningWindowManager::kSkipButtonId})
         EXPECT_TRUE(Shown(id)) << id;
     EXPECT_NE(client.Find<widgets::Label>(SummoningWindowManager::kLeftTimeLabelId)->text(), "00:00:00");
+}
+
+TEST_F(SummoningWindowManagerTest, ASkipIsLoggedWithTheRunningStoneAndSent) {
+    client.TapId(6101);
+    // A running summon of the third stone (index 2), started a moment ago.
+    Main::m_SummonManager->InitServerData(2, Main::m_ServerTime);
+    client.h.StepSeconds(1.5);
+    ASSERT_TRUE(client.Find<widgets::Button>(SummoningWindowManager::kSkipButtonId)->isEnabled());
+    client.Answer("skipsummon", "2");
+    client.TapId(SummoningWindowManager::kSkipButtonId);
+    ASSERT_TRUE(client.h.StepUntil([&] { return !client.RequestsFor("skipsummon").empty(); }));
+    const auto events = client.h.analytics().EventsOf("소환");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().action, "소환시간단축한 소환석레벨");
+    EXPECT_EQ(events.back().label, "3");
 }
 
 TEST_F(SummoningWindowManagerTest, ChoosingAStoneMovesTheFocusMarkerOverAQuarterSecond) {
