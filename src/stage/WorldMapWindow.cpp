@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "activities/PlayerProgress.h"
 #include "core/AnswerRecords.h"
 #include "core/Lobby.h"
 #include "core/LobbyWindowManager.h"
@@ -13,7 +14,6 @@
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "data/StageRows.h"
-#include "data/UserData.h"
 #include "engine/Runtime.h"
 #include "platform/Analytics.h"
 #include "raids/AzitMapWindow.h"
@@ -151,7 +151,7 @@ void WorldMapWindow::ClickCloseBtn() {
     if (!lobbyMode && Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
 }
 
-int WorldMapWindow::EnabledDiffCount(int _NextStage) {
+int WorldMapWindow::EnabledDiffCount(std::int64_t _NextStage) {
     if (_NextStage < 140) return 1;
     if (_NextStage < 280) return 2;
     if (_NextStage < 420) return 3;
@@ -160,8 +160,7 @@ int WorldMapWindow::EnabledDiffCount(int _NextStage) {
 }
 
 void WorldMapWindow::UpdateWindow() {
-    const int next = (Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0) + 1;
-    const int enabled = EnabledDiffCount(next);
+    const int enabled = EnabledDiffCount(PlayerProgress::NextStageFloor());
     for (int d = 0; d < kDiffCount; ++d) {
         const auto slot = static_cast<std::size_t>(d);
         if (m_DiffBtns[slot] != nullptr) m_DiffBtns[slot]->SetIsEnabled(d < enabled);

@@ -6,6 +6,7 @@
 // there is nothing to collect.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/SendGuard.h"
@@ -78,7 +79,7 @@ public:
     std::string RES_getmineresource(const std::string& _Result, const std::string& _text);
 
     // The tabs enabled for a next stage to play (highest cleared + 1).
-    static int EnabledDiffCount(int _NextStage);
+    static int EnabledDiffCount(std::int64_t _NextStage);
 
     std::array<MapIcon*, kMapIconCount> m_WorldMapIcons{};
     std::array<MineSlot*, kMineSlotCount> m_MineSlots{};
