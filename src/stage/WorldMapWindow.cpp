@@ -1,5 +1,6 @@
 #include "stage/WorldMapWindow.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "activities/PlayerProgress.h"
@@ -345,7 +346,8 @@ std::string WorldMapWindow::RES_getmineresource(const std::string& _Result, cons
             if (c.mine >= 0 && c.mine < kMineSlotCount && m_MineSlots[static_cast<std::size_t>(c.mine)] != nullptr)
                 m_MineSlots[static_cast<std::size_t>(c.mine)]->UpdateUI();
         }
-        const int drops = static_cast<int>(static_cast<float>(c.amount) / 10.0f + 0.999f);
+        const int drops =
+            std::min(static_cast<int>(static_cast<float>(c.amount) / 10.0f + 0.999f), kMostMineDropPictures);
         if (item == nullptr || Main::m_FarmDropItemManager == nullptr) continue;
         const engine::Vector3 at = m_LastClickMineObj != nullptr ? m_LastClickMineObj->worldPosition() : engine::Vector3{};
         for (int k = 0; k < drops; ++k)

@@ -44,6 +44,9 @@ public:
     static constexpr int kMineSlotCount = 15;
     static constexpr int kDiffCount = 5;
     static constexpr float kMineRefreshSeconds = 1.0f;
+    // A collect flies one drop picture per ten units, at most this many: each
+    // picture is a pooled scene object, and the count comes from the server.
+    static constexpr int kMostMineDropPictures = 100;
 
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "data/ValueController.h"
 #include "stage/DayDungeonEnterBtn.h"
 #include "stage/DayDungeonWindow.h"
@@ -46,6 +48,25 @@ TEST(MineSlotTest, AMineFillsOneUnitEvery30SecondsUpToItsCapacity) {
         EXPECT_EQ(MineSlot::ShownAmount(mine, c.now), c.shown) << c.now;
         EXPECT_NEAR(MineSlot::Progress(mine, c.now), c.progress, 1e-5) << c.now;
     }
+}
+
+TEST(MineSlotTest, AnyUpgradeCountGivesACapacityAndLevelWithinTheIntRange) {
+    MineTable mine;
+    mine.m_fMineStartTime = 1000;
+    mine.m_iDefaultLevel = 5;
+    struct Case {
+        int addLevel, capacity, level;
+    };
+    const Case cases[] = {
+        {2, 120, 7}, {INT_MAX, INT_MAX, INT_MAX}, {INT_MAX / 10, INT_MAX, INT_MAX / 10 + 5}, {INT_MIN, INT_MIN, INT_MIN + 5},
+    };
+    for (const Case& c : cases) {
+        mine.m_iAddLevel = c.addLevel;
+        EXPECT_EQ(MineSlot::Capacity(mine), c.capacity) << c.addLevel;
+        EXPECT_EQ(MineSlot::Level(mine), c.level) << c.addLevel;
+    }
+    mine.m_iAddLevel = INT_MAX;
+    EXPECT_EQ(MineSlot::ShownAmount(mine, 1030), 1);
 }
 
 TEST(WorldMapWindowTest, DifficultyTabsOpenWithTheNextStage) {
