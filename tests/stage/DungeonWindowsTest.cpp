@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
+#include "core/NumberedMessage.h"
 #include "data/ValueController.h"
 #include "stage/DayDungeonEnterBtn.h"
 #include "stage/DayDungeonWindow.h"
@@ -9,6 +11,8 @@
 #include "stage/MineSlot.h"
 #include "stage/StageRoomFixture.h"
 #include "stage/WorldMapWindow.h"
+#include "text/Format.h"
+#include "ui/MessageBoxManager.h"
 #include "widgets/Label.h"
 
 namespace game::stagetest {
@@ -75,6 +79,32 @@ TEST(WorldMapWindowTest, DifficultyTabsOpenWithTheNextStage) {
     EXPECT_EQ(WorldMapWindow::EnabledDiffCount(419), 3);
     EXPECT_EQ(WorldMapWindow::EnabledDiffCount(559), 4);
     EXPECT_EQ(WorldMapWindow::EnabledDiffCount(560), 5);
+}
+
+class InfinityDungeonEntryTest : public StageRoomFixture {};
+
+TEST_F(InfinityDungeonEntryTest, AnEntryCostsTenTicketsMoreForEveryAttackAndIsRefusedWithoutThem) {
+    SignIn();
+    InfinityDungeonWindow& window = *Main::m_InfinityDungeonWindow;
+    MessageBoxManager& box = *Main::m_MessageBoxManager;
+    client.userData().m_RaidTicketController->SetValue(40);
+    struct Case {
+        int attacks;
+        std::int64_t cost;
+        bool offered;
+    };
+    const Case cases[] = {{0, 10, true}, {3, 40, true}, {4, 50, false}, {INT_MAX, std::int64_t{INT_MAX} * 10 + 10, false}};
+    for (const Case& c : cases) {
+        window.m_InfinityDungeonBossData.m_AttackCnt = c.attacks;
+        box.m_YesNoWindows.clear();
+        window.ClickStartInfinityDungeon();
+        ASSERT_FALSE(box.m_YesNoWindows.empty()) << c.attacks;
+        const YesNoWindowElement& shown = box.m_YesNoWindows.back();
+        const int message = c.offered ? InfinityDungeonWindow::kEnterMessage : InfinityDungeonWindow::kNoTicketMessage;
+        EXPECT_EQ(shown.WindowType, c.offered ? GameMessageType::EnterInfinityDungeon : GameMessageType::NorMessage) << c.attacks;
+        EXPECT_EQ(shown.exp, text::Format(NumberedMessage::Text(message), c.cost)) << c.attacks;
+    }
+    EXPECT_TRUE(RequestsFor("startinfinitydungeon").empty());
 }
 
 class DayDungeonWindowTest : public StageRoomFixture {};
