@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "stage/Stage.h"
 #include "stage/StageResultWindow.h"
 #include "stage/StageWindowManager.h"
+#include "text/Clamp.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "widgets/Label.h"
@@ -80,7 +82,9 @@ std::optional<int> InGameCharStat::OptionShare(Heron& _Unit) {
     if (record == nullptr) return std::nullopt;
     const int armyType = _Unit.Row() ? _Unit.Row()->m_ArmyType : -1;
     bool anyValue = false;
-    int sum = 0;
+    // Option values come from the server: their sum is kept wide and the
+    // share clamped into the int range.
+    std::int64_t sum = 0;
     for (int i = 0; i < CharInvenData::kOptionSlots; ++i) {
         const int value = record->m_BuffValue[static_cast<std::size_t>(i)];
         if (value == 0) continue;
@@ -92,7 +96,7 @@ std::optional<int> InGameCharStat::OptionShare(Heron& _Unit) {
         if (rowExists) sum += value;
     }
     if (!anyValue) return std::nullopt;
-    return static_cast<int>(static_cast<float>(sum) * kOptionShare);
+    return text::ClampToInt(static_cast<double>(static_cast<float>(sum) * kOptionShare));
 }
 
 std::string InGameCharStat::OptionText(Heron& _Unit) {

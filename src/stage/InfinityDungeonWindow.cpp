@@ -106,12 +106,14 @@ void InfinityDungeonWindow::ClickListReflash() {
     StartTask("Req_Ranking");
 }
 
-int InfinityDungeonWindow::EntryCost() const { return m_InfinityDungeonBossData.m_AttackCnt * 10 + 10; }
+std::int64_t InfinityDungeonWindow::EntryCost() const {
+    return std::int64_t{m_InfinityDungeonBossData.m_AttackCnt} * 10 + 10;
+}
 
 void InfinityDungeonWindow::ClickStartInfinityDungeon() {
     MessageBoxManager* box = Main::m_MessageBoxManager;
     if (box == nullptr) return;
-    const int cost = EntryCost();
+    const std::int64_t cost = EntryCost();
     const ValueController* tickets = Main::m_UserData ? Main::m_UserData->m_RaidTicketController : nullptr;
     if (tickets != nullptr && tickets->isEnoughValue(cost))
         box->Add_Message(GameMessageType::EnterInfinityDungeon, text::Format(NumberedMessage::Text(kEnterMessage), cost));

@@ -53,8 +53,9 @@ public:
     void ClickListReflash();
     void ClickStartInfinityDungeon();
     void OpenInfinityDungeonStage();
-    // The entry cost: attack count × 10 + 10 raid tickets.
-    int EntryCost() const;
+    // The entry cost: attack count × 10 + 10 raid tickets (wide enough for
+    // any attack count the server reports).
+    std::int64_t EntryCost() const;
     // "{0} 위", or the rank share among the ranked players; "-" when there is none.
     static std::string RankingText(int ranking, int totalCount);
 

@@ -1,10 +1,10 @@
 #include "stage/MapIcon.h"
 
+#include "activities/PlayerProgress.h"
 #include "core/Main.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "data/StageRows.h"
-#include "data/UserData.h"
 #include "stage/WorldMapWindow.h"
 #include "text/Format.h"
 #include "widgets/Button.h"
@@ -31,14 +31,14 @@ void MapIcon::SetData(WorldMapTable* _pWMT) {
 void MapIcon::UpdateWindow() {
     if (m_pWMT == nullptr) return;
     GameTableManager* tables = Main::m_GameTableManager;
-    const int next = (Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0) + 1;
+    const std::int64_t next = PlayerProgress::NextStageFloor();
     const int area = m_pWMT->m_Index;
     if (m_NameLabel) m_NameLabel->SetText(text::Format("{0} Lv.{1}", area + 1, m_pWMT->m_EnterMinLevel));
     if (m_LockObj2) m_LockObj2->SetActive(false);
     auto showDrop = [this](bool shown) {
         if (m_MainDropItemImage) m_MainDropItemImage->gameObject().SetActive(shown);
     };
-    if (next < 10 * area) {
+    if (next < std::int64_t{10} * area) {
         showDrop(false);
     } else {
         showDrop(true);

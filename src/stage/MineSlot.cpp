@@ -9,6 +9,7 @@
 #include "data/StageRows.h"
 #include "stage/Stage.h"
 #include "stage/WorldMapWindow.h"
+#include "text/Clamp.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "ui/ItemSlot.h"
@@ -36,7 +37,13 @@ int MineSlot::Units(const MineTable& _Mine, double _ServerTime) {
     return static_cast<int>(std::clamp(units, -2.0e9, 2.0e9));
 }
 
-int MineSlot::Capacity(const MineTable& _Mine) { return kBaseCapacity + kCapacityPerLevel * _Mine.m_iAddLevel; }
+int MineSlot::Capacity(const MineTable& _Mine) {
+    return text::ClampToInt(std::int64_t{kBaseCapacity} + std::int64_t{kCapacityPerLevel} * _Mine.m_iAddLevel);
+}
+
+int MineSlot::Level(const MineTable& _Mine) {
+    return text::ClampToInt(std::int64_t{_Mine.m_iDefaultLevel} + _Mine.m_iAddLevel);
+}
 
 int MineSlot::ShownAmount(const MineTable& _Mine, double _ServerTime) {
     return std::min(Units(_Mine, _ServerTime), Capacity(_Mine));
@@ -79,7 +86,7 @@ void MineSlot::UpdateUI() {
     const double now = Main::m_ServerTime;
     const int shown = ShownAmount(mine, now);
     if (m_CurCntLabel) m_CurCntLabel->SetText(text::Format("{0}/{1}", shown, Capacity(mine)));
-    if (m_CurLevelLabel) m_CurLevelLabel->SetText(text::Format("Lv.{0}", mine.m_iDefaultLevel + mine.m_iAddLevel));
+    if (m_CurLevelLabel) m_CurLevelLabel->SetText(text::Format("Lv.{0}", Level(mine)));
     m_isGetResourceEnable = shown != 0;
     const MaterialItemTable* item = Main::m_GameTableManager ? Main::m_GameTableManager->Find_MIT_Table(mine.m_iMITIndex) : nullptr;
     if (item != nullptr && m_ItemSlot != nullptr && m_ItemSlot->m_ItemCntLabel != nullptr)
@@ -113,7 +120,7 @@ void MineSlot::ClickBtn() {
     box->m_EnterSST = tables ? tables->Find_SST_Table(m_pMineTable->m_iOpenStageIndex) : nullptr;
     if (Main::m_Stage != nullptr) Main::m_Stage->m_isMineUpdateStageIndex = m_pMineTable->m_Index;
     box->Add_Message(GameMessageType::EnterStage,
-                     text::Format(kUpgradeOfferFormat, name, m_pMineTable->m_iDefaultLevel + m_pMineTable->m_iAddLevel));
+                     text::Format(kUpgradeOfferFormat, name, Level(*m_pMineTable)));
 }
 
 }  // namespace game

@@ -29,7 +29,10 @@ public:
 
     // Derived values of a mine at the server time.
     static int Units(const MineTable& _Mine, double _ServerTime);
+    // Capacity and level grow with the server's upgrade count; any count
+    // gives a value within the int range.
     static int Capacity(const MineTable& _Mine);
+    static int Level(const MineTable& _Mine);
     static int ShownAmount(const MineTable& _Mine, double _ServerTime);
     static float Progress(const MineTable& _Mine, double _ServerTime);
 

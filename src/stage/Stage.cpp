@@ -374,7 +374,7 @@ std::vector<std::string> Stage::PlayableTalk(bool intro, bool optionRule) const 
         const bool noReplay =
             Main::m_OptionWindow != nullptr && Main::m_OptionWindow->GetOptionOnOffState(OptionTypeIndex::NOReplayTalk);
         const int maxClear = Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0;
-        if (noReplay && row.m_Floor < maxClear + 1) return {};
+        if (noReplay && row.m_Floor <= maxClear) return {};
     }
     return lines;
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "activities/PlayerProgress.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "data/StageRows.h"
-#include "data/UserData.h"
 #include "stage/Stage.h"
 #include "stage/StageListWindow.h"
 #include "text/Format.h"
@@ -74,7 +74,7 @@ void StageListSlot::SetData(StageStateTable* _pSST) {
     const bool intro = HasTalk(_pSST->StageIntroTalk);
     if (m_StoryMark) m_StoryMark->SetActive(intro || HasTalk(_pSST->StageEndTalk));
 
-    const int next = (Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0) + 1;
+    const std::int64_t next = PlayerProgress::NextStageFloor();
     auto show = [](engine::SceneObject* object, bool shown) {
         if (object != nullptr) object->SetActive(shown);
     };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "activities/PlayerProgress.h"
 #include "battle/BattleManager.h"
 #include "core/Main.h"
 #include "core/ScenarioGoal.h"
@@ -152,8 +153,8 @@ engine::Task StageScenario::Play(ScenarioPlayer& player) {
         return Main::m_WorldMapWindow != nullptr && Main::m_WorldMapWindow->m_isVisible;
     });
     co_await std::move(map);
-    const int next = (Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0) + 1;
-    const int area = next / 10;
+    const std::int64_t next = PlayerProgress::NextStageFloor();
+    const int area = static_cast<int>(next / 10);
     if (player.finished() || !player.Tap(WorldMapWindow::kFirstMapIconId + area, "area " + std::to_string(area + 1)))
         co_return;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/BattleMPManager.h"
 #include "battle/BattleManager.h"
@@ -316,7 +317,7 @@ void StageWindowManager::SetNormalLayoutDetails() {
     SetText(m_CurBonusLabel, "");
     if (m_LeftResourceGauge == nullptr) return;
     const GameTableManager* tables = Main::m_GameTableManager;
-    auto mineState = [tables](int area) {
+    auto mineState = [tables](std::int64_t area) {
         return tables != nullptr && area >= 0 && area < GameTableManager::kStageMineStateCount
                    ? tables->m_StageMineState[static_cast<std::size_t>(area)]
                    : 0;
@@ -326,8 +327,9 @@ void StageWindowManager::SetNormalLayoutDetails() {
     m_LeftResourceGauge->gameObject().SetActive(tenth);
     if (tenth) m_LeftResourceGauge->SetValue(1.0f - 0.05f * static_cast<float>(mineState(row.m_WMTCategory)));
     if (stage != nullptr && stage->m_StageType == StageType::DayDungeon) {
-        const int day = Main::m_UserData ? Main::m_UserData->m_CurDay : 0;
-        m_LeftResourceGauge->SetValue(1.0f - 0.01f * static_cast<float>(mineState(kDayDungeonGaugeArea + day)));
+        // The weekday's entry; a weekday the server sent out of range has none.
+        const std::int64_t area = std::int64_t{kDayDungeonGaugeArea} + (Main::m_UserData ? Main::m_UserData->m_CurDay : 0);
+        m_LeftResourceGauge->SetValue(1.0f - 0.01f * static_cast<float>(mineState(area)));
         m_LeftResourceGauge->gameObject().SetActive(true);
     }
 }

@@ -1,7 +1,9 @@
 #include "stage/WorldMapWindow.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "activities/PlayerProgress.h"
 #include "core/AnswerRecords.h"
 #include "core/Lobby.h"
 #include "core/LobbyWindowManager.h"
@@ -13,7 +15,6 @@
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "data/StageRows.h"
-#include "data/UserData.h"
 #include "engine/Runtime.h"
 #include "platform/Analytics.h"
 #include "raids/AzitMapWindow.h"
@@ -151,7 +152,7 @@ void WorldMapWindow::ClickCloseBtn() {
     if (!lobbyMode && Main::m_Lobby != nullptr) Main::m_Lobby->SetState(LOBBYSTATE::LOBBY);
 }
 
-int WorldMapWindow::EnabledDiffCount(int _NextStage) {
+int WorldMapWindow::EnabledDiffCount(std::int64_t _NextStage) {
     if (_NextStage < 140) return 1;
     if (_NextStage < 280) return 2;
     if (_NextStage < 420) return 3;
@@ -160,8 +161,7 @@ int WorldMapWindow::EnabledDiffCount(int _NextStage) {
 }
 
 void WorldMapWindow::UpdateWindow() {
-    const int next = (Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0) + 1;
-    const int enabled = EnabledDiffCount(next);
+    const int enabled = EnabledDiffCount(PlayerProgress::NextStageFloor());
     for (int d = 0; d < kDiffCount; ++d) {
         const auto slot = static_cast<std::size_t>(d);
         if (m_DiffBtns[slot] != nullptr) m_DiffBtns[slot]->SetIsEnabled(d < enabled);
@@ -346,7 +346,8 @@ std::string WorldMapWindow::RES_getmineresource(const std::string& _Result, cons
             if (c.mine >= 0 && c.mine < kMineSlotCount && m_MineSlots[static_cast<std::size_t>(c.mine)] != nullptr)
                 m_MineSlots[static_cast<std::size_t>(c.mine)]->UpdateUI();
         }
-        const int drops = static_cast<int>(static_cast<float>(c.amount) / 10.0f + 0.999f);
+        const int drops =
+            std::min(static_cast<int>(static_cast<float>(c.amount) / 10.0f + 0.999f), kMostMineDropPictures);
         if (item == nullptr || Main::m_FarmDropItemManager == nullptr) continue;
         const engine::Vector3 at = m_LastClickMineObj != nullptr ? m_LastClickMineObj->worldPosition() : engine::Vector3{};
         for (int k = 0; k < drops; ++k)

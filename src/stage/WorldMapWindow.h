@@ -6,6 +6,7 @@
 // there is nothing to collect.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/SendGuard.h"
@@ -43,6 +44,9 @@ public:
     static constexpr int kMineSlotCount = 15;
     static constexpr int kDiffCount = 5;
     static constexpr float kMineRefreshSeconds = 1.0f;
+    // A collect flies one drop picture per ten units, at most this many: each
+    // picture is a pooled scene object, and the count comes from the server.
+    static constexpr int kMostMineDropPictures = 100;
 
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
 
@@ -78,7 +82,7 @@ public:
     std::string RES_getmineresource(const std::string& _Result, const std::string& _text);
 
     // The tabs enabled for a next stage to play (highest cleared + 1).
-    static int EnabledDiffCount(int _NextStage);
+    static int EnabledDiffCount(std::int64_t _NextStage);
 
     std::array<MapIcon*, kMapIconCount> m_WorldMapIcons{};
     std::array<MineSlot*, kMineSlotCount> m_MineSlots{};

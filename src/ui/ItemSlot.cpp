@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "activities/PlayerProgress.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "data/GameTableManager.h"
-#include "data/UserData.h"
 #include "engine/SceneObject.h"
 #include "stage/Stage.h"
 #include "text/Format.h"
@@ -103,8 +103,7 @@ void ItemSlot::ClickMITShortCut() {
     StageStateTable* stage = FindMITFirstStage();
     MessageBoxManager* messages = Main::m_MessageBoxManager;
     if (stage == nullptr || messages == nullptr) return;
-    const std::int64_t nextToClear =
-        (Main::m_UserData != nullptr ? std::int64_t{Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex} : 0) + 1;
+    const std::int64_t nextToClear = PlayerProgress::NextStageFloor();
     if (stage->m_Floor > nextToClear) {
         messages->Add_Message(GameMessageType::NorMessage,
                               text::Format(NumberedMessage::Text(kStageTooFarMessage), stage->m_StageName));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
+#include "core/NumberedMessage.h"
 #include "data/ValueController.h"
 #include "stage/DayDungeonEnterBtn.h"
 #include "stage/DayDungeonWindow.h"
@@ -7,6 +11,8 @@
 #include "stage/MineSlot.h"
 #include "stage/StageRoomFixture.h"
 #include "stage/WorldMapWindow.h"
+#include "text/Format.h"
+#include "ui/MessageBoxManager.h"
 #include "widgets/Label.h"
 
 namespace game::stagetest {
@@ -48,12 +54,57 @@ TEST(MineSlotTest, AMineFillsOneUnitEvery30SecondsUpToItsCapacity) {
     }
 }
 
+TEST(MineSlotTest, AnyUpgradeCountGivesACapacityAndLevelWithinTheIntRange) {
+    MineTable mine;
+    mine.m_fMineStartTime = 1000;
+    mine.m_iDefaultLevel = 5;
+    struct Case {
+        int addLevel, capacity, level;
+    };
+    const Case cases[] = {
+        {2, 120, 7}, {INT_MAX, INT_MAX, INT_MAX}, {INT_MAX / 10, INT_MAX, INT_MAX / 10 + 5}, {INT_MIN, INT_MIN, INT_MIN + 5},
+    };
+    for (const Case& c : cases) {
+        mine.m_iAddLevel = c.addLevel;
+        EXPECT_EQ(MineSlot::Capacity(mine), c.capacity) << c.addLevel;
+        EXPECT_EQ(MineSlot::Level(mine), c.level) << c.addLevel;
+    }
+    mine.m_iAddLevel = INT_MAX;
+    EXPECT_EQ(MineSlot::ShownAmount(mine, 1030), 1);
+}
+
 TEST(WorldMapWindowTest, DifficultyTabsOpenWithTheNextStage) {
     EXPECT_EQ(WorldMapWindow::EnabledDiffCount(139), 1);
     EXPECT_EQ(WorldMapWindow::EnabledDiffCount(140), 2);
     EXPECT_EQ(WorldMapWindow::EnabledDiffCount(419), 3);
     EXPECT_EQ(WorldMapWindow::EnabledDiffCount(559), 4);
     EXPECT_EQ(WorldMapWindow::EnabledDiffCount(560), 5);
+}
+
+class InfinityDungeonEntryTest : public StageRoomFixture {};
+
+TEST_F(InfinityDungeonEntryTest, AnEntryCostsTenTicketsMoreForEveryAttackAndIsRefusedWithoutThem) {
+    SignIn();
+    InfinityDungeonWindow& window = *Main::m_InfinityDungeonWindow;
+    MessageBoxManager& box = *Main::m_MessageBoxManager;
+    client.userData().m_RaidTicketController->SetValue(40);
+    struct Case {
+        int attacks;
+        std::int64_t cost;
+        bool offered;
+    };
+    const Case cases[] = {{0, 10, true}, {3, 40, true}, {4, 50, false}, {INT_MAX, std::int64_t{INT_MAX} * 10 + 10, false}};
+    for (const Case& c : cases) {
+        window.m_InfinityDungeonBossData.m_AttackCnt = c.attacks;
+        box.m_YesNoWindows.clear();
+        window.ClickStartInfinityDungeon();
+        ASSERT_FALSE(box.m_YesNoWindows.empty()) << c.attacks;
+        const YesNoWindowElement& shown = box.m_YesNoWindows.back();
+        const int message = c.offered ? InfinityDungeonWindow::kEnterMessage : InfinityDungeonWindow::kNoTicketMessage;
+        EXPECT_EQ(shown.WindowType, c.offered ? GameMessageType::EnterInfinityDungeon : GameMessageType::NorMessage) << c.attacks;
+        EXPECT_EQ(shown.exp, text::Format(NumberedMessage::Text(message), c.cost)) << c.attacks;
+    }
+    EXPECT_TRUE(RequestsFor("startinfinitydungeon").empty());
 }
 
 class DayDungeonWindowTest : public StageRoomFixture {};

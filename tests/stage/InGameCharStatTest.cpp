@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "data/CharacterManager.h"
@@ -56,6 +57,12 @@ TEST_F(InGameCharStatTest, TheOptionLabelShowsAQuarterOfTheOptionsWithBuffRows) 
     EXPECT_EQ(InGameCharStat::OptionText(*knight), "");
     record.m_BuffValue = {10, 0, 7, 0};
     EXPECT_EQ(InGameCharStat::OptionText(*knight), "[22ff22]4%[-]");
+    // Values at the edges of the int range add up without overflow.
+    record.m_BuffValue = {INT_MAX, 0, INT_MAX, 0};
+    EXPECT_EQ(InGameCharStat::OptionShare(*knight), 1073741824);
+    record.m_BuffValue = {INT_MIN, 0, INT_MIN, 0};
+    EXPECT_EQ(InGameCharStat::OptionShare(*knight), -1073741824);
+    record.m_BuffValue = {10, 0, 7, 0};
     // Options whose buff rows are missing count as 0 but still show the line.
     tables().m_BUF.clear();
     EXPECT_EQ(InGameCharStat::OptionText(*knight), "[22ff22]0%[-]");

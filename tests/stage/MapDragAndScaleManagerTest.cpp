@@ -105,7 +105,9 @@ TEST(WorldMapWindowMineTest, CollectingFliesOneDropPerTenUnitsFromTheMine) {
     struct Case {
         int amount, flown;
     };
-    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{10, 1}, Case{11, 2}, Case{25, 3}}) {
+    // A huge amount flies no more pictures than the pool is meant to hold.
+    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{10, 1}, Case{11, 2}, Case{25, 3}, Case{1000, 100},
+                          Case{2000000000, WorldMapWindow::kMostMineDropPictures}}) {
         drops.Clear();
         const std::string record = "0`0`5000.5`109`" + std::to_string(c.amount) + "`42&";
         EXPECT_EQ(map.RES_getmineresource("1", record), "1");

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "data/ActivityRows.h"
 #include "data/ValueController.h"
 #include "stage/StageListSlot.h"
 #include "stage/StageRoomFixture.h"
 #include "stage/StoryQuestLobbyWindow.h"
+#include "stage/WorldMapWindow.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -55,6 +59,25 @@ TEST_F(StageListWindowTest, AllTenClearedPaysTheAreaRewardOnce) {
     EXPECT_EQ(client.userData().m_JewelController->GetValue(), jewels + 2000);
     EXPECT_EQ(Main::m_GameTableManager->m_StageMineState[0], 1);
     EXPECT_FALSE(list().m_GetRewardBtnObj->activeSelf());
+}
+
+TEST_F(StageListWindowTest, AHighestClearedFloorAtTheTopOfTheIntRangeOpensEveryTabAndRow) {
+    SignIn();
+    client.userData().m_UserInfo.m_iMaxClearStageIndex = INT_MAX;
+    WorldMapWindow& map = *Main::m_WorldMapWindow;
+    map.OpenWindow();
+    ASSERT_TRUE(map.m_isVisible);
+    for (int d = 0; d < WorldMapWindow::kDiffCount; ++d) {
+        EXPECT_TRUE(map.m_DiffBtns[static_cast<std::size_t>(d)]->isEnabled()) << d;
+        EXPECT_FALSE(map.m_DiffBtnsLockObj[static_cast<std::size_t>(d)]->activeSelf()) << d;
+    }
+    OpenArea(3);
+    for (StageListSlot* row : list().m_SlotList) {
+        EXPECT_TRUE(row->m_isEnterable);
+        EXPECT_TRUE(row->m_ClearMarkObj->activeSelf());
+        EXPECT_FALSE(row->m_NewMark->activeSelf());
+    }
+    EXPECT_EQ(list().m_StageClearState->text(), "스테이지클리어보상 10/10");
 }
 
 TEST_F(StageListWindowTest, StoryChaptersAreOfferedInTableOrder) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "battle/AutoWindow.h"
 #include "battle/Heron.h"
 #include "battle/StageAutoRepeatSlot.h"
@@ -13,6 +17,9 @@
 #include "heroes/CharCardWindow.h"
 #include "stage/StageRoomFixture.h"
 #include "stage/StageWindowManager.h"
+#include "ui/OptionLine.h"
+#include "ui/OptionWindow.h"
+#include "ui/TalkWindowManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
@@ -336,6 +343,48 @@ TEST(StageModesTest, ModePredicatesFollowTheHubsStage) {
 
 namespace game::stagetest {
 namespace {
+
+TEST_F(StageTest, TheIntroTalkPlaysWithTwoLinesUnlessTheStageIsClearedAndReplaysAreSkipped) {
+    SignIn(1);
+    OptionWindow& options = *Main::m_OptionWindow;
+    auto setNoReplay = [&options](bool on) {
+        if (options.GetOptionOnOffState(OptionTypeIndex::NOReplayTalk) == on) return;
+        options.OpenWindow();
+        options.m_OptionLines[static_cast<std::size_t>(OptionTypeIndex::NOReplayTalk)]->m_OnOffToggle->Click();
+        options.CloseWindow();
+    };
+    struct Case {
+        int lines;
+        bool noReplay;
+        int maxClear;
+        bool played;
+    };
+    const Case cases[] = {
+        {3, true, 1, false},       // cleared, replays skipped
+        {3, false, 1, true},       // cleared, replays played
+        {3, true, 0, true},        // not cleared yet
+        {2, true, 0, true},        // two lines are a talk
+        {1, false, 0, false},      // one line never plays
+        {3, true, INT_MAX, false},  // the highest floor there is
+    };
+    for (const Case& c : cases) {
+        for (std::vector<std::string>& lines : Row(1)->StageIntroTalk) {
+            lines.clear();
+            for (int i = 0; i < c.lines; ++i) lines.push_back("speech=Line " + std::to_string(i));
+        }
+        setNoReplay(c.noReplay);
+        ASSERT_EQ(options.GetOptionOnOffState(OptionTypeIndex::NOReplayTalk), c.noReplay);
+        client.userData().m_UserInfo.m_iMaxClearStageIndex = c.maxClear;
+        Enter(1);
+        ASSERT_TRUE(client.StepUntil(
+            [this] { return Main::m_TalkWindowManager->m_isVisible || stage().m_RoomState == GAMEROOMSTATE::PLAYING; }, 3000));
+        EXPECT_EQ(Main::m_TalkWindowManager->m_isVisible, c.played) << c.lines << " " << c.noReplay << " " << c.maxClear;
+        EXPECT_EQ(stage().m_RoomState, c.played ? GAMEROOMSTATE::INTRO : GAMEROOMSTATE::PLAYING);
+        PassTalk();
+        client.lobby().SetState(LOBBYSTATE::LOBBY);
+        client.Step(5);
+    }
+}
 
 TEST_F(StageTest, LosingTheTutorialBattleEndsInItsEndTalkToTheLobbyAndSendsNothing) {
     SignIn();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "data/FileIO.h"
 #include "data/ItemRows.h"
 #include "data/StageRows.h"
+#include "data/UserData.h"
 #include "heroes/SummonStoneSlot.h"
 #include "stage/BattleScreenFixture.h"
 #include "ui/ItemSlot.h"
@@ -53,6 +56,37 @@ TEST_F(StageWindowManagerTest, TheNormalLayoutPreviewsTheDropTheSummonStoneAndTh
     screen().SetLayout(StageLayout::Normal);
     EXPECT_EQ(screen().m_ResultObtainItemSlots->m_pMIT, nullptr);
     EXPECT_EQ(screen().m_ResultObtainItemSlots->m_ItemCntLabel->text(), "");
+}
+
+TEST_F(StageWindowManagerTest, TheRewardGaugeShowsOnAnAreasTenthStageAndInTheDayDungeon) {
+    StageStateTable& row = UseRow(9);
+    row.m_WMTCategory = 0;
+    tables().m_StageMineState[0] = 4;
+    tables().m_StageMineState[95] = 25;
+    widgets::Slider& gauge = *screen().m_LeftResourceGauge;
+    struct Case {
+        StageType type;
+        int subIndex, mineUpgrade, day;
+        bool shown;
+        float value;
+    };
+    const Case cases[] = {
+        {StageType::Normal, 9, -1, 0, true, 0.8f},       // the area's tenth stage
+        {StageType::Normal, 9, 3, 0, false, 0},          // a mine upgrade run of it
+        {StageType::Normal, 8, -1, 0, false, 0},         // any other stage
+        {StageType::DayDungeon, 8, 3, 2, true, 0.75f},   // the weekday's entry
+        {StageType::DayDungeon, 8, -1, INT_MAX, true, 1},  // a weekday out of range has no entry
+    };
+    for (const Case& c : cases) {
+        stage().m_StageType = c.type;
+        row.m_MapSubIndex = c.subIndex;
+        stage().m_isMineUpdateStageIndex = c.mineUpgrade;
+        client.userData().m_CurDay = c.day;
+        gauge.SetValue(0.5f);
+        screen().SetLayout(StageLayout::Normal);
+        EXPECT_EQ(gauge.gameObject().activeSelf(), c.shown) << c.subIndex << " " << c.day;
+        if (c.shown) EXPECT_NEAR(gauge.value(), c.value, 1e-5f) << c.subIndex << " " << c.day;
+    }
 }
 
 TEST_F(StageWindowManagerTest, NamesComeFromTheBattleGroupsAndARatingOfZeroStaysEmpty) {
