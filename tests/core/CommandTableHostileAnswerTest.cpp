@@ -1,12 +1,13 @@
 // Every answer command the client routes, fed answers a broken or hostile
 // server could send while the player is in the lobby, with the window that
-// handles the command open, and in the middle of a stage's battle: no records, empty
-// records, records cut short at every length, fields that are not numbers,
-// out of range or lists where a number belongs, many records, and codes
-// other than success.  Any command's answer can come back for any request,
-// so each handler must take its failure path: no crash, no undefined
-// behaviour, no exception escaping into the dispatcher, no endless work, and
-// the client keeps running frames and answering its own requests after it.
+// handles the command open, and in the middle of a stage's battle: no
+// records, empty records, records cut short at every length, fields that are
+// not numbers, out of range or lists where a number belongs, one field at an
+// extreme among fields that all read, many records, and codes other than
+// success.  Any command's answer can come back for any request, so each
+// handler must take its failure path: no crash, no undefined behaviour, no
+// exception escaping into the dispatcher, no endless work, and the client
+// keeps running frames and answering its own requests after it.
 //
 // Each command and place runs in its own signed-in client, so one fault names
 // them and leaves the others to be tried.
@@ -63,6 +64,24 @@ std::vector<std::string> HostileBodies() {
     std::string ragged;
     for (int fields : kFieldCounts) ragged += Record("2", fields);
     bodies.push_back(ragged);
+    return bodies;
+}
+
+// Records whose fields all read as the first row of any table ("1"), but for
+// one field at an extreme: an index that passes its check leads the handler
+// on to the count or value beside it.
+const char* const kExtremeTexts[] = {"2147483647", "-2147483648", "99999999999999999999", "x", "-1", "1e309"};
+constexpr int kOneFieldRecordWidth = 30;
+
+std::vector<std::string> OneFieldBodies() {
+    std::vector<std::string> bodies;
+    for (int extreme = 1; extreme < kOneFieldRecordWidth; ++extreme) {
+        for (const char* text : kExtremeTexts) {
+            std::string record = "0";
+            for (int field = 1; field < kOneFieldRecordWidth; ++field) record += field == extreme ? "`" + std::string(text) : "`1";
+            bodies.push_back(record + "&");
+        }
+    }
     return bodies;
 }
 
@@ -141,6 +160,7 @@ TEST_P(CommandTableHostileAnswerTest, EveryBrokenAnswerTakesTheFailurePath) {
         // here, never in a fault.
         for (const char* result : {"0", "2", "5", "-1", "x", ""}) Deliver(command, result, body.substr(0, 64));
     }
+    for (const std::string& body : OneFieldBodies()) Deliver(command, "1", body);
 
     // No handler threw: the dispatcher's catch is the last guard, not a failure path.
     for (const engine::LogLine& line : client.log().lines)

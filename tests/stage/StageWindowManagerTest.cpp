@@ -85,7 +85,9 @@ TEST_F(StageWindowManagerTest, TheRewardGaugeShowsOnAnAreasTenthStageAndInTheDay
         gauge.SetValue(0.5f);
         screen().SetLayout(StageLayout::Normal);
         EXPECT_EQ(gauge.gameObject().activeSelf(), c.shown) << c.subIndex << " " << c.day;
-        if (c.shown) EXPECT_NEAR(gauge.value(), c.value, 1e-5f) << c.subIndex << " " << c.day;
+        if (c.shown) {
+            EXPECT_NEAR(gauge.value(), c.value, 1e-5f) << c.subIndex << " " << c.day;
+        }
     }
 }
 
