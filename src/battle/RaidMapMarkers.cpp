@@ -5,6 +5,7 @@
 #include "battle/BattleMapManager.h"
 #include "core/Main.h"
 #include "core/SceneManagerEx.h"
+#include "engine/Runtime.h"
 
 namespace game {
 
@@ -38,7 +39,9 @@ void RaidMapMarkers::Update() { Register(); }
 
 void RaidMapMarkers::Register() {
     BattleMapManager* map = Main::m_BattleMapManager;
-    if (map != nullptr && map->m_RaidPosition == nullptr) map->m_RaidPosition = &m_Markers;
+    if (map == nullptr || map->m_RaidPosition != nullptr) return;
+    map->m_RaidPosition = &m_Markers;
+    runtime().log().Info("set Main.m_BattleMapManager.m_RaidPosition");
 }
 
 }  // namespace game

@@ -153,8 +153,9 @@ std::string DefenseTownWindow::RES_RaidInfo(const std::string& _Result, const st
     } else if (_Result == "1") {
         AnswerRecords records = AnswerRecords::Parse(_text);
         if (!records.RequireAll(3)) {
+            // A damaged answer changes nothing and is shown as a failed one.
             runtime().log().Warning("raidinfo: " + records.firstError());
-            return "0";
+            return ActivityAnswer::Damaged();
         }
         for (AnswerRecord& record : records) {
             if (Main::m_RaidFriendListWindow != nullptr)

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/TypedText.h"
 #include "social/ClanRowParts.h"
 #include "text/Format.h"
 #include "widgets/Label.h"
@@ -26,7 +27,8 @@ void SimpleRankingSlot::BuildRow(engine::SceneObject& row) {
 void SimpleRankingSlot::SetData(const SimpleRankingData& _Data) {
     m_SimpleRankingData = _Data;
     widgets::Label::SetTextOf(m_RankingLabel, text::Format("{0}", _Data.m_Ranking));
-    widgets::Label::SetTextOf(m_NameLabel, text::Format("{0}", _Data.m_UserNickName));
+    // The nickname was typed by a player: shown as text, never as markup.
+    widgets::Label::SetTextOf(m_NameLabel, TypedText::EscapeMarkup(_Data.m_UserNickName));
     widgets::Label::SetTextOf(m_PointLabel, text::Format("{0:N0}", _Data.m_Point));
     widgets::Label::SetTextOf(m_RewardJewelCntLabel, text::Format("{0:N0}", RewardJewelOf(_Data.m_Ranking)));
 }

@@ -10,6 +10,7 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/SceneManagerEx.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
@@ -354,7 +355,8 @@ void StageWindowManager::SetNameUI() {
         if (m_BattleRatingLabel[slot] != nullptr) m_BattleRatingLabel[slot]->SetText("");
         if (battle == nullptr) continue;
         const auto index = static_cast<std::size_t>(slot);
-        m_NameLabel[slot]->SetText(battle->m_GroupUserName[index]);
+        // The groups' names were typed by players: shown as text, never as markup.
+        m_NameLabel[slot]->SetText(TypedText::EscapeMarkup(battle->m_GroupUserName[index]));
         if (battle->m_GroupUserBattleRating[index] != 0 && m_BattleRatingLabel[slot] != nullptr)
             m_BattleRatingLabel[slot]->SetText(text::Format("전투력 {0}", battle->m_GroupUserBattleRating[index]));
     }
@@ -362,7 +364,7 @@ void StageWindowManager::SetNameUI() {
 
 void StageWindowManager::SetNameUI_Raid(int _Slot, const std::string& _Name, int _Rating) {
     if (_Slot < 0 || _Slot >= kGroupSlots || m_NameLabel[_Slot] == nullptr) return;
-    m_NameLabel[_Slot]->SetText(_Name);
+    m_NameLabel[_Slot]->SetText(TypedText::EscapeMarkup(_Name));
     if (m_BattleRatingLabel[_Slot] != nullptr) m_BattleRatingLabel[_Slot]->SetText(text::Format("전투력 {0}", _Rating));
 }
 

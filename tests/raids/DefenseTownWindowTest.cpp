@@ -104,6 +104,16 @@ TEST_F(DefenseTownWindowTest, ClearStatesGoByPositionAndEmptyValuesChangeNothing
     EXPECT_EQ(boss(5).m_isClear, 0);  // beyond the list
 }
 
+TEST_F(DefenseTownWindowTest, ADamagedRaidInfoChangesNothingAndShowsTheFailureBox) {
+    boss(1).m_isClear = 1;
+    scene.ClearQueue();
+    EXPECT_EQ(window().RES_RaidInfo("1", "0`ann,`0,0&0`short&"), "0");
+    EXPECT_EQ(boss(1).m_isClear, 1);
+    EXPECT_FALSE(picker().isUsedFriendID("ann"));
+    scene.client.Step();
+    EXPECT_EQ(scene.Queued(), std::vector<std::string>{""});
+}
+
 TEST_F(DefenseTownWindowTest, StartSendsTheChosenFriendsAndTheAnswerSetsTheTickets) {
     struct Case {
         std::vector<std::string> friends;

@@ -45,6 +45,15 @@ TEST_F(LogbridgeSimpleRankingWindowTest, RowsShowRankPointsAndTheRewardOfTheRank
     EXPECT_EQ(Rows().size(), 1u);
 }
 
+TEST_F(LogbridgeSimpleRankingWindowTest, NicknamesAreShownAsTextNotAsMarkup) {
+    panel().InitGUI();
+    ASSERT_EQ(panel().RES_logbridgeranking("1", "id0`[ff0000]Red`5&id1`Plain`4&"), "1");
+    const std::vector<SimpleRankingSlot*> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->m_NameLabel->text(), "[[]ff0000]Red");
+    EXPECT_EQ(rows[1]->m_NameLabel->text(), "Plain");
+}
+
 TEST_F(LogbridgeSimpleRankingWindowTest, RefreshesComeAtMostOnceInTwoSeconds) {
     panel().InitGUI();
     panel().m_CallOnce = false;

@@ -103,6 +103,12 @@ TEST_F(StageWindowManagerTest, NamesComeFromTheBattleGroupsAndARatingOfZeroStays
     EXPECT_EQ(screen().m_BattleRatingLabel[25]->text(), "전투력 4321");
     screen().SetNameUI_Raid(1, "Friend", 0);
     EXPECT_EQ(screen().m_BattleRatingLabel[1]->text(), "전투력 0");
+    // Names typed by players show their brackets instead of colouring the label.
+    battle().m_GroupUserName[25] = "[ff0000]Rival";
+    screen().SetNameUI();
+    EXPECT_EQ(screen().m_NameLabel[25]->text(), "[[]ff0000]Rival");
+    screen().SetNameUI_Raid(2, "[b]Ally", 10);
+    EXPECT_EQ(screen().m_NameLabel[2]->text(), "[[]b]Ally");
 }
 
 TEST_F(StageWindowManagerTest, TheTargetBarTrailsFasterAndFasterAndSnapsUpAfterAHeal) {
