@@ -165,7 +165,7 @@ engine::Task AchievementListWindow::REQ_GetAchievementReward() {
 }
 
 engine::Task AchievementListWindow::REQ_summitAchive() {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
+    SendGuard::Hold hold = m_SummitGuard.TryHold();
     if (!hold) co_return;  // this request is in flight
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;

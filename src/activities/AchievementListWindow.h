@@ -55,7 +55,10 @@ public:
 
     engine::Task REQ_GetAchievementReward();
     engine::Task REQ_summitAchive();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    // One claim at a time, and one report at a time; a claim tapped while the
+    // opening's report is in flight waits for it at the request gate.
+    SendGuard m_SendGuard;
+    SendGuard m_SummitGuard;
     std::string RES_GetAchievementReward(const std::string& _Result, const std::string& _text);
     std::string RES_summitAchive(const std::string& _Result, const std::string& _text);
 

@@ -7,7 +7,6 @@
 #include "activities/ActivityAnswer.h"
 #include "activities/FarmSlot.h"
 #include "activities/PlayerProgress.h"
-#include "activities/SeedListRow.h"
 #include "activities/SeedListWindow.h"
 #include "battle/FarmDropItemManager.h"
 #include "core/AnswerRecords.h"
@@ -22,13 +21,13 @@
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
+#include "items/MaterialInvenSlot.h"
 #include "text/Format.h"
 #include "ui/LobbyBadge.h"
 #include "ui/Vesk_IDManager.h"
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
-#include "widgets/Sprite.h"
 
 namespace game {
 
@@ -65,10 +64,7 @@ std::optional<std::vector<PlotChange>> ReadPlotChanges(const std::string& body, 
 void FarmWindow::BuildWidgets(engine::SceneObject& windowObject) {
     engine::SceneObject& panel = *WindowWidgets::AnimatedPanel(windowObject, "FarmPanel", kPanelId);
     WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId);
-    engine::SceneObject* seedSlot = WindowWidgets::Element(panel, "CurSeedSlot", kCurSeedSlotId);
-    seedSlot->AddComponent<widgets::Sprite>();
-    SeedListRow::BuildParts(*seedSlot);
-    seedSlot->AddComponent<SeedListRow>()->m_isSelectedSeedSlot = true;
+    MaterialInvenSlot::Build(*WindowWidgets::Element(panel, "CurSeedSlot", kCurSeedSlotId), true);
     WindowWidgets::Widget<widgets::Button>(panel, "SelectSeedBtn", kSelectSeedButtonId);
     for (int i = 0; i < kPlots; ++i) {
         FarmSlot* plot = WindowWidgets::Widget<FarmSlot>(panel, "FarmSlot", kFirstPlotId + i);
@@ -143,12 +139,10 @@ void FarmWindow::UpdateLobbyNoticeCnt() {
 }
 
 void FarmWindow::DrawCurSeedSlot() {
-    // The chosen seed's picture.
+    // The chosen seed as the seed list shows it, without a choice of its own.
     if (m_CurSeedSlot == nullptr) return;
-    if (widgets::Sprite* picture = m_CurSeedSlot->GetComponent<widgets::Sprite>())
-        picture->SetSpriteName(m_CurSelectedSeed ? m_CurSelectedSeed->m_ItemImageFileName : std::string());
-    // The count, growth time and harvest estimate, as the seed list shows them.
-    if (SeedListRow* parts = m_CurSeedSlot->GetComponent<SeedListRow>()) parts->SetData(m_CurSelectedSeed);
+    if (MaterialInvenSlot* slot = m_CurSeedSlot->GetComponent<MaterialInvenSlot>())
+        slot->SetData(m_CurSelectedSeed, MaterialInvenSlotOpenType::SelectedSeedSlot);
 }
 
 void FarmWindow::SetCurSeed(MaterialItemTable* _CurSeed) {

@@ -111,13 +111,18 @@ std::string LevelBonusWindow::RES_GetLevelBonus(const std::string& _Result, cons
     if (!ActivityAnswer::Accepted(_Result)) return _Result;
 
     std::string reason;
-    // A grant reads only when its option list (field 6) is a number list too.
+    // A grant reads only when its option list (field 6) is a number list too,
+    // and a hero it grants is a hero of the tables with a grade of 1 to 7.
     const auto readGrant = [](AnswerRecord& record, LevelBonusGrant& grant) {
         grant.hero = std::make_shared<CharInvenData>();
         CharInvenData& hero = *grant.hero;
         hero.m_CharIndex = record.Int(1);
         hero.m_UniqueIndex = record.Int(2);
         hero.m_CurGrade = record.Int(3);
+        const bool noHero = hero.m_CharIndex == -1;
+        const bool knownHero = noHero || ((Main::m_GameTableManager == nullptr ||
+                                           Main::m_GameTableManager->Find_CHT_Table(hero.m_CharIndex) != nullptr) &&
+                                          hero.m_CurGrade >= kMinHeroGrade && hero.m_CurGrade <= kMaxHeroGrade);
         hero.m_CurExp = 0;
         grant.jewelTotal = record.Long(4);
         grant.stateText = std::string(record.Text(5));
@@ -125,11 +130,11 @@ std::string LevelBonusWindow::RES_GetLevelBonus(const std::string& _Result, cons
         const bool optionsRead = CellParsers::DotSplit(options, std::string(record.Text(6)));
         for (std::size_t k = 0; k < options.size() && k < hero.m_BuffValue.size(); ++k) hero.m_BuffValue[k] = options[k];
         hero.m_SkillIndexi = record.Int(7);
-        return optionsRead;
+        return optionsRead && knownHero;
     };
     auto grants = ActivityAnswer::ReadRecords<LevelBonusGrant>(_text, readGrant, &reason);
     if (!grants) {
-        if (reason == "a value is out of range") reason = "field 6 is not a number list";
+        if (reason == "a value is out of range") reason = "field 6 is not a number list, or the hero is unknown";
         runtime().log().Warning("answer getlevelbonus refused: " + reason);
         return ActivityAnswer::Damaged();
     }

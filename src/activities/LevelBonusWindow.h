@@ -31,6 +31,9 @@ public:
     static constexpr int kLobbyButtonId = 4404;
     static constexpr int kFirstSlotId = 4410;  // + LVB position
     static constexpr int kSlotCount = 15;
+    // The grades a granted hero may have.
+    static constexpr int kMinHeroGrade = 1;
+    static constexpr int kMaxHeroGrade = 7;
 
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
 

@@ -40,6 +40,8 @@ void PasswordChestPalySlot::Awake() {
 bool PasswordChestPalySlot::ReadResultLine(const std::string& line, std::array<int, 2 * kDigits>& values) {
     std::vector<int> read;
     if (!CellParsers::DotSplit(read, line) || read.size() != values.size()) return false;
+    if (!std::all_of(read.begin(), read.begin() + kDigits, [](int digit) { return digit >= 0 && digit <= 9; }))
+        return false;
     std::copy(read.begin(), read.end(), values.begin());
     return true;
 }

@@ -33,8 +33,9 @@ public:
     void Awake() override;
     void SetData(int iCnt, const std::string& _State);
 
-    // A result line: four digits then their four states, eight integers
-    // separated by ','; false (and values untouched) for anything else.
+    // A result line: four digits (0 to 9) then their four states, eight
+    // integers separated by ','; false (and values untouched) for anything
+    // else, so a wheel never takes a number it cannot show.
     static bool ReadResultLine(const std::string& line, std::array<int, 2 * kDigits>& values);
 
     static void RegisterPrefab(engine::Resources& resources);

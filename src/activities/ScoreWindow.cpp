@@ -8,6 +8,7 @@
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "social/FriendManager.h"
 #include "text/Format.h"
@@ -65,7 +66,9 @@ void ScoreWindow::UpdateWindow() {
         ScoreSlot* slot = m_ScoreSlots[i];
         if (slot == nullptr) continue;
         if (slot->m_RankNumLabel) slot->m_RankNumLabel->SetText(text::Format("{0}", static_cast<int>(i) + 1));
-        if (slot->m_UserIDLabel) slot->m_UserIDLabel->SetText(text::Format("{0}", m_ScoreData[i].m_UserID));
+        // A player id may be typed at sign-in: its brackets show as typed, never as colour tags.
+        if (slot->m_UserIDLabel)
+            slot->m_UserIDLabel->SetText(text::Format("{0}", TypedText::EscapeMarkup(m_ScoreData[i].m_UserID)));
         slot->gameObject().SetActive(true);
     }
 }

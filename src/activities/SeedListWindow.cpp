@@ -1,20 +1,24 @@
 #include "activities/SeedListWindow.h"
 
-#include "activities/SeedListRow.h"
 #include "core/Main.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "items/MaterialInvenSlot.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Button.h"
 
 namespace game {
 
 void SeedListWindow::BuildWidgets(engine::SceneObject& windowObject) {
-    SeedListRow::RegisterPrefab(windowObject.runtime().resources());
+    // A row is the material slot with the farm's labels (growth time, harvest gold).
+    engine::Resources& resources = windowObject.runtime().resources();
+    if (!resources.Exists(kRowPrefab))
+        resources.RegisterPrefab(kRowPrefab, [](engine::SceneObject& row) { MaterialInvenSlot::Build(row, true); });
     engine::SceneObject& panel = *WindowWidgets::PlainPanel(windowObject, "SeedListPanel", kPanelId);
-    PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, SeedListRow::kRowPrefab);
+    PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, kRowPrefab);
     WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId);
 }
 
@@ -43,7 +47,10 @@ void SeedListWindow::UpdateList() {
     if (Main::m_GameTableManager) {
         for (std::optional<MaterialItemTable>& row : Main::m_GameTableManager->m_MIT) {
             if (!row || row->m_ItemType != kSeedItemType || row->m_CurCnt <= 0) continue;
-            if (SeedListRow* slot = m_List.Take<SeedListRow>()) slot->SetData(&*row);
+            if (MaterialInvenSlot* slot = m_List.Take<MaterialInvenSlot>()) {
+                slot->m_isUse = true;
+                slot->SetData(&*row, MaterialInvenSlotOpenType::SeedList);
+            }
         }
     }
     m_List.End();

@@ -1,7 +1,8 @@
 #pragma once
 // The farm's seed picker: every owned seed (a material item of type 1 with a
-// count above 0) in table order.  Picking one chooses it for the farm and
-// closes the list.  The panel object is shown and hidden directly.
+// count above 0) in table order, each in the material slot's seed-list mode.
+// Picking one chooses it for the farm and closes the list.  The panel object
+// is shown and hidden directly.
 //
 // UI ids: 3400 panel object, 3405 scroll view (with its panel), 3406 grid,
 // 3407 close button, 3499 row template.
@@ -19,6 +20,7 @@ public:
     static constexpr int kCloseButtonId = 3407;
     static constexpr int kRowTemplateId = 3499;
     static constexpr int kSeedItemType = 1;
+    static constexpr char kRowPrefab[] = "SeedListSlot";
 
     engine::SceneObject* m_MainPanelObj = nullptr;
     PooledRowList m_List;

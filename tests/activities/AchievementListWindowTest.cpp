@@ -51,6 +51,13 @@ protected:
         return nullptr;
     }
     bool BadgeShown() { return window().m_LobbyNoticeCntLabelRoot->activeSelf(); }
+    // The report is accepted, and every claim pays one reward with the gold total given.
+    void AnswerReportAndClaims(const std::string& goldTotal) {
+        client.server().Handle("summitAchive", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("1"); });
+        client.server().Handle("getachievementreward", [goldTotal](const devserver::ServerRequest&) {
+            return devserver::Reply::Records("1", {{"0", goldTotal, "1"}});
+        });
+    }
 };
 
 TEST_F(AchievementListWindowTest, RaisesFindTheRowByIndexAndTheCounterTextFollowsTablePositions) {
@@ -158,10 +165,7 @@ TEST_F(AchievementListWindowTest, OpeningReportsEveryCounter) {
 
 TEST_F(AchievementListWindowTest, AClaimCreditsTheSelectedRowAndTheGold) {
     rows() = {Row(4, 10, 100, 25, 1)};
-    client.server().Handle("summitAchive", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("1"); });
-    client.server().Handle("getachievementreward", [](const devserver::ServerRequest&) {
-        return devserver::Reply::Records("1", {{"0", "123456", "1"}});
-    });
+    AnswerReportAndClaims("123456");
     window().OpenWindow();
     ASSERT_TRUE(client.StepUntilIdle());
     AchievementListSlot* slot = SlotOf(4);
@@ -182,12 +186,27 @@ TEST_F(AchievementListWindowTest, AClaimCreditsTheSelectedRowAndTheGold) {
     EXPECT_FALSE(BadgeShown());
 }
 
+TEST_F(AchievementListWindowTest, AClaimTappedWhileTheOpeningReportIsInFlightIsSentAfterIt) {
+    rows() = {Row(4, 10, 100, 25, 1)};
+    AnswerReportAndClaims("700");
+    window().OpenWindow();
+    ASSERT_NE(SlotOf(4), nullptr);
+    SlotOf(4)->m_RewardBtn->Click();  // the report of the opening is not answered yet
+    ASSERT_TRUE(client.StepUntilIdle());
+
+    const auto requests = client.Requests();
+    std::vector<std::string> order;
+    for (const auto& request : requests)
+        if (request.command() == "summitAchive" || request.command() == "getachievementreward")
+            order.push_back(request.command());
+    EXPECT_EQ(order, (std::vector<std::string>{"summitAchive", "getachievementreward"}));
+    EXPECT_EQ(at(0).m_CurGetRewardCnt, 2);
+    EXPECT_EQ(user().m_GoldController->GetValue(), 700);
+}
+
 TEST_F(AchievementListWindowTest, AClaimCreditsTheRowSentEvenWhenAnotherIsSelectedByTheAnswer) {
     rows() = {Row(4, 10, 100, 25, 1), Row(5, 10, 100, 25, 0)};
-    client.server().Handle("summitAchive", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("1"); });
-    client.server().Handle("getachievementreward", [](const devserver::ServerRequest&) {
-        return devserver::Reply::Records("1", {{"0", "500", "1"}});
-    });
+    AnswerReportAndClaims("500");
     window().OpenWindow();
     ASSERT_TRUE(client.StepUntilIdle());
     ASSERT_NE(SlotOf(4), nullptr);

@@ -8,6 +8,7 @@
 #include "activities/LevelRewardSlot.h"
 #include "activities/RewardWindowFixture.h"
 #include "data/ActivityRows.h"
+#include "data/HeroRows.h"
 #include "data/CharacterManager.h"
 #include "data/ValueController.h"
 #include "widgets/Button.h"
@@ -31,6 +32,9 @@ protected:
     LevelBonusWindowTest() {
         tables().m_LVB = {Row(101, 9, 0, 300), Row(102, 19, 1, 0), Row(103, 29, 2, 0), Row(104, 39, 3, 0)};
         user().m_UserInfo.m_iMaxClearStageIndex = 28;
+        CharTable hero;  // the hero a draw ticket grants
+        hero.m_Index = 3;
+        tables().m_CHT.emplace_back(hero);
     }
     LevelBonusWindow& window() { return *Main::m_LevelBonusWindow; }
     LevelBonusTable& at(std::size_t position) { return *tables().m_LVB[position]; }
@@ -127,6 +131,9 @@ TEST_F(LevelBonusWindowTest, RefusedOrDamagedAnswersApplyNothing) {
         {"1", "0`-1`0`0`4500`1,1,1,1&", "0", {""}},                 // short record
         {"1", "0`-1`0`0`lots`1,1,1,1``0&", "0", {""}},              // not a number
         {"1", "0`3`777001`5`900`1,1,1,1`7,x`2&", "0", {""}},        // option list damaged
+        {"1", "0`999999`777001`5`900`1,1,1,1`7`2&", "0", {""}},     // no such hero
+        {"1", "0`3`777001`0`900`1,1,1,1`7`2&", "0", {""}},          // grade below 1
+        {"1", "0`3`777001`8`900`1,1,1,1`7`2&", "0", {""}},          // grade above 7
     };
     const std::size_t heroes = Main::m_CharacterManager->m_CharInven.size();
     for (const Case& c : cases) {

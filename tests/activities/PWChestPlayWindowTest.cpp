@@ -87,7 +87,7 @@ TEST_F(PWChestPlayWindowTest, TheLoginHistoryKeepsTheEntriesAfterTheFirstCaret) 
         std::size_t rows;
     };
     const Case cases[] = {{"", 0}, {"^3,0,7,1,2,0,1,2", 1}, {"^1,2,3,4,0,0,0,0^5,6,7,8,1,1,1,1", 2},
-                          {"x^1,2,3,4,0,0,0,0^bad^1,2", 1}};
+                          {"^1,2,3,10,0,0,0,0^-1,2,3,4,0,0,0,0", 0}, {"x^1,2,3,4,0,0,0,0^bad^1,2", 1}};
     for (const Case& test : cases) {
         play().init(3, 6, test.log);
         play().UpdateWindow();
@@ -128,7 +128,8 @@ TEST_F(PWChestPlayWindowTest, TheLastFailedTryLosesTheGame) {
 
 TEST_F(PWChestPlayWindowTest, RefusedOrDamagedTriesChangeNothing) {
     const std::pair<const char*, const char*> answers[] = {
-        {"0", ""}, {"2", ""}, {"1", "0`5`3,0,7&"}, {"1", "0`5`3,0,7,1,2,0,1,x`0`0&"}, {"1", "0`x`3,0,7,1,2,0,1,2`0`0&"}};
+        {"0", ""}, {"2", ""}, {"1", "0`5`3,0,7&"}, {"1", "0`5`3,0,7,1,2,0,1,x`0`0&"}, {"1", "0`x`3,0,7,1,2,0,1,2`0`0&"},
+        {"1", "0`5`3,0,17,1,2,0,1,2`0`0&"}};
     for (const auto& [result, body] : answers) {
         play().init(6, 6, "");
         play().OpenWindow();

@@ -68,6 +68,12 @@ TEST_F(ScoreWindowTest, AnAnswerShowsAtMostSixteenLines) {
     EXPECT_EQ(window().m_ScoreData[1].m_PlayTime, 30);
 }
 
+TEST_F(ScoreWindowTest, APlayerIdShowsItsBracketsAsTyped) {
+    EXPECT_EQ(window().RES_Score("1", "[ff0000]red`1`2&"), "1");
+    EXPECT_EQ(window().m_ScoreData[0].m_UserID, "[ff0000]red");
+    EXPECT_EQ(window().m_ScoreSlots[0]->m_UserIDLabel->text(), "[[]ff0000]red");
+}
+
 TEST_F(ScoreWindowTest, RefusedOrDamagedAnswersKeepTheLines) {
     window().RES_Score("1", Body(3));
     struct Case {

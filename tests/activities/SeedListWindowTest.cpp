@@ -1,21 +1,22 @@
-// The farm's seed list: the owned seeds in table order, and picking one for
-// the farm.  The scene builder does not carry the list yet, so the test adds
-// it under the UI root and registers its ids.
+// The farm's seed list: the owned seeds in table order, each in a material
+// slot, and picking one for the farm.  The test builds its own list under the
+// UI root and registers its ids.
 
 #include <gtest/gtest.h>
 
 #include "activities/FarmWindow.h"
-#include "activities/SeedListRow.h"
 #include "activities/SeedListWindow.h"
 #include "data/ActivityRows.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
 #include "engine/Runtime.h"
+#include "items/MaterialInvenSlot.h"
 #include "items/MaterialItemManager.h"
 #include "items/SellMaterialWindow.h"
 #include "SideActivityClient.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace game {
 namespace {
@@ -55,11 +56,11 @@ public:
         tables.m_FAT.clear();
         tables.m_FAT.emplace_back(plant);
     }
-    std::vector<SeedListRow*> Rows() {
-        std::vector<SeedListRow*> rows;
+    std::vector<MaterialInvenSlot*> Rows() {
+        std::vector<MaterialInvenSlot*> rows;
         const widgets::PooledList& pool = m_window->m_List.pool();
         for (std::size_t i = 0; i < pool.size(); ++i)
-            if (pool.isInUse(i)) rows.push_back(pool.row(i)->GetComponent<SeedListRow>());
+            if (pool.isInUse(i)) rows.push_back(pool.row(i)->GetComponent<MaterialInvenSlot>());
         return rows;
     }
 
@@ -73,10 +74,11 @@ TEST_F(SeedListWindowTest, ListsTheOwnedSeedsInTableOrder) {
     EXPECT_TRUE(m_window->m_isVisible);
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->m_pMaterialItemTable->m_iIndex, 310);
-    EXPECT_EQ(rows[1]->m_pMaterialItemTable->m_iIndex, 313);
-    EXPECT_EQ(rows[1]->m_CntLabel->text(), "1");
-    EXPECT_EQ(rows[1]->m_NeedTimeLabel->text(), "필요시간 : [22ff22]45분[-]");
+    EXPECT_EQ(rows[0]->m_pMIT->m_iIndex, 310);
+    EXPECT_EQ(rows[1]->m_pMIT->m_iIndex, 313);
+    EXPECT_EQ(rows[1]->m_MaterialInvenSlotOpenType, MaterialInvenSlotOpenType::SeedList);
+    EXPECT_EQ(rows[1]->m_ItemCntLabel->text(), "1");
+    EXPECT_EQ(rows[1]->m_NeedMin->text(), "필요시간 : [22ff22]45분[-]");
     // Reopened with fewer seeds: rows are reused, not added.
     Main::m_GameTableManager->Find_MIT_Table(310)->m_CurCnt = 0;
     m_window->OpenWindow();
@@ -92,14 +94,19 @@ TEST_F(SeedListWindowTest, RowsAndTheChosenSeedBoxShowCountGrowthTimeAndHarvestG
     Main::m_SellMaterialWindow->m_ServerSellBasePrice = 10;
     Main::m_FarmWindow->OpenWindow();
     m_window->OpenWindow();
-    SeedListRow* row = Rows().at(1);
+    MaterialInvenSlot* row = Rows().at(1);
     EXPECT_EQ(row->m_CompleteGoldLabel->text(), "수확시 골드 : [FFED00]9250[-]");
+    // A row is a material slot: the grade's frame, the picture and the name too.
+    EXPECT_EQ(row->m_GradeBG->spriteName(), "box_2grade");
+    EXPECT_EQ(row->m_ItemNameLabel->text(), "씨앗313");
 
     ASSERT_TRUE(widgets::Button::Tap(row->gameObject()));
-    auto* box = c.Object(FarmWindow::kCurSeedSlotId)->GetComponent<SeedListRow>();
+    auto* box = c.Object(FarmWindow::kCurSeedSlotId)->GetComponent<MaterialInvenSlot>();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->m_CntLabel->text(), "1");
-    EXPECT_EQ(box->m_NeedTimeLabel->text(), "필요시간 : [22ff22]45분[-]");
+    EXPECT_EQ(box->m_MaterialInvenSlotOpenType, MaterialInvenSlotOpenType::SelectedSeedSlot);
+    EXPECT_EQ(box->m_GradeBG->spriteName(), "box_2grade");
+    EXPECT_EQ(box->m_ItemCntLabel->text(), "1");
+    EXPECT_EQ(box->m_NeedMin->text(), "필요시간 : [22ff22]45분[-]");
     EXPECT_EQ(box->m_CompleteGoldLabel->text(), "수확시 골드 : [FFED00]9250[-]");
     // Touching the box chooses nothing again and opens nothing.
     box->ClickBtn();
@@ -111,11 +118,11 @@ TEST_F(SeedListWindowTest, UnitSellPriceNeedsAPercentage) {
     row.m_Grade = 3;
     Main::m_MaterialItemManager->m_GradeDropPercent = {40, 40, 3};
     Main::m_SellMaterialWindow->m_ServerSellBasePrice = 10;
-    EXPECT_EQ(SeedListRow::UnitSellPrice(row), 333);
+    EXPECT_EQ(MaterialItemManager::UnitSellPrice(row), 333);
     Main::m_MaterialItemManager->m_GradeDropPercent = {40, 40, 0};
-    EXPECT_EQ(SeedListRow::UnitSellPrice(row), 0);
+    EXPECT_EQ(MaterialItemManager::UnitSellPrice(row), 0);
     row.m_Grade = 12;
-    EXPECT_EQ(SeedListRow::UnitSellPrice(row), 0);
+    EXPECT_EQ(MaterialItemManager::UnitSellPrice(row), 0);
 }
 
 TEST_F(SeedListWindowTest, PickingARowChoosesTheSeedAndClosesTheList) {
