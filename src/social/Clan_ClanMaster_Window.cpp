@@ -78,8 +78,11 @@ void Clan_ClanMaster_Window::RemoveWantJoinUserList(const std::string& _UserID) 
 
 void Clan_ClanMaster_Window::UpdateWindow() {
     m_Rows.Begin();
-    for (const FriendData& requester : m_WantJoinUserList)
+    // A requester whose record carried no hero summary stays listed without a row.
+    for (const FriendData& requester : m_WantJoinUserList) {
+        if (!requester.m_HasChar4Infos) continue;
         if (ClanWantMemberListSlot* row = m_Rows.Take<ClanWantMemberListSlot>()) row->SetData(requester);
+    }
     m_Rows.End();
 }
 

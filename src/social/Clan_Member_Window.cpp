@@ -61,11 +61,13 @@ ClanMemberListSlot* Clan_Member_Window::GetEmptySlot() { return m_Rows.Take<Clan
 
 void Clan_Member_Window::UpdateWindow() {
     ClearList();
-    // Every record the answer handler hands over has its hero summary read
-    // (an empty one included), so every member gets a row; the rank is the
-    // member's list position.
-    for (std::size_t i = 0; i < m_MemberList.size(); ++i)
+    // A member whose record carried a hero summary (an empty one included)
+    // gets a row; the rank is the member's list position, so a skipped member
+    // leaves a gap in the numbering.
+    for (std::size_t i = 0; i < m_MemberList.size(); ++i) {
+        if (!m_MemberList[i].m_HasChar4Infos) continue;
         if (ClanMemberListSlot* row = GetEmptySlot()) row->SetData(m_MemberList[i], static_cast<int>(i));
+    }
     m_Rows.End();
 }
 

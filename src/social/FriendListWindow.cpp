@@ -88,9 +88,10 @@ void FriendListWindow::UpdateWindow() {
     std::size_t count = 0;
     if (friends != nullptr) {
         count = friends->m_FriendList.size();
-        // Every friend gets a card: a friend with no hero in the party has an
-        // empty hero summary and shows empty hero slots.
+        // A friend whose record carried a hero summary gets a card, an empty
+        // summary (no hero in the party) included; every friend is counted.
         for (const FriendData& f : friends->m_FriendList) {
+            if (!f.m_HasChar4Infos) continue;
             if (FriendListSlot* card = m_List.Take<FriendListSlot>()) card->SetData(f);
         }
     }

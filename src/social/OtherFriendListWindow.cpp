@@ -56,7 +56,7 @@ void OtherFriendListWindow::UpdateWindow() {
     int shown = 0;
     if (const OtherFriendManager* requests = Main::m_OtherFriendManager) {
         for (const FriendData& f : requests->m_OtherFriendList) {
-            if (f.m_strChar4Infos.empty()) continue;
+            if (!f.m_HasChar4Infos) continue;
             if (Main::m_FriendManager != nullptr && Main::m_FriendManager->isFriend(f.m_UserID)) continue;
             if (FriendListSlot* card = m_List.Take<FriendListSlot>()) {
                 card->SetData(f);

@@ -73,7 +73,7 @@ void SearchFriendListWindow::UpdateWindow() {
     InitGUI();
     m_List.Begin();
     for (const FriendData& f : m_SearchedFriendList) {
-        if (f.m_strChar4Infos.empty() || IsFriend(f.m_UserID)) continue;
+        if (!f.m_HasChar4Infos || IsFriend(f.m_UserID)) continue;
         if (FriendListSlot* card = m_List.Take<FriendListSlot>()) card->SetData(f);
     }
     m_List.End();

@@ -17,6 +17,7 @@ FriendData Requester(const std::string& id, const std::string& clanName = "") {
     user.m_UserName = "Name-" + id;
     user.m_ClanName = clanName;
     user.m_CurBattleRating = 77;
+    user.m_HasChar4Infos = true;  // as every answer record carries it
     return user;
 }
 
@@ -63,6 +64,18 @@ TEST_F(Clan_ClanMaster_WindowTest, RowsShowTheRequester) {
     EXPECT_EQ(rows[1]->m_ClanNameLabel->color().b, 0.0f);  // the master's own clan
     EXPECT_EQ(rows[0]->m_ClanNameLabel->color().b, 1.0f);  // no clan: never highlighted
     EXPECT_EQ(rows[0]->m_BattleRatingLabel->text(), "전투력 77");
+}
+
+TEST_F(Clan_ClanMaster_WindowTest, ARequesterWithoutHeroSummaryStaysListedWithoutARow) {
+    FriendData unsent = Requester("u");
+    unsent.m_HasChar4Infos = false;
+    window().AddWantJoinUserInfo(Requester("a"));
+    window().AddWantJoinUserInfo(unsent);
+    window().UpdateWindow();
+    EXPECT_EQ(window().m_WantJoinUserList.size(), 2u);
+    auto rows = ShownRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->m_WantMemberNameLabel->text(), "Name-a");
 }
 
 TEST_F(Clan_ClanMaster_WindowTest, AcceptingSendsTheMasterKeysAndFetchesTheNewMember) {

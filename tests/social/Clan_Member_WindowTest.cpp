@@ -26,6 +26,7 @@ FriendData Member(const std::string& id, const std::string& name) {
     member.m_AzitBattleAttackPoint = 5000000;
     member.m_LastEnterAzitBattleUniqueIndex = 11;
     member.m_CurBattleRating = 321;
+    member.m_HasChar4Infos = true;  // as every answer record carries it
     return member;
 }
 
@@ -89,6 +90,21 @@ TEST_F(Clan_Member_WindowTest, RowsShowPointsOfTheRegisteredWarAndTheExpelButton
     scene.JoinClan(false);
     window().UpdateWindow();
     for (ClanMemberListSlot* row : ShownRows()) EXPECT_FALSE(row->OutMemberBtn->activeSelf());
+}
+
+TEST_F(Clan_Member_WindowTest, AMemberWithoutHeroSummaryGetsNoRowAndLeavesAGapInTheRanks) {
+    FriendData unsent = Member("u", "U");
+    unsent.m_HasChar4Infos = false;
+    window().AddMemberInfo(Member("a", "A"));
+    window().AddMemberInfo(unsent);
+    window().AddMemberInfo(Member("c", "C"));
+    window().UpdateWindow();
+    auto rows = ShownRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->m_MemberNameLabel->text(), "A");
+    EXPECT_EQ(rows[0]->m_RankingLabel->text(), "1");
+    EXPECT_EQ(rows[1]->m_MemberNameLabel->text(), "C");
+    EXPECT_EQ(rows[1]->m_RankingLabel->text(), "3");
 }
 
 TEST_F(Clan_Member_WindowTest, HeroesArePlacedByPartyPositionAndReusedRowsForgetOldHeroes) {

@@ -24,6 +24,7 @@ FriendData Friend(const std::string& id, const std::string& heroes = "5,100,0,1|
     f.m_UserID = id;
     f.m_UserName = "nick-" + id;
     f.m_strChar4Infos = heroes;
+    f.m_HasChar4Infos = true;  // as every answer record carries it
     f.m_CurSelectedChar = "5";
     return f;
 }
@@ -58,6 +59,18 @@ TEST_F(FriendListWindowTest, OwnCardComesFirstAndFriendsWithoutHeroesAreShownAnd
     EXPECT_EQ(CardIds(), (std::vector<std::string>{"me"}));
     EXPECT_EQ(window().m_MaxFriendCntLabel->text(), "0 / 30");
     EXPECT_EQ(window().m_List.pool().size(), 4u);  // freed cards stay pooled
+}
+
+TEST_F(FriendListWindowTest, AFriendWhoseRecordCarriesNoHeroSummaryGetsNoCardButIsCounted) {
+    friends().m_ServerFriendMaxCnt = 30;
+    FriendData unsent = Friend("unsent");
+    unsent.m_HasChar4Infos = false;
+    friends().AddFriend(Friend("a"));
+    friends().AddFriend(unsent);
+    friends().AddFriend(Friend("b"));
+    window().UpdateWindow();
+    EXPECT_EQ(CardIds(), (std::vector<std::string>{"me", "a", "b"}));
+    EXPECT_EQ(window().m_MaxFriendCntLabel->text(), "3 / 30");
 }
 
 TEST_F(FriendListWindowTest, OpeningFetchesTheFriendsAndRedrawsWithTheAnswer) {

@@ -16,6 +16,7 @@ FriendData Request(const std::string& id, const std::string& heroes = "5,100,0,1
     FriendData f;
     f.m_UserID = id;
     f.m_strChar4Infos = heroes;
+    f.m_HasChar4Infos = true;  // as every answer record carries it
     return f;
 }
 
@@ -42,13 +43,16 @@ TEST_F(OtherFriendListWindowTest, AddOtherFriendReplacesByIdAndAppends) {
 }
 
 TEST_F(OtherFriendListWindowTest, CardsSkipFriendsAndMissingHeroesAndTheCountShowsTheCards) {
+    FriendData unsent = Request("unsent");
+    unsent.m_HasChar4Infos = false;
     requests().AddOtherFriend(Request("a"));
-    requests().AddOtherFriend(Request("nohero", ""));
+    requests().AddOtherFriend(Request("nohero", ""));  // sent empty: a player with no hero in the party
+    requests().AddOtherFriend(unsent);
     requests().AddOtherFriend(Request("pal"));
     Main::m_FriendManager->AddFriend(Request("pal"));
     window().UpdateWindow();
-    EXPECT_EQ(CardIds(), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(window().m_CurCntLabel->text(), "1 / 50");
+    EXPECT_EQ(CardIds(), (std::vector<std::string>{"a", "nohero"}));
+    EXPECT_EQ(window().m_CurCntLabel->text(), "2 / 50");
 }
 
 TEST_F(OtherFriendListWindowTest, OpeningFetchesTheRequests) {

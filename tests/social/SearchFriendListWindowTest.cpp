@@ -41,7 +41,19 @@ TEST_F(SearchFriendListWindowTest, OpeningShowsRecommendationsWithoutThePlayerOr
     ASSERT_TRUE(client.StepUntilIdle());
     ASSERT_EQ(Sent("getrecommandfriendlist").size(), 1u);
     EXPECT_EQ(ResultIds(), (std::vector<std::string>{"a", "nohero", "b"}));
-    EXPECT_EQ(CardIds(), (std::vector<std::string>{"a", "b"}));
+    // An empty hero summary was sent: the player gets a card with no hero.
+    EXPECT_EQ(CardIds(), (std::vector<std::string>{"a", "nohero", "b"}));
+}
+
+TEST_F(SearchFriendListWindowTest, AResultWhoseRecordCarriesNoHeroSummaryGetsNoCard) {
+    FriendData sent;
+    sent.m_UserID = "sent";
+    sent.m_HasChar4Infos = true;
+    FriendData unsent;
+    unsent.m_UserID = "unsent";
+    window().m_SearchedFriendList = {sent, unsent};
+    window().UpdateWindow();
+    EXPECT_EQ(CardIds(), (std::vector<std::string>{"sent"}));
 }
 
 TEST_F(SearchFriendListWindowTest, SearchSendsTheTypedTextAndRefusesOnlyTheEmptyText) {
