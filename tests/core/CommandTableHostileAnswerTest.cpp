@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -175,12 +176,15 @@ TEST_P(CommandTableHostileAnswerTest, EveryBrokenAnswerTakesTheFailurePath) {
 
 std::string PlaceName(Place place) {
     switch (place) {
-        case Place::Lobby: return "lobby_";
-        case Place::OwnWindow: return "window_";
-        case Place::Battle: return "battle_";
+        case Place::Lobby: return "lobby";
+        case Place::OwnWindow: return "window";
+        case Place::Battle: return "battle";
     }
     return {};
 }
+
+// The place by name in the test's parameter line.
+void PrintTo(Place place, std::ostream* out) { *out << PlaceName(place); }
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
@@ -191,7 +195,7 @@ std::vector<Case> Cases() {
 
 INSTANTIATE_TEST_SUITE_P(Routes, CommandTableHostileAnswerTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name = PlaceName(std::get<1>(info.param));
+                             std::string name = PlaceName(std::get<1>(info.param)) + "_";
                              for (char c : std::get<0>(info.param))
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
