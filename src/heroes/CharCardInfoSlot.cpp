@@ -3,7 +3,6 @@
 #include "core/LobbyCharSlot.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
-#include "data/CellParsers.h"
 #include "data/CharacterManager.h"
 #include "data/EquipBonusValues.h"
 #include "data/GameTableManager.h"
@@ -25,6 +24,7 @@
 #include "heroes/INNWindowManager.h"
 #include "items/RuneSettingWindow.h"
 #include "items/RuneSlot.h"
+#include "text/Clamp.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "ui/InGUICharSortingController.h"
@@ -173,9 +173,8 @@ std::string CharCardInfoSlot::OptionLines(CharInvenData& hero, std::array<int, C
     EquipBonusValues bonuses(hero, true, 0);
     for (int j = 0; j < CharInvenData::kOptionSlots; ++j) {
         const int base = hero.m_BuffValue[static_cast<std::size_t>(j)];
-        // In 64 bits: option values and stat points come from answers and may be any int.
-        const int total = CellParsers::ClampToInt(static_cast<std::int64_t>(bonuses[j]) +
-                                                  hero.m_EquipState[static_cast<std::size_t>(j)]);
+        // Clamped: option values and stat points come from answers and may be any int.
+        const int total = text::AddClamped(bonuses[j], hero.m_EquipState[static_cast<std::size_t>(j)]);
         if (base != 0) {
             const int buffIndex = CommonFuctions::GetArmyTypeBuffIndex(hero.pCHT->m_ArmyType, j);
             const BuffTable* option = buffIndex >= 0 ? tables->Find_BUF_Table(buffIndex) : nullptr;

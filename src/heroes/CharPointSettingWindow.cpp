@@ -20,6 +20,7 @@
 #include "heroes/HeroCardText.h"
 #include "heroes/HeroGrowthWindow.h"
 #include "heroes/INNWindowManager.h"
+#include "text/Clamp.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
 #include "ui/Vesk_IDManager.h"
@@ -89,9 +90,8 @@ int CharPointSettingWindow::LeftPoints() const {
 
 int CharPointSettingWindow::SlotValue(CharInvenData& hero, int slot) {
     EquipBonusValues bonuses(hero, true, 0);
-    // In 64 bits: option values and stat points come from answers and may be any int.
-    return CellParsers::ClampToInt(static_cast<std::int64_t>(bonuses[slot]) +
-                                   hero.m_EquipState[static_cast<std::size_t>(slot)]);
+    // Clamped: option values and stat points come from answers and may be any int.
+    return text::AddClamped(bonuses[slot], hero.m_EquipState[static_cast<std::size_t>(slot)]);
 }
 
 bool CharPointSettingWindow::CanSend() const {
@@ -116,7 +116,7 @@ void CharPointSettingWindow::UpdateWindow() {
         const BuffTable* row = index >= 0 ? tables->Find_BUF_Table(index) : nullptr;
         const std::string pattern = row ? HeroCardText::ColouredTemplate(row->m_MiniShow, value) : std::string("{0}");
         const int add = pending[static_cast<std::size_t>(i)];
-        const int withPending = CellParsers::ClampToInt(static_cast<std::int64_t>(value) + add);
+        const int withPending = text::AddClamped(value, add);
         if (CharPointLine* before = m_BeforeValue[static_cast<std::size_t>(i)]) {
             if (before->m_ValueLabel) before->m_ValueLabel->SetText(text::Format(pattern, value));
             if (before->m_GradeIcon)

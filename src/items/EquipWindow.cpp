@@ -135,10 +135,10 @@ void EquipWindow::ProcessingItemCnts() {
     MaterialMixTable& row = *pCurMakingItemMIX;
     for (std::size_t j = 0; j < row.m_NeedItemsIndex.size() && j < row.m_NeedItemsCnt.size(); ++j) {
         if (MaterialItemTable* material = Main::m_GameTableManager->Find_MIT_Table(row.m_NeedItemsIndex[j]))
-            material->m_CurCnt = text::ClampToInt(std::int64_t{material->m_CurCnt} - row.m_NeedItemsCnt[j]);
+            material->m_CurCnt = text::AddClamped(material->m_CurCnt, -std::int64_t{row.m_NeedItemsCnt[j]});
     }
     if (row.m_iResultType == kEquipResultType || row.m_iResultType == kDressResultType)
-        row.m_isHave[0] = text::ClampToInt(std::int64_t{row.m_isHave[0]} + 1);
+        row.m_isHave[0] = text::AddClamped(row.m_isHave[0], 1);
 }
 
 bool EquipWindow::MadeOnEquipScreen(const MaterialMixTable& row) {

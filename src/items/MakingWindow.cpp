@@ -107,7 +107,7 @@ void MakingWindow::ProcessingItemCnts(MaterialMixTable& _pMIX, int _Cnt) {
     if (tables == nullptr) return;
     for (std::size_t j = 0; j < _pMIX.m_NeedItemsIndex.size() && j < _pMIX.m_NeedItemsCnt.size(); ++j)
         if (MaterialItemTable* material = tables->Find_MIT_Table(_pMIX.m_NeedItemsIndex[j]))
-            material->m_CurCnt = text::ClampToInt(std::int64_t{material->m_CurCnt} - std::int64_t{_pMIX.m_NeedItemsCnt[j]} * _Cnt);
+            material->m_CurCnt = text::AddClamped(material->m_CurCnt, -std::int64_t{_pMIX.m_NeedItemsCnt[j]} * _Cnt);
     UserData* user = Main::m_UserData;
     switch (_pMIX.m_iResultType) {
         case kMedalResultType:
@@ -115,7 +115,7 @@ void MakingWindow::ProcessingItemCnts(MaterialMixTable& _pMIX, int _Cnt) {
             break;
         case kSummonStoneResultType:
             if (SummonStoneTable* stone = tables->Find_SUT_Table(_pMIX.m_iResultTypeArryIndex))
-                stone->m_CurCnt = text::ClampToInt(std::int64_t{stone->m_CurCnt} + _Cnt);
+                stone->m_CurCnt = text::AddClamped(stone->m_CurCnt, _Cnt);
             break;
         case kMPPotionResultType:
             if (user && user->m_MPPotionItemController) user->m_MPPotionItemController->AddValue(_Cnt);
@@ -134,7 +134,7 @@ void MakingWindow::AddMaterialItem(int _MITIndex, int _Cnt) {
     MaterialItemTable* row = Main::m_GameTableManager ? Main::m_GameTableManager->Find_MIT_Table(_MITIndex) : nullptr;
     if (row == nullptr) return;
     // The owned count came from the server: a sum beyond the range stops at its limit.
-    row->m_CurCnt = text::ClampToInt(std::int64_t{row->m_CurCnt} + _Cnt);
+    row->m_CurCnt = text::AddClamped(row->m_CurCnt, _Cnt);
     if (Main::m_RewardTextManager) Main::m_RewardTextManager->AddMITItem(row->m_iIndex, _Cnt);
 }
 

@@ -158,7 +158,7 @@ void RefiningWindow::UpdateMaterialItemCnts(const std::string& _RefineResult) {
     for (std::size_t i = 0; i < rows.size() && i < gains.size(); ++i) {
         int gained = 0;
         if (!rows[i] || !text::TryParse(gains[i], gained)) continue;
-        rows[i]->m_CurCnt = text::ClampToInt(std::int64_t{rows[i]->m_CurCnt} + gained);
+        rows[i]->m_CurCnt = text::AddClamped(rows[i]->m_CurCnt, gained);
         if (Main::m_RewardTextManager) Main::m_RewardTextManager->AddMITItem(static_cast<int>(i), gained);
     }
     if (Main::m_MaterialItemManager) Main::m_MaterialItemManager->UpdateTotalMITCnt();
@@ -177,7 +177,7 @@ std::string RefiningWindow::RES_Refining(const std::string& _Result, const std::
     if (!records) return ActivityAnswer::Damaged();
     UserData* user = Main::m_UserData;
     for (const RefineRecord& entry : *records) {
-        if (m_pMIT) m_pMIT->m_CurCnt = text::ClampToInt(std::int64_t{m_pMIT->m_CurCnt} - entry.used);
+        if (m_pMIT) m_pMIT->m_CurCnt = text::AddClamped(m_pMIT->m_CurCnt, -std::int64_t{entry.used});
         UpdateMaterialItemCnts(entry.gains);
         if (Main::m_RefiningResultWindow) Main::m_RefiningResultWindow->OpenWindow(entry.gains, 0, entry.rubiesGained);
         if (user && user->m_JewelController) user->m_JewelController->SetValue(entry.rubyTotal);

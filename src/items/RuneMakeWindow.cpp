@@ -166,7 +166,7 @@ std::string RuneMakeWindow::ApplyMade(const std::string& _Result, const std::str
         ValueController* counter = user ? (premium ? user->m_JewelController : user->m_GoldController) : nullptr;
         if (counter) counter->SetValue(entry.total);
         if (RuneTable* rune = tables ? tables->Find_RNT_Table(entry.rune) : nullptr) {
-            rune->m_CurCnt = text::ClampToInt(std::int64_t{rune->m_CurCnt} + 1);
+            rune->m_CurCnt = text::AddClamped(rune->m_CurCnt, 1);
             const std::string name = CommonFuctions::GetRuneFullName(*rune);
             if (m_ResultRuneSlot) {
                 if (m_ResultRuneSlot->m_ItemImageSprite) {
@@ -185,7 +185,7 @@ std::string RuneMakeWindow::ApplyMade(const std::string& _Result, const std::str
         }
         if (!premium)
             if (MaterialItemTable* pieces = tables ? tables->Find_MIT_Table(MaterialItemManager::kRunePieceIndex) : nullptr)
-                pieces->m_CurCnt = text::ClampToInt(std::int64_t{pieces->m_CurCnt} - kPiecesPerRune);
+                pieces->m_CurCnt = text::AddClamped(pieces->m_CurCnt, -kPiecesPerRune);
         UpdateRuneList();
         UpdateCreateWindow();
     }

@@ -223,7 +223,7 @@ std::string RuneSettingWindow::RES_SettingRune(const std::string& _Result, const
     for (const auto& slots : lists) {
         m_TargetCharInvenData->m_RuneIndexes = slots;
         if (m_LastSettingRuneTable) {
-            m_LastSettingRuneTable->m_CurCnt = text::ClampToInt(std::int64_t{m_LastSettingRuneTable->m_CurCnt} - 1);
+            m_LastSettingRuneTable->m_CurCnt = text::AddClamped(m_LastSettingRuneTable->m_CurCnt, -1);
             ActivityAnswer::ShowPlain(text::Format("[22ff22]{0}[-] 을 셋팅하였습니다.", CommonFuctions::GetRuneFullName(*m_LastSettingRuneTable)));
         }
         if (Main::m_INNWindowManager) Main::m_INNWindowManager->UpdateCharInfo(m_TargetCharInvenData);
@@ -248,7 +248,7 @@ std::string RuneSettingWindow::RES_RemoveRune(const std::string& _Result, const 
         m_TargetCharInvenData->m_RuneIndexes = lists[k];
         if (user && user->m_JewelController) user->m_JewelController->SetValue(entry.total);
         if (RuneTable* rune = Main::m_GameTableManager ? Main::m_GameTableManager->Find_RNT_Table(entry.rune) : nullptr)
-            rune->m_CurCnt = text::ClampToInt(std::int64_t{rune->m_CurCnt} + 1);
+            rune->m_CurCnt = text::AddClamped(rune->m_CurCnt, 1);
         if (m_LastRemoveRuneTable)
             ActivityAnswer::ShowPlain(text::Format("[22ff22]{0}[-] 을 해제하였습니다.", CommonFuctions::GetRuneFullName(*m_LastRemoveRuneTable)));
         if (Main::m_INNWindowManager) Main::m_INNWindowManager->UpdateCharInfo(m_TargetCharInvenData);

@@ -397,7 +397,7 @@ std::string ShopWindow::GrantMaterials(const std::string& _Result, const std::st
                                      ? Main::m_GameTableManager->Find_MIT_Table(static_cast<int>(index))
                                      : nullptr;
         if (row == nullptr) continue;  // a material the table lacks: nothing to grant here
-        row->m_CurCnt = text::ClampToInt(std::int64_t{row->m_CurCnt} + count);
+        row->m_CurCnt = text::AddClamped(row->m_CurCnt, count);
         ActivityAnswer::ShowPlain(text::Format(NumberedMessage::Text(kGoodsBoughtMessage), count, MaterialName(row->m_iIndex)));
     }
     return _Result;

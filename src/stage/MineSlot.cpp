@@ -42,7 +42,7 @@ int MineSlot::Capacity(const MineTable& _Mine) {
 }
 
 int MineSlot::Level(const MineTable& _Mine) {
-    return text::ClampToInt(std::int64_t{_Mine.m_iDefaultLevel} + _Mine.m_iAddLevel);
+    return text::AddClamped(_Mine.m_iDefaultLevel, _Mine.m_iAddLevel);
 }
 
 int MineSlot::ShownAmount(const MineTable& _Mine, double _ServerTime) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/PlayerProgress.h"
 #include "battle/AutoWindow.h"
 #include "battle/BattleManager.h"
 #include "core/Lobby.h"
@@ -373,8 +374,7 @@ std::vector<std::string> Stage::PlayableTalk(bool intro, bool optionRule) const 
     if (optionRule) {
         const bool noReplay =
             Main::m_OptionWindow != nullptr && Main::m_OptionWindow->GetOptionOnOffState(OptionTypeIndex::NOReplayTalk);
-        const int maxClear = Main::m_UserData ? Main::m_UserData->m_UserInfo.m_iMaxClearStageIndex : 0;
-        if (noReplay && row.m_Floor <= maxClear) return {};
+        if (noReplay && row.m_Floor <= PlayerProgress::MaxClearStageIndex()) return {};
     }
     return lines;
 }

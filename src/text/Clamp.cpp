@@ -21,4 +21,6 @@ int ClampToInt(std::int64_t value) {
     return static_cast<int>(value);
 }
 
+int AddClamped(int value, std::int64_t change) { return ClampToInt(std::int64_t{value} + change); }
+
 }  // namespace text

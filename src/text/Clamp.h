@@ -10,5 +10,8 @@ namespace text {
 
 int ClampToInt(double value, int notANumber = 0);
 int ClampToInt(std::int64_t value);
+// value + change, stopped at the ends of the int range: a count or level
+// that an answer set, raised or lowered.
+int AddClamped(int value, std::int64_t change);
 
 }  // namespace text

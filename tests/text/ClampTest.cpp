@@ -51,5 +51,18 @@ TEST(ClampTest, LongsBecomeTheNearestInt) {
     for (const auto& c : cases) EXPECT_EQ(ClampToInt(c.value), c.expected) << c.value;
 }
 
+TEST(ClampTest, ACountChangedStopsAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        int value;
+        std::int64_t change;
+        int expected;
+    } cases[] = {
+        {5, 3, 8}, {5, -7, -2}, {kMax, 1, kMax}, {kMax, kMax, kMax}, {kMin, -1, kMin}, {kMin, kMax, -1}, {0, -5LL * kMax, kMin},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddClamped(c.value, c.change), c.expected) << c.value << " + " << c.change;
+}
+
 }  // namespace
 }  // namespace text
