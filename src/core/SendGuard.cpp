@@ -1,9 +1,25 @@
 #include "core/SendGuard.h"
 
+#include "core/Main.h"
+#include "core/PHPServerLayer.h"
+
 namespace game {
 
-engine::Task SendGuard::Guard(engine::Task request) {
-    Hold hold = TryHold();
+void SendGuard::Hold::Release() {
+    if (!m_state) return;
+    m_state->underway.erase(m_intent);
+    m_state.reset();
+}
+
+SendGuard::Hold SendGuard::TryHold(std::string intent) {
+    if (!m_state->underway.insert(intent).second) return Hold();
+    // Watchers (the road printer, the tests) learn which intents the taps take.
+    if (Main::m_PHPServerLayer != nullptr) Main::m_PHPServerLayer->NoteIntentTaken(intent);
+    return Hold(m_state, std::move(intent));
+}
+
+engine::Task SendGuard::Guard(std::string intent, engine::Task request) {
+    Hold hold = TryHold(std::move(intent));
     if (!hold) return SendNothing();
     return RunHeld(std::move(hold), std::move(request));
 }
@@ -13,23 +29,30 @@ engine::Task SendGuard::RunHeld(Hold hold, engine::Task request) {
     hold.Release();
 }
 
-engine::Task SendGuard::SendNewest(std::string state, MakeRequest makeRequest) {
+bool SendGuard::hasQueued(const std::string& intent) const {
+    auto found = m_state->newest.find(intent);
+    return found != m_state->newest.end() && static_cast<bool>(found->second->queued);
+}
+
+engine::Task SendGuard::SendNewest(std::string intent, std::string state, MakeRequest makeRequest) {
     if (!makeRequest) return SendNothing();
-    Newest& newest = *m_newest;
-    Hold hold = TryHold();
+    std::shared_ptr<Newest>& chain = m_state->newest[intent];
+    if (!chain) chain = std::make_shared<Newest>();
+    std::shared_ptr<Newest> newest = chain;
+    Hold hold = TryHold(std::move(intent));
     if (!hold) {
-        if (state == newest.inFlight) {
-            newest.queued = nullptr;  // the state in flight is the newest
+        if (state == newest->inFlight) {
+            newest->queued = nullptr;  // the state in flight is the newest
         } else {
-            newest.queuedState = std::move(state);
-            newest.queued = std::move(makeRequest);
+            newest->queuedState = std::move(state);
+            newest->queued = std::move(makeRequest);
         }
         return SendNothing();
     }
     // A request kept by a chain that was stopped is older than this one.
-    newest.queued = nullptr;
-    newest.inFlight = std::move(state);
-    return RunNewest(std::move(hold), std::move(makeRequest), m_newest);
+    newest->queued = nullptr;
+    newest->inFlight = std::move(state);
+    return RunNewest(std::move(hold), std::move(makeRequest), std::move(newest));
 }
 
 engine::Task SendGuard::RunNewest(Hold hold, MakeRequest makeRequest, std::shared_ptr<Newest> newest) {

@@ -1,42 +1,54 @@
 #pragma once
-// One request per intent.  A window keeps one SendGuard for each request its
-// controls start (or one for the whole window).  The request task takes a
-// Hold first thing, while the tap that started it is still running:
+// One request per intent.  An intent is a command together with what it acts
+// on: the player, clan, union, mail, quest, plot, slot or row, and for a typed
+// text the text itself (SendGuard::Intent builds it).  A window keeps one
+// SendGuard for all its requests; the guard keeps the set of intents under
+// way.  A tap whose intent is under way (in flight, or waiting at the
+// request gate) sends nothing: that is a double tap.  Any other request runs:
+// it waits at the gate of the request frame and is sent after the one in
+// flight.
 //
-//   engine::Task FarmWindow::REQ_Plant() {
-//       SendGuard::Hold hold = m_PlantGuard.TryHold();
-//       if (!hold) co_return;          // a request of this intent is in flight
+// The request task takes a Hold first thing, while the tap that started it is
+// still running:
+//
+//   engine::Task FarmWindow::REQ_Plant(int plot) {
+//       SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("setplant", plot));
+//       if (!hold) co_return;          // this plot's planting is under way
 //       ...
 //   }
 //
-// The Hold lives in the task's frame, so the guard reopens whenever the task
-// ends: answered, failed, or stopped with its component.  The flag is shared
-// with the holds, so a hold may outlive the window that owns the guard.
+// The Hold lives in the task's frame, so the intent is given up whenever the
+// task ends: answered, failed, or stopped with its component.  The set is
+// shared with the holds, so a hold may outlive the window that owns the guard.
 //
 // A request function that only builds its task wraps it instead, and the
 // hold is taken at once, when the tap makes the task:
 //
 //   engine::Task FarmWindow::REQ_setplant(int plot, int plant) {
-//       return m_SendGuard.Guard(PlotRequest("setplant", plot, plant));
+//       return m_SendGuard.Guard(SendGuard::Intent("setplant", plot), PlotRequest("setplant", plot, plant));
 //   }
 //
-// A control whose taps carry a state each time (a save, a toggle) must never
-// lose the newest one: SendNewest sends at once while the guard is open.  A
-// tap while its request is in flight is kept when it carries another state
-// than the one in flight (a later tap replaces an earlier kept one; a tap
-// back to the state in flight drops the kept one, since that state is on its
-// way); once the answer is in, the kept request is made and sent, reading the
-// state of that moment.  A tap repeating the state in flight sends nothing.
-// The chain runs under one hold:
+// A control whose taps carry a state each time (a save, a toggle, a corrected
+// text) must never lose the newest one: SendNewest sends at once while its
+// intent is free.  A tap while its request is in flight is kept when it
+// carries another state than the one in flight (a later tap replaces an
+// earlier kept one; a tap back to the state in flight drops the kept one,
+// since that state is on its way); once the answer is in, the kept request is
+// made and sent, reading the state of that moment.  A tap repeating the state
+// in flight sends nothing.  The chain runs under one hold of its intent:
 //
 //   engine::Task PartyWindow::REQ_Save() {
 //       SendGuard::MakeRequest save = [this] { return SendSave(); };
-//       return m_SaveGuard.SendNewest(PartyText(), std::move(save));
+//       return m_SendGuard.SendNewest("changeselectedchar", PartyText(), std::move(save));
 //   }
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/Task.h"
 
@@ -44,54 +56,75 @@ namespace game {
 
 class SendGuard {
 public:
+    // The intent of a command acting on its targets, in order: "command|t1|t2".
+    template <typename... Targets>
+    static std::string Intent(std::string_view command, const Targets&... targets) {
+        std::string intent(command);
+        (AppendTarget(intent, targets), ...);
+        return intent;
+    }
+
+private:
+    struct State;
+
+public:
     class Hold {
     public:
         Hold() = default;
         Hold(Hold&&) noexcept = default;
         Hold& operator=(Hold&& other) noexcept {
             Release();
-            m_flag = std::move(other.m_flag);
+            m_state = std::move(other.m_state);
+            m_intent = std::move(other.m_intent);
             return *this;
         }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
         ~Hold() { Release(); }
 
-        explicit operator bool() const { return m_flag != nullptr; }
-        // Reopens the guard before the task ends (for a request that goes on
-        // waiting for something else after its answer).
-        void Release() {
-            if (m_flag) *m_flag = false;
-            m_flag.reset();
-        }
+        explicit operator bool() const { return m_state != nullptr; }
+        // Gives the intent up before the task ends (for a request that goes
+        // on waiting for something else after its answer).
+        void Release();
 
     private:
         friend class SendGuard;
-        explicit Hold(std::shared_ptr<bool> flag) : m_flag(std::move(flag)) {}
-        std::shared_ptr<bool> m_flag;
+        Hold(std::shared_ptr<State> state, std::string intent) : m_state(std::move(state)), m_intent(std::move(intent)) {}
+        std::shared_ptr<State> m_state;
+        std::string m_intent;
     };
 
-    // Closes the guard and returns its hold; an empty hold while it is closed.
-    [[nodiscard]] Hold TryHold() {
-        if (*m_busy) return Hold();
-        *m_busy = true;
-        return Hold(m_busy);
-    }
-    bool busy() const { return *m_busy; }
+    // Takes the intent and returns its hold; an empty hold while the intent
+    // is under way.
+    [[nodiscard]] Hold TryHold(std::string intent);
+    // Some intent of this guard is under way.
+    bool busy() const { return !m_state->underway.empty(); }
+    // This intent is under way.
+    bool busy(const std::string& intent) const { return m_state->underway.count(intent) == 1; }
 
-    // The request task run under a hold taken now; while the guard is closed,
-    // a task that sends nothing (the request task is dropped unstarted).
-    engine::Task Guard(engine::Task request);
+    // The request task run under a hold of the intent taken now; while the
+    // intent is under way, a task that sends nothing (the request task is
+    // dropped unstarted).
+    engine::Task Guard(std::string intent, engine::Task request);
 
     using MakeRequest = std::function<engine::Task()>;
     // `state` names what the request carries (compared, never sent).  While
-    // the guard is open: a task that makes and sends the request now, then
-    // every request kept meanwhile, in turn, under one hold.  While it is
-    // closed: the request is kept (or dropped) as described above, and the
-    // returned task sends nothing itself.
-    engine::Task SendNewest(std::string state, MakeRequest makeRequest);
-    // A request waits to be sent after the one in flight.
-    bool hasQueued() const { return static_cast<bool>(m_newest->queued); }
+    // the intent is free: a task that makes and sends the request now, then
+    // every request kept meanwhile for the intent, in turn, under one hold.
+    // While it is under way: the request is kept (or dropped) as described
+    // above, and the returned task sends nothing itself.
+    engine::Task SendNewest(std::string intent, std::string state, MakeRequest makeRequest);
+    // A request of the intent waits to be sent after the one in flight.
+    bool hasQueued(const std::string& intent) const;
+
+    // TRANSITIONAL (removed once every control names its intent): the whole
+    // guard as one intent.
+    [[nodiscard]] Hold TryHold() { return TryHold(std::string()); }
+    engine::Task Guard(engine::Task request) { return Guard(std::string(), std::move(request)); }
+    engine::Task SendNewest(std::string state, MakeRequest makeRequest) {
+        return SendNewest(std::string(), std::move(state), std::move(makeRequest));
+    }
+    bool hasQueued() const { return hasQueued(std::string()); }
 
 private:
     // What a chain of SendNewest shares with its guard.
@@ -100,13 +133,27 @@ private:
         std::string queuedState;
         MakeRequest queued;    // empty: none kept
     };
+    struct State {
+        std::set<std::string, std::less<>> underway;
+        std::map<std::string, std::shared_ptr<Newest>, std::less<>> newest;
+    };
+
+    static void AppendTarget(std::string& intent, std::string_view target) {
+        intent += '|';
+        intent += target;
+    }
+    template <typename Number, typename = std::enable_if_t<std::is_arithmetic_v<Number>>>
+    static void AppendTarget(std::string& intent, Number target) {
+        AppendTarget(intent, std::string_view(std::to_string(target)));
+    }
+    static void AppendTarget(std::string& intent, const std::string& target) { AppendTarget(intent, std::string_view(target)); }
+    static void AppendTarget(std::string& intent, const char* target) { AppendTarget(intent, std::string_view(target)); }
 
     static engine::Task RunHeld(Hold hold, engine::Task request);
     static engine::Task RunNewest(Hold hold, MakeRequest makeRequest, std::shared_ptr<Newest> newest);
     static engine::Task SendNothing();
 
-    std::shared_ptr<bool> m_busy = std::make_shared<bool>(false);
-    std::shared_ptr<Newest> m_newest = std::make_shared<Newest>();
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 }  // namespace game
