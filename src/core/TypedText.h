@@ -32,9 +32,10 @@ public:
 
     // A chat line as a client composed it, made safe to show.  Its leading
     // board tag ("[F06EAA][길드][-]"), the one colour the line format gives,
-    // is kept; every other '[' is made inert, except one already written
-    // inert ("[[]", as this client sends the names and texts it puts in a
-    // line), so a line of this client shows as it did.
+    // is kept; every other '[' is made inert.  A '[' already written inert
+    // ("[[]") stays as it is: older clients escaped the names and texts they
+    // put in a line before sending it, and their lines show as they did.
+    // (This client sends the line as typed.)
     static std::string EscapeChatLine(std::string_view line);
 };
 

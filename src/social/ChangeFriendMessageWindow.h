@@ -22,7 +22,10 @@ public:
 
 protected:
     Ids PopupIds() const override { return Ids::Block(kPanelId); }
-    void StartEdit(std::string text) override { StartTask(m_SendGuard.Guard(REQ_changefriendmessage(std::move(text)))); }
+    std::string EditIntent() const override { return SendGuard::Intent("changefriendmessage"); }
+    SendGuard::MakeRequest EditRequest(std::string text) override {
+        return [this, text = std::move(text)] { return REQ_changefriendmessage(text); };
+    }
 };
 
 }  // namespace game

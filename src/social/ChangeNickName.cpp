@@ -50,7 +50,7 @@ void ChangeNickName::OnInitGUI() {
 }
 
 void ChangeNickName::ClickOK() {
-    if (m_SendGuard.busy() || m_NameInput == nullptr) return;
+    if (m_SendGuard.busy(kChangeIntent) || m_NameInput == nullptr) return;
     const std::string name = m_NameInput->value();
     if (name.empty()) return;
     ValueController* jewels = Main::m_UserData ? Main::m_UserData->m_JewelController : nullptr;
@@ -62,7 +62,7 @@ void ChangeNickName::ClickOK() {
         SocialRequest::PlainBox(NumberedMessage::Text(kBadWordNumber));
         return;
     }
-    StartTask(m_SendGuard.Guard(REQ_ChangeNickName(name)));
+    StartTask(m_SendGuard.Guard(kChangeIntent, REQ_ChangeNickName(name)));
 }
 
 engine::Task ChangeNickName::REQ_ChangeNickName(std::string _NickName) {

@@ -29,8 +29,13 @@ public:
     static constexpr int kTakenNumber = 131;  // result "2": the nickname is already taken
     static constexpr int kChangedNumber = 134;
 
+    // The popup changes one thing, the player's nickname: while a change is
+    // under way, OK does nothing, whatever name it carries (each change costs
+    // jewels, so a corrected name is not queued behind it).
+    static constexpr const char* kChangeIntent = "changenickname";
+
     widgets::TextInput* m_NameInput = nullptr;
-    SendGuard m_SendGuard;  // a change request is in flight
+    SendGuard m_SendGuard;  // the nickname change under way
 
     void ClickOK();
     // Runs the request to its end, then allows OK again.

@@ -22,7 +22,7 @@ engine::Task ChangePvPMessageWindow::REQ_changepvpmessage(int _LevelSlotIndex, s
 
 std::string ChangePvPMessageWindow::RES_changepvpmessage(const std::string& _Result, const std::string& _text) {
     if (_Result == "4") {
-        SocialRequest::PlainBox(NumberedMessage::Text(kRefusedNumber));
+        if (!isOvertaken()) SocialRequest::PlainBox(NumberedMessage::Text(kRefusedNumber));
         return _Result;
     }
     // The seat list is fetched again, which brings the new greeting.

@@ -29,7 +29,11 @@ public:
 
 protected:
     Ids PopupIds() const override { return Ids::Block(kPanelId); }
-    void StartEdit(std::string text) override { StartTask(m_SendGuard.Guard(REQ_changepvpmessage(m_LevelSlotIndex, std::move(text)))); }
+    // The seat is the one the popup was opened for at the click.
+    std::string EditIntent() const override { return SendGuard::Intent("changepvpmessage", m_LevelSlotIndex); }
+    SendGuard::MakeRequest EditRequest(std::string text) override {
+        return [this, seat = m_LevelSlotIndex, text = std::move(text)] { return REQ_changepvpmessage(seat, text); };
+    }
 };
 
 }  // namespace game

@@ -84,7 +84,10 @@ void ChatWindow::ShowBoard(Board shown) {
 }
 
 engine::Task ChatWindow::REQ_banchat(std::string _BanUserID) {
-    return m_SendGuard.Guard(SocialRequest::Send("banchat", [id = std::move(_BanUserID)](RequestDictionary& dictionary) {
+    // A ban of another sender waits at the request gate; the same sender's
+    // ban under way is a double tap.
+    std::string intent = SendGuard::Intent("banchat", _BanUserID);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("banchat", [id = std::move(_BanUserID)](RequestDictionary& dictionary) {
         dictionary.Add("BanUserID", id);
     }));
 }

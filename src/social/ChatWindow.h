@@ -35,6 +35,7 @@ public:
     std::array<widgets::Toggle*, 2> m_TabToggles{};
     std::array<widgets::Button*, 2> m_TabBtns{};
     OptionLine* m_AutoScrollToggle = nullptr;
+    SendGuard m_SendGuard;  // the bans under way, one per sender
 
     void OpenWindow() override;
     void CloseWindow() override;
@@ -43,7 +44,6 @@ public:
     void ClickUnionChat();
 
     engine::Task REQ_banchat(std::string _BanUserID);
-    SendGuard m_SendGuard;  // one request of the window at a time
     std::string RES_banchat(const std::string& _Result, const std::string& _text);
 
     // Builds the frame's widgets under the window object: the animated panel

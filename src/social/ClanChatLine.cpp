@@ -38,8 +38,10 @@ void ClanChatLine::ClickBanBtn() {
     MessageBoxManager* box = Main::m_MessageBoxManager;
     if (box == nullptr) return;
     box->m_BanChatUserID = m_pClanChatData->m_UserID;
-    box->Add_Message(GameMessageType::BanChat,
-                     text::Format(NumberedMessage::Text(kBanChatNumber), m_pClanChatData->m_Message));
+    // The confirmation quotes the line as the board shows it: the sender's
+    // name and text read as typed.
+    box->Add_Message(GameMessageType::BanChat, text::Format(NumberedMessage::Text(kBanChatNumber),
+                                                            TypedText::EscapeChatLine(m_pClanChatData->m_Message)));
 }
 
 void ClanChatLine::BuildLine(engine::SceneObject& object) {

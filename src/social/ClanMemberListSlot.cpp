@@ -56,7 +56,7 @@ void ClanMemberListSlot::ClickOutMemberBtn() {
     MessageBoxManager* box = Main::m_MessageBoxManager;
     if (box == nullptr) return;
     box->m_OutMemberUserID = m_pFriendData.m_UserID;
-    box->Add_Message(GameMessageType::DeleteMember, text::Format(NumberedMessage::Text(107), m_pFriendData.m_UserName));
+    box->Add_Message(GameMessageType::DeleteMember, text::Format(NumberedMessage::Text(107), TypedText::EscapeMarkup(m_pFriendData.m_UserName)));
 }
 
 void ClanMemberListSlot::ClickMessageBtn() {

@@ -134,7 +134,7 @@ void FriendListSlot::ClickAbandonBtn() {
     MessageBoxManager* box = Main::m_MessageBoxManager;
     if (box == nullptr) return;
     box->m_DeleteFriendUserID = m_pFriendData.m_UserID;
-    box->Add_Message(GameMessageType::DeleteFriend, text::Format(NumberedMessage::Text(110), m_pFriendData.m_UserName));
+    box->Add_Message(GameMessageType::DeleteFriend, text::Format(NumberedMessage::Text(110), TypedText::EscapeMarkup(m_pFriendData.m_UserName)));
 }
 
 void FriendListSlot::ClickAddFriendBtn() {

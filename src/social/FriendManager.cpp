@@ -10,6 +10,7 @@
 #include "core/PHPServerLayer.h"
 #include "core/RequestDictionary.h"
 #include "core/SendGuard.h"
+#include "core/TypedText.h"
 #include "engine/Runtime.h"
 #include "social/FriendListWindow.h"
 #include "social/FriendRecordReader.h"
@@ -101,7 +102,7 @@ std::string FriendManager::RES_RequestFriend(const std::string& _Result, const s
         SearchFriendListWindow* search = Main::m_SearchFriendListWindow;
         for (AnswerRecord& record : records) {
             if (search != nullptr) search->RemoveList(record.Text(0));
-            SocialRequest::PlainBox(text::Format(NumberedMessage::Text(121), record.Text(1)));
+            SocialRequest::PlainBox(text::Format(NumberedMessage::Text(121), TypedText::EscapeMarkup(record.Text(1))));
         }
         if (search != nullptr) search->UpdateWindow();
     }
@@ -121,7 +122,7 @@ std::string FriendManager::RES_AddFriend(const std::string& _Result, const std::
             return "0";
         }
         for (FriendData& data : accepted) {
-            SocialRequest::PlainBox(text::Format(NumberedMessage::Text(122), data.m_UserName));
+            SocialRequest::PlainBox(text::Format(NumberedMessage::Text(122), TypedText::EscapeMarkup(data.m_UserName)));
             // Replaced by id: accepting a player who is already listed must not list them twice.
             AddFriend(std::move(data));
         }

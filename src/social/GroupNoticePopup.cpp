@@ -22,6 +22,13 @@ engine::Task GroupNoticePopup::SendNotice(std::string text) {
     });
 }
 
+std::string GroupNoticePopup::EditIntent() const {
+    std::int32_t index = -1;
+    std::int32_t code = 0;
+    m_Config.readGroup(index, code);
+    return SendGuard::Intent(m_Config.command, index);
+}
+
 std::string GroupNoticePopup::HandleNoticeAnswer(const std::string& result, const std::string& body) {
     const Config& config = m_Config;
     return HandleAnswer(

@@ -40,7 +40,12 @@ protected:
     std::string HandleNoticeAnswer(const std::string& result, const std::string& body);
 
     Ids PopupIds() const override { return Ids::Block(m_Config.panelId); }
-    void StartEdit(std::string text) override { StartTask(m_SendGuard.Guard(SendNotice(std::move(text)))); }
+    // The notice of the player's group (its index read at the click); the
+    // request reads the group when it is made.
+    std::string EditIntent() const override;
+    SendGuard::MakeRequest EditRequest(std::string text) override {
+        return [this, text = std::move(text)] { return SendNotice(text); };
+    }
 
 private:
     const Config& m_Config;

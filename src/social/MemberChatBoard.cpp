@@ -4,7 +4,6 @@
 
 #include "core/RequestDictionary.h"
 #include "core/SendGuard.h"
-#include "core/TypedText.h"
 #include "social/SocialRequest.h"
 #include "engine/Runtime.h"
 #include "text/Format.h"
@@ -30,10 +29,13 @@ void MemberChatBoard::ClickSendMessageBtn() {
 
 engine::Task MemberChatBoard::REQ_add(std::string _Message) {
     const Traits& traits = BoardTraits();
-    return m_SendGuard.Guard(SocialRequest::Send(traits.addCommand, [this, &traits, typed = std::move(_Message)](RequestDictionary& dictionary) {
-        // The line carries its own colour markup; the typed parts are escaped.
-        dictionary.Add("Message", text::Format(traits.lineFormat, TypedText::EscapeMarkup(PlayerNickName()),
-                                               TypedText::EscapeMarkup(typed)));
+    // The line is the intent: another line typed while this one is on its
+    // way waits at the request gate and is sent after it.
+    std::string intent = SendGuard::Intent(traits.addCommand, _Message);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send(traits.addCommand, [this, &traits, typed = std::move(_Message)](RequestDictionary& dictionary) {
+        // The line carries its own colour markup; the nickname and the typed
+        // text go in as typed.  Whoever shows the line escapes them.
+        dictionary.Add("Message", text::Format(traits.lineFormat, PlayerNickName(), typed));
         dictionary.Add(traits.indexKey, GroupIndex());
     }));
 }

@@ -34,8 +34,9 @@ protected:
 
     void StartPoll() override { StartTask(REQ_get()); }
 
+    SendGuard m_SendGuard;  // the lines on their way, one per text
+
     engine::Task REQ_add(std::string _Message);
-    SendGuard m_SendGuard;  // one request of the window at a time
     engine::Task REQ_get();
     std::string RES_add(const std::string& _Result);
     std::string RES_get(const std::string& _Result, const std::string& _text);

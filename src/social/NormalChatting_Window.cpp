@@ -6,7 +6,6 @@
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
 #include "core/SendGuard.h"
-#include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
 #include "social/RealtimeChatting_Window.h"
@@ -54,12 +53,10 @@ void NormalChatting_Window::StartPoll() { StartTask(REQ_getnormalchat()); }
 
 std::string NormalChatting_Window::MakeDisplayText(std::int32_t channel, const std::string& nickName,
                                                    const std::string& typed) {
-    // The line carries its own colour markup; what the player typed (and the
-    // nickname) is escaped so that it shows as typed on every board.
-    const std::string name = TypedText::EscapeMarkup(nickName);
-    const std::string said = TypedText::EscapeMarkup(typed);
-    if (channel == 0) return text::Format(kAllChannelFormat, name, said);
-    return text::Format(kChannelFormat, channel, name, said);
+    // The line carries its own colour markup; the nickname and the typed text
+    // go in as typed.  Whoever shows the line escapes them (ClanChatLine).
+    if (channel == 0) return text::Format(kAllChannelFormat, nickName, typed);
+    return text::Format(kChannelFormat, channel, nickName, typed);
 }
 
 void NormalChatting_Window::ClickSendMessageBtn() {
@@ -90,8 +87,11 @@ void NormalChatting_Window::AppendNotice(std::string text) {
 }
 
 engine::Task NormalChatting_Window::REQ_addnormalchat(std::string _Message) {
-    // The channel and the nickname are those of the moment the request is sent.
-    return m_SendGuard.Guard(SocialRequest::Send("addnormalchat", [this, typed = std::move(_Message)](RequestDictionary& dictionary) {
+    // The line is the intent: another line typed while this one is on its
+    // way waits at the request gate and is sent after it.  The channel and
+    // the nickname are those of the moment the request is sent.
+    std::string intent = SendGuard::Intent("addnormalchat", _Message);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("addnormalchat", [this, typed = std::move(_Message)](RequestDictionary& dictionary) {
         dictionary.Add("Channel", m_Channel);
         dictionary.Add("Message", MakeDisplayText(m_Channel, PlayerNickName(), typed));
     }));

@@ -2,7 +2,8 @@
 // The channel board, the first tab of the chat window: the chat of all
 // players, optionally narrowed to a numbered channel.  While shown it polls
 // every 10 s of game time for lines newer than its newest line and appends
-// them; it sends the player's lines as complete display texts.  The channel
+// them; it sends the player's lines as complete display texts, with the
+// nickname and the typed text as typed.  The channel
 // number is read by the live ticker's channel poll.
 
 #include <cstdint>
@@ -33,8 +34,9 @@ public:
     void ClickAllChannel();
     void OnSummitChannel();
 
+    SendGuard m_SendGuard;  // the lines on their way, one per text
+
     engine::Task REQ_addnormalchat(std::string _Message);
-    SendGuard m_SendGuard;  // one request of the window at a time
     engine::Task REQ_getnormalchat();
     std::string RES_addnormalchat(const std::string& _Result, const std::string& _text);
     std::string RES_getnormalchat(const std::string& _Result, const std::string& _text);

@@ -58,25 +58,28 @@ void TextEditPopup::ClickEditBtn() {
         SocialRequest::PlainBox(NumberedMessage::Text(kBadWordNumber));
         return;
     }
-    StartEdit(typed);
+    StartTask(m_SendGuard.SendNewest(EditIntent(), typed, EditRequest(typed)));
 }
 
 std::string TextEditPopup::HandleAnswer(const std::string& result, const std::string& body, std::size_t fieldCount,
                                         const std::function<void(AnswerRecord&)>& apply, int successNumber,
                                         const char* command) {
+    // Only the answer of the newest text speaks to the player.
+    const bool report = !isOvertaken();
     if (result == "0") {
-        SocialRequest::PlainBox("");
+        if (report) SocialRequest::PlainBox("");
         return result;
     }
     if (result != "1") return result;
     AnswerRecords records = AnswerRecords::Parse(body);
     if (!records.RequireAll(fieldCount)) {
         runtime().log().Warning(std::string("answer ") + command + " refused: " + records.firstError());
-        SocialRequest::PlainBox("");
+        if (report) SocialRequest::PlainBox("");
         return "0";
     }
     for (AnswerRecord& record : records) {
         apply(record);
+        if (!report) continue;
         SocialRequest::PlainBox(NumberedMessage::Text(successNumber));
         CloseWindow();
     }

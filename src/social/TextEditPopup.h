@@ -1,11 +1,15 @@
 #pragma once
 // The shape of the greeting and notice popups: a panel shown and hidden
 // directly, a text input, an edit button and a close button.  The edit button
-// refuses an empty text (silently) and a text with a bad word (message 129),
-// and starts the popup's request with any other text; there is no
-// request-under-way flag, so each accepted click sends one more request.
+// refuses an empty text (silently) and a text with a bad word or an answer
+// separator (message 129), and sends any other text as typed.  The newest
+// text is never lost: a click repeating the text in flight sends nothing, a
+// corrected text clicked meanwhile is sent once that answer is in.
 // Their answers share one rule: "0" queues an empty box; "1" applies each
 // record, shows the success message and closes the popup once per record.
+// An answer to a text that a newer one has overtaken is applied (the server
+// held that text for a moment) but reports nothing: the popup stays open for
+// the answer of the newest text.
 
 #include <cstdint>
 #include <functional>
@@ -58,8 +62,12 @@ public:
 
 protected:
     virtual Ids PopupIds() const = 0;
-    // Starts the popup's request with the accepted text.
-    virtual void StartEdit(std::string text) = 0;
+    // The intent of an edit: the popup's command with what it edits.
+    virtual std::string EditIntent() const = 0;
+    // What sends the accepted text (made at the click, run when it is sent).
+    virtual SendGuard::MakeRequest EditRequest(std::string text) = 0;
+    // A newer text of this popup waits to be sent after the answer now read.
+    bool isOvertaken() const { return m_SendGuard.hasQueued(EditIntent()); }
 
     // The shared answer rule.  `apply` reads and applies one record (false: the
     // record is damaged); every record is checked before any is applied, and a
@@ -68,7 +76,7 @@ protected:
                              const std::function<void(AnswerRecord&)>& apply, int successNumber,
                              const char* command);
 
-    SendGuard m_SendGuard;  // an edit request is in flight
+    SendGuard m_SendGuard;  // the edit on its way and the newest text kept after it
 };
 
 }  // namespace game

@@ -33,10 +33,12 @@ TEST(TypedTextTest, AChatLineKeepsItsBoardTagAndShowsEverythingTypedInert) {
         bool boardColourKept;
     };
     const Case cases[] = {
-        // A line of this client: its name and text were escaped when sent.
+        // A line of an older client: its name and text were escaped when sent.
         {"[F06EAA][길드][-] [Tom] [[]b]hi", "[길드] [Tom] [b]hi", true},
         // Another client's raw markup shows as typed.
         {"[0076A3][연맹][-] [Eve] [ff0000]red[-] [b]", "[연맹] [Eve] [ff0000]red[-] [b]", true},
+        // A line of this client, sent as typed.
+        {"[00BFF3][일반][-] [[b]Tom] [a] [-]", "[일반] [[b]Tom] [a] [-]", true},
         {"[00BFF3][일반3][-] [Tom] x", "[일반3] [Tom] x", true},
         // No board tag, or a spoofed one carrying more markup: all inert.
         {"[ff0000]red", "[ff0000]red", false},
@@ -55,23 +57,24 @@ TEST(TypedTextTest, AChatLineKeepsItsBoardTagAndShowsEverythingTypedInert) {
 
 TEST(SendGuardTest, HoldsUntilReleasedAndRefusesASecondHold) {
     SendGuard guard;
-    SendGuard::Hold first = guard.TryHold();
+    const std::string intent = SendGuard::Intent("addfriend", "pal");
+    SendGuard::Hold first = guard.TryHold(intent);
     ASSERT_TRUE(first);
-    EXPECT_TRUE(guard.busy());
-    EXPECT_FALSE(guard.TryHold());
+    EXPECT_TRUE(guard.busy(intent));
+    EXPECT_FALSE(guard.TryHold(intent));
     {
         SendGuard::Hold moved = std::move(first);
-        EXPECT_TRUE(guard.busy());
+        EXPECT_TRUE(guard.busy(intent));
     }
     EXPECT_FALSE(guard.busy());
-    EXPECT_TRUE(guard.TryHold());
+    EXPECT_TRUE(guard.TryHold(intent));
 }
 
 TEST(SendGuardTest, AHoldMayOutliveItsGuard) {
     SendGuard::Hold hold;
     {
         SendGuard guard;
-        hold = guard.TryHold();
+        hold = guard.TryHold(SendGuard::Intent("addfriend", "pal"));
     }
     EXPECT_TRUE(hold);
     hold.Release();

@@ -1,9 +1,132 @@
-// The guarded controls of these windows, as rows of the one intent table.
+// The guarded controls of the chat window, its boards and the text-edit
+// popups, as rows of the one intent table.  A line or a text is its own
+// target: two different lines (or a text corrected while the first is in
+// flight) are both sent, the same one twice is sent once.
+//
+// The nickname popup has no row of this kind: each change costs jewels, so
+// while one is under way its OK button does nothing, whatever name it carries.
+
+#include <string>
 
 #include "core/IntentRows.h"
+#include "core/Main.h"
+#include "social/ChangeClanNoticeWindow.h"
+#include "social/ChangeFriendMessageWindow.h"
+#include "social/ChangePvPMessageWindow.h"
+#include "social/ChangeUnionNoticeWindow.h"
+#include "social/ChatBoard.h"
+#include "social/ChatWindow.h"
+#include "social/ClanChatLine.h"
+#include "social/Clan_ClanChatting_Window.h"
+#include "social/NormalChatting_Window.h"
+#include "social/TextEditPopup.h"
+#include "social/UnionChatting_Window.h"
+#include "ui/MessageBoxManager.h"
+#include "widgets/Button.h"
+#include "widgets/RecyclingGrid.h"
+#include "widgets/TextInput.h"
 
 namespace game::intenttest {
 
-std::vector<IntentRow> ChatAndTextIntentRows() { return {}; }
+namespace {
+
+const char* const kTexts[] = {"hello [b]there", "good night"};
+const char* const kChatters[] = {"chatter-0", "chatter-1"};
+
+void TypeAndTap(SideActivityClient& c, int inputId, int buttonId, int target) {
+    if (auto* input = c.Find<widgets::TextInput>(inputId)) input->SetValue(kTexts[target]);
+    c.h.Tap(buttonId);
+}
+
+// A board's send button: the board shown on its tab, the player a member of
+// clan 7 in union 3.
+IntentRow BoardRow(const char* name, int blockId, void (ChatWindow::*showTab)(), const char* addCommand,
+                   const char* getCommand) {
+    return {name, addCommand,
+            [showTab, addCommand, getCommand](SideActivityClient& c) {
+                c.h.userData().m_MyClanData.m_ClanIndex = 7;
+                c.h.userData().m_MyUnionData.m_UnionIndex = 3;
+                c.Answer(addCommand, "1");
+                c.Answer(getCommand, "1");
+                Main::m_ChatWindow->OpenWindow();
+                (Main::m_ChatWindow->*showTab)();
+            },
+            [blockId](SideActivityClient& c, int target) {
+                const ChatBoard::Ids ids = ChatBoard::Ids::Block(blockId);
+                TypeAndTap(c, ids.input, ids.sendButton, target);
+            },
+            "Message"};
+}
+
+// A greeting or notice popup's edit button: the popup open, edits refused
+// ("0"), so it stays open for the second text.
+IntentRow PopupRow(const char* name, int panelId, const char* command, void (*open)()) {
+    return {name, command,
+            [command, open](SideActivityClient& c) {
+                c.h.userData().m_MyClanData.m_ClanIndex = 7;
+                c.h.userData().m_MyUnionData.m_UnionIndex = 3;
+                c.Answer(command, "0");
+                open();
+            },
+            [panelId](SideActivityClient& c, int target) {
+                const TextEditPopup::Ids ids = TextEditPopup::Ids::Block(panelId);
+                TypeAndTap(c, ids.input, ids.editButton, target);
+            },
+            "Message"};
+}
+
+// The line view of the channel board that shows the chatter's line.
+ClanChatLine* LineOf(const std::string& userId) {
+    NormalChatting_Window* board = Main::m_NormalChatting_Window;
+    if (board == nullptr || board->m_Grid == nullptr) return nullptr;
+    for (widgets::LineView* view : board->m_Grid->views()) {
+        auto* line = dynamic_cast<ClanChatLine*>(view);
+        if (line != nullptr && line->m_pClanChatData && line->m_pClanChatData->m_UserID == userId) return line;
+    }
+    return nullptr;
+}
+
+// The ban button of a channel line: the board shows a line of each chatter;
+// the ban is confirmed in its box.
+IntentRow BanRow() {
+    return {"chat line ban", "banchat",
+            [](SideActivityClient& c) {
+                c.Answer("getnormalchat", "1", {{kChatters[0], "999000", "hi"}, {kChatters[1], "999001", "ho"}});
+                c.Answer("banchat", "2");
+                Main::m_ChatWindow->OpenWindow();
+                c.h.StepUntilIdle();
+            },
+            [](SideActivityClient& c, int target) {
+                ClanChatLine* line = LineOf(kChatters[target]);
+                if (line == nullptr) return;
+                if (engine::SceneObject* ban = line->gameObject().Find("BanBtn"))
+                    if (auto* button = ban->GetComponent<widgets::Button>()) button->Click();
+                c.h.Step();
+                c.h.messageBox().ClickYes();
+            },
+            "BanUserID"};
+}
+
+}  // namespace
+
+std::vector<IntentRow> ChatAndTextIntentRows() {
+    return {
+        BoardRow("channel board send", NormalChatting_Window::kBlockId, &ChatWindow::ClickNormalChat, "addnormalchat",
+                 "getnormalchat"),
+        BoardRow("clan board send", Clan_ClanChatting_Window::kBlockId, &ChatWindow::ClickClanChat, "addclanchat",
+                 "getclanchat"),
+        BoardRow("union board send", UnionChatting_Window::kBlockId, &ChatWindow::ClickUnionChat, "addunionchat",
+                 "getunionchat"),
+        BanRow(),
+        PopupRow("greeting edit", ChangeFriendMessageWindow::kPanelId, "changefriendmessage",
+                 [] { Main::m_ChangeFriendMessageWindow->OpenWindow(); }),
+        PopupRow("PvP greeting edit", ChangePvPMessageWindow::kPanelId, "changepvpmessage",
+                 [] { Main::m_ChangePvPMessageWindow->OpenWindow(2); }),
+        PopupRow("clan notice edit", ChangeClanNoticeWindow::kPanelId, "changeclannotice",
+                 [] { Main::m_ChangeClanNoticeWindow->OpenWindow(); }),
+        PopupRow("union notice edit", ChangeUnionNoticeWindow::kPanelId, "changeunionnotice",
+                 [] { Main::m_ChangeUnionNoticeWindow->OpenWindow(); }),
+    };
+}
 
 }  // namespace game::intenttest

@@ -37,6 +37,13 @@ protected:
         for (const auto& message : client.messageBox().m_YesNoWindows) texts.push_back(message.exp);
         return texts;
     }
+    // The texts of the box shown now and of those queued, in order.
+    std::vector<std::string> Boxes() {
+        std::vector<std::string> texts;
+        if (client.messageBox().isShow) texts.push_back(client.messageBox().m_CurWindowInfo.exp);
+        for (const std::string& text : Queued()) texts.push_back(text);
+        return texts;
+    }
     std::vector<GameMessageType> QueuedKinds() {
         std::vector<GameMessageType> kinds;
         for (const auto& message : client.messageBox().m_YesNoWindows) kinds.push_back(message.WindowType);

@@ -98,7 +98,8 @@ TEST_F(ChatWindowTest, BanningAChannelLineAsksThenSendsTheSender) {
     client.server().Handle("banchat", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("9"); });
     LineOf("chatter", "[00BFF3][일반][-] [bad] hi")->ClickBanBtn();
     ASSERT_EQ(QueuedKinds(), std::vector<GameMessageType>{GameMessageType::BanChat});
-    EXPECT_EQ(Queued().front(), text::Format(NumberedMessage::Text(ClanChatLine::kBanChatNumber), "[00BFF3][일반][-] [bad] hi"));
+    EXPECT_EQ(widgets::Label::StripTags(Queued().front()),
+              text::Format(NumberedMessage::Text(ClanChatLine::kBanChatNumber), "[일반] [bad] hi"));
     EXPECT_EQ(client.messageBox().m_BanChatUserID, "chatter");
     client.Step();
     client.messageBox().ClickYes();

@@ -166,9 +166,9 @@ TEST_F(NormalChatting_WindowTest, ALineCutByASeparatorCostsThatLineOnly) {
     EXPECT_TRUE(client.log().Contains("1 of 4 records dropped"));
 }
 
-TEST_F(NormalChatting_WindowTest, TypedMarkupShowsAsTyped) {
-    EXPECT_EQ(NormalChatting_Window::MakeDisplayText(0, "[ff0000]Red", "[-]hi"),
-              text::Format(NormalChatting_Window::kAllChannelFormat, "[[]ff0000]Red", "[[]-]hi"));
+TEST_F(NormalChatting_WindowTest, TypedMarkupGoesInAsTyped) {
+    EXPECT_EQ(NormalChatting_Window::MakeDisplayText(0, "[ff0000]Red", "[-]hi"), "[00BFF3][일반][-] [[ff0000]Red] [-]hi");
+    EXPECT_EQ(NormalChatting_Window::MakeDisplayText(5, "Tom", "[[x"), "[00BFF3][일반5][-] [Tom] [[x");
 }
 
 TEST_F(NormalChatting_WindowTest, ChannelNoticesJoinTheBoardOnly) {

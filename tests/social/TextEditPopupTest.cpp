@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -136,6 +137,66 @@ TEST_F(TextEditPopupTest, AnswersShowSuccessOncePerRecord) {
     }
 }
 
+TEST_F(TextEditPopupTest, ATextCorrectedWhileTheFirstIsInFlightIsSentAfterItAndReportedAlone) {
+    using namespace std::chrono_literals;
+    // The server answers each edit after 300 ms with the text it now holds.
+    client.server().Handle("getpvpchairlist", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("9"); });
+    const std::map<std::string, std::function<std::vector<std::string>(const std::string&)>> records = {
+        {"changefriendmessage", [](const std::string& held) { return std::vector<std::string>{"0", held}; }},
+        {"changepvpmessage", [](const std::string&) { return std::vector<std::string>{"seat"}; }},
+        {"changeclannotice", [](const std::string& held) { return std::vector<std::string>{held}; }},
+        {"changeunionnotice", [](const std::string& held) { return std::vector<std::string>{held}; }},
+    };
+    for (const Popup& p : Popups()) {
+        SCOPED_TRACE(p.name);
+        const auto record = records.at(p.command);
+        client.server().Handle(p.command, [record](const devserver::ServerRequest& request) {
+            return devserver::Reply::Records("1", {record(request.Value("Message"))}).With(devserver::Fault::Delay(300ms));
+        });
+        client.server().ClearRequests();
+        client.messageBox().m_YesNoWindows.clear();
+        p.window()->OpenWindow();
+        for (const char* typed : {"helo", "hello", "hello"}) {
+            p.window()->m_Input->SetValue(typed);
+            ASSERT_TRUE(client.Tap(p.panelId + 2));
+            client.Step(3);
+        }
+        ASSERT_TRUE(Settle());
+        std::vector<std::string> sent;
+        for (const auto& request : Sent(p.command)) sent.push_back(request.Value("Message"));
+        EXPECT_EQ(sent, (std::vector<std::string>{"helo", "hello"}));
+        // One success, for the text the server holds; the popup closed on it.
+        EXPECT_EQ(Boxes(), std::vector<std::string>{NumberedMessage::Text(p.successNumber)});
+        client.messageBox().ClickYes();
+        EXPECT_FALSE(p.window()->m_isVisible);
+    }
+    EXPECT_EQ(client.userData().m_UserInfo.m_FriendMessage, "hello");
+    EXPECT_EQ(client.userData().m_MyClanData.m_ClanNotice, "hello");
+    EXPECT_EQ(client.userData().m_MyUnionData.m_UnionNotice, "hello");
+}
+
+TEST_F(TextEditPopupTest, AnOvertakenAnswerIsAppliedSilentlyAndTheNewestAnswerSpeaks) {
+    using namespace std::chrono_literals;
+    // The first text is taken, the corrected one refused: the server holds the first.
+    client.server().Handle("changefriendmessage", [](const devserver::ServerRequest& request) {
+        const std::string held = request.Value("Message");
+        return (held == "first" ? devserver::Reply::Records("1", {{"0", held}}) : devserver::Reply::Answer("0"))
+            .With(devserver::Fault::Delay(300ms));
+    });
+    Main::m_ChangeFriendMessageWindow->OpenWindow();
+    for (const char* typed : {"first", "second"}) {
+        Main::m_ChangeFriendMessageWindow->m_Input->SetValue(typed);
+        ASSERT_TRUE(client.Tap(ChangeFriendMessageWindow::kPanelId + 2));
+        client.Step(3);
+    }
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent("changefriendmessage").size(), 2u);
+    EXPECT_EQ(client.userData().m_UserInfo.m_FriendMessage, "first");
+    // Only the refusal of the newest text shows; the popup stays open to try again.
+    EXPECT_EQ(Boxes(), std::vector<std::string>{""});
+    EXPECT_TRUE(Main::m_ChangeFriendMessageWindow->m_isVisible);
+}
+
 TEST_F(TextEditPopupTest, TheFriendGreetingNeedsItsField) {
     client.userData().m_UserInfo.m_FriendMessage = "old";
     EXPECT_EQ(Main::m_ChangeFriendMessageWindow->RES_changefriendmessage("1", "0`new&"), "1");
@@ -144,7 +205,7 @@ TEST_F(TextEditPopupTest, TheFriendGreetingNeedsItsField) {
     Main::m_ChangeFriendMessageWindow->OpenWindow();
     EXPECT_EQ(Main::m_ChangeFriendMessageWindow->RES_changefriendmessage("1", "0`newer&0&"), "0");
     EXPECT_EQ(client.userData().m_UserInfo.m_FriendMessage, "new");
-    EXPECT_EQ(Queued(), std::vector<std::string>{""});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{""});
     EXPECT_TRUE(Main::m_ChangeFriendMessageWindow->m_isVisible);
 }
 
