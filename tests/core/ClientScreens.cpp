@@ -26,6 +26,9 @@
 #include "raids/ConquestSiteWindow.h"
 #include "raids/ConquestWarConfig.h"
 #include "raids/ConquestWarRoom.h"
+#include "social/ChangeNickName.h"
+#include "social/ChatWindow.h"
+#include "social/NormalChatting_Window.h"
 #include "stage/Stage.h"
 #include "stage/StageResultWindow.h"
 #include "stage/WorldMapWindow.h"
@@ -33,6 +36,7 @@
 #include "ui/Vesk_ID.h"
 #include "ui/WindowBase.h"
 #include "widgets/Button.h"
+#include "widgets/TextInput.h"
 
 namespace game::screens {
 
@@ -96,6 +100,20 @@ void ClearedStage(harness::ClientHarness&) {
     Main::m_StageResultWindow->RES_StageClear("1", "0`51000`13`11`5,0,0,0,0`0`7`9001`3`0`1,2,3,4`0`1200&");
 }
 
+// The chat window on its channel board with a line typed, so its send
+// button has something to send.
+void LineTyped(harness::ClientHarness&) {
+    Main::m_ChatWindow->OpenWindow();
+    if (widgets::TextInput* input = Main::m_NormalChatting_Window->m_ChatInput) input->SetValue("hello");
+}
+
+// The nickname popup open with a new name typed and jewels enough to pay.
+void NameTyped(harness::ClientHarness&) {
+    Main::m_UserData->m_JewelController->SetValue(50000);
+    Main::m_ChangeNickName->OpenWindow();
+    if (widgets::TextInput* input = Main::m_ChangeNickName->m_NameInput) input->SetValue("Renamed");
+}
+
 }  // namespace
 
 const std::vector<Screen>& Screens() {
@@ -153,6 +171,8 @@ const std::vector<Screen>& Screens() {
         {"union azit site", {6109, WorldMapWindow::kUnionAzitButtonId}, TapSite(ConquestWarConfig::UnionAzit())},
         {"union raid site", {6109, WorldMapWindow::kUnionRaidButtonId}, TapSite(ConquestWarConfig::UnionRaid())},
         {"stage result", {}, ClearedStage},
+        {"chat line typed", {}, LineTyped},
+        {"nickname typed", {}, NameTyped},
     };
     return screens;
 }

@@ -3,8 +3,9 @@
 // target: two different lines (or a text corrected while the first is in
 // flight) are both sent, the same one twice is sent once.
 //
-// The nickname popup has no row of this kind: each change costs jewels, so
-// while one is under way its OK button does nothing, whatever name it carries.
+// The nickname popup changes one thing, the player's nickname: each change
+// costs jewels, so while one is under way its OK button does nothing,
+// whatever name it carries (one target).
 
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "core/Main.h"
 #include "social/ChangeClanNoticeWindow.h"
 #include "social/ChangeFriendMessageWindow.h"
+#include "social/ChangeNickName.h"
 #include "social/ChangePvPMessageWindow.h"
 #include "social/ChangeUnionNoticeWindow.h"
 #include "social/ChatBoard.h"
@@ -107,11 +109,26 @@ IntentRow BanRow() {
             "BanUserID"};
 }
 
+IntentRow NickNameRow() {
+    IntentRow row{"nickname change", "changenicknameX",
+                  [](SideActivityClient& c) {
+                      SideActivityClient::Jewels().SetValue(1000);
+                      c.Answer("changenickname", "2");
+                      Main::m_ChangeNickName->OpenWindow();
+                  },
+                  [](SideActivityClient& c, int target) {
+                      TypeAndTap(c, ChangeNickName::kNameInputId, ChangeNickName::kOKButtonId, target);
+                  },
+                  "NickName"};
+    row.oneTarget = true;
+    return row;
+}
+
 }  // namespace
 
 std::vector<IntentRow> ChatAndTextIntentRows() {
     return {
-        BoardRow("channel board send", NormalChatting_Window::kBlockId, &ChatWindow::ClickNormalChat, "addnormalchat",
+        BoardRow("channel board send", NormalChatting_Window::kBlockId, &ChatWindow::ClickNormalChat, "addnormalchatX",
                  "getnormalchat"),
         BoardRow("clan board send", Clan_ClanChatting_Window::kBlockId, &ChatWindow::ClickClanChat, "addclanchat",
                  "getclanchat"),
@@ -126,6 +143,7 @@ std::vector<IntentRow> ChatAndTextIntentRows() {
                  [] { Main::m_ChangeClanNoticeWindow->OpenWindow(); }),
         PopupRow("union notice edit", ChangeUnionNoticeWindow::kPanelId, "changeunionnotice",
                  [] { Main::m_ChangeUnionNoticeWindow->OpenWindow(); }),
+        NickNameRow(),
     };
 }
 
