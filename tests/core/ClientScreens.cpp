@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <map>
 #include <set>
@@ -26,9 +27,15 @@
 #include "raids/ConquestSiteWindow.h"
 #include "raids/ConquestWarConfig.h"
 #include "raids/ConquestWarRoom.h"
+#include "social/ChangeClanNoticeWindow.h"
+#include "social/ChangeFriendMessageWindow.h"
 #include "social/ChangeNickName.h"
+#include "social/ChangePvPMessageWindow.h"
+#include "social/ChangeUnionNoticeWindow.h"
+#include "social/ChatBoard.h"
 #include "social/ChatWindow.h"
 #include "social/NormalChatting_Window.h"
+#include "social/TextEditPopup.h"
 #include "stage/Stage.h"
 #include "stage/StageResultWindow.h"
 #include "stage/WorldMapWindow.h"
@@ -114,6 +121,24 @@ void NameTyped(harness::ClientHarness&) {
     if (widgets::TextInput* input = Main::m_ChangeNickName->m_NameInput) input->SetValue("Renamed");
 }
 
+// The greeting, PvP greeting and notice popups open, each with a text typed,
+// for a player who masters clan 7 and union 3.
+void TextsTyped(harness::ClientHarness&) {
+    UserData& user = *Main::m_UserData;
+    user.m_MyClanData.m_ClanIndex = 7;
+    user.m_MyClanData.m_MasterUserID = user.m_UserInfo.m_ID;
+    user.m_MyUnionData.m_UnionIndex = 3;
+    user.m_MyUnionData.m_MasterUserID = user.m_UserInfo.m_ID;
+    Main::m_ChangeFriendMessageWindow->OpenWindow();
+    Main::m_ChangePvPMessageWindow->OpenWindow(2);
+    Main::m_ChangeClanNoticeWindow->OpenWindow();
+    Main::m_ChangeUnionNoticeWindow->OpenWindow();
+    for (TextEditPopup* popup : std::initializer_list<TextEditPopup*>{
+             Main::m_ChangeFriendMessageWindow, Main::m_ChangePvPMessageWindow, Main::m_ChangeClanNoticeWindow,
+             Main::m_ChangeUnionNoticeWindow})
+        if (popup->m_Input != nullptr) popup->m_Input->SetValue("hello");
+}
+
 }  // namespace
 
 const std::vector<Screen>& Screens() {
@@ -173,6 +198,7 @@ const std::vector<Screen>& Screens() {
         {"stage result", {}, ClearedStage},
         {"chat line typed", {}, LineTyped},
         {"nickname typed", {}, NameTyped},
+        {"texts typed", {}, TextsTyped},
     };
     return screens;
 }
@@ -193,8 +219,7 @@ SceneClient::SceneClient(const Screen& screen) {
     }
     h.StepUntilIdle();
     if (screen.setUp) {
-        for (WindowBase* window : Windows())
-            if (window->m_isVisible) m_Under.insert(window);
+        for (engine::Component* part : ShownParts()) m_Under.insert(part);
         screen.setUp(h);
         h.Step(3);
         h.StepUntilIdle();
@@ -204,10 +229,10 @@ SceneClient::SceneClient(const Screen& screen) {
 
 std::vector<int> SceneClient::Controls(bool withTheLobby) {
     std::set<int> ids;
-    for (WindowBase* window : Windows()) {
-        const std::string& name = window->gameObject().name();
-        if (!window->m_isVisible || m_Under.count(window) == 1 || name == "LobbyBGWindow" || (!withTheLobby && name == "LobbyWindowManager")) continue;
-        for (widgets::Button* button : window->gameObject().GetComponentsInChildren<widgets::Button>(false))
+    for (engine::Component* part : ShownParts()) {
+        const std::string& name = part->gameObject().name();
+        if (m_Under.count(part) == 1 || name == "LobbyBGWindow" || (!withTheLobby && name == "LobbyWindowManager")) continue;
+        for (widgets::Button* button : part->gameObject().GetComponentsInChildren<widgets::Button>(false))
             if (const Vesk_ID* id = button->gameObject().GetComponent<Vesk_ID>()) ids.insert(id->m_ID);
     }
     return {ids.begin(), ids.end()};
@@ -219,6 +244,23 @@ std::map<std::string, int> SceneClient::SentPerCommand() {
     return sent;
 }
 
-std::vector<WindowBase*> SceneClient::Windows() { return h.runtime().sceneRoot().GetComponentsInChildren<WindowBase>(true); }
+namespace {
+
+template <typename Part>
+void AddShown(engine::SceneObject& root, std::vector<engine::Component*>& shown) {
+    for (Part* part : root.GetComponentsInChildren<Part>(true))
+        if (part->m_isVisible) shown.push_back(part);
+}
+
+}  // namespace
+
+std::vector<engine::Component*> SceneClient::ShownParts() {
+    std::vector<engine::Component*> shown;
+    engine::SceneObject& root = h.runtime().sceneRoot();
+    AddShown<WindowBase>(root, shown);
+    AddShown<ChatBoard>(root, shown);
+    AddShown<TextEditPopup>(root, shown);
+    return shown;
+}
 
 }  // namespace game::screens

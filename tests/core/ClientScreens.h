@@ -3,7 +3,8 @@
 // the lobby that show each screen and, for a window the lobby does not show
 // directly, the set-up that opens it.  A SceneClient is a fresh client shown
 // on one screen; Controls() lists the tappable controls the screen's windows
-// hold, found from the scene.
+// hold, found from the scene: the windows' and those of the chat boards and
+// text popups that stand beside them.
 
 #include <functional>
 #include <map>
@@ -14,10 +15,11 @@
 
 #include "harness/ClientHarness.h"
 
+namespace engine {
+class Component;
+}
+
 namespace game {
-
-class WindowBase;
-
 namespace screens {
 
 // A screen: the taps from the lobby that show it and, for a window the lobby
@@ -46,8 +48,9 @@ public:
     harness::ClientHarness h;
 
 private:
-    std::vector<WindowBase*> Windows();
-    std::set<WindowBase*> m_Under;  // shown before the set-up
+    // The windows, chat boards and text popups shown now.
+    std::vector<engine::Component*> ShownParts();
+    std::set<engine::Component*> m_Under;  // shown before the set-up
 };
 
 }  // namespace screens

@@ -110,7 +110,7 @@ IntentRow BanRow() {
 }
 
 IntentRow NickNameRow() {
-    IntentRow row{"nickname change", "changenicknameX",
+    IntentRow row{"nickname change", "changenickname",
                   [](SideActivityClient& c) {
                       SideActivityClient::Jewels().SetValue(1000);
                       c.Answer("changenickname", "2");
@@ -128,7 +128,7 @@ IntentRow NickNameRow() {
 
 std::vector<IntentRow> ChatAndTextIntentRows() {
     return {
-        BoardRow("channel board send", NormalChatting_Window::kBlockId, &ChatWindow::ClickNormalChat, "addnormalchatX",
+        BoardRow("channel board send", NormalChatting_Window::kBlockId, &ChatWindow::ClickNormalChat, "addnormalchat",
                  "getnormalchat"),
         BoardRow("clan board send", Clan_ClanChatting_Window::kBlockId, &ChatWindow::ClickClanChat, "addclanchat",
                  "getclanchat"),
