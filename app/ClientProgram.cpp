@@ -17,6 +17,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 #include "platform/Crypto.h"
 #include "platform/DeviceId.h"
 #include "server/DevServer.h"
@@ -256,17 +257,22 @@ int ClientProgram::RunFrames(game::MainSceneSettings settings) {
     engine::Runtime& runtime = *runtimeOwner;
     runtime.log().AddSink(&console);
 
+    // The road is watched from the first frame, the logo scene's: the
+    // scenario player stands on an object of its own that scene loads keep.
     game::ScenarioPlayer* player = nullptr;
-    auto scene = std::make_unique<game::MainScene>(runtime, std::move(settings));
     if (m_scenario.empty()) {
         runtime.log().AddSink(&road);
     } else {
-        player = scene->root().AddComponent<game::ScenarioPlayer>();
+        engine::SceneObject* playerObject = runtime.CreateObject("ScenarioPlayer");
+        playerObject->DontDestroyOnLoad();
+        player = playerObject->AddComponent<game::ScenarioPlayer>();
         // The goals read the embedded server's player; a server outside the program is not read.
         if (devserver::DefaultGame* embedded = m_game.get())
             player->SetServerView([embedded] { return devserver::PlayerFacts::Of(embedded->player()); });
         player->Play(m_scenario, print);
     }
+    settings.startWithLogo = true;
+    auto scene = std::make_unique<game::MainScene>(runtime, std::move(settings));
 
     using Steady = std::chrono::steady_clock;
     const Steady::time_point start = Steady::now();
