@@ -83,8 +83,7 @@ protected:
     void OnInitGUI() override;
 
 private:
-    SendGuard m_RankingGuard;
-    SendGuard m_StartGuard;
+    SendGuard m_Guard;
 };
 
 }  // namespace game
