@@ -75,7 +75,9 @@ void ClanMessageWindow::ClickSendBtn() {
 
 engine::Task ClanMessageWindow::REQ_sendmail(std::string _FriendUserID, std::string _Message,
                                              std::int32_t _PresentJewelCnt) {
-    return m_SendGuard.Guard(SocialRequest::Send("sendmail", [=](RequestDictionary& keys) {
+    // A mail is the recipient with its text: a changed text is another mail.
+    std::string intent = SendGuard::Intent("sendmail", _FriendUserID, _Message);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("sendmail", [=](RequestDictionary& keys) {
         keys.Add("FriendUserID", _FriendUserID);
         keys.Add("Message", _Message);
         keys.Add("PresentJewelCnt", _PresentJewelCnt);

@@ -77,6 +77,9 @@ engine::Task SendWithClanIndex(const char* command) {
 }  // namespace
 
 engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClanIndex("myclaninfo"); }
+std::string Clan_MyClanInfo_Window::RefreshIntent() const {
+    return SendGuard::Intent("myclaninfo", ClanWindowSupport::MyClanIndex());
+}
 engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return m_SendGuard.Guard(SendWithClanIndex("clangibu")); }
 engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return m_SendGuard.Guard(SendWithClanIndex("getclanreward")); }
 engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return m_SendGuard.Guard(SendWithClanIndex("leaveclan")); }

@@ -56,7 +56,7 @@ protected:
 
 private:
     const Config& m_Config;
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one request per intent (a doubled tap sends nothing)
 };
 
 }  // namespace game

@@ -82,8 +82,9 @@ void GroupInfoTab::OnInitGUI() {
 
 void GroupInfoTab::OpenWindow() {
     InitGUI();
-    // A second opening while the record is on its way asks nothing more.
-    StartTask(m_InfoGuard.Guard(RefreshRequest()));
+    // A second opening while the same group's record is on its way asks
+    // nothing more; one for another group (the one just founded) is sent after it.
+    StartTask(m_InfoGuard.Guard(RefreshIntent(), RefreshRequest()));
     UpdateWindow();
     ClanRowParts::SetShown(m_MainPanelObject, true);
     m_isVisible = true;

@@ -107,6 +107,8 @@ protected:
 
     // The tab's refresh request (not guarded: each answer redraws the tab).
     virtual engine::Task RefreshRequest() = 0;
+    // Its intent: the command with the group it asks for, as the tab opens.
+    virtual std::string RefreshIntent() const = 0;
     // The player's group, or nothing without one.
     virtual bool ReadShown(Shown& shown) const = 0;
     // The held azit drawn in the azit block, also without a group.
@@ -134,7 +136,7 @@ private:
     void DrawGroupView(const Shown& shown);
 
     const Config& m_Config;
-    SendGuard m_InfoGuard;  // one group record on its way at a time
+    SendGuard m_InfoGuard;  // one fetch of a group's record on its way at a time
 };
 
 }  // namespace game
