@@ -63,6 +63,13 @@ void PrepareMines(SideActivityClient& c) {
     map.UpdateMineUI();
 }
 
+// The mines above on the open world map, where a tap on a mine reaches its
+// slot.
+void PrepareOpenMines(SideActivityClient& c) {
+    PrepareMines(c);
+    Main::m_WorldMapWindow->OpenWindow();
+}
+
 void CollectMine(int target) { Main::m_WorldMapWindow->m_MineSlots[static_cast<std::size_t>(target)]->ClickBtn(); }
 
 // Auto-play settings saved all off; target 0 turns the normal stages' auto
@@ -85,7 +92,7 @@ void PrepareLogbridge(SideActivityClient& c) {
                       "startlogbridge", "endlogbridge", "logbridgeranking"});
     LogbridgeWindow& board = *Main::m_LogbridgeWindow;
     board.InitGUI();
-    board.m_BridgeElapsedTime = 100;
+    board.SetElapsedTime(100);
     board.m_LeftAttackCnt = 7;
     for (int card = 0; card < 2; ++card) {
         FriendData& opponent = board.m_LogBridgeEnemyCharSlot[static_cast<std::size_t>(card)]->m_UserData;
@@ -180,7 +187,7 @@ void AddConquestRows(std::vector<IntentRow>& rows, const char* name, const Conqu
 
 std::vector<IntentRow> StageAndRaidIntentRows() {
     std::vector<IntentRow> rows = {
-        {"WorldMapWindow mine collect", "getmineresource", PrepareMines,
+        {"WorldMapWindow mine collect", "getmineresource", PrepareOpenMines,
          [](SideActivityClient&, int target) { CollectMine(target); }, "MineIndex"},
         {"WorldMapWindow mine upgrade", "upgrademinestageclear",
          [](SideActivityClient& c) { PrepareTables(c, {"upgrademinestageclear"}); },
