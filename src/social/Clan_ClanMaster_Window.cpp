@@ -89,15 +89,20 @@ void Clan_ClanMaster_Window::UpdateWindow() {
 void Clan_ClanMaster_Window::ClickRemoveAll() { StartTask(REQ_removewantclanmemberall()); }
 
 engine::Task Clan_ClanMaster_Window::REQ_addclanmember(std::string _UserID) {
-    return m_SendGuard.Guard(SocialRequest::Send("addclanmember", MasterKeys("AddMemberID", std::move(_UserID))));
+    std::string intent = SendGuard::Intent("addclanmember", _UserID);
+    return m_SendGuard.Guard(std::move(intent),
+                             SocialRequest::Send("addclanmember", MasterKeys("AddMemberID", std::move(_UserID))));
 }
 
 engine::Task Clan_ClanMaster_Window::REQ_removewantclanmember(std::string _UserID) {
-    return m_SendGuard.Guard(SocialRequest::Send("removewantclanmember", MasterKeys("RemoveWantMemberID", std::move(_UserID))));
+    std::string intent = SendGuard::Intent("removewantclanmember", _UserID);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("removewantclanmember",
+                                                                    MasterKeys("RemoveWantMemberID", std::move(_UserID))));
 }
 
 engine::Task Clan_ClanMaster_Window::REQ_removewantclanmemberall() {
-    return m_SendGuard.Guard(SocialRequest::Send("removewantclanmemberall", MasterKeys()));
+    return m_SendGuard.Guard(SendGuard::Intent("removewantclanmemberall"),
+                             SocialRequest::Send("removewantclanmemberall", MasterKeys()));
 }
 
 std::string Clan_ClanMaster_Window::RES_addclanmember(const std::string& _Result, const std::string& _text) {

@@ -39,7 +39,7 @@ public:
     engine::Task REQ_addclanmember(std::string _UserID);
     engine::Task REQ_removewantclanmember(std::string _UserID);
     engine::Task REQ_removewantclanmemberall();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // the intents under way, each a command with what it acts on
 
     std::string RES_addclanmember(const std::string& _Result, const std::string& _text);
     std::string RES_removewantclanmember(const std::string& _Result, const std::string& _text);

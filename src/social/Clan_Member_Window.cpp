@@ -72,12 +72,14 @@ void Clan_Member_Window::UpdateWindow() {
 }
 
 engine::Task Clan_Member_Window::REQ_removeclanmember(std::string _MemberID) {
-    return m_SendGuard.Guard(SocialRequest::Send("removeclanmember", [id = std::move(_MemberID)](RequestDictionary& keys) {
-        const ClanData* clan = ClanWindowSupport::MyClan();
-        keys.Add("ClanIndex", clan != nullptr ? clan->m_ClanIndex : -1);
-        keys.Add("ClanSecurityCode", clan != nullptr ? clan->m_ClanSecurityCode : 0);
-        keys.Add("RemoveMemberID", id);
-    }));
+    std::string intent = SendGuard::Intent("removeclanmember", _MemberID);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("removeclanmember", [id = std::move(_MemberID)](
+                                                                                       RequestDictionary& keys) {
+                                 const ClanData* clan = ClanWindowSupport::MyClan();
+                                 keys.Add("ClanIndex", clan != nullptr ? clan->m_ClanIndex : -1);
+                                 keys.Add("ClanSecurityCode", clan != nullptr ? clan->m_ClanSecurityCode : 0);
+                                 keys.Add("RemoveMemberID", id);
+                             }));
 }
 
 std::string Clan_Member_Window::RES_removeclanmember(const std::string& _Result, const std::string& _text) {

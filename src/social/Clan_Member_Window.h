@@ -39,7 +39,7 @@ public:
     ClanMemberListSlot* GetEmptySlot();
 
     engine::Task REQ_removeclanmember(std::string _MemberID);
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // the intents under way, each a command with what it acts on
     std::string RES_removeclanmember(const std::string& _Result, const std::string& _text);
 
     static void BuildWidgets(engine::SceneObject& windowObject);

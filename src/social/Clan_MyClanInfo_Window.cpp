@@ -77,9 +77,15 @@ engine::Task SendWithClanIndex(const char* command) {
 }  // namespace
 
 engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClanIndex("myclaninfo"); }
-engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return m_SendGuard.Guard(SendWithClanIndex("clangibu")); }
-engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return m_SendGuard.Guard(SendWithClanIndex("getclanreward")); }
-engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return m_SendGuard.Guard(SendWithClanIndex("leaveclan")); }
+
+engine::Task Clan_MyClanInfo_Window::SendMemberRequest(const char* command) {
+    // The member requests act on the player's clan.
+    return m_SendGuard.Guard(SendGuard::Intent(command, ClanWindowSupport::MyClanIndex()), SendWithClanIndex(command));
+}
+
+engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return SendMemberRequest("clangibu"); }
+engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return SendMemberRequest("getclanreward"); }
+engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return SendMemberRequest("leaveclan"); }
 
 void Clan_MyClanInfo_Window::ForgetClan() {
     ClanData* clan = ClanWindowSupport::MyClan();

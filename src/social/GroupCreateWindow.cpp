@@ -62,7 +62,9 @@ void GroupCreateWindow::ClickCreate() {
 
 engine::Task GroupCreateWindow::SendCreate(std::string name) {
     const char* nameKey = m_Config.nameKey;
+    std::string intent = SendGuard::Intent(m_Config.command, name);
     return m_SendGuard.Guard(
+        std::move(intent),
         SocialRequest::Send(m_Config.command, [nameKey, typed = std::move(name)](RequestDictionary& keys) {
             keys.Add("UserNickName", ClanWindowSupport::MyNickName());
             keys.Add(nameKey, typed);

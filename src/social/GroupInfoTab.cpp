@@ -1,5 +1,7 @@
 #include "social/GroupInfoTab.h"
 
+#include <cctype>
+
 #include "core/AnswerRecords.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
@@ -83,7 +85,11 @@ void GroupInfoTab::OnInitGUI() {
 void GroupInfoTab::OpenWindow() {
     InitGUI();
     // A second opening while the record is on its way asks nothing more.
-    StartTask(m_InfoGuard.Guard(RefreshRequest()));
+    std::string refresh = "my";
+    for (const char* letter = m_Config.group; *letter != '\0'; ++letter)
+        refresh += static_cast<char>(std::tolower(static_cast<unsigned char>(*letter)));
+    refresh += "info";
+    StartTask(m_InfoGuard.Guard(SendGuard::Intent(refresh), RefreshRequest()));
     UpdateWindow();
     ClanRowParts::SetShown(m_MainPanelObject, true);
     m_isVisible = true;

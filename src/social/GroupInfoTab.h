@@ -105,7 +105,8 @@ protected:
     static void Build(engine::SceneObject& windowObject, const Config& config);
     void OnInitGUI() override;
 
-    // The tab's refresh request (not guarded: each answer redraws the tab).
+    // The tab's refresh request, "my<group>info" ("myclaninfo",
+    // "myunioninfo"): an opening while it is on its way asks nothing more.
     virtual engine::Task RefreshRequest() = 0;
     // The player's group, or nothing without one.
     virtual bool ReadShown(Shown& shown) const = 0;
@@ -134,7 +135,8 @@ private:
     void DrawGroupView(const Shown& shown);
 
     const Config& m_Config;
-    SendGuard m_InfoGuard;  // one group record on its way at a time
+    // The group record's fetch, kept apart from the tab's member requests.
+    SendGuard m_InfoGuard;
 };
 
 }  // namespace game
