@@ -20,8 +20,8 @@ engine::Task OtherUserListFetch::Send(SendGuard::Hold hold, std::shared_ptr<cons
 }
 
 engine::Task OtherUserListFetch::WaitFor(std::weak_ptr<const int> underway) {
-    if (underway.expired()) co_return;
-    co_await engine::WaitUntil([underway] { return underway.expired(); });
+    // Checked once a frame; a plain loop keeps the awaited expression simple.
+    while (!underway.expired()) co_await engine::NextFrame();
 }
 
 }  // namespace game
