@@ -5,7 +5,7 @@
 // answer delayed:
 //   - the control tapped twice on the same target sends one request;
 //   - tapped on target 0, then (3 frames later) on target 1, it sends both,
-//     in that order.
+//     in that order (rows marked oneTarget have a single target).
 // The table test also taps every control of the client's screens and fails
 // for any guarded control (an intent taken by a send guard) whose command no
 // row names.
@@ -36,6 +36,9 @@ struct IntentRow {
     // What a tap on target 1 sends, where it is another command (a reward
     // claim tapped during a donation); empty: the same command.
     const char* secondCommand = "";
+    // A control that acts on nothing but its command (a list fetch, an
+    // exchange): only its double tap is checked (tap is called with 0).
+    bool oneTarget = false;
 };
 
 std::vector<IntentRow> SocialIntentRows();

@@ -40,16 +40,16 @@ TEST(SendGuardTest, ANewerStateGoesAfterTheAnswerAndARepeatedOneNever) {
     auto state = std::make_shared<std::string>();
     const auto tap = [&](const std::string& value) {
         *state = value;
-        client.StartTask(guard.SendNewest(value, server.Make(state)));
+        client.StartTask(guard.SendNewest("setcharlock|7", value, server.Make(state)));
     };
     tap("on");
     tap("on");  // the same state: nothing more
     EXPECT_EQ(server.sent, std::vector<std::string>{"on"});
     tap("off");
     tap("on");  // back to the state in flight: the kept one is dropped
-    EXPECT_FALSE(guard.hasQueued());
+    EXPECT_FALSE(guard.hasQueued("setcharlock|7"));
     tap("off");
-    EXPECT_TRUE(guard.hasQueued());
+    EXPECT_TRUE(guard.hasQueued("setcharlock|7"));
     client.Step(2);
     EXPECT_EQ(server.sent.size(), 1u);  // nothing goes before the answer
     server.answered = 1;
@@ -61,7 +61,7 @@ TEST(SendGuardTest, ANewerStateGoesAfterTheAnswerAndARepeatedOneNever) {
     client.Step(2);
     EXPECT_EQ(server.sent.size(), 2u);
     EXPECT_FALSE(guard.busy());
-    EXPECT_FALSE(guard.hasQueued());
+    EXPECT_FALSE(guard.hasQueued("setcharlock|7"));
     // The kept request reads the state of its own moment, not of its tap.
     tap("a");
     tap("b");
@@ -69,6 +69,41 @@ TEST(SendGuardTest, ANewerStateGoesAfterTheAnswerAndARepeatedOneNever) {
     server.answered = 3;
     client.Step(2);
     EXPECT_EQ(server.sent.back(), "c");
+}
+
+TEST(SendGuardTest, AnIntentUnderWayHoldsOnlyItself) {
+    SendGuard guard;
+    SendGuard::Hold first = guard.TryHold(SendGuard::Intent("addfriend", "pal"));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(guard.TryHold(SendGuard::Intent("addfriend", "pal"))) << "a double tap";
+    SendGuard::Hold other = guard.TryHold(SendGuard::Intent("addfriend", "bob"));
+    EXPECT_TRUE(other) << "another player is another intent";
+    EXPECT_TRUE(guard.TryHold(SendGuard::Intent("removefriend", "pal"))) << "another command is another intent";
+    EXPECT_TRUE(guard.busy(SendGuard::Intent("addfriend", "pal")));
+    first.Release();
+    EXPECT_FALSE(guard.busy(SendGuard::Intent("addfriend", "pal")));
+    EXPECT_TRUE(guard.busy());
+    EXPECT_TRUE(guard.TryHold(SendGuard::Intent("addfriend", "pal")));
+    // Targets are kept apart: "a|bc" is not "ab|c".
+    EXPECT_NE(SendGuard::Intent("x", "a", 12), SendGuard::Intent("x", "a1", 2));
+}
+
+TEST(SendGuardTest, NewestStatesOfTwoIntentsChainApart) {
+    harness::ClientHarness client;
+    FakeServer server;
+    SendGuard guard;
+    auto lockA = std::make_shared<std::string>("on");
+    auto lockB = std::make_shared<std::string>("on");
+    client.StartTask(guard.SendNewest("setcharlock|1", "on", server.Make(lockA)));
+    client.StartTask(guard.SendNewest("setcharlock|2", "on", server.Make(lockB)));
+    EXPECT_EQ(server.sent, (std::vector<std::string>{"on", "on"})) << "another hero's lock is sent at once";
+    *lockA = "off";
+    client.StartTask(guard.SendNewest("setcharlock|1", "off", server.Make(lockA)));
+    EXPECT_TRUE(guard.hasQueued("setcharlock|1"));
+    EXPECT_FALSE(guard.hasQueued("setcharlock|2"));
+    server.answered = 2;
+    client.Step(2);
+    EXPECT_EQ(server.sent, (std::vector<std::string>{"on", "on", "off"}));
 }
 
 }  // namespace

@@ -1,9 +1,4 @@
-// Every control found in the windows the lobby opens, tapped twice in one
-// frame: no request goes out twice.  The controls are found from the scene,
-// so a control added to one of these windows without its send guard fails
-// here.
-
-#include <gtest/gtest.h>
+#include "core/ClientScreens.h"
 
 #include <cctype>
 #include <functional>
@@ -35,25 +30,13 @@
 #include "stage/StageResultWindow.h"
 #include "stage/WorldMapWindow.h"
 #include "engine/Runtime.h"
-#include "harness/ClientHarness.h"
 #include "ui/Vesk_ID.h"
 #include "ui/WindowBase.h"
 #include "widgets/Button.h"
 
-namespace game {
+namespace game::screens {
+
 namespace {
-
-// A screen: the taps from the lobby that show it and, for a window the lobby
-// does not show directly, the set-up that opens it over them (with the state
-// it needs, such as a chosen hero).  Only the windows the set-up showed are
-// checked on such a screen; the ones under it have their own screen.
-struct Screen {
-    const char* name;
-    std::vector<int> taps;
-    std::function<void(harness::ClientHarness&)> setUp = nullptr;
-};
-
-std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out << screen.name; }
 
 // The owned hero at that place of the inventory; the sample account owns
 // none, so four heroes of the sample table are given to it first, with
@@ -112,6 +95,8 @@ void ClearedStage(harness::ClientHarness&) {
     Main::m_Stage->m_StageType = StageType::Normal;
     Main::m_StageResultWindow->RES_StageClear("1", "0`51000`13`11`5,0,0,0,0`0`7`9001`3`0`1,2,3,4`0`1200&");
 }
+
+}  // namespace
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
@@ -172,110 +157,48 @@ const std::vector<Screen>& Screens() {
     return screens;
 }
 
-// Requests two taps may send twice: the chat boards' polls, which a board
-// repeats on its timer and which ask only for lines newer than the last.
-const std::set<std::string>& RepeatedByDesign() {
-    static const std::set<std::string> commands = {"getnormalchat", "getclanchat", "getunionchat"};
-    return commands;
+std::string TestName(const Screen& screen) {
+    std::string name;
+    for (char c : std::string(screen.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
 }
 
-// Requests whose second tap carries a newer state (the inn's party and deck
-// save, the master hero, a lock): the second goes after the first answer
-// with that newer state, so the two requests differ; an equal repeat is none.
-const std::set<std::string>& NewerStateByDesign() {
-    static const std::set<std::string> commands = {"changeselectedchar", "setmasterchar", "setcharlock"};
-    return commands;
-}
-
-// What a request carries, but for the login keys every request repeats.
-std::string Carried(const devserver::ServerRequest& request) {
-    std::string carried;
-    for (const std::string& key : request.keys())
-        if (key != "LoginKey" && key != "UserIDLoginKey") carried += key + "=" + request.Value(key) + ";";
-    return carried;
-}
-
-class SceneClient {
-public:
-    explicit SceneClient(const Screen& screen) {
-        h.Step();
-        Main::m_LobbyWindowManager->OpenWindow();
-        h.Step();
-        for (int tap : screen.taps) {
-            h.Tap(tap);
-            h.Step(3);
-        }
+SceneClient::SceneClient(const Screen& screen) {
+    h.Step();
+    Main::m_LobbyWindowManager->OpenWindow();
+    h.Step();
+    for (int tap : screen.taps) {
+        h.Tap(tap);
+        h.Step(3);
+    }
+    h.StepUntilIdle();
+    if (screen.setUp) {
+        for (WindowBase* window : Windows())
+            if (window->m_isVisible) m_Under.insert(window);
+        screen.setUp(h);
+        h.Step(3);
         h.StepUntilIdle();
-        if (screen.setUp) {
-            for (WindowBase* window : Windows())
-                if (window->m_isVisible) m_Under.insert(window);
-            screen.setUp(h);
-            h.Step(3);
-            h.StepUntilIdle();
-        }
-        h.server().ClearRequests();
     }
-
-    // The ids of the tappable controls of the windows shown now (beside the
-    // lobby's own, which the lobby screen covers).
-    std::vector<int> Controls(bool withTheLobby) {
-        std::set<int> ids;
-        for (WindowBase* window : Windows()) {
-            const std::string& name = window->gameObject().name();
-            if (!window->m_isVisible || m_Under.count(window) == 1 || name == "LobbyBGWindow" || (!withTheLobby && name == "LobbyWindowManager")) continue;
-            for (widgets::Button* button : window->gameObject().GetComponentsInChildren<widgets::Button>(false))
-                if (const Vesk_ID* id = button->gameObject().GetComponent<Vesk_ID>()) ids.insert(id->m_ID);
-        }
-        return {ids.begin(), ids.end()};
-    }
-
-    std::map<std::string, int> SentPerCommand() {
-        std::map<std::string, int> sent;
-        for (const devserver::ServerRequest& request : h.Requests()) ++sent[request.command()];
-        return sent;
-    }
-
-    harness::ClientHarness h;
-
-private:
-    std::vector<WindowBase*> Windows() { return h.runtime().sceneRoot().GetComponentsInChildren<WindowBase>(true); }
-    std::set<WindowBase*> m_Under;  // shown before the set-up
-};
-
-class SendGuard_SceneDoubleTapTest : public ::testing::TestWithParam<Screen> {};
-
-TEST_P(SendGuard_SceneDoubleTapTest, TwoTapsInOneFrameSendNoRequestTwice) {
-    std::vector<int> controls = SceneClient(GetParam()).Controls(GetParam().taps.empty() && !GetParam().setUp);
-    ASSERT_FALSE(controls.empty());
-    for (int control : controls) {
-        SCOPED_TRACE("control " + std::to_string(control));
-        SceneClient c(GetParam());
-        if (!c.h.Tap(control)) continue;  // the first tap left it untappable
-        c.h.Tap(control);
-        ASSERT_TRUE(c.h.StepUntilIdle());
-        for (const auto& [command, count] : c.SentPerCommand()) {
-            if (RepeatedByDesign().count(command) == 1) continue;
-            if (NewerStateByDesign().count(command) == 1) {
-                std::vector<std::string> carried;
-                for (const devserver::ServerRequest& request : c.h.Requests())
-                    if (request.command() == command) carried.push_back(Carried(request));
-                EXPECT_LE(count, 2) << command << " sent " << count << " times";
-                if (carried.size() == 2) {
-                    EXPECT_NE(carried[0], carried[1]) << command << " repeated the same state";
-                }
-                continue;
-            }
-            EXPECT_LE(count, 1) << command << " sent " << count << " times";
-        }
-    }
+    h.server().ClearRequests();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SendGuard_SceneDoubleTapTest, ::testing::ValuesIn(Screens()),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             std::string name;
-                             for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+std::vector<int> SceneClient::Controls(bool withTheLobby) {
+    std::set<int> ids;
+    for (WindowBase* window : Windows()) {
+        const std::string& name = window->gameObject().name();
+        if (!window->m_isVisible || m_Under.count(window) == 1 || name == "LobbyBGWindow" || (!withTheLobby && name == "LobbyWindowManager")) continue;
+        for (widgets::Button* button : window->gameObject().GetComponentsInChildren<widgets::Button>(false))
+            if (const Vesk_ID* id = button->gameObject().GetComponent<Vesk_ID>()) ids.insert(id->m_ID);
+    }
+    return {ids.begin(), ids.end()};
+}
 
-}  // namespace
-}  // namespace game
+std::map<std::string, int> SceneClient::SentPerCommand() {
+    std::map<std::string, int> sent;
+    for (const devserver::ServerRequest& request : h.Requests()) ++sent[request.command()];
+    return sent;
+}
+
+std::vector<WindowBase*> SceneClient::Windows() { return h.runtime().sceneRoot().GetComponentsInChildren<WindowBase>(true); }
+
+}  // namespace game::screens
