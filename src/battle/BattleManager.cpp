@@ -201,7 +201,7 @@ void BattleManager::HangHPBar(Heron& _Unit) {
 void BattleManager::Reset() {
     m_Front.fill(0);
     m_NewStageBossAttackAniSpeedAdd = 0;
-    if (Main::m_BattleMapManager) Main::m_BattleMapManager->m_RaidPosition = nullptr;
+    if (Main::m_BattleMapManager) Main::m_BattleMapManager->ClearRaidPosition();
     m_fCurAllyFrontLine = 0;
     m_CurFrontLineHeron = nullptr;
     OffAllPrincessSkill();

@@ -32,10 +32,20 @@ void RaidMapMarkers::Awake() {
         for (int position = 0; position < kUnitsPerGroup; ++position)
             m_Markers.m_Positions.push_back(engine::Vector3{kAllyFrontX - kPositionSpacing * static_cast<float>(position), 0,
                                                             kGroupSpacing * static_cast<float>(group)});
+}
+
+void RaidMapMarkers::Start() {
+    m_Holder = Main::m_BattleMapManager;
+    if (BattleMapManager* map = m_Holder.get()) map->m_LoadedRaidMap = this;
     Register();
 }
 
-void RaidMapMarkers::Update() { Register(); }
+void RaidMapMarkers::OnDestroy() {
+    BattleMapManager* map = m_Holder.get();
+    if (map == nullptr) return;
+    if (map->m_LoadedRaidMap == this) map->m_LoadedRaidMap = nullptr;
+    if (map->m_RaidPosition == &m_Markers) map->m_RaidPosition = nullptr;
+}
 
 void RaidMapMarkers::Register() {
     BattleMapManager* map = Main::m_BattleMapManager;

@@ -2,14 +2,15 @@
 // The spawn markers of a single-boss battle map (the raid, azit, union battle
 // and alliance raid maps): marker 0 the boss's, marker 1 + 5 x group +
 // position each ally unit's, for the 25 ally groups of the largest war.
-// While its map is loaded it keeps itself registered with the battle map
-// holder, so a battle reset (which clears the registration) followed by a
-// battle on the same map finds the markers again.  A registration left by an
-// unloaded map is never read: every room start resets the battle, which
-// clears it, before a unit is placed.
+// The map registers its markers with the battle map holder when it starts,
+// once; a battle reset clears the registration and has the map that stays
+// loaded register again, so a battle on the same map finds its markers.  An
+// unloaded map takes its registration with it.
 
+#include "battle/BattleMapManager.h"
 #include "battle/RaidPosition.h"
 #include "engine/Component.h"
+#include "widgets/ComponentRef.h"
 
 namespace game {
 
@@ -22,12 +23,18 @@ public:
     static bool isRaidMap(const std::string& _SceneName);
 
     void Awake() override;
-    void Update() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Stores the markers in the battle map holder's registration, unless some
+    // markers are registered there already.
+    void Register();
 
     RaidPosition m_Markers;
 
 private:
-    void Register();
+    // The holder the map made itself known to (it may go first at shutdown).
+    widgets::ComponentRef<BattleMapManager> m_Holder;
 };
 
 }  // namespace game

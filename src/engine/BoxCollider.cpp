@@ -16,11 +16,6 @@ BoxCollider::~BoxCollider() {
     if (m_registered) runtime().physics().Unregister(this);
 }
 
-Bounds BoxCollider::bounds() const {
-    const SceneObject& object = gameObject();
-    Vector3 scale = object.lossyScale();
-    Vector3 absScale{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
-    return {object.worldPosition() + Vector3::Scale(center, scale), Vector3::Scale(size, absScale)};
-}
+Bounds BoxCollider::bounds() const { return Bounds::OfLocalBox(gameObject(), center, size); }
 
 }  // namespace engine

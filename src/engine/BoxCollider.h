@@ -3,17 +3,11 @@
 // `center` and sized `size`, both scaled by the object's world scale (rotation is
 // not applied).  Active colliders (enabled, object active) take part in ray casts.
 
+#include "engine/Bounds.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace engine {
-
-struct Bounds {
-    Vector3 center;
-    Vector3 size;
-    Vector3 min() const { return center - size * 0.5f; }
-    Vector3 max() const { return center + size * 0.5f; }
-};
 
 class BoxCollider : public Component {
 public:

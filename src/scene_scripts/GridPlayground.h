@@ -48,8 +48,9 @@ public:
     std::vector<widgets::ObjectRef> visibleCells;
     std::unique_ptr<PathfindingMap> map;
     float heuristicWeight = 1;
-    // Kept per playground (the whole scene shares one when it has one playground).
-    PickMode pickMode = PickMode::Obstacle;
+    // What a pointer pick does: one mode for every playground of the program,
+    // so a mode chosen on one panel picks the same on all.
+    static inline PickMode pickMode = PickMode::Obstacle;
     widgets::ObjectRef startGO;
     widgets::ObjectRef goalGO;
     int selectedMode = 0;

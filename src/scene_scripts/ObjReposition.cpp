@@ -1,5 +1,7 @@
 #include "scene_scripts/ObjReposition.h"
 
+#include <optional>
+
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
@@ -75,12 +77,15 @@ void ObjReposition::CalculatePosition() {
     if (camera == nullptr) return;
     const engine::Vector3 screenOrigin = camera->WorldToScreenPoint({0, 0, 0});
     engine::Vector3 screenExtent;
-    if (auto* collider = gameObject().GetComponent<engine::BoxCollider>()) {
-        const engine::Vector3 e = collider->bounds().size * 0.5f;
+    std::optional<engine::Bounds> measured;
+    if (auto* renderer = gameObject().GetComponent<engine::Renderer>()) {
+        measured = renderer->bounds();
+    } else if (auto* collider = gameObject().GetComponent<engine::BoxCollider>()) {
+        measured = collider->bounds();
+    }
+    if (measured) {
+        const engine::Vector3 e = measured->extents();
         screenExtent = camera->WorldToScreenPoint({e.x, e.y, 0});
-    } else if (gameObject().GetComponent<engine::Renderer>() != nullptr) {
-        // A renderer alone carries no bounds here: it measures as a point.
-        screenExtent = screenOrigin;
     } else {
         runtime().log().Error(
             "You must have a renderer or collider attached to this object using the \"ObjReposition\" script "

@@ -78,6 +78,10 @@ engine::Task SendWithClanIndex(const char* command) {
 
 engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClanIndex("myclaninfo"); }
 
+std::string Clan_MyClanInfo_Window::RefreshIntent() const {
+    return SendGuard::Intent("myclaninfo", ClanWindowSupport::MyClanIndex());
+}
+
 engine::Task Clan_MyClanInfo_Window::SendMemberRequest(const char* command) {
     // The member requests act on the player's clan.
     return m_SendGuard.Guard(SendGuard::Intent(command, ClanWindowSupport::MyClanIndex()), SendWithClanIndex(command));

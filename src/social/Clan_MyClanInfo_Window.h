@@ -75,6 +75,7 @@ public:
 
 protected:
     engine::Task RefreshRequest() override { return REQ_myclaninfo(); }
+    std::string RefreshIntent() const override;
     bool ReadShown(Shown& shown) const override;
     int HeldAzitIndex() const override;
     bool RewardWaits() const override { return m_isExistClanReward == 1; }

@@ -1,7 +1,5 @@
 #include "social/GroupInfoTab.h"
 
-#include <cctype>
-
 #include "core/AnswerRecords.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
@@ -84,12 +82,9 @@ void GroupInfoTab::OnInitGUI() {
 
 void GroupInfoTab::OpenWindow() {
     InitGUI();
-    // A second opening while the record is on its way asks nothing more.
-    std::string refresh = "my";
-    for (const char* letter = m_Config.group; *letter != '\0'; ++letter)
-        refresh += static_cast<char>(std::tolower(static_cast<unsigned char>(*letter)));
-    refresh += "info";
-    StartTask(m_InfoGuard.Guard(SendGuard::Intent(refresh), RefreshRequest()));
+    // A second opening while the same group's record is on its way asks
+    // nothing more; one for another group (the one just founded) is sent after it.
+    StartTask(m_InfoGuard.Guard(RefreshIntent(), RefreshRequest()));
     UpdateWindow();
     ClanRowParts::SetShown(m_MainPanelObject, true);
     m_isVisible = true;

@@ -108,6 +108,8 @@ protected:
     // The tab's refresh request, "my<group>info" ("myclaninfo",
     // "myunioninfo"): an opening while it is on its way asks nothing more.
     virtual engine::Task RefreshRequest() = 0;
+    // Its intent: the command with the group it asks for, as the tab opens.
+    virtual std::string RefreshIntent() const = 0;
     // The player's group, or nothing without one.
     virtual bool ReadShown(Shown& shown) const = 0;
     // The held azit drawn in the azit block, also without a group.
@@ -135,8 +137,7 @@ private:
     void DrawGroupView(const Shown& shown);
 
     const Config& m_Config;
-    // The group record's fetch, kept apart from the tab's member requests.
-    SendGuard m_InfoGuard;
+    SendGuard m_InfoGuard;  // one fetch of a group's record on its way at a time
 };
 
 }  // namespace game

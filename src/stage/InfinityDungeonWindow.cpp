@@ -96,7 +96,7 @@ void InfinityDungeonWindow::UpdateWindow() {
     m_List.Begin();
     for (const RankingEntry& entry : m_RankingList)
         if (InfinityRankingRow* row = m_List.Take<InfinityRankingRow>()) row->SetData(entry.m_Ranking, entry.m_UserNickName, entry.m_Point);
-    m_List.End();
+    m_List.End(kRankingRelayoutSeconds);
 }
 
 void InfinityDungeonWindow::ClickListReflash() {

@@ -37,6 +37,8 @@ public:
     static constexpr int kRunMonsterLevel = 90;
     static constexpr int kRunMonsterGroup = 999;
     static constexpr float kRefreshSeconds = 2.0f;
+    // The ranking list is reset to its top a second after it is rebuilt.
+    static constexpr float kRankingRelayoutSeconds = 1.0f;
 
     struct RankingEntry {
         int m_Ranking = 0;

@@ -20,16 +20,16 @@ void PooledRowList::Bind(const Vesk_IDManager& ids, int scrollViewId, int gridId
     m_pool = widgets::PooledList(m_SlotPrefab, m_Grid != nullptr ? &m_Grid->gameObject() : nullptr);
 }
 
-void PooledRowList::End() {
+void PooledRowList::End(float relayoutSeconds) {
     Reposition();
-    ArmRelayout();
+    ArmRelayout(relayoutSeconds);
 }
 
 void PooledRowList::Reposition() {
     if (m_Grid != nullptr) m_Grid->Reposition();
 }
 
-void PooledRowList::ArmRelayout() { m_relayout.Arm(0.1f); }
+void PooledRowList::ArmRelayout(float relayoutSeconds) { m_relayout.Arm(relayoutSeconds); }
 
 void PooledRowList::Tick(float deltaTime) { m_relayout.Tick(deltaTime, m_UIScrollViewPanel, m_UIScrollView); }
 

@@ -31,12 +31,14 @@ public:
     T* Take() {
         return m_pool.TakeRow<T>();
     }
-    // Lays the grid out again and arms the delayed re-lay.
-    void End();
+    static constexpr float kRelayoutSeconds = 0.1f;
+    // Lays the grid out again and arms the delayed re-lay (a list that shows
+    // long after it is filled arms it longer).
+    void End(float relayoutSeconds = kRelayoutSeconds);
     // Lays the grid out again alone.
     void Reposition();
-    // Arms the delayed re-lay alone (0.1 s).
-    void ArmRelayout();
+    // Arms the delayed re-lay alone.
+    void ArmRelayout(float relayoutSeconds = kRelayoutSeconds);
     // The window's frame step.
     void Tick(float deltaTime);
 

@@ -50,7 +50,8 @@ protected:
     // removed, with the numbered box (0: none); then the rows are rebuilt.
     std::string RemoveAnsweredClans(const char* command, const std::string& _text, int boxNumber);
 
-    // One guard for the tab's row and button requests.
+    // One guard for the tab's row and button requests; each names the clan it
+    // acts on, so a tap on a second clan's row is sent after the first.
     SendGuard m_Guard;
 
 private:

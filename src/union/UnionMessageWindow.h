@@ -11,6 +11,7 @@ namespace game {
 class UnionMessageWindow : public ClanMessageWindow {
 public:
     static constexpr int kPanelId = 15630;
+    static constexpr int kMessageInputId = 15632;
     static constexpr int kSendButtonId = 15634;
     static constexpr int kCloseButtonId = 15635;
 

@@ -29,7 +29,7 @@ engine::Task Union_Member_Window::REQ_getunionmemberlist() {
 }
 
 engine::Task Union_Member_Window::REQ_removeunionmember(int _RemoveMemberID) {
-    SendGuard::Hold hold = m_Guard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("removeunionmember", _RemoveMemberID));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("removeunionmember", [_RemoveMemberID](RequestDictionary& keys) {
         const UnionData* mine = MyUnion();

@@ -99,8 +99,13 @@ engine::Task Union_MyUnionInfo_Window::REQ_myunioninfo() {
     });
 }
 
+std::string Union_MyUnionInfo_Window::RefreshIntent() const {
+    const UnionData* mine = MyUnion();
+    return SendGuard::Intent("myunioninfo", mine != nullptr ? mine->m_UnionIndex : -1);
+}
+
 engine::Task Union_MyUnionInfo_Window::REQ_uniongibu() {
-    SendGuard::Hold hold = m_GibuGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("uniongibu"));
     if (!hold) co_return;
     // Donations go by the clan's link, not the union record.
     engine::Task send = SocialRequest::Send("uniongibu", [](RequestDictionary& keys) {
@@ -111,7 +116,7 @@ engine::Task Union_MyUnionInfo_Window::REQ_uniongibu() {
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_getunionreward() {
-    SendGuard::Hold hold = m_RewardGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("getunionreward"));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("getunionreward", [](RequestDictionary& keys) {
         const UnionData* mine = MyUnion();
@@ -121,7 +126,7 @@ engine::Task Union_MyUnionInfo_Window::REQ_getunionreward() {
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_leaveunion() {
-    SendGuard::Hold hold = m_LeaveGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("leaveunion"));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("leaveunion", [](RequestDictionary& keys) {
         const UnionData* mine = MyUnion();

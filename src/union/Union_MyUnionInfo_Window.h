@@ -76,6 +76,7 @@ public:
 
 protected:
     engine::Task RefreshRequest() override { return REQ_myunioninfo(); }
+    std::string RefreshIntent() const override;
     bool ReadShown(Shown& shown) const override;
     int HeldAzitIndex() const override;
     bool RewardWaits() const override { return m_isExistUnionReward == 1; }
@@ -85,9 +86,10 @@ protected:
 private:
     static const Config& TabConfig();
 
-    SendGuard m_GibuGuard;
-    SendGuard m_RewardGuard;
-    SendGuard m_LeaveGuard;
+    // The donation, the reward and leaving act on the player's own union: each
+    // is its own intent, so one tapped while another is on its way is sent
+    // after it.
+    SendGuard m_SendGuard;
 };
 
 }  // namespace game

@@ -71,14 +71,14 @@ void Union_UnionList_Window::UpdateWindow() {
 }
 
 engine::Task Union_UnionList_Window::REQ_getunionlist() {
-    SendGuard::Hold hold = m_ListGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("getunionlist"));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("getunionlist", {});
     co_await std::move(send);
 }
 
 engine::Task Union_UnionList_Window::REQ_searchunionlist(std::string _UnionName) {
-    SendGuard::Hold hold = m_ListGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("searchunionlist", _UnionName));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("searchunionlist", [name = std::move(_UnionName)](RequestDictionary& keys) {
         keys.Add("UnionName", name);
@@ -87,7 +87,7 @@ engine::Task Union_UnionList_Window::REQ_searchunionlist(std::string _UnionName)
 }
 
 engine::Task Union_UnionList_Window::REQ_addwantunionmember(int _WantUnionIndex) {
-    SendGuard::Hold hold = m_JoinGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("addwantunionmember", _WantUnionIndex));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("addwantunionmember", [_WantUnionIndex](RequestDictionary& keys) {
         keys.Add("WantUnionIndex", _WantUnionIndex);

@@ -66,8 +66,10 @@ protected:
 private:
     std::string ApplyUnionListAnswer(const char* command, const std::string& _Result, const std::string& _text);
 
-    SendGuard m_ListGuard;
-    SendGuard m_JoinGuard;
+    // The list fetch, each searched name and each union's join request are
+    // intents of their own: a search tapped while the list is on its way, or a
+    // join to a second union, is sent after the request in flight.
+    SendGuard m_SendGuard;
 };
 
 }  // namespace game

@@ -48,7 +48,7 @@ engine::Task Union_UnionMaster_Window::REQ_getunionwantjoinlist() {
 }
 
 engine::Task Union_UnionMaster_Window::REQ_addunionmember(int _AddMemberID) {
-    SendGuard::Hold hold = m_Guard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("addunionmember", _AddMemberID));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("addunionmember", [_AddMemberID](RequestDictionary& keys) {
         AddUnionKeys(keys);
@@ -58,7 +58,7 @@ engine::Task Union_UnionMaster_Window::REQ_addunionmember(int _AddMemberID) {
 }
 
 engine::Task Union_UnionMaster_Window::REQ_removewantunionmember(std::string _RemoveWantMemberID) {
-    SendGuard::Hold hold = m_Guard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("removewantunionmember", _RemoveWantMemberID));
     if (!hold) co_return;
     engine::Task send =
         SocialRequest::Send("removewantunionmember", [id = std::move(_RemoveWantMemberID)](RequestDictionary& keys) {
@@ -69,7 +69,7 @@ engine::Task Union_UnionMaster_Window::REQ_removewantunionmember(std::string _Re
 }
 
 engine::Task Union_UnionMaster_Window::REQ_removewantunionmemberall() {
-    SendGuard::Hold hold = m_Guard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("removewantunionmemberall"));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("removewantunionmemberall", &AddUnionKeys);
     co_await std::move(send);

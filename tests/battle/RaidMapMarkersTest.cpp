@@ -1,11 +1,13 @@
 // The spawn markers of the single-boss battle maps: a raid map registers them
-// with the battle map holder when it loads, says so in the log, and registers
-// again after a battle reset cleared them; other maps register nothing.
+// with the battle map holder when it starts, once, says so in the log, and
+// registers again after a battle reset cleared them while it stays loaded;
+// unloading it takes the registration away; other maps register nothing.
 
 #include "battle/RaidMapMarkers.h"
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleManager.h"
 #include "battle/BattleMapManager.h"
 #include "core/Main.h"
 #include "core/SceneManagerEx.h"
@@ -41,11 +43,19 @@ TEST_F(RaidMapMarkersTest, ARaidMapRegistersItsMarkersAndLogsIt) {
         EXPECT_EQ(map().m_RaidPosition->m_Positions.size(), 126u) << scene;
         EXPECT_EQ(client.log().Count(kRegisteredLine), 1u) << scene;
     }
-    // A battle reset clears the registration; the loaded map registers again.
-    map().m_RaidPosition = nullptr;
-    client.Step();
-    EXPECT_NE(map().m_RaidPosition, nullptr);
+    // Frames register nothing more: the map registered once, when it started.
+    client.Step(5);
+    EXPECT_EQ(client.log().Count(kRegisteredLine), 1u);
+    // A battle reset clears the registration; the map still loaded registers again.
+    RaidPosition* registered = map().m_RaidPosition;
+    Main::m_BattleManager->Reset();
+    EXPECT_EQ(map().m_RaidPosition, registered);
     EXPECT_EQ(client.log().Count(kRegisteredLine), 2u);
+    // Another map loaded: the raid map's markers are gone with it.
+    Load(text::Format(SceneManagerEx::kBattleMapSceneFormat, 1));
+    EXPECT_EQ(map().m_RaidPosition, nullptr);
+    Main::m_BattleManager->Reset();
+    EXPECT_EQ(map().m_RaidPosition, nullptr);
 }
 
 TEST_F(RaidMapMarkersTest, AnOrdinaryBattleMapRegistersNothing) {

@@ -90,6 +90,11 @@ protected:
         return row;
     }
 
+    // The pick mode is the program's, not a playground's: each test starts
+    // from the program's first mode.
+    void SetUp() override { GridPlayground::pickMode = PickMode::Obstacle; }
+    void TearDown() override { GridPlayground::pickMode = PickMode::Obstacle; }
+
     engine::Camera* camera = nullptr;
 };
 
@@ -145,6 +150,16 @@ TEST_F(GridPlaygroundTest, PanelSetsModeAndWeightAndShowsTheWeight) {
     EXPECT_FLOAT_EQ(p->heuristicWeight, 2.5f);
     p->OnGUI(gui);
     EXPECT_NE(std::find(gui.drawn.begin(), gui.drawn.end(), "Heuristic: Dist * 2.50"), gui.drawn.end());
+}
+
+TEST_F(GridPlaygroundTest, AModeChosenOnOnePanelPicksTheSameOnEveryPlayground) {
+    GridPlayground* first = Make(4, 4);
+    GridPlayground* second = Make(4, 4, false);
+    ScriptedGui gui;
+    gui.chooseMode = 2;
+    first->OnGUI(gui);
+    EXPECT_EQ(second->pickMode, PickMode::Start);
+    EXPECT_EQ(second->selectedMode, 0) << "the chosen index stays the panel's own";
 }
 
 TEST_F(GridPlaygroundTest, SmallGridsLackStartOrGoal) {

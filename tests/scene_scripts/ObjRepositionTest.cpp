@@ -81,13 +81,33 @@ TEST_F(ObjRepositionTest, WithoutColliderOrRendererAnErrorIsLogged) {
     EXPECT_NEAR(Pos(r).x, -1280, 1e-3);
 }
 
-TEST_F(ObjRepositionTest, RendererAloneMeasuresAsAPoint) {
-    engine::SceneObject* object = runtime.CreateObject("Sprite");
-    object->AddComponent<engine::Renderer>();
-    auto* r = object->AddComponent<ObjReposition>([](ObjReposition& o) { o.m_xAxis = UIAxisX::LEFT; });
-    EXPECT_FALSE(LoggedError());
-    EXPECT_EQ(r->m_halfSizeInScreenSpace, engine::Vector3{});
-    EXPECT_NEAR(Pos(r).x, -640, 1e-3);
+TEST_F(ObjRepositionTest, TheRendererBoundsMeasureTheObjectAndTheColliderOnlyWithoutARenderer) {
+    struct Case {
+        const char* name;
+        bool renderer;
+        bool collider;
+        float wantHalfX;
+    };
+    // A 40 x 30 renderer box on an object scaled 2: 80 pixels wide, half 40.
+    const Case cases[] = {
+        {"renderer alone", true, false, 40},
+        {"renderer beside a collider", true, true, 40},
+        {"collider alone", false, true, 60},
+    };
+    for (const Case& c : cases) {
+        engine::SceneObject* object = runtime.CreateObject("Sprite");
+        object->transform().localScale = {2, 2, 1};
+        if (c.renderer) {
+            auto* renderer = object->AddComponent<engine::Renderer>();
+            renderer->localBoundsSize = {40, 30, 1};
+        }
+        if (c.collider) object->AddComponent<engine::BoxCollider>()->size = {60, 10, 1};
+        auto* r = object->AddComponent<ObjReposition>([](ObjReposition& o) { o.m_xAxis = UIAxisX::LEFT; });
+        EXPECT_FALSE(LoggedError()) << c.name;
+        EXPECT_NEAR(r->m_halfSizeInScreenSpace.x, c.wantHalfX, 1e-3) << c.name;
+        EXPECT_NEAR(Pos(r).x, -640 + c.wantHalfX, 1e-3) << c.name << ": the left edge touches the screen's";
+        object->Destroy();
+    }
 }
 
 TEST_F(ObjRepositionTest, StartsHomeMovesOutAndAimsBack) {

@@ -107,6 +107,17 @@ TEST_F(InfinityDungeonEntryTest, AnEntryCostsTenTicketsMoreForEveryAttackAndIsRe
     EXPECT_TRUE(RequestsFor("startinfinitydungeon").empty());
 }
 
+TEST_F(InfinityDungeonEntryTest, TheRankingListReturnsToItsTopASecondAfterItIsRebuilt) {
+    SignIn();
+    InfinityDungeonWindow& window = *Main::m_InfinityDungeonWindow;
+    window.m_RankingList = {{1, "ann", "Ann", 900}, {2, "bob", "Bob", 800}};
+    window.UpdateWindow();
+    client.StepSeconds(0.5);
+    EXPECT_TRUE(window.m_List.relayout().isArmed()) << "still counting down half a second in";
+    client.StepSeconds(0.6);
+    EXPECT_FALSE(window.m_List.relayout().isArmed()) << "re-laid once the second ran out";
+}
+
 class DayDungeonWindowTest : public StageRoomFixture {};
 
 TEST_F(DayDungeonWindowTest, ADifficultyButtonStartsTheWeekdaysRunWithItsEnemyLevel) {

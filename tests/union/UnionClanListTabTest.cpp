@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/NumberedMessage.h"
+#include "server/Fault.h"
 #include "social/ClanListSlot.h"
 #include "text/Format.h"
 #include "union/UnionScene.h"
@@ -114,6 +117,72 @@ TEST_F(UnionClanListTabTest, AcceptingRemovesOnlyThatRequestAndRejectingAllNeeds
     EXPECT_TRUE(requests().m_ClanList.empty());
     EXPECT_TRUE(ShownRows(requests()).empty());
     EXPECT_EQ(scene.Queued(), std::vector<std::string>{NumberedMessage::Text(152)});
+}
+
+TEST_F(UnionClanListTabTest, TwoClansTappedInQuickSuccessionAreBothSentAndEachAnswerRemovesItsOwnRow) {
+    struct Case {
+        const char* what;
+        const char* command;
+        const char* clanKey;
+        int box;
+    };
+    const Case cases[] = {
+        {"accepting two requests", "addunionmember", "AddMemberID", 151},
+        {"expelling two members", "removeunionmember", "RemoveClanIndex", 155},
+    };
+    scene.JoinUnion(true);
+    for (const Case& c : cases) {
+        const bool accept = std::string(c.command) == "addunionmember";
+        UnionClanListTab& tab = accept ? static_cast<UnionClanListTab&>(requests()) : members();
+        tab.InitGUI();
+        const std::string body = ClanRow(77, "Wolves") + ClanRow(81, "Owls") + ClanRow(82, "Hawks");
+        ASSERT_EQ(accept ? requests().RES_getunionwantjoinlist("1", body) : members().RES_getunionmemberlist("1", body), "1");
+        // The server names the clan the request acted on.
+        const std::string key = c.clanKey;
+        scene.client.server().Handle(c.command, [key](const devserver::ServerRequest& request) {
+            return devserver::Reply::Answer("1", request.Value(key) + "&");
+        });
+        scene.client.server().ClearRequests();
+        scene.client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+        const auto tapRow = [&](std::size_t row) {
+            ClanListSlot* slot = ShownRows(tab).at(row);
+            accept ? slot->ClickJoinUnionConfirm() : slot->ClickBanClan();
+        };
+        tapRow(1);  // Owls
+        scene.client.Step(3);
+        tapRow(2);  // Hawks, while the first waits for its answer
+        ASSERT_TRUE(scene.client.StepUntilIdle()) << c.what;
+        const auto sent = scene.Sent(c.command);
+        ASSERT_EQ(sent.size(), 2u) << c.what;
+        EXPECT_EQ(sent[0].Value(c.clanKey), "81") << c.what;
+        EXPECT_EQ(sent[1].Value(c.clanKey), "82") << c.what;
+        ASSERT_EQ(tab.m_ClanList.size(), 1u) << c.what;
+        EXPECT_EQ(tab.m_ClanList[0].m_ClanName, "Wolves") << c.what;
+        EXPECT_EQ(scene.Queued(), (std::vector<std::string>{NumberedMessage::Text(c.box), NumberedMessage::Text(c.box)}))
+            << c.what;
+        scene.ClearQueue();
+    }
+}
+
+TEST_F(UnionClanListTabTest, RejectingAllDuringAnAcceptIsSentAfterIt) {
+    scene.JoinUnion(true);
+    requests().InitGUI();
+    requests().RES_getunionwantjoinlist("1", ClanRow(81, "Owls") + ClanRow(82, "Hawks"));
+    scene.Answer("addunionmember", "1", "81&");
+    scene.Answer("removewantunionmemberall", "1", "1&");
+    scene.client.server().ClearRequests();
+    scene.client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    ShownRows(requests()).at(0)->ClickJoinUnionConfirm();
+    scene.client.Step(3);
+    requests().ClickRemoveAll();
+    requests().ClickRemoveAll();  // a doubled tap
+    ASSERT_TRUE(scene.client.StepUntilIdle());
+    const auto sent = scene.client.server().Requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].command(), "addunionmember");
+    EXPECT_EQ(sent[1].command(), "removewantunionmemberall");
+    EXPECT_TRUE(requests().m_ClanList.empty());
+    EXPECT_EQ(scene.Queued(), (std::vector<std::string>{NumberedMessage::Text(151), NumberedMessage::Text(152)}));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/NumberedMessage.h"
 #include "data/ValueController.h"
+#include "server/Fault.h"
 #include "text/Format.h"
 #include "union/UnionScene.h"
 #include "union/UnionWindow.h"
@@ -215,6 +218,44 @@ TEST_F(Union_MyUnionInfo_WindowTest, TheNoticeButtonIsTheUnionMastersAlone) {
     scene.JoinUnion(true);
     window().ClickEditUnionNotice();
     EXPECT_TRUE(scene.Queued().empty());
+}
+
+TEST_F(Union_MyUnionInfo_WindowTest, TheRewardTappedDuringADonationIsSentAfterItAndBothAnswersApply) {
+    scene.JoinClan(true);
+    scene.JoinUnion(false);
+    gold().SetValue(50000);
+    scene.Answer("uniongibu", "1", "0`40000`260`3&");
+    scene.Answer("getunionreward", "1", "0`70000&");
+    window().m_isExistUnionReward = 1;
+    scene.client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    window().ClickGetUnionGibuBtn();
+    scene.client.Step(3);
+    window().ClickGetUnionRewardBtn();
+    ASSERT_TRUE(scene.client.StepUntilIdle());
+    const auto sent = scene.client.server().Requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].command(), "uniongibu");
+    EXPECT_EQ(sent[1].command(), "getunionreward");
+    EXPECT_EQ(scene.myUnion().m_UnionPoint, 260);
+    EXPECT_EQ(gold().GetValue(), 70000);
+    EXPECT_EQ(window().m_isExistUnionReward, 0);
+}
+
+TEST_F(Union_MyUnionInfo_WindowTest, TheTabReopenedWhileItsUnionIsOnItsWayAsksOnlyForAnotherUnion) {
+    scene.JoinClan(true);
+    scene.JoinUnion(false);
+    scene.Answer("myunioninfo", "2");
+    scene.client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    window().OpenWindow();
+    scene.client.Step(3);
+    window().OpenWindow();  // the same union: nothing more
+    scene.myUnion().m_UnionIndex = 12;  // the union the clan now belongs to
+    window().OpenWindow();
+    ASSERT_TRUE(scene.client.StepUntilIdle());
+    const auto sent = scene.Sent("myunioninfo");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("UnionIndex"), "9");
+    EXPECT_EQ(sent[1].Value("UnionIndex"), "12");
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/NumberedMessage.h"
+#include "server/Fault.h"
 #include "text/Format.h"
 #include "union/UnionListSlot.h"
 #include "union/UnionScene.h"
 #include "widgets/Label.h"
 #include "widgets/PooledList.h"
+#include "widgets/TextInput.h"
 
 namespace game {
 namespace {
@@ -117,6 +121,45 @@ TEST_F(Union_UnionList_WindowTest, AnEmptySearchSendsNothingAndADamagedListKeeps
     EXPECT_EQ(window().RES_getunionlist("1", UnionRow(2, "South", 10) + "3`Broken&"), "0");
     ASSERT_EQ(window().m_UnionList.size(), 1u);
     EXPECT_EQ(window().m_UnionList[0].m_UnionName, "North");
+}
+
+TEST_F(Union_UnionList_WindowTest, ASearchWhileTheListIsOnItsWayIsSentAfterItAndItsRowsStay) {
+    scene.Answer("getunionlist", "1", UnionRow(1, "North", 10) + UnionRow(2, "South", 10));
+    scene.Answer("searchunionlist", "1", UnionRow(2, "South", 10));
+    scene.client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    window().CloseWindow();
+    window().OpenWindow();
+    scene.client.Step(3);
+    window().m_SearchUnionNameInput->SetValue("South");
+    window().ClickSearchUnionBtn();
+    window().ClickSearchUnionBtn();  // the same name again: a doubled tap
+    ASSERT_TRUE(scene.client.StepUntilIdle());
+    const auto sent = scene.client.server().Requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].command(), "getunionlist");
+    EXPECT_EQ(sent[1].command(), "searchunionlist");
+    EXPECT_EQ(sent[1].Value("UnionName"), "South");
+    ASSERT_EQ(window().m_UnionList.size(), 1u);
+    EXPECT_EQ(window().m_UnionList[0].m_UnionName, "South");
+}
+
+TEST_F(Union_UnionList_WindowTest, AJoinToASecondUnionIsSentAfterTheFirst) {
+    scene.JoinClan(true);
+    window().RES_getunionlist("1", UnionRow(21, "Dawn", 10) + UnionRow(22, "Dusk", 10));
+    scene.client.server().Handle("addwantunionmember", [](const devserver::ServerRequest& request) {
+        return devserver::Reply::Answer("1", request.Value("WantUnionIndex") == "21" ? "Dawn&" : "Dusk&");
+    });
+    scene.client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    ShownRows().at(0)->ClickRegUnion();
+    scene.client.Step(3);
+    ShownRows().at(1)->ClickRegUnion();
+    ASSERT_TRUE(scene.client.StepUntilIdle());
+    const auto sent = scene.Sent("addwantunionmember");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("WantUnionIndex"), "21");
+    EXPECT_EQ(sent[1].Value("WantUnionIndex"), "22");
+    EXPECT_EQ(scene.Queued(), (std::vector<std::string>{text::Format(NumberedMessage::Text(209), "Dawn"),
+                                                        text::Format(NumberedMessage::Text(209), "Dusk")}));
 }
 
 }  // namespace
