@@ -55,8 +55,9 @@ void Clan_ClanMaster_Window::OpenWindow() {
     // The rows of the last opening go at once: until the answer lists the
     // requesters again, an old row must not accept or refuse anyone.
     UpdateWindow();
-    if (PHPServerLayer* server = Main::m_PHPServerLayer)
-        StartTask(server->REQ_OtherUserInfo("", FriendType::ClanWantJoinUser));
+    // A reopening while the list is on its way asks nothing more: that
+    // answer refills the list just emptied.
+    StartTask(m_ListFetch.Run(m_SendGuard));
     if (m_MainPanelObject != nullptr) m_MainPanelObject->SetActive(true);
     m_isVisible = true;
 }

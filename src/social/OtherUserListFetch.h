@@ -2,7 +2,8 @@
 // The fetch of a whole list of other players ("otheruserinfo" with the empty
 // id text and the list type) that several callers wait on: the friend list is
 // fetched by its window, the raid friend picker and the ranking board, each of
-// which reads the list once the fetch has ended.  The first call sends the
+// which reads the list once the fetch has ended; the clan's member and
+// join-request tabs fetch theirs on each opening.  The first call sends the
 // fetch under its intent; a call while it is on its way sends nothing and ends
 // when the fetch in flight has ended, its answer applied.
 
