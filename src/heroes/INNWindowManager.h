@@ -9,7 +9,6 @@
 // save the server did not take stays pending and goes again with the next.
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,9 +158,7 @@ private:
     void SetSortKey(INNWindowManagerSortingType type);
     void SetFilter(INNWindowManagerFilterType filter);
     std::vector<Record> m_Sorted;  // the list's order, reused by every rebuild
-    SendGuard m_SaveGuard;
-    SendGuard m_ExpandGuard;
-    std::map<int, SendGuard> m_LockGuards;  // by the hero's unique index
+    SendGuard m_SendGuard;  // the party save, the capacity purchase and each hero's lock
 };
 
 }  // namespace game
