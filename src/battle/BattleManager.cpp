@@ -209,11 +209,7 @@ void BattleManager::Reset() {
 }
 
 void BattleManager::ClearPools() {
-    for (Heron* unit : m_UnitList) {
-        unit->m_isUse = false;
-        unit->Disable();
-        unit->gameObject().SetActive(false);
-    }
+    for (Heron* unit : m_UnitList) unit->Disable();
     if (Main::m_ArrowManager) Main::m_ArrowManager->Clear();
     if (Main::m_DamageNumManager) Main::m_DamageNumManager->Clear();
     if (Main::m_EnemyDieDropItemManager) Main::m_EnemyDieDropItemManager->Clear();

@@ -232,6 +232,12 @@ void Heron::UpdateHPBarHeight() {
     }
 }
 
+engine::Vector3 Heron::HPBarPosition() const {
+    engine::Vector3 position = m_HPBarRoot != nullptr ? m_HPBarRoot->transform().localPosition : engine::Vector3{};
+    position.y += m_HPBarHeight;
+    return position;
+}
+
 void Heron::Enable() {
     m_iCurCriticalDevenseCnt = 0;
     m_CancelSkill = false;
@@ -261,6 +267,7 @@ void Heron::Disable() {
     m_HitEffectPack.StopEffects();
     m_PrincessEffectPack.StopEffects();
     m_pCurDamageData.reset();
+    gameObject().SetActive(false);
 }
 
 void Heron::SetState(HeronState _State) {

@@ -137,11 +137,16 @@ public:
     // ---- Set-up and states ----
     void Init(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, int _ArrayIndex, bool _isEndLine);
     void Enable();
+    // Releases the unit to the pool: dead for every search, its object inactive.
     void Disable();
     void SetState(HeronState _State);
     HeronState GetState() const { return m_CurState; }
     bool isDie() const { return m_isDie; }
     void UpdateHPBarHeight();
+    // Where the HP bar shows, in the space of the panel its root is placed
+    // under: the root's local position (the unit's point on the battle
+    // screen) raised by the bar's height.  Damage numbers start beside it.
+    engine::Vector3 HPBarPosition() const;
     void SetAnimation(std::string_view _ClipName, bool _isAttack);
     int GetEmptyDamageSpaceIndex();
     void UpdateEmptyDamageSpaceCoolTime(float _DeltaTime);
