@@ -136,7 +136,7 @@ TEST(WorldMapWindowMineTest, EachCollectAnswerFliesItsDropsFromItsOwnMine) {
     map.m_LastClickMineObj = &map.m_MineSlots[1]->gameObject();
     for (int mine : {0, 1}) {
         drops.Clear();
-        ASSERT_EQ(map.RES_getmineresource("1", std::to_string(mine) + "`0`5000.5`109`5`42&"), "1");
+        ASSERT_EQ(map.RES_getmineresource("1", "0`" + std::to_string(mine) + "`5000.5`109`5`42&"), "1");
         ASSERT_EQ(drops.InUseCount(), 1);
         EXPECT_NEAR(drops.m_EnemyDieDropItemList.front().m_WorldPosition.x,
                     map.m_MineSlots[static_cast<std::size_t>(mine)]->gameObject().worldPosition().x, 1e-3f)
