@@ -17,6 +17,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 #include "platform/Crypto.h"
 #include "platform/DeviceId.h"
 #include "server/DevServer.h"
@@ -92,33 +93,43 @@ bool ClientProgram::Configure(const std::vector<std::string>& arguments) {
     m_config.ApplyArguments(arguments);
 
     m_scenario = m_config.Get("scenario");
-    if (!m_scenario.empty()) {
+    if (m_config.Has("scenario")) {
         bool known = false;
         for (const std::string& name : game::ScenarioPlayer::Names()) known = known || name == m_scenario;
         if (!known) {
-            m_err << "unknown scenario \"" << m_scenario << "\"; scenarios: "
-                  << text::Join(game::ScenarioPlayer::Names(), ", ") << "\n";
+            m_err << (m_scenario.empty() ? std::string("--scenario takes a scenario name")
+                                         : "unknown scenario \"" + m_scenario + "\"")
+                  << "; scenarios: " << text::Join(game::ScenarioPlayer::Names(), ", ") << "\n";
             return false;
         }
     }
-    if (m_config.Has("frames")) {
-        const std::optional<std::int64_t> frames = m_config.GetInt("frames");
-        if (!frames || *frames <= 0) {
-            m_err << "--frames takes a positive whole number\n";
-            return false;
-        }
-        m_frameLimit = *frames;
-    }
-    if (m_config.Has("seconds")) {
-        const std::optional<std::int64_t> seconds = m_config.GetInt("seconds");
-        if (!seconds || *seconds <= 0) {
-            m_err << "--seconds takes a positive whole number\n";
-            return false;
-        }
-        m_secondsLimit = static_cast<double>(*seconds);
-    }
+    std::optional<std::int64_t> number;
+    if (!ReadWholeNumber("frames", 1, kNoUpperLimit, false, number, "--frames takes a positive whole number"))
+        return false;
+    if (number) m_frameLimit = *number;
+    if (!ReadWholeNumber("seconds", 1, kNoUpperLimit, false, number, "--seconds takes a positive whole number"))
+        return false;
+    if (number) m_secondsLimit = static_cast<double>(*number);
+    // The two settings of the embedded server may be left empty (its defaults).
+    if (!ReadWholeNumber("DevServerPort", 0, 65535, true, m_devServerPort,
+                         "DevServerPort takes a port number from 0 to 65535 (0 or empty: any free port)"))
+        return false;
+    if (!ReadWholeNumber("DevSummonSeconds", 0, kNoUpperLimit, true, m_devSummonSeconds,
+                         "DevSummonSeconds takes a whole number of seconds (empty: each stone's own time)"))
+        return false;
     if (!m_scenario.empty() && !m_frameLimit && !m_secondsLimit) m_secondsLimit = kScenarioSecondsLimit;
     return true;
+}
+
+bool ClientProgram::ReadWholeNumber(std::string_view key, std::int64_t minimum, std::int64_t maximum,
+                                    bool emptyAllowed, std::optional<std::int64_t>& value, const char* refusal) {
+    value.reset();
+    if (!m_config.Has(key) || (emptyAllowed && m_config.Get(key).empty())) return true;
+    value = m_config.GetInt(key);
+    if (value && *value >= minimum && *value <= maximum) return true;
+    value.reset();
+    m_err << refusal << "\n";
+    return false;
 }
 
 std::filesystem::path ClientProgram::AssetFolder() const {
@@ -171,13 +182,12 @@ bool ClientProgram::StartEmbeddedServer(game::MainSceneSettings& settings) {
     }
     devserver::DevServerSettings serverSettings;
     serverSettings.keyText = settings.tempkey;
-    if (const std::optional<std::int64_t> port = m_config.GetInt("DevServerPort"))
-        serverSettings.port = static_cast<int>(*port);
+    if (m_devServerPort) serverSettings.port = static_cast<int>(*m_devServerPort);
     m_game = std::make_unique<devserver::DefaultGame>();
-    if (const std::optional<std::int64_t> seconds = m_config.GetInt("DevSummonSeconds")) {
+    if (m_devSummonSeconds) {
         // A development setting: timed summons last this many seconds.
         devserver::DevPlayer player = m_game->player();
-        player.growth.summonSeconds = static_cast<int>(std::clamp<std::int64_t>(*seconds, 0, 86400));
+        player.growth.summonSeconds = static_cast<int>(std::min<std::int64_t>(*m_devSummonSeconds, 86400));
         m_game->SetPlayer(player);
     }
     const game::ScenarioPlayer::Scenario* scenario = game::ScenarioPlayer::FindScenario(m_scenario);
@@ -247,17 +257,22 @@ int ClientProgram::RunFrames(game::MainSceneSettings settings) {
     engine::Runtime& runtime = *runtimeOwner;
     runtime.log().AddSink(&console);
 
+    // The road is watched from the first frame, the logo scene's: the
+    // scenario player stands on an object of its own that scene loads keep.
     game::ScenarioPlayer* player = nullptr;
-    auto scene = std::make_unique<game::MainScene>(runtime, std::move(settings));
     if (m_scenario.empty()) {
         runtime.log().AddSink(&road);
     } else {
-        player = scene->root().AddComponent<game::ScenarioPlayer>();
+        engine::SceneObject* playerObject = runtime.CreateObject("ScenarioPlayer");
+        playerObject->DontDestroyOnLoad();
+        player = playerObject->AddComponent<game::ScenarioPlayer>();
         // The goals read the embedded server's player; a server outside the program is not read.
         if (devserver::DefaultGame* embedded = m_game.get())
             player->SetServerView([embedded] { return devserver::PlayerFacts::Of(embedded->player()); });
         player->Play(m_scenario, print);
     }
+    settings.startWithLogo = true;
+    auto scene = std::make_unique<game::MainScene>(runtime, std::move(settings));
 
     using Steady = std::chrono::steady_clock;
     const Steady::time_point start = Steady::now();

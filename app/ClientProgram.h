@@ -6,11 +6,14 @@
 // or a limit (--frames, --seconds) is reached.  It prints the road the client
 // takes: game-flow states, requests and answers, windows, message boxes.
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ClientConfig.h"
@@ -41,6 +44,12 @@ private:
     // Reads the configuration; a key neither an option nor a setting, in the
     // file or on the command line, is refused.
     bool Configure(const std::vector<std::string>& arguments);
+    // A whole-number option or setting: absent (or empty, where allowed)
+    // leaves `value` empty; a value that is not a whole number from minimum to
+    // maximum writes the refusal line and gives false.
+    bool ReadWholeNumber(std::string_view key, std::int64_t minimum, std::int64_t maximum, bool emptyAllowed,
+                         std::optional<std::int64_t>& value, const char* refusal);
+    static constexpr std::int64_t kNoUpperLimit = std::numeric_limits<std::int64_t>::max();
     // The configured asset folder, or the source tree's.
     std::filesystem::path AssetFolder() const;
     // The asset folder and every asset the client cannot play without; the
@@ -57,6 +66,8 @@ private:
     std::string m_scenario;
     std::optional<long long> m_frameLimit;
     std::optional<double> m_secondsLimit;
+    std::optional<std::int64_t> m_devServerPort;
+    std::optional<std::int64_t> m_devSummonSeconds;
     std::unique_ptr<devserver::DefaultGame> m_game;
     std::unique_ptr<devserver::DevServer> m_server;
 };

@@ -26,6 +26,8 @@ constexpr int kEmptySlot = -1;
 constexpr int kLockedSlot = -2;
 constexpr int kAdReward = 10;
 constexpr int kMakingLimit = 99999;
+// A recipe of this result type makes the material row of its result index.
+constexpr int kMaterialRecipe = 6;
 // The client reads server time as seconds since 1970-01-01 09:00 (Korean time).
 constexpr long long kKoreanOffsetSeconds = 9 * 3600;
 
@@ -242,8 +244,9 @@ struct ItemCommands::Handlers {
 
     // A making of "MakingCnt" (at least 1; equipment and dresses one at a
     // time) costs the recipe's gold and materials that many times; medals,
-    // MP potions and summon stones are added to their counts, and the recipe's
-    // owned level rises by one.
+    // MP potions, summon stones and the material of a material recipe (type
+    // 6: the rune pieces) are added to their counts, and the recipe's owned
+    // level rises by one.
     static Reply MakingItem(const ItemCatalogue& c, DevPlayer& p, const ServerRequest& r) {
         const auto index = IntOf(r, "MIXIndex");
         const auto at = index ? c.RecipeAt(*index) : std::nullopt;
@@ -251,9 +254,11 @@ struct ItemCommands::Handlers {
         if (!at || !count || *count < 1 || *count > kMakingLimit) return Reply::Answer("0");
         const ItemCatalogue::Recipe& recipe = c.recipes[*at];
         const int type = recipe.resultType;
-        if (type < 1 || type > 5 || ((type == 4 || type == 5) && *count != 1)) return Reply::Answer("0");
+        if (type < 1 || type > kMaterialRecipe || ((type == 4 || type == 5) && *count != 1)) return Reply::Answer("0");
         if (type == 2 && (recipe.resultIndex < 0 || recipe.resultIndex >= static_cast<int>(p.items.summonStones.size())))
             return Reply::Answer("0");
+        const std::optional<std::size_t> product = c.MaterialAt(recipe.resultIndex);
+        if (type == kMaterialRecipe && (!product || *product >= p.items.materials.size())) return Reply::Answer("0");
         if (p.gold < recipe.gold * *count) return Reply::Answer("0");
         for (std::size_t j = 0; j < recipe.needs.size() && j < recipe.counts.size(); ++j)
             if (Count(p.items.materials, c.MaterialAt(recipe.needs[j])) < recipe.counts[j] * *count) return Reply::Answer("0");
@@ -263,6 +268,7 @@ struct ItemCommands::Handlers {
         if (type == 1) p.items.medals += *count;
         if (type == 2) p.items.summonStones[static_cast<std::size_t>(recipe.resultIndex)] += *count;
         if (type == 3) p.items.mpPotions += *count;
+        if (type == kMaterialRecipe) Count(p.items.materials, product) += *count;
         if (*at < p.items.owned.size()) p.items.owned[*at] += 1;
         return Reply::Records("1", {{"0", S(p.gold), Join(p.items.owned)}});
     }

@@ -151,22 +151,27 @@ void AchievementListWindow::SummitAchievement() { StartTask(REQ_summitAchive());
 // Requests.
 
 engine::Task AchievementListWindow::REQ_GetAchievementReward() {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    // The claim names the row selected by its tap: a claim on another row,
+    // tapped while this one waits at the gate, carries its own index.
+    const AchievementTable* row = m_CurSelectedUpdateSlot ? m_CurSelectedUpdateSlot->m_pACV : nullptr;
+    const int acvIndex = row ? row->index : -1;
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("getachievementreward", acvIndex));
+    if (!hold) co_return;  // this row's claim is under way
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "getachievementreward";
-    request.keys = [this](RequestDictionary& dictionary) {
-        const AchievementTable* row = m_CurSelectedUpdateSlot ? m_CurSelectedUpdateSlot->m_pACV : nullptr;
-        m_SentACVIndex = row ? row->index : -1;
-        dictionary.Add("ACVIndex", m_SentACVIndex);
+    request.keys = [this, acvIndex](RequestDictionary& dictionary) {
+        // Requests go one at a time through the gate, so the answer that
+        // comes next is this claim's.
+        m_SentACVIndex = acvIndex;
+        dictionary.Add("ACVIndex", acvIndex);
     };
     co_await Main::m_PHPServerLayer->SendRequest(std::move(request));
 }
 
 engine::Task AchievementListWindow::REQ_summitAchive() {
-    SendGuard::Hold hold = m_SummitGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("summitAchive"));
+    if (!hold) co_return;  // a report is under way
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "summitAchive";

@@ -55,15 +55,15 @@ public:
 
     engine::Task REQ_GetAchievementReward();
     engine::Task REQ_summitAchive();
-    // One claim at a time, and one report at a time; a claim tapped while the
+    // One claim per row and one report at a time; a claim tapped while the
     // opening's report is in flight waits for it at the request gate.
     SendGuard m_SendGuard;
-    SendGuard m_SummitGuard;
     std::string RES_GetAchievementReward(const std::string& _Result, const std::string& _text);
     std::string RES_summitAchive(const std::string& _Result, const std::string& _text);
 
     AchievementListSlot* m_CurSelectedUpdateSlot = nullptr;
-    // The index of the row whose claim was sent last (-1: none); its answer credits that row.
+    // The index of the row whose claim was sent last (-1: none); its answer
+    // credits that row, whichever row is selected by then.
     int m_SentACVIndex = -1;
     int m_LobbyNoticeCnt = 0;
 

@@ -98,16 +98,18 @@ void CardGameWindow::SetSelectedCard(CardGameCard* _pCardGameCard) {
 }
 
 engine::Task CardGameWindow::REQ_TryCardGame() {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    // The card is the one picked by the tap that started this request.
+    const int card = m_pSelectedCard ? m_pSelectedCard->m_iIndex : 0;
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("trycardgame", card));
+    if (!hold) co_return;  // this pick is under way
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;
     request.command = "trycardgame";
-    request.keys = [this](RequestDictionary& keys) {
+    request.keys = [this, card](RequestDictionary& keys) {
         // The bet goes as typed; the server judges it.
         keys.Add("BattingGold", m_BattingGoldInput ? m_BattingGoldInput->value() : std::string());
-        keys.Add("BattingNum", m_pSelectedCard ? m_pSelectedCard->m_iIndex : 0);
+        keys.Add("BattingNum", card);
     };
     co_await server->SendRequest(std::move(request));
 }

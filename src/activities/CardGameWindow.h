@@ -48,7 +48,7 @@ public:
     void SetSelectedCard(CardGameCard* _pCardGameCard);
 
     engine::Task REQ_TryCardGame();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one request per picked card
     std::string RES_TryCardGame(const std::string& _Result, const std::string& _text);
 
     // Builds the panel (10300, hidden) with the close button, the bet input

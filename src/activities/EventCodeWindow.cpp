@@ -57,7 +57,7 @@ void EventCodeWindow::ClickOK() {
         ActivityAnswer::ShowPlain(NumberedMessage::Text(kWrongCodeNumber));
         return;
     }
-    StartTask(m_SendGuard.Guard(SendCode(code)));
+    StartTask(m_SendGuard.Guard(SendGuard::Intent("geteventruby", code), SendCode(code)));
 }
 
 engine::Task EventCodeWindow::SendCode(std::string _Code) {

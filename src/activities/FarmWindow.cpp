@@ -203,14 +203,21 @@ engine::Task FarmWindow::PlotRequest(std::string command, int _FarmArrayIndex, i
 
 engine::Task FarmWindow::REQ_getfarminfo() { return PlotRequest("getfarminfo", -1, -1); }
 
-engine::Task FarmWindow::REQ_setplant(int _FarmArrayIndex, int _SetPlantIndex) {
-    return m_SendGuard.Guard(PlotRequest("setplant", _FarmArrayIndex, _SetPlantIndex));
+// A plot change is one intent per command and plot: a tap on another plot
+// waits at the request gate and is sent after the one in flight.
+engine::Task FarmWindow::GuardedPlotRequest(const char* command, int _FarmArrayIndex, int _SetPlantIndex) {
+    return m_SendGuard.Guard(SendGuard::Intent(command, _FarmArrayIndex),
+                             PlotRequest(command, _FarmArrayIndex, _SetPlantIndex));
 }
 
-engine::Task FarmWindow::REQ_cancelplant(int _FarmArrayIndex) { return m_SendGuard.Guard(PlotRequest("cancelplant", _FarmArrayIndex, -1)); }
+engine::Task FarmWindow::REQ_setplant(int _FarmArrayIndex, int _SetPlantIndex) {
+    return GuardedPlotRequest("setplant", _FarmArrayIndex, _SetPlantIndex);
+}
+
+engine::Task FarmWindow::REQ_cancelplant(int _FarmArrayIndex) { return GuardedPlotRequest("cancelplant", _FarmArrayIndex, -1); }
 
 engine::Task FarmWindow::REQ_getcompleteplantreward(int _FarmArrayIndex) {
-    return m_SendGuard.Guard(PlotRequest("getcompleteplantreward", _FarmArrayIndex, -1));
+    return GuardedPlotRequest("getcompleteplantreward", _FarmArrayIndex, -1);
 }
 
 std::string FarmWindow::RES_getfarminfo(const std::string& _Result, const std::string& _text) {

@@ -62,7 +62,7 @@ public:
     engine::Task REQ_setplant(int _FarmArrayIndex, int _SetPlantIndex);
     engine::Task REQ_cancelplant(int _FarmArrayIndex);
     engine::Task REQ_getcompleteplantreward(int _FarmArrayIndex);
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one request per command and plot
     std::string RES_getfarminfo(const std::string& _Result, const std::string& _text);
     std::string RES_setplant(const std::string& _Result, const std::string& _text);
     std::string RES_cancelplant(const std::string& _Result, const std::string& _text);
@@ -81,6 +81,7 @@ private:
     FarmSlot* Plot(int index) const;
     void DrawCurSeedSlot();
     engine::Task PlotRequest(std::string command, int _FarmArrayIndex, int _SetPlantIndex);
+    engine::Task GuardedPlotRequest(const char* command, int _FarmArrayIndex, int _SetPlantIndex);
 };
 
 }  // namespace game

@@ -74,8 +74,8 @@ void KriptoniteMiningManager::ClickGetKriptonite() {
 }
 
 engine::Task KriptoniteMiningManager::REQ_GetMiningKriptonite() {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("getminingkriptonite"));
+    if (!hold) co_return;  // the collection is under way
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

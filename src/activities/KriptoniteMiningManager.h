@@ -48,7 +48,7 @@ public:
     void UpdateLeftTimeLabel();
 
     engine::Task REQ_GetMiningKriptonite();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one collection at a time
     std::string RES_GetMiningKriptonite(const std::string& _Result, const std::string& _text);
 
     // Builds the labels (4601, 4602) and the collect button (4603) under the object.

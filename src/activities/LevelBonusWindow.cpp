@@ -98,8 +98,8 @@ void LevelBonusWindow::GetLevelBonusStateString(const std::string& _LevelBonusSt
 }
 
 engine::Task LevelBonusWindow::REQ_GetLevelBonus(int _LVBIndex) {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("getlevelbonus", _LVBIndex));
+    if (!hold) co_return;  // this row's reward is under way; another row's waits at the gate
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "getlevelbonus";

@@ -45,7 +45,7 @@ public:
     void GetLevelBonusStateString(const std::string& _LevelBonusState);
 
     engine::Task REQ_GetLevelBonus(int _LVBIndex);
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one request per level-bonus row
     std::string RES_GetLevelBonus(const std::string& _Result, const std::string& _text);
 
     std::array<LevelRewardSlot*, kSlotCount> m_SlotList{};

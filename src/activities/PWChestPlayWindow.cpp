@@ -117,13 +117,17 @@ std::string PWChestPlayWindow::GetCurTryPasswordString() const {
 }
 
 engine::Task PWChestPlayWindow::REQ_TryPasswordChest() {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    // A try names the digits the wheels showed at its tap: another password
+    // tapped while it is in flight waits at the gate and is sent as it was
+    // set, not as the first answer redraws the wheels.
+    std::string password = GetCurTryPasswordString();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("trypasswordchest", password));
+    if (!hold) co_return;  // this password's try is under way
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;
     request.command = "trypasswordchest";
-    request.keys = [this](RequestDictionary& keys) { keys.Add("ClientPassword", GetCurTryPasswordString()); };
+    request.keys = [password = std::move(password)](RequestDictionary& keys) { keys.Add("ClientPassword", password); };
     co_await server->SendRequest(std::move(request));
 }
 

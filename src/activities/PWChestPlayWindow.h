@@ -70,7 +70,7 @@ public:
     std::string GetCurTryPasswordString() const;
 
     engine::Task REQ_TryPasswordChest();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one try per password
     std::string RES_TryPasswordChest(const std::string& _Result, const std::string& _text);
 
     // Builds the panel (4300, hidden) with the history list, wheels and buttons.

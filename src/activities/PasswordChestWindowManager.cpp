@@ -95,8 +95,8 @@ void PasswordChestWindowManager::ClickStart() {
 }
 
 engine::Task PasswordChestWindowManager::REQ_StartPasswordChest() {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("startpasswordchest"));
+    if (!hold) co_return;  // a start is under way
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

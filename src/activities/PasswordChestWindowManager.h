@@ -46,7 +46,7 @@ public:
     void ClickStart();
 
     engine::Task REQ_StartPasswordChest();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one start at a time
     std::string RES_StartPasswordChest(const std::string& _Result, const std::string& _text);
 
     // Builds the panel (4200, hidden) with its labels and buttons.

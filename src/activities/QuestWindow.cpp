@@ -98,9 +98,11 @@ int QuestWindow::GetStageDropMITIndex(int _iStageIndex) {
     return -1;
 }
 
+// One intent per command and quest: taking or claiming another quest waits
+// at the request gate and is sent with its own quest's index.
 engine::Task QuestWindow::SendQuestRequest(std::string command, int questIndex) {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent(command, questIndex));
+    if (!hold) co_return;  // this quest's request is under way
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = std::move(command);

@@ -39,7 +39,7 @@ public:
     int GetStageDropMITIndex(int _iStageIndex);
 
     engine::Task REQ_GetQuest(QuestTable* _pQST);
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one request per command and quest
     engine::Task REQ_GetQuestReward(QuestTable* _pQST);
     std::string RES_GetQuest(const std::string& _Result, const std::string& _text);
     std::string RES_GetMailBoxReward(const std::string& _Result, const std::string& _text);

@@ -9,6 +9,8 @@
 #include "items/MaterialInvenSlot.h"
 #include "ui/Vesk_IDManager.h"
 #include "widgets/Button.h"
+#include "widgets/ScrollBar.h"
+#include "widgets/ScrollView.h"
 
 namespace game {
 
@@ -18,7 +20,10 @@ void SeedListWindow::BuildWidgets(engine::SceneObject& windowObject) {
     if (!resources.Exists(kRowPrefab))
         resources.RegisterPrefab(kRowPrefab, [](engine::SceneObject& row) { MaterialInvenSlot::Build(row, true); });
     engine::SceneObject& panel = *WindowWidgets::PlainPanel(windowObject, "SeedListPanel", kPanelId);
-    PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, kRowPrefab);
+    // The seeds run in one row that scrolls sideways.
+    widgets::ScrollView* view = PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, kRowPrefab);
+    view->SetMovement(widgets::ScrollView::Movement::Horizontal);
+    view->SetHorizontalScrollBar(view->gameObject().CreateChild("HorizontalScrollBar")->AddComponent<widgets::ScrollBar>());
     WindowWidgets::Widget<widgets::Button>(panel, "CloseBtn", kCloseButtonId);
 }
 
@@ -27,6 +32,7 @@ void SeedListWindow::OnInitGUI() {
     if (ids == nullptr) return;
     m_MainPanelObj = ids->FindObjectInID(kPanelId);
     m_List.Bind(*ids, kScrollViewId, kGridId, kRowTemplateId);
+    m_List.UseHorizontalBar();
     ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
 }
 

@@ -124,8 +124,8 @@ void TicketMakerWindow::ShowCountAndPrice() {
 void TicketMakerWindow::ClickExchangeBtn() { StartTask("REQ_GoldToTicket"); }
 
 engine::Task TicketMakerWindow::REQ_GoldToTicket() {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("goldtoticket"));
+    if (!hold) co_return;  // the exchange is under way
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

@@ -48,7 +48,7 @@ public:
     void ClickExchangeBtn();
 
     engine::Task REQ_GoldToTicket();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one exchange at a time
     std::string RES_goldtoticket(const std::string& _Result, const std::string& _text);
 
     // Builds the panel object (6600, hidden) with its labels, slider and buttons.

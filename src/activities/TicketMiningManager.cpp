@@ -101,8 +101,8 @@ void TicketMiningManager::UpdateLeftTimeLabel() {
 void TicketMiningManager::GetRewardBtn() { StartTask("REQ_GetMiningTicket"); }
 
 engine::Task TicketMiningManager::REQ_GetMiningTicket() {
-    SendGuard::Hold hold = m_SendGuard.TryHold();
-    if (!hold) co_return;  // this request is in flight
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("getminingTicket"));
+    if (!hold) co_return;  // the collection is under way
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;

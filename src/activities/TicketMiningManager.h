@@ -61,7 +61,7 @@ public:
     void UpdateLeftTimeLabel();
 
     engine::Task REQ_GetMiningTicket();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // one collection at a time
     std::string RES_GetMiningTicket(const std::string& _Result, const std::string& _text);
 
     // Builds the outside label and open button (5102, 5103) and the window

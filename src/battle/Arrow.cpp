@@ -13,6 +13,8 @@
 #include "data/CharInvenData.h"
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
+#include "engine/AudioSource.h"
+#include "engine/SceneObject.h"
 
 namespace game {
 
@@ -53,7 +55,12 @@ void Arrow::Enable() {
     SetState(ArrowState::None);
     m_RightDir = engine::Vector3{1, 0, 0};
     m_AddSpeed = 0;
-    m_isFXSoundOn = BattleStageRules::isOptionOn(OptionTypeIndex::SoundFx);
+    if (m_MyObject) m_MyObject->SetActive(true);
+    const bool soundOn = BattleStageRules::isOptionOn(OptionTypeIndex::SoundFx);
+    if (soundOn != m_isFXSoundOn) {
+        SetFXSoundOnOff(soundOn);
+        m_isFXSoundOn = soundOn;
+    }
     m_fAttackLeftTime = 0;
     m_iCurAttackCnt = 0;
     m_isDie = false;
@@ -65,6 +72,24 @@ void Arrow::Disable() {
     m_Enable = false;
     m_AlreadySendDamage.clear();
     m_fReleaseTime = -1;
+    if (m_MyObject) m_MyObject->SetActive(false);
+}
+
+void Arrow::Attach(engine::SceneObject& _Object) {
+    m_MyObject = &_Object;
+    m_AudioSources = _Object.GetComponentsInChildren<engine::AudioSource>(true);
+    for (engine::AudioSource* source : m_AudioSources) source->channel().volume = kSoundVolume;
+    _Object.SetActive(m_Enable);
+}
+
+void Arrow::SetFXSoundOnOff(bool _Play) {
+    for (engine::AudioSource* source : m_AudioSources)
+        if (source != nullptr) source->channel().mute = !_Play;
+}
+
+void Arrow::PlaceObject() {
+    if (m_MyObject == nullptr) return;
+    m_MyObject->transform().localPosition = m_Position;
 }
 
 void Arrow::SetState(ArrowState _State) {
@@ -130,6 +155,7 @@ void Arrow::Step(float _DeltaTime) {
         case ArrowState::Move: StepMove(_DeltaTime); break;
         case ArrowState::Arrive: StepArrive(_DeltaTime); break;
     }
+    PlaceObject();
 }
 
 void Arrow::StepMove(float _DeltaTime) {

@@ -39,6 +39,8 @@ Arrow* ArrowManager::GetEmpty(std::string_view _ResourceName) {
     }
     Arrow& arrow = m_ArrowList.emplace_back(m_ArrowsAhead.Take());
     arrow.m_ResourceName = std::string(name);
+    engine::SceneObject& root = m_ShowRoot != nullptr ? *m_ShowRoot : gameObject();
+    if (engine::SceneObject* made = runtime().resources().Instantiate(name, &root)) arrow.Attach(*made);
     return &arrow;
 }
 

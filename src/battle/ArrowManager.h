@@ -30,6 +30,8 @@ public:
     // sample skill table names fifteen projectile resources.
     static constexpr std::size_t kReportedResourcesRoom = 32;
 
+    // Parent of every projectile object; none: the manager's own object.
+    engine::SceneObject* m_ShowRoot = nullptr;
     // The pool, creation order; a projectile stays where it is as the pool grows.
     boost::container::stable_vector<Arrow> m_ArrowList;
 

@@ -194,12 +194,20 @@ void AutoWindow::LoadServerSetting(const std::string& _strSetting) {
 }
 
 engine::Task AutoWindow::REQ_ChangeAutoState() {
-    SendGuard::Hold hold = m_Guard.TryHold();
-    if (!hold) co_return;
+    // A save made while another is on its way is sent after its answer.  Each
+    // save carries the settings of its tap: closing the window puts the shown
+    // settings back to the saved string, and a save waiting at the gate must
+    // not send those instead.
+    std::string state = GetCurStateString();
+    SendGuard::MakeRequest save = [state] { return SendAutoState(state); };
+    return m_Guard.SendNewest(SendGuard::Intent("changeautostate"), std::move(state), std::move(save));
+}
+
+engine::Task AutoWindow::SendAutoState(std::string state) {
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "changeautostate";
-    request.keys = [this](RequestDictionary& dictionary) { dictionary.Add("AutoState", GetCurStateString()); };
+    request.keys = [state = std::move(state)](RequestDictionary& dictionary) { dictionary.Add("AutoState", state); };
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(send);
 }
@@ -213,9 +221,12 @@ std::string AutoWindow::RES_ChangeAutoState(const std::string& _Result, const st
     AnswerRecords records = AnswerRecords::Parse(_text);
     // A damaged answer applies nothing.
     if (!records.RequireAll(2)) return "0";
+    // While a newer save waits, its answer closes the window: closing now
+    // would put the shown settings back to this older string.
+    const bool newerSaveWaits = m_Guard.hasQueued(SendGuard::Intent("changeautostate"));
     for (AnswerRecord& record : records) {
         m_SaveSettingStr = record.Text(1);
-        CloseWindow();
+        if (!newerSaveWaits) CloseWindow();
     }
     return _Result;
 }

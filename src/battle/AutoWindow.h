@@ -84,6 +84,7 @@ protected:
     void OnInitGUI() override;
 
 private:
+    static engine::Task SendAutoState(std::string state);
     SendGuard m_Guard;
 };
 

@@ -22,10 +22,15 @@ public:
     Heron* targetHeron = nullptr;
     float distance = 4;
     float height = 1;
+    float rotationDamping = 0;  // set with the scene; the follower does not turn by it
     float heightDamping = 2;
+    float lefpdamp = 0;  // set with the scene; the easing does not read it
     float flookatHeight = 0.5f;
     engine::Vector3 m_LerpPos;
     float fTargetX = 0;
+    // Kept with the scene's follower; no step reads them.
+    bool m_bAttacking = false;
+    float m_fAttackCheckTime = 0;
 
     // Moves the camera position towards the eased point and returns where it looks.
     engine::Vector3 Step(engine::Vector3& _CameraPosition, float _DeltaTime);

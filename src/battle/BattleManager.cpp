@@ -16,6 +16,7 @@
 #include "data/ItemRows.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "stage/StageWindowManager.h"
@@ -67,6 +68,7 @@ void BattleManager::SeedBattle() {
 void BattleManager::Awake() {
     m_InScene = true;
     if (m_StageRoot == nullptr) m_StageRoot = gameObject().CreateChild("StageRoot");
+    if (m_HeronPrefab == nullptr) BuildHeronPrefab();
     for (int i = 0; i < kStartPoolSize; ++i) GetEmptySlot();
     ClearPools();
 }
@@ -178,9 +180,18 @@ Heron* BattleManager::GetEmptySlot() {
     return unit;
 }
 
+// The template stays inactive below the manager: it never takes part in a battle.
+void BattleManager::BuildHeronPrefab() {
+    engine::Resources& resources = runtime().resources();
+    if (!resources.Exists(Heron::kPrefabName)) resources.RegisterPrefab(Heron::kPrefabName, &Heron::BuildTemplate);
+    m_HeronPrefab = resources.Instantiate(Heron::kPrefabName, &gameObject());
+    if (m_HeronPrefab != nullptr) m_HeronPrefab->SetActive(false);
+}
+
 Heron* BattleManager::CreatePooledUnit() {
-    if (m_StageRoot == nullptr) return nullptr;
-    Heron* unit = Heron::BuildObject(*m_StageRoot);
+    if (m_StageRoot == nullptr || m_HeronPrefab == nullptr) return nullptr;
+    engine::SceneObject* clone = runtime().resources().Instantiate(*m_HeronPrefab, m_StageRoot);
+    Heron* unit = clone != nullptr ? clone->GetComponent<Heron>() : nullptr;
     if (unit == nullptr) return nullptr;
     unit->gameObject().SetLayerRecursively(Heron::kGroundLayer);
     HangHPBar(*unit);
@@ -209,11 +220,7 @@ void BattleManager::Reset() {
 }
 
 void BattleManager::ClearPools() {
-    for (Heron* unit : m_UnitList) {
-        unit->m_isUse = false;
-        unit->Disable();
-        unit->gameObject().SetActive(false);
-    }
+    for (Heron* unit : m_UnitList) unit->Disable();
     if (Main::m_ArrowManager) Main::m_ArrowManager->Clear();
     if (Main::m_DamageNumManager) Main::m_DamageNumManager->Clear();
     if (Main::m_EnemyDieDropItemManager) Main::m_EnemyDieDropItemManager->Clear();

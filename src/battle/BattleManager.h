@@ -44,6 +44,7 @@
 #include "battle/BuffArrayType.h"
 #include "data/ArmyType.h"
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/Random.h"
 #include "stage/ServerStageStartInfo.h"
 
@@ -91,9 +92,19 @@ public:
     Heron* m_RandomRaidBattleBoss = nullptr;
     Heron* m_MyPrince = nullptr;
     std::vector<Heron*> m_UnitList;                 // the unit pool, creation order
+    // Set with the scene: the template a new pooled unit is cloned from (a
+    // clone without a unit gives none).  Without one the manager builds the
+    // built-in unit template (Heron::BuildTemplate) when it wakes.
+    engine::SceneObject* m_HeronPrefab = nullptr;
     engine::SceneObject* m_StageRoot = nullptr;     // parent of every unit object
     float m_fCurAllyFrontLine = 0;
     Heron* m_CurFrontLineHeron = nullptr;
+    // Set with the scene: a unit's looks in its normal, hit, dying and hidden
+    // states; the hidden one also serves the model views outside the battle.
+    engine::Material m_NorMaterial;
+    engine::Material m_HitMaterial;
+    engine::Material m_DieMaterial;
+    engine::Material m_HideMaterial;
 
     // The start record as the server granted it; null before the first run.
     std::shared_ptr<ServerStageStartInfo> m_ServerStageStartInfo;
@@ -207,6 +218,7 @@ public:
 
 private:
     void ClearPools();
+    void BuildHeronPrefab();
     Heron* CreatePooledUnit();
     // Moves a pooled unit's HP bar under the battle screen's HP-bar root.
     static void HangHPBar(Heron& _Unit);

@@ -20,7 +20,7 @@ float EaseOutQuart(float t) { return 1 - std::pow(1 - t, 4.0f); }
 void DamageNum::initialize(const AttackData& _Data, Heron& _Heron) {
     m_SortingOrder = NumberText::TruncateToInt(_Data.m_fAttackStr / 10);
     m_pAttackData = _Data;
-    const engine::Vector3 bar{0, _Heron.m_HPBarHeight, 0};
+    const engine::Vector3 bar = _Heron.HPBarPosition();
     const int lane = _Heron.GetEmptyDamageSpaceIndex();
     const bool opposite = _Data.m_MasterHeron && _Data.m_MasterHeron->m_isAlly != _Heron.m_isAlly;
     m_CriticalImage = false;

@@ -4,10 +4,11 @@
 #include "battle/BattleStageRules.h"
 #include "battle/Heron.h"
 #include "core/Main.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
+#include "engine/Renderer.h"
 #include "engine/SceneObject.h"
 #include "ui/OptionTypeIndex.h"
-#include "ui/OptionWindow.h"
 
 namespace game {
 
@@ -32,6 +33,21 @@ void EffectPack::Attach(engine::SceneObject& _PackObject, Heron& _ParentHeron) {
     m_ParentHeron = &_ParentHeron;
 }
 
+void EffectPack::Init() {
+    if (!m_initOnce) return;
+    m_initOnce = false;
+    if (m_PackObject == nullptr) return;
+    for (engine::Renderer* renderer : m_PackObject->GetComponentsInChildren<engine::Renderer>(true))
+        renderer->sortingLayerName = kSortingLayer;
+    m_AudioSources = m_PackObject->GetComponentsInChildren<engine::AudioSource>(true);
+    for (engine::AudioSource* source : m_AudioSources) source->channel().volume = kSoundVolume;
+}
+
+void EffectPack::SetFXSoundOnOff(bool _On) {
+    for (engine::AudioSource* source : m_AudioSources)
+        if (source != nullptr) source->channel().mute = !_On;
+}
+
 void EffectPack::AddEffect(std::string _Name) {
     if (_Name.empty() || FindEffect(_Name) != nullptr) return;
     m_Effects.push_back(Effect{std::move(_Name)});
@@ -51,9 +67,10 @@ const EffectPack::Effect* EffectPack::Find(std::string_view _Name) const {
 
 void EffectPack::PlayEffect(std::string_view _Name) {
     if (_Name.empty()) return;
-    if (const OptionWindow* options = Main::m_OptionWindow) {
-        const bool soundOn = options->GetOptionOnOffState(OptionTypeIndex::SoundFx);
-        if (soundOn != m_isFXSoundOn) m_isFXSoundOn = soundOn;
+    const bool soundOn = BattleStageRules::isOptionOn(OptionTypeIndex::SoundFx);
+    if (soundOn != m_isFXSoundOn) {
+        SetFXSoundOnOff(soundOn);
+        m_isFXSoundOn = soundOn;
     }
     Effect* effect = FindEffect(_Name);
     m_pCurOnEffect = effect;

@@ -26,6 +26,9 @@
 #include "stage/Stage.h"
 #include "text/Format.h"
 #include "ui/CommonFuctions.h"
+#include "widgets/Label.h"
+#include "widgets/Panel.h"
+#include "widgets/Tweens.h"
 
 namespace game {
 
@@ -33,9 +36,6 @@ namespace {
 
 constexpr float kDeadEnemyLingerSeconds = 10;
 constexpr float kWhiteBarAccelPerSecond = 0.1f;
-constexpr float kBannerGrowSeconds = 0.1f;
-constexpr float kBannerHoldSeconds = 1.0f;
-constexpr float kBannerFadeSeconds = 0.25f;
 
 bool isAttackClip(std::string_view clip) {
     return clip == "attack1" || clip == "attack2" || clip == "attack3" || clip == "skill";
@@ -43,8 +43,8 @@ bool isAttackClip(std::string_view clip) {
 
 }  // namespace
 
-Heron* Heron::BuildObject(engine::SceneObject& parent) {
-    engine::SceneObject* object = parent.CreateChild("Heron");
+void Heron::BuildTemplate(engine::SceneObject& _Object) {
+    engine::SceneObject* object = &_Object;
     Heron* unit = object->AddComponent<Heron>();
     unit->m_OtherStateManager = object->AddComponent<OtherStateManager>();
     engine::SceneObject* model = object->CreateChild("CharSpriteRoot");
@@ -59,6 +59,10 @@ Heron* Heron::BuildObject(engine::SceneObject& parent) {
     unit->m_EyeClose = eyes;
     unit->m_HitEffectPack.Attach(*object->CreateChild("HitEffectPack"), *unit);
     unit->m_PrincessEffectPack.Attach(*object->CreateChild("PrincessEffectPack"), *unit);
+    engine::SceneObject* banner = object->CreateChild("SkillTextPanel");
+    unit->m_SkillTextPanel = banner->AddComponent<widgets::Panel>();
+    unit->m_SkillTextLabel = banner->CreateChild("SkillTextLabel")->AddComponent<widgets::Label>();
+    banner->SetActive(false);
     unit->m_HPBarRoot = object->CreateChild("HPBarRoot");
     unit->m_HPBarObject = unit->m_HPBarRoot->CreateChild("HPBar");
     unit->m_HPBarRoot->SetActive(false);
@@ -73,8 +77,9 @@ Heron* Heron::BuildObject(engine::SceneObject& parent) {
             unit->m_HitEffectPack.AddEffect(row->m_HitEffectName);
         }
     }
+    unit->m_HitEffectPack.Init();
+    unit->m_PrincessEffectPack.Init();
     unit->m_LevelLabel.reserve(32);
-    return unit;
 }
 
 const CharTable* Heron::Row() const { return m_pCharInvenData ? m_pCharInvenData->pCHT : nullptr; }
@@ -232,6 +237,12 @@ void Heron::UpdateHPBarHeight() {
     }
 }
 
+engine::Vector3 Heron::HPBarPosition() const {
+    engine::Vector3 position = m_HPBarRoot != nullptr ? m_HPBarRoot->transform().localPosition : engine::Vector3{};
+    position.y += m_HPBarHeight;
+    return position;
+}
+
 void Heron::Enable() {
     m_iCurCriticalDevenseCnt = 0;
     m_CancelSkill = false;
@@ -243,8 +254,11 @@ void Heron::Enable() {
     m_DiePastTime = 0;
     m_CheckTimming = 0.2f;
     m_fAttackInterval = 1.0f;
-    m_SkillTextAlpha = 0;
-    m_SkillTextTime = -1;
+    if (m_SkillTextPanel) {
+        // A banner left from the unit's last use shows no more.
+        widgets::Tweens::StopAll(m_SkillTextPanel->gameObject());
+        m_SkillTextPanel->SetAlpha(0);
+    }
     ShowHPBar(true);
     m_IngameSkillSlots = nullptr;
     m_LastTarget = nullptr;
@@ -261,6 +275,7 @@ void Heron::Disable() {
     m_HitEffectPack.StopEffects();
     m_PrincessEffectPack.StopEffects();
     m_pCurDamageData.reset();
+    gameObject().SetActive(false);
 }
 
 void Heron::SetState(HeronState _State) {
@@ -334,12 +349,6 @@ void Heron::StepPresentation(float _DeltaTime) {
         m_HPBarWhiteLerpAccel = 0;
     }
     FollowWithHPBar(position);
-    if (m_SkillTextTime >= 0) {
-        m_SkillTextTime += _DeltaTime;
-        const float fade = m_SkillTextTime - kBannerGrowSeconds - kBannerHoldSeconds;
-        m_SkillTextAlpha = fade <= 0 ? 1.0f : std::max(0.0f, 1 - fade / kBannerFadeSeconds);
-        if (fade >= kBannerFadeSeconds) m_SkillTextTime = -1;
-    }
 }
 
 // Once the unit has moved more than m_CheckTimming since the last probe, a

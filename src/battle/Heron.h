@@ -14,8 +14,9 @@
 // ends without its end event also ends the attack, so no unit stays attacking
 // for want of an event.
 //
-// Presentation state (HP bar, level label, skill banner, facing, effect packs)
-// is kept as plain values for a renderer to read.  The HP bar has its own
+// Presentation state (HP bar, level label, facing, effect packs) is kept as
+// plain values for a renderer to read; the skill banner is a panel with its
+// label on a child object, animated by tweens.  The HP bar has its own
 // object, which the pool hangs under the battle screen's HP-bar root and the
 // unit moves over itself each frame (seen by the battle camera, placed by the
 // UI camera).  The model's EyeClose opens the eyes at set-up and closes them
@@ -40,6 +41,10 @@ namespace engine {
 class Animator;
 class SceneObject;
 }  // namespace engine
+namespace widgets {
+class Label;
+class Panel;
+}  // namespace widgets
 
 namespace game {
 
@@ -65,9 +70,13 @@ public:
     // The HP bar hangs over this point above the unit.
     static constexpr float kHPBarAnchorHeight = 0.8f;
 
-    // Builds a fresh unit object (its model child with animator and event
-    // receiver) under the parent and returns its unit.
-    static Heron* BuildObject(engine::SceneObject& parent);
+    static constexpr const char* kPrefabName = "Heron";
+
+    // Builds the unit on an object (its model child with animator and event
+    // receiver, effect packs, banner, HP bar): the prefab builder of the unit
+    // template, so every clone of the template (BattleManager::m_HeronPrefab)
+    // comes with its own wiring.
+    static void BuildTemplate(engine::SceneObject& _Object);
 
     bool m_isUse = false;
     bool m_isAlly = false;
@@ -116,10 +125,10 @@ public:
     // The HP text of the bar, "{0:N0}" of the current HP, where a conquest war
     // shows a co-attacker's reported HP.
     std::string m_CurHPLabel;
-    // Skill banner (presentation): text, alpha, and the time it has shown.
-    std::string m_SkillTextLabel;
-    float m_SkillTextAlpha = 0;
-    float m_SkillTextTime = -1;  // below 0: not showing
+    // Skill banner above the unit: its panel (alpha, and the height scale it
+    // grows by) and its text with the skill row's gradient.
+    widgets::Panel* m_SkillTextPanel = nullptr;
+    widgets::Label* m_SkillTextLabel = nullptr;
 
     bool m_CancelSkill = false;
     IngameSkillSlot* m_IngameSkillSlots = nullptr;  // the skill card bound by the battle screen
@@ -137,11 +146,16 @@ public:
     // ---- Set-up and states ----
     void Init(CharInvenData* _pCharInvenData, bool _isAlly, int _Group, int _ArrayIndex, bool _isEndLine);
     void Enable();
+    // Releases the unit to the pool: dead for every search, its object inactive.
     void Disable();
     void SetState(HeronState _State);
     HeronState GetState() const { return m_CurState; }
     bool isDie() const { return m_isDie; }
     void UpdateHPBarHeight();
+    // Where the HP bar shows, in the space of the panel its root is placed
+    // under: the root's local position (the unit's point on the battle
+    // screen) raised by the bar's height.  Damage numbers start beside it.
+    engine::Vector3 HPBarPosition() const;
     void SetAnimation(std::string_view _ClipName, bool _isAttack);
     int GetEmptyDamageSpaceIndex();
     void UpdateEmptyDamageSpaceCoolTime(float _DeltaTime);
@@ -160,7 +174,11 @@ public:
     void AddHP(double _Amount, int _AttackerGroup);
 
     // ---- Skills ----
+    // The banner: shown at once at zero height, grown to full height in 0.1 s,
+    // faded out from 1 s after the call over 0.25 s and then switched off.
     void ShowSkillText(const SkillTable& _SKT);
+    // Stops the banner's tweens and switches it off.
+    void HideSkillText();
 
     // ---- Queries ----
     const CharTable* Row() const;

@@ -20,6 +20,9 @@
 #include "data/StageRows.h"
 #include "data/UserData.h"
 #include "engine/SceneObject.h"
+#include "widgets/Label.h"
+#include "widgets/Panel.h"
+#include "widgets/Tweens.h"
 
 namespace game {
 
@@ -33,6 +36,11 @@ constexpr float kHighestX = 50;
 // The slowest attack-speed factor a unit runs at: slow runes worth 100 or
 // more would otherwise stop the boss for good (an infinite attack timer).
 constexpr float kSlowestAttackSpeed = 0.05f;
+// The skill banner: grows to full height, shows until the fade starts (counted
+// from the banner's start), fades out.
+constexpr float kSkillTextGrowSeconds = 0.1f;
+constexpr float kSkillTextShowSeconds = 1.0f;
+constexpr float kSkillTextFadeSeconds = 0.25f;
 
 constexpr std::array<const char*, 4> kAttackClips = {"attack1", "attack2", "attack3", "skill"};
 
@@ -220,11 +228,33 @@ void Heron::AttackEndEvent() { m_isAttcking = false; }
 
 void Heron::ShowSkillText(const SkillTable& _SKT) {
     if (_SKT.m_SkillTextGradientTopColor.a == 0) return;
+    if (m_SkillTextPanel == nullptr || m_SkillTextLabel == nullptr) return;
     const int language = Main::m_UserData ? Main::m_UserData->m_SelectedLanguageIndex : 0;
-    if (isMonster()) m_SkillTextLabel = "WARNING!!";
-    else m_SkillTextLabel = InLanguage(_SKT.m_SkillName, language);
-    m_SkillTextAlpha = 1;
-    m_SkillTextTime = 0;
+    if (isMonster()) m_SkillTextLabel->SetText("WARNING!!");
+    else m_SkillTextLabel->SetText(InLanguage(_SKT.m_SkillName, language));
+    m_SkillTextLabel->SetApplyGradient(true);
+    m_SkillTextLabel->SetGradientTop(ToColor(_SKT.m_SkillTextGradientTopColor));
+    m_SkillTextLabel->SetGradientBottom(ToColor(_SKT.m_SkillTextGradientBottomColor));
+
+    // A banner still showing from the last skill starts over.
+    engine::SceneObject& banner = m_SkillTextPanel->gameObject();
+    widgets::Tweens::StopAll(banner);
+    banner.transform().localScale = engine::Vector3{1, 0, 1};
+    banner.SetActive(true);
+    m_SkillTextPanel->SetAlpha(1);
+    widgets::Tweens::ScaleTo(banner, engine::Vector3{1, 1, 1}, kSkillTextGrowSeconds).SetEase(widgets::Ease::InQuart);
+    widgets::Panel* panel = m_SkillTextPanel;
+    widgets::Tweens::Value(banner, 1, 0, kSkillTextFadeSeconds)
+        .SetDelay(kSkillTextShowSeconds)
+        .SetEase(widgets::Ease::InSine)
+        .OnUpdate([panel](float alpha) { panel->SetAlpha(alpha); })
+        .OnComplete([panel] { panel->gameObject().SetActive(false); });
+}
+
+void Heron::HideSkillText() {
+    if (m_SkillTextPanel == nullptr) return;
+    widgets::Tweens::StopAll(m_SkillTextPanel->gameObject());
+    m_SkillTextPanel->gameObject().SetActive(false);
 }
 
 }  // namespace game

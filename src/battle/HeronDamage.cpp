@@ -65,8 +65,7 @@ void Heron::AddDamage(const AttackData& _Data, Heron& _NumberTarget, int _HitInd
             } else if (m_iCurSkillArrayIndex == 3) {
                 m_isAttcking = false;
                 m_iCurSkillArrayIndex = -1;
-                m_SkillTextTime = -1;
-                m_SkillTextAlpha = 0;
+                HideSkillText();
                 m_HitEffectPack.PlayEffect("bossSkillCancel");
                 m_CancelSkill = true;
                 ShowNotice(kBossSkillCancelNotice);

@@ -42,7 +42,10 @@ void CreateNickName::OnInitGUI() {
 }
 
 void CreateNickName::ClickOK() {
-    if (m_SendGuard.busy() || m_NameInput == nullptr) return;
+    // The player's one nickname: any OK while its creation is on its way is
+    // ignored, whatever name the input holds by then.
+    const std::string intent = SendGuard::Intent("createnickname");
+    if (m_SendGuard.busy(intent) || m_NameInput == nullptr) return;
     const std::string& name = m_NameInput->value();
     if (name.empty()) return;
     const std::string code = m_RecommandNameInput != nullptr ? m_RecommandNameInput->value() : std::string();
@@ -50,7 +53,7 @@ void CreateNickName::ClickOK() {
         MessageBoxManager::QueuePlain(NumberedMessage::Text(kBadWordNumber));
         return;
     }
-    StartTask(m_SendGuard.Guard(SendCreateNickName(name, code)));
+    StartTask(m_SendGuard.Guard(intent, SendCreateNickName(name, code)));
 }
 
 engine::Task CreateNickName::SendCreateNickName(std::string _StrNickName, std::string _RecomCode) {

@@ -81,9 +81,10 @@ bool LoginRecord::ReadField(AnswerRecord& record, std::size_t index) {
 }
 
 bool LoginRecord::CheckLists() {
-    // The language picks one of three text columns and maintenance messages;
-    // the deck index picks one of the three saved decks.
-    if (Int(kLanguageIndexField) < 0 || Int(kLanguageIndexField) >= kLanguageCount)
+    // The language picks one of three text columns and maintenance messages,
+    // or is -1 while the player has chosen none; the deck index picks one of
+    // the three saved decks.
+    if (Int(kLanguageIndexField) < kNoLanguage || Int(kLanguageIndexField) >= kLanguageCount)
         return Fail(kLanguageIndexField, "is out of range");
     if (Int(kSelectedDeckField) < 0 || Int(kSelectedDeckField) >= kDeckCount)
         return Fail(kSelectedDeckField, "is out of range");

@@ -33,6 +33,7 @@
 #include "core/LobbyBGWindow.h"
 #include "core/LobbyWindowManager.h"
 #include "core/LoginWindow.h"
+#include "core/LogoScene.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
 #include "core/SceneManagerEx.h"
@@ -222,7 +223,8 @@ MainScene::MainScene(engine::Runtime& runtime, MainSceneSettings settings) : m_s
 
     RegisterSurroundings(runtime);
     runtime.scenes().Register(kSceneName, [this](engine::Runtime& target) { Build(target); });
-    runtime.scenes().LoadScene(kSceneName);
+    if (m_settings.startWithLogo) LogoScene::Start(runtime);
+    else runtime.scenes().LoadScene(kSceneName);
 }
 
 MainScene::~MainScene() { Shutdown(); }

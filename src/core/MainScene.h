@@ -64,6 +64,9 @@ struct MainSceneSettings {
     // Platform sign-ins complete in the frames; false: only when
     // signIn().Poll() delivers them (tests that do not sign in).
     bool deliverSignIns = true;
+    // Start in the logo scene, which loads "marbletop" when its animation
+    // ends (the program); false: build "marbletop" at once (the tests).
+    bool startWithLogo = false;
 };
 
 class MainScene {
@@ -73,7 +76,9 @@ public:
     static constexpr const char* kLobbyRootName = "LobbyRoot";
     static constexpr const char* kStageRootName = "StageRoot";
 
-    // Registers the scenes, loads "marbletop" and runs the hub's start-up.
+    // Registers the scenes, then loads "marbletop" and runs the hub's
+    // start-up, or, with startWithLogo, loads the logo scene, after which
+    // "marbletop" is built at the end of the frame the logo ends in.
     MainScene(engine::Runtime& runtime, MainSceneSettings settings);
     ~MainScene();
     MainScene(const MainScene&) = delete;
@@ -82,6 +87,8 @@ public:
     // Ends the requests in flight and detaches the services from the runtime.
     void Shutdown();
 
+    // Whether "marbletop" is built; the accessors below need it.
+    bool built() const { return m_main != nullptr; }
     Main& main() const { return *m_main; }
     engine::SceneObject& root() const;
     engine::SceneObject& uiRoot() const;

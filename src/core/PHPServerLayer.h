@@ -124,6 +124,8 @@ public:
 
     // Answer handlers of the server client.
     std::string RES_Login(const std::string& _Result, const std::string& _text);
+    // Shown when a success answer to the login does not read.
+    static constexpr char kLoginRefusedText[] = "로그인 정보를 읽지 못했습니다. 다시 시도해 주세요.";
     std::string RES_OtherUserInfo(const std::string& _Result, const std::string& _text);
 
     // The saved decks of the login answer: _pDest becomes MaxLength entries of
@@ -152,6 +154,8 @@ private:
     std::string DispatchPlainAnswer(std::string plain);
     void QueueServerMessage(GameMessageType kind, std::string text);
     void SetLoadingPanelShown(bool shown);
+    // Logs why a success answer to the login is refused, tells the player and returns "0".
+    std::string RefuseLogin(const std::string& reason);
     // Writes one checked login record into its owners, in field order.
     void ApplyLoginRecord(const LoginRecord& record);
 };

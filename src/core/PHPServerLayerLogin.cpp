@@ -23,6 +23,7 @@
 #include "core/LobbyBGWindow.h"
 #include "core/LobbyWindowManager.h"
 #include "core/LoginRecord.h"
+#include "ui/MessageBoxManager.h"
 #include "core/LoginWindow.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
@@ -66,6 +67,14 @@ engine::Task PHPServerLayer::REQ_Login() {
     return SendRequest(std::move(request));
 }
 
+// A success answer the client cannot use is a failed sign-in: the game flow
+// reopens the sign-in page, and the player is told why it reopened.
+std::string PHPServerLayer::RefuseLogin(const std::string& reason) {
+    runtime().log().Warning("answer login refused: " + reason);
+    QueueServerMessage(GameMessageType::NorMessage, kLoginRefusedText);
+    return "0";
+}
+
 std::string PHPServerLayer::RES_Login(const std::string& _Result, const std::string& _text) {
     if (_Result != "1") return _Result;
 
@@ -75,22 +84,12 @@ std::string PHPServerLayer::RES_Login(const std::string& _Result, const std::str
     const std::size_t separators = static_cast<std::size_t>(std::count(_text.begin(), _text.end(), '`'));
     const std::size_t mostRecords = std::max<std::size_t>(1, separators / (LoginRecord::kFieldCount - 1));
     AnswerRecords records = AnswerRecords::Parse(_text, mostRecords);
-    if (records.tooMany()) {
-        runtime().log().Warning("answer login refused: more records than the body can hold");
-        return "0";
-    }
+    if (records.tooMany()) return RefuseLogin("more records than the body can hold");
     // Success without a player record would sign in with no id at all.
-    if (records.empty()) {
-        runtime().log().Warning("answer login refused: no player record");
-        return "0";
-    }
+    if (records.empty()) return RefuseLogin("no player record");
     std::vector<LoginRecord> read(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!read[i].Read(records[i])) {
-            runtime().log().Warning("answer login refused: record " + std::to_string(i) + ": " + read[i].error());
-            return "0";
-        }
-    }
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (!read[i].Read(records[i])) return RefuseLogin("record " + std::to_string(i) + ": " + read[i].error());
     for (const LoginRecord& record : read) ApplyLoginRecord(record);
     return "1";
 }

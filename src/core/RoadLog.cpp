@@ -52,6 +52,12 @@ void RoadLog::Write(const engine::LogLine& line) {
 
 void RoadLog::Say(const std::string& line) { Emit({line}); }
 
+std::string RoadLog::SceneLine(std::string_view scene) {
+    std::string line(kScenePrefix);
+    line.append(scene).append(" loading");
+    return line;
+}
+
 void RoadLog::Emit(std::initializer_list<std::string_view> pieces) {
     std::string& line = NextSlot();
     line.clear();

@@ -45,6 +45,10 @@ public:
     // A line of the player's own (what it taps, where it is).
     void Say(const std::string& line);
 
+    // The log line (Debug level) that names a scene whose load is asked for;
+    // the road shows it.
+    static std::string SceneLine(std::string_view scene);
+
     // The latest kKeptLines lines, oldest first.
     std::vector<std::string> lines() const;
 

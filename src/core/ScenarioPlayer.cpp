@@ -29,8 +29,23 @@ bool ScenarioPlayer::Play(const std::string& name, RoadLog::Output output) {
     m_road = std::make_unique<RoadLog>(std::move(output));
     runtime().log().AddSink(m_road.get());
     m_road->Say("scenario " + name);
-    StartTask(scenario->play(*this));
+    StartTask(PlayInMainScene(*scenario));
     return true;
+}
+
+engine::Task ScenarioPlayer::PlayInMainScene(const Scenario& scenario) {
+    // The program starts in the logo scene: the road shows it, and the
+    // scenario's steps begin once the main scene's hub has started.
+    const double limit = runtime().time().unscaledTime + kWaitLimit;
+    while (Main::m_Lobby == nullptr) {
+        if (runtime().time().unscaledTime > limit) {
+            Fail("timed out waiting for the main scene");
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+    engine::Task play = scenario.play(*this);
+    co_await std::move(play);
 }
 
 const ScenarioPlayer::Scenario* ScenarioPlayer::FindScenario(const std::string& name) {

@@ -98,6 +98,8 @@ public:
     void Say(const std::string& line);
 
 private:
+    // Waits for the main scene's hub, then plays the scenario.
+    engine::Task PlayInMainScene(const Scenario& scenario);
     engine::Task NewUserRoad();
     // The signed-in account as the client and the server hold it.
     static void CheckAccount(ScenarioGoal& goal);

@@ -5,6 +5,7 @@
 #include "battle/BattleCameraManager.h"
 #include "battle/BattleManager.h"
 #include "core/Main.h"
+#include "core/RoadLog.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/LangTexts.h"
@@ -103,7 +104,7 @@ engine::Task SceneManagerEx::LoadBehindPanel(std::string _SceneName, bool _isLob
     SetLoadingPanelShown(true);
     co_await engine::Wait(kLoadPause);
     // A load asked for inside a frame happens at the end of that frame.
-    runtime().log().Debug("scene " + _SceneName + " loading");
+    runtime().log().Debug(RoadLog::SceneLine(_SceneName));
     runtime().scenes().LoadScene(_SceneName);
     m_LastLoadBattleMapName = std::move(_SceneName);
     if (engine::SceneObject* lobby = m_LobbyRoot.get()) lobby->SetActive(_isLobby);

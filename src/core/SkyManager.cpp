@@ -30,10 +30,6 @@ constexpr std::array<SkyHour, SkyManager::kHours> kSkyHours{{
     {148, 75, 134, 175},  {53, 53, 53, 200},    {53, 53, 53, 225},    {53, 53, 53, 255},
 }};
 
-engine::Color ToColor(const Color32& c) {
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
-
 std::uint8_t LerpChannel(std::uint8_t from, std::uint8_t to, float t) {
     const float value = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));

@@ -9,7 +9,8 @@ namespace game {
 
 using LangTexts = std::array<std::string, 4>;
 
-// The text at a language index; an index outside the four columns gives the empty text.
+// The text at a language index; -1 (no language chosen) gives the fourth column,
+// any other index outside the four columns the empty text.
 const std::string& InLanguage(const LangTexts& texts, int languageIndex);
 
 }  // namespace game

@@ -92,12 +92,12 @@ void CharCardWindow::ClickEnchantBtn() {
 void CharCardWindow::ClickMasterChar() { StartTask(REQ_setmasterchar()); }
 
 engine::Task CharCardWindow::REQ_setmasterchar() {
-    if (m_pCurCharInvenData == nullptr) return m_Guard.SendNewest({}, {});
-    // The representative hero is a state: a tap on another hero's card while
-    // one is in flight is sent after its answer.
+    if (m_pCurCharInvenData == nullptr) return engine::Task();
+    // The representative hero is a state of the player: a tap on another
+    // hero's card while one is in flight is sent after its answer.
     const int heroIndex = m_pCurCharInvenData->m_CharIndex;
     SendGuard::MakeRequest send = [heroIndex] { return SendMasterChar(heroIndex); };
-    return m_Guard.SendNewest(std::to_string(heroIndex), std::move(send));
+    return m_Guard.SendNewest(SendGuard::Intent("setmasterchar"), std::to_string(heroIndex), std::move(send));
 }
 
 engine::Task CharCardWindow::SendMasterChar(int heroIndex) {

@@ -137,7 +137,7 @@ void CharPointSettingWindow::ClickOkBtn() {
 }
 
 engine::Task CharPointSettingWindow::REQ_charpointsetting() {
-    SendGuard::Hold hold = m_Guard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("charpointsetting"));
     if (!hold || Main::m_PHPServerLayer == nullptr || !CanSend()) co_return;
     const int target = m_TargetCharInvenData->m_UniqueIndex;
     const std::array<int, kSlots> pending = PendingPoints();

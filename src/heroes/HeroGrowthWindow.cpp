@@ -194,7 +194,7 @@ void HeroGrowthWindow::SetButtonEnabled(widgets::Button* button, bool enabled) {
 }
 
 engine::Task HeroGrowthWindow::SendGrowthRequest(std::string command, std::function<void(RequestDictionary&)> keys) {
-    SendGuard::Hold hold = m_Guard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent(command));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = std::move(command);

@@ -126,7 +126,9 @@ protected:
     // The opening of the list and materials alone (a pending party save first).
     void OpenLists();
 
-    // Sends a request that ends without sending when another is in flight.
+    // Sends a request that ends without sending when another is in flight;
+    // its intent is the command alone, so a repeat while it is under way
+    // sends nothing either.
     engine::Task SendGrowthRequest(std::string command, std::function<void(RequestDictionary&)> keys);
     // After an applied answer: the hero card with its burst effect (when the
     // hero is owned), the inn's list, party cards and panel when it is open,

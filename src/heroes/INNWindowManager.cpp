@@ -304,9 +304,10 @@ void INNWindowManager::isChangeCharExistChange() {
 engine::Task INNWindowManager::REQ_ChangeSelectedChar(std::optional<CharacterManager::PartyChangeSnapshot> snapshot) {
     // A save asked for while one is in flight goes after it with the party and
     // decks of that moment, never the values of the tap.
-    if (m_SaveGuard.busy()) snapshot.reset();
+    const std::string intent = SendGuard::Intent("changeselectedchar");
+    if (m_SendGuard.busy(intent)) snapshot.reset();
     SendGuard::MakeRequest save = [this, snapshot] { return SendPartySave(snapshot); };
-    return m_SaveGuard.SendNewest(SavedState(snapshot), std::move(save));
+    return m_SendGuard.SendNewest(intent, SavedState(snapshot), std::move(save));
 }
 
 std::string INNWindowManager::SavedState(const std::optional<CharacterManager::PartyChangeSnapshot>& snapshot) {
@@ -360,7 +361,7 @@ void INNWindowManager::ClickAddInvenSlot() {
 }
 
 engine::Task INNWindowManager::REQ_ExpandInn() {
-    SendGuard::Hold hold = m_ExpandGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("expandinn"));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "expandinn";
@@ -386,7 +387,7 @@ std::string INNWindowManager::RES_ExpandInn(const std::string& _Result, const st
     const std::optional<std::vector<ExpandAnswer>> answers =
         ActivityAnswer::ReadRecords<ExpandAnswer>(_text, [](AnswerRecord& record, ExpandAnswer& answer) {
             answer.jewels = record.Long(1);
-            answer.addInnSlot = record.IntInRange(2, 0, kMaxAddInnSlot);
+            answer.addInnSlot = std::clamp(record.Int(2), 0, kAnsweredInnSlotBound);
             return true;
         });
     if (!answers) {
@@ -411,7 +412,7 @@ engine::Task INNWindowManager::REQ_setcharlock(int isLock, int uniqueIndex) {
     // is in flight is sent after its answer, so the server ends on the state
     // the toggle shows.  Each hero has its own chain.
     SendGuard::MakeRequest send = [isLock, uniqueIndex] { return SendLock(isLock, uniqueIndex); };
-    return m_LockGuards[uniqueIndex].SendNewest(std::to_string(isLock), std::move(send));
+    return m_SendGuard.SendNewest(SendGuard::Intent("setcharlock", uniqueIndex), std::to_string(isLock), std::move(send));
 }
 
 engine::Task INNWindowManager::SendLock(int isLock, int uniqueIndex) {

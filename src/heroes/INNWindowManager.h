@@ -9,7 +9,6 @@
 // save the server did not take stays pending and goes again with the next.
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +56,11 @@ public:
     static constexpr int kSlotLimitMessage = 138;
     static constexpr int kNotEnoughJewelsMessage = 123;
     static constexpr int kExpandQuestionMessage = 127;
+    // How many slots a purchase adds is the server's to decide, so an
+    // "expandinn" answer's count is taken as given (the 60 limit only gates
+    // the client's own offer), held below a bound far above any real inn so
+    // the capacity sum (count + 100) never overflows.
+    static constexpr int kAnsweredInnSlotBound = 1'000'000;
 
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
 
@@ -154,9 +158,7 @@ private:
     void SetSortKey(INNWindowManagerSortingType type);
     void SetFilter(INNWindowManagerFilterType filter);
     std::vector<Record> m_Sorted;  // the list's order, reused by every rebuild
-    SendGuard m_SaveGuard;
-    SendGuard m_ExpandGuard;
-    std::map<int, SendGuard> m_LockGuards;  // by the hero's unique index
+    SendGuard m_SendGuard;  // the party save, the capacity purchase and each hero's lock
 };
 
 }  // namespace game

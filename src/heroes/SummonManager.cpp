@@ -182,14 +182,9 @@ void SummonManager::SummonEnd() {
 
 // ---- Requests ----
 
-engine::Task SummonManager::Send(std::string command, std::function<void(RequestDictionary&)> keys, SendGuard& guard,
+engine::Task SummonManager::Send(SendGuard::Hold hold, std::string command, std::function<void(RequestDictionary&)> keys,
                                  std::function<void(const std::string&)> onResult) {
-    SendGuard::Hold hold = guard.TryHold();
-    if (!hold) {
-        if (onResult) onResult("0");
-        co_return;
-    }
-    if (Main::m_PHPServerLayer == nullptr) {
+    if (!hold || Main::m_PHPServerLayer == nullptr) {
         if (onResult) onResult("0");
         co_return;
     }
@@ -202,15 +197,41 @@ engine::Task SummonManager::Send(std::string command, std::function<void(Request
 }
 
 engine::Task SummonManager::REQ_StartSummon(int stoneIndex) {
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("startsummon", stoneIndex));
     std::function<void(RequestDictionary&)> keys = [stoneIndex](RequestDictionary& d) { d.Add("SummonGrade", stoneIndex); };
-    return Send("startsummon", std::move(keys), m_StartGuard, {});
+    return Send(std::move(hold), "startsummon", std::move(keys), {});
 }
 
-engine::Task SummonManager::REQ_SkipSummon() { return Send("skipsummon", {}, m_SkipGuard, {}); }
+engine::Task SummonManager::REQ_SkipSummon() {
+    return Send(m_SendGuard.TryHold(SendGuard::Intent("skipsummon")), "skipsummon", {}, {});
+}
 
-engine::Task SummonManager::REQ_Summon() { return Send("summon", {}, m_SummonGuard, {}); }
+engine::Task SummonManager::REQ_Summon() { return Send(m_SendGuard.TryHold(SendGuard::Intent("summon")), "summon", {}, {}); }
+
+std::string SummonManager::InstantIntent(int stoneIndex) { return SendGuard::Intent("instantsummon", stoneIndex); }
 
 engine::Task SummonManager::REQ_InstantSummon(int stoneIndex) {
+    return SendInstant(m_SendGuard.TryHold(InstantIntent(stoneIndex)), stoneIndex);
+}
+
+engine::Task SummonManager::REQ_AutoInstantSummon(int stoneIndex) {
+    // One automatic summon waits behind the one in flight; a repeat step
+    // while it waits adds none.
+    SendGuard::Hold waiting = m_SendGuard.TryHold(SendGuard::Intent("instantsummon", stoneIndex, "next"));
+    if (!waiting) co_return;
+    const std::string intent = InstantIntent(stoneIndex);
+    SendGuard::Hold hold = m_SendGuard.TryHold(intent);
+    // Tested in the 0.1 s steps of the request gate.
+    while (!hold) {
+        co_await engine::Wait(0.1f);
+        hold = m_SendGuard.TryHold(intent);
+    }
+    waiting.Release();
+    engine::Task send = SendInstant(std::move(hold), stoneIndex);
+    co_await std::move(send);
+}
+
+engine::Task SummonManager::SendInstant(SendGuard::Hold hold, int stoneIndex) {
     std::function<void(RequestDictionary&)> keys = [stoneIndex](RequestDictionary& d) {
         d.Add("SummonGrade", stoneIndex);
         d.Add("UseSummonOptionStone",
@@ -221,7 +242,7 @@ engine::Task SummonManager::REQ_InstantSummon(int stoneIndex) {
     std::function<void(const std::string&)> onResult = [](const std::string&) {
         if (Main::m_SpecialSummonWindow) Main::m_SpecialSummonWindow->m_SummonStart = false;
     };
-    return Send("instantsummon", std::move(keys), m_InstantGuard, std::move(onResult));
+    return Send(std::move(hold), "instantsummon", std::move(keys), std::move(onResult));
 }
 
 // ---- Answers ----

@@ -87,6 +87,9 @@ public:
     engine::Task REQ_SkipSummon();
     engine::Task REQ_Summon();
     engine::Task REQ_InstantSummon(int stoneIndex);
+    // The instant summon of the auto repeat: while one of that stone is under
+    // way it waits for it to end and is sent then.
+    engine::Task REQ_AutoInstantSummon(int stoneIndex);
     std::string RES_StartSummon(const std::string& _Result, const std::string& _text);
     std::string RES_SkipSummon(const std::string& _Result, const std::string& _text);
     std::string RES_Summon(const std::string& _Result, const std::string& _text);
@@ -98,12 +101,13 @@ private:
     void EnterState();
     void ShowArrive(bool shown);
     static void ShowObject(engine::SceneObject* object, bool shown);
-    engine::Task Send(std::string command, std::function<void(RequestDictionary&)> keys, SendGuard& guard,
+    // Sends the request under its intent's hold; an empty hold (the intent is
+    // under way) sends nothing.
+    engine::Task Send(SendGuard::Hold hold, std::string command, std::function<void(RequestDictionary&)> keys,
                       std::function<void(const std::string&)> onResult);
-    SendGuard m_StartGuard;
-    SendGuard m_SkipGuard;
-    SendGuard m_SummonGuard;
-    SendGuard m_InstantGuard;
+    engine::Task SendInstant(SendGuard::Hold hold, int stoneIndex);
+    static std::string InstantIntent(int stoneIndex);
+    SendGuard m_SendGuard;
 };
 
 }  // namespace game

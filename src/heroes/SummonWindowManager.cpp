@@ -118,7 +118,9 @@ void SummonWindowManager::ClickStartSummon() {
     if (Main::m_Analytics) Main::m_Analytics->LogEvent("소환", "일반소환한 소환석레벨", std::to_string(m_pCurSUT->m_iIndex + 1), 0);
 }
 
-void SummonWindowManager::ClickStartInstantSummon() {
+void SummonWindowManager::ClickStartInstantSummon() { StartInstantSummon(false); }
+
+void SummonWindowManager::StartInstantSummon(bool automatic) {
     const UserData* user = Main::m_UserData;
     int refusal = 0;
     if (!HasHeroRoom()) refusal = kCapacityMessage;
@@ -133,7 +135,8 @@ void SummonWindowManager::ClickStartInstantSummon() {
     m_AutoOn = true;
     SummonManager* summon = Main::m_SummonManager;
     if (summon == nullptr) return;
-    summon->StartTask(summon->REQ_InstantSummon(m_pCurSUT->m_iIndex));
+    const int stone = m_pCurSUT->m_iIndex;
+    summon->StartTask(automatic ? summon->REQ_AutoInstantSummon(stone) : summon->REQ_InstantSummon(stone));
     if (Main::m_Analytics)
         Main::m_Analytics->LogEvent("소환", "즉시 소환한 소환석 레벨", std::to_string(m_pCurSUT->m_iIndex + 1), 0);
 }
@@ -149,7 +152,7 @@ void SummonWindowManager::Update() {
     m_fSummonTime -= runtime().time().deltaTime;
     if (m_fSummonTime < 0 && m_AutoSummonToggle && m_AutoSummonToggle->value()) {
         m_fSummonTime = 1;
-        ClickStartInstantSummon();
+        StartInstantSummon(true);
     }
 }
 

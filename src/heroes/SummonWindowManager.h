@@ -74,6 +74,9 @@ protected:
     void OnInitGUI() override;
 
 private:
+    // The instant button's checks and request; the auto repeat's request
+    // (automatic) waits for the one in flight instead of being dropped.
+    void StartInstantSummon(bool automatic);
     void StopAuto();
 };
 

@@ -272,7 +272,7 @@ void DressMakingWindow::ClickShowIllust() {
 }
 
 engine::Task DressMakingWindow::REQ_changeprincesscostum(int _DressIndex) {
-    SendGuard::Hold hold = m_WearGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("changeprincesscostum", _DressIndex));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "changeprincesscostum";
@@ -297,7 +297,7 @@ std::string DressMakingWindow::RES_changeprincesscostum(const std::string& _Resu
 }
 
 engine::Task DressMakingWindow::REQ_UpgradePrince(int _UpgradeType) {
-    SendGuard::Hold hold = m_UpgradeGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("upgradeprince"));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "upgradeprince";

@@ -95,8 +95,7 @@ public:
     MaterialMixTable* m_pCurShowDress = nullptr;
     CharStarController* m_CharStarController = nullptr;
     NPCTalkSortOrderController* m_NPCRoot = nullptr;
-    SendGuard m_WearGuard;
-    SendGuard m_UpgradeGuard;
+    SendGuard m_SendGuard;  // wearing a dress and the prince upgrade
 
     GC_MESSAGES(WindowBase, engine::Method("ClickMakeDress", &DressMakingWindow::ClickMakeDress),
                 engine::Method("ClickPreDress", &DressMakingWindow::ClickPreDress),

@@ -146,8 +146,9 @@ bool EquipWindow::MadeOnEquipScreen(const MaterialMixTable& row) {
 }
 
 engine::Task EquipWindow::REQ_MakingItem(MaterialMixTable* _pMIX, int _MakingCnt) {
-    SendGuard::Hold hold = m_MakingGuard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr || _pMIX == nullptr) co_return;
+    if (Main::m_PHPServerLayer == nullptr || _pMIX == nullptr) co_return;
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("makingitem", _pMIX->m_iIndex));
+    if (!hold) co_return;
     PHPServerLayer::Request request;
     request.command = "makingitem";
     request.keys = [this, _pMIX, _MakingCnt](RequestDictionary& dictionary) {
@@ -188,13 +189,14 @@ std::string EquipWindow::RES_MakingItem(const std::string& _Result, const std::s
 }
 
 engine::Task EquipWindow::REQ_EquipRebirth() {
-    SendGuard::Hold hold = m_RebirthGuard.TryHold();
+    // The equipment of the tap, whatever the making window shows when the
+    // request leaves.
+    const int equipment = Main::m_EquipMakingWindow ? Main::m_EquipMakingWindow->m_iResetMIXIndex : -1;
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("equiprebirth", equipment));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "equiprebirth";
-    request.keys = [](RequestDictionary& dictionary) {
-        dictionary.Add("ResetMIXIndex", Main::m_EquipMakingWindow ? Main::m_EquipMakingWindow->m_iResetMIXIndex : -1);
-    };
+    request.keys = [equipment](RequestDictionary& dictionary) { dictionary.Add("ResetMIXIndex", equipment); };
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(send);
 }

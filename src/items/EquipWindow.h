@@ -63,8 +63,7 @@ public:
     widgets::Label* m_TipLabel = nullptr;
     MaterialMixTable* pCurMakingItemMIX = nullptr;  // the row of the making request last sent
     int m_CurMakingItemCnt = 0;                      // and its count
-    SendGuard m_MakingGuard;
-    SendGuard m_RebirthGuard;
+    SendGuard m_SendGuard;  // making and rebirth, by the equipment they act on
 
     GC_MESSAGES(WindowBase, engine::Method("ClickSort0", &EquipWindow::ClickSort0),
                 engine::Method("ClickSort1", &EquipWindow::ClickSort1),

@@ -98,14 +98,20 @@ void ExtractRuneWindow::ClickBtn() {
 }
 
 engine::Task ExtractRuneWindow::REQ_ExtractRune() {
-    SendGuard::Hold hold = m_Guard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr || m_pRNT == nullptr) co_return;
+    if (Main::m_PHPServerLayer == nullptr || m_pRNT == nullptr) co_return;
+    // The rune and the count of the tap, whatever the window shows when the
+    // request leaves.
+    const int rune = m_pRNT->m_iIndex;
+    const int grade = m_pRNT->RuneGrade;
+    const int count = m_CurSellCnt;
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("extractrune", rune));
+    if (!hold) co_return;
     PHPServerLayer::Request request;
     request.command = "extractrune";
-    request.keys = [this](RequestDictionary& dictionary) {
-        dictionary.Add("RuneIndex", m_pRNT ? m_pRNT->m_iIndex : -1);
-        dictionary.Add("extractcnt", m_CurSellCnt);
-        dictionary.Add("runegrade", m_pRNT ? m_pRNT->RuneGrade : 0);
+    request.keys = [rune, count, grade](RequestDictionary& dictionary) {
+        dictionary.Add("RuneIndex", rune);
+        dictionary.Add("extractcnt", count);
+        dictionary.Add("runegrade", grade);
     };
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(send);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "activities/ActivityAnswer.h"
 #include "core/Main.h"
+#include "core/NumberedMessage.h"
 #include "core/WindowWidgets.h"
 #include "data/GameTableManager.h"
 #include "data/ItemRows.h"
@@ -27,6 +29,9 @@ constexpr const char* kTabHandlers[] = {"ClickSort0", "ClickSort1", "ClickSort2"
 constexpr int kMedalResultType = 1;
 constexpr int kSummonStoneResultType = 2;
 constexpr int kMPPotionResultType = 3;
+// A recipe of this type makes the material row of its result index (the rune pieces).
+constexpr int kMaterialResultType = 6;
+constexpr int kNotEnoughGold = 125;
 }
 
 engine::SceneObject* MakingWindow::BuildWidgets(engine::SceneObject& windowObject) {
@@ -99,6 +104,12 @@ void MakingWindow::ClickMakingBtn() {
     // The materials may have gone since the popup counted them.
     const int count = std::min(popup.m_MakingCnt, popup.CalculateMakingCnt());
     if (count < 1) return;
+    // The gold is checked here, as in the other make windows: a make the
+    // player cannot pay for is not sent.
+    const UserData* user = Main::m_UserData;
+    const std::int64_t gold = popup.m_pMIX->m_NeedGold * count;
+    if (user == nullptr || user->m_GoldController == nullptr || !user->m_GoldController->isEnoughValue(gold))
+        return ActivityAnswer::ShowPlain(NumberedMessage::Text(kNotEnoughGold));
     Main::m_EquipWindow->StartTask(Main::m_EquipWindow->REQ_MakingItem(popup.m_pMIX, count));
 }
 
@@ -119,6 +130,10 @@ void MakingWindow::ProcessingItemCnts(MaterialMixTable& _pMIX, int _Cnt) {
             break;
         case kMPPotionResultType:
             if (user && user->m_MPPotionItemController) user->m_MPPotionItemController->AddValue(_Cnt);
+            break;
+        case kMaterialResultType:
+            if (MaterialItemTable* product = tables->Find_MIT_Table(_pMIX.m_iResultTypeArryIndex))
+                product->m_CurCnt = text::AddClamped(product->m_CurCnt, _Cnt);
             break;
         default: break;
     }

@@ -139,13 +139,18 @@ void RefiningWindow::ClickRefineBtn() {
 }
 
 engine::Task RefiningWindow::REQ_Refining() {
-    SendGuard::Hold hold = m_Guard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr || m_pMIT == nullptr) co_return;
+    if (Main::m_PHPServerLayer == nullptr || m_pMIT == nullptr) co_return;
+    // The material and the count of the tap, whatever the window shows when
+    // the request leaves.
+    const int material = m_pMIT->m_iIndex;
+    const int count = m_CurRefineCnt;
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("refining", material));
+    if (!hold) co_return;
     PHPServerLayer::Request request;
     request.command = "refining";
-    request.keys = [this](RequestDictionary& dictionary) {
-        dictionary.Add("UseKryptoniteCnt", m_CurRefineCnt);
-        dictionary.Add("MITIndex", m_pMIT ? m_pMIT->m_iIndex : 0);
+    request.keys = [count, material](RequestDictionary& dictionary) {
+        dictionary.Add("UseKryptoniteCnt", count);
+        dictionary.Add("MITIndex", material);
     };
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(send);

@@ -130,7 +130,7 @@ engine::Task RuneMakeWindow::REQ_MakeRune() { return SendMake("makerune"); }
 engine::Task RuneMakeWindow::REQ_MakePremiumRune() { return SendMake("makepremiumrune"); }
 
 engine::Task RuneMakeWindow::SendMake(std::string command) {
-    SendGuard::Hold hold = m_MakeGuard.TryHold();
+    SendGuard::Hold hold = m_MakeGuard.TryHold(SendGuard::Intent(command));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = std::move(command);

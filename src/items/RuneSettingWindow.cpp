@@ -155,7 +155,7 @@ void RuneSettingWindow::ClickRuneSlotUnLockBtn(int _SlotIndex) {
 }
 
 engine::Task RuneSettingWindow::SendSlotCommand(std::string command, std::function<void(RequestDictionary&)> keys) {
-    SendGuard::Hold hold = m_Guard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent(command));
     if (!hold || Main::m_PHPServerLayer == nullptr || !m_TargetCharInvenData) co_return;
     PHPServerLayer::Request request;
     request.command = std::move(command);
@@ -170,9 +170,11 @@ engine::Task RuneSettingWindow::SendSlotCommand(std::string command, std::functi
 }
 
 engine::Task RuneSettingWindow::REQ_SettingRune() {
-    const int rune = m_LastSettingRuneTable ? m_LastSettingRuneTable->m_iIndex : -1;
+    RuneTable* table = m_LastSettingRuneTable;
+    const int rune = table ? table->m_iIndex : -1;
     const int open = m_CurOpenRuneSlotCnt;
-    std::function<void(RequestDictionary&)> keys = [rune, open](RequestDictionary& dictionary) {
+    std::function<void(RequestDictionary&)> keys = [this, table, rune, open](RequestDictionary& dictionary) {
+        m_SentRuneTable = table;
         dictionary.Add("SelectedRuneIndex", rune);
         dictionary.Add("CurOpenRuneSlotCnt", open);
     };
@@ -180,9 +182,11 @@ engine::Task RuneSettingWindow::REQ_SettingRune() {
 }
 
 engine::Task RuneSettingWindow::REQ_RemoveRune() {
+    RuneTable* table = m_LastRemoveRuneTable;
     const int slot = m_LastRemoveRuneSettingSlotArrayIndex;
-    const int grade = m_LastRemoveRuneTable ? m_LastRemoveRuneTable->RuneGrade : 0;
-    std::function<void(RequestDictionary&)> keys = [slot, grade](RequestDictionary& dictionary) {
+    const int grade = table ? table->RuneGrade : 0;
+    std::function<void(RequestDictionary&)> keys = [this, table, slot, grade](RequestDictionary& dictionary) {
+        m_SentRuneTable = table;
         dictionary.Add("RemoveSlotIndex", slot);
         dictionary.Add("RuneGrade", grade);
     };
@@ -191,7 +195,8 @@ engine::Task RuneSettingWindow::REQ_RemoveRune() {
 
 engine::Task RuneSettingWindow::REQ_RuneSlotUnLock() {
     const int slot = m_LastUnLockSlotArrayIndex;
-    std::function<void(RequestDictionary&)> keys = [slot](RequestDictionary& dictionary) {
+    std::function<void(RequestDictionary&)> keys = [this, slot](RequestDictionary& dictionary) {
+        m_SentSlot = slot;
         dictionary.Add("UnlockSlotIndex", slot);
     };
     return SendSlotCommand("runeslotunlock", std::move(keys));
@@ -222,9 +227,9 @@ std::string RuneSettingWindow::RES_SettingRune(const std::string& _Result, const
     if (!records || !m_TargetCharInvenData) return ActivityAnswer::Damaged();
     for (const auto& slots : lists) {
         m_TargetCharInvenData->m_RuneIndexes = slots;
-        if (m_LastSettingRuneTable) {
-            m_LastSettingRuneTable->m_CurCnt = text::AddClamped(m_LastSettingRuneTable->m_CurCnt, -1);
-            ActivityAnswer::ShowPlain(text::Format("[22ff22]{0}[-] 을 셋팅하였습니다.", CommonFuctions::GetRuneFullName(*m_LastSettingRuneTable)));
+        if (m_SentRuneTable) {
+            m_SentRuneTable->m_CurCnt = text::AddClamped(m_SentRuneTable->m_CurCnt, -1);
+            ActivityAnswer::ShowPlain(text::Format("[22ff22]{0}[-] 을 셋팅하였습니다.", CommonFuctions::GetRuneFullName(*m_SentRuneTable)));
         }
         if (Main::m_INNWindowManager) Main::m_INNWindowManager->UpdateCharInfo(m_TargetCharInvenData);
         OpenWindow(m_TargetCharInvenData);
@@ -249,8 +254,8 @@ std::string RuneSettingWindow::RES_RemoveRune(const std::string& _Result, const 
         if (user && user->m_JewelController) user->m_JewelController->SetValue(entry.total);
         if (RuneTable* rune = Main::m_GameTableManager ? Main::m_GameTableManager->Find_RNT_Table(entry.rune) : nullptr)
             rune->m_CurCnt = text::AddClamped(rune->m_CurCnt, 1);
-        if (m_LastRemoveRuneTable)
-            ActivityAnswer::ShowPlain(text::Format("[22ff22]{0}[-] 을 해제하였습니다.", CommonFuctions::GetRuneFullName(*m_LastRemoveRuneTable)));
+        if (m_SentRuneTable)
+            ActivityAnswer::ShowPlain(text::Format("[22ff22]{0}[-] 을 해제하였습니다.", CommonFuctions::GetRuneFullName(*m_SentRuneTable)));
         if (Main::m_INNWindowManager) Main::m_INNWindowManager->UpdateCharInfo(m_TargetCharInvenData);
         OpenWindow(m_TargetCharInvenData);
     }
@@ -270,7 +275,7 @@ std::string RuneSettingWindow::RES_RuneSlotUnLock(const std::string& _Result, co
     for (std::size_t k = 0; k < records->size(); ++k) {
         if (user && user->m_GoldController) user->m_GoldController->SetValue((*records)[k].total);
         m_TargetCharInvenData->m_RuneIndexes = lists[k];
-        RememberPaidSlot(*m_TargetCharInvenData, m_LastUnLockSlotArrayIndex);
+        RememberPaidSlot(*m_TargetCharInvenData, m_SentSlot);
         ActivityAnswer::ShowPlain("룬 슬롯을 확장하였습니다.");
         OpenWindow(m_TargetCharInvenData);
     }

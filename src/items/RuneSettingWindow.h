@@ -71,12 +71,19 @@ public:
     RuneTable* m_LastRemoveRuneTable = nullptr;
     int m_LastRemoveRuneSettingSlotArrayIndex = 0;
     int m_LastUnLockSlotArrayIndex = 0;
+    // What the slot request in flight acts on, for its answer: the rune put
+    // on or taken off, the slot unlocked.  A tap that ends unsent (another
+    // request in flight) changes the m_Last values above, never these.
+    RuneTable* m_SentRuneTable = nullptr;
+    int m_SentSlot = 0;
     SendGuard m_Guard;
 
 protected:
     void OnInitGUI() override;
 
 private:
+    // Sends a slot request on the shown hero; it ends without sending while
+    // another request is in flight, and its intent is the command alone.
     engine::Task SendSlotCommand(std::string command, std::function<void(RequestDictionary&)> keys);
     // Replaces the hero's slot list from an answer's ','-list of five values.
     bool ReadSlots(std::string_view text, std::array<int, kSlotCount>& slots) const;

@@ -71,15 +71,21 @@ void SellMaterialWindow::UpdateWindow() {
 void SellMaterialWindow::ClicBtn() { StartTask(REQ_SellMaterial()); }
 
 engine::Task SellMaterialWindow::REQ_SellMaterial() {
-    SendGuard::Hold hold = m_Guard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr || m_pMIT == nullptr) co_return;
+    if (Main::m_PHPServerLayer == nullptr || m_pMIT == nullptr) co_return;
+    // The material and the count of the tap, whatever the popup shows when
+    // the request leaves.
+    MaterialItemTable* material = m_pMIT;
+    const int count = m_CurSellCnt;
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("sellmaterial", material->m_iIndex));
+    if (!hold) co_return;
     PHPServerLayer::Request request;
     request.command = "sellmaterial";
-    request.keys = [this](RequestDictionary& dictionary) {
-        dictionary.Add("MITIndex", m_pMIT ? m_pMIT->m_iIndex : 0);
-        dictionary.Add("sellcnt", m_CurSellCnt);
+    request.keys = [this, material, count](RequestDictionary& dictionary) {
+        m_SoldMIT = material;
+        dictionary.Add("MITIndex", material->m_iIndex);
+        dictionary.Add("sellcnt", count);
     };
-    AchievementOnSuccess::Add(request, kSoldAchievement, [this] { return m_CurSellCnt; });
+    AchievementOnSuccess::Add(request, kSoldAchievement, [count] { return count; });
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(send);
 }
@@ -96,7 +102,7 @@ std::string SellMaterialWindow::RES_SellMaterial(const std::string& _Result, con
     if (!records) return ActivityAnswer::Damaged();
     UserData* user = Main::m_UserData;
     for (const SaleRecord& entry : *records) {
-        if (m_pMIT) m_pMIT->m_CurCnt = entry.owned;
+        if (m_SoldMIT) m_SoldMIT->m_CurCnt = entry.owned;
         if (Main::m_MaterialItemManager) Main::m_MaterialItemManager->UpdateTotalMITCnt();
         if (Main::m_MaterialInvenWindow) Main::m_MaterialInvenWindow->UpdateWindow();
         if (user && user->m_GoldController) user->m_GoldController->SetValue(entry.goldTotal);

@@ -47,6 +47,11 @@ public:
 
 protected:
     void OnInitGUI() override;
+
+private:
+    // The material of the sale in flight, whose owned count its answer sets
+    // (the popup may show another by then).
+    MaterialItemTable* m_SoldMIT = nullptr;
 };
 
 }  // namespace game

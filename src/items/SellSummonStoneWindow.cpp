@@ -83,13 +83,18 @@ void SellSummonStoneWindow::UpdateWindow() {
 void SellSummonStoneWindow::ClicBtn() { StartTask(REQ_SellSummonStone()); }
 
 engine::Task SellSummonStoneWindow::REQ_SellSummonStone() {
-    SendGuard::Hold hold = m_Guard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr || m_pSUT == nullptr) co_return;
+    if (Main::m_PHPServerLayer == nullptr || m_pSUT == nullptr) co_return;
+    // The stone and the count of the tap, whatever the popup shows when the
+    // request leaves.
+    const int stone = m_pSUT->m_iIndex;
+    const int count = m_CurSellCnt;
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("sellsummonstone", stone));
+    if (!hold) co_return;
     PHPServerLayer::Request request;
     request.command = "sellsummonstone";
-    request.keys = [this](RequestDictionary& dictionary) {
-        dictionary.Add("SummonStoneIndex", m_pSUT ? m_pSUT->m_iIndex : 0);
-        dictionary.Add("sellcnt", m_CurSellCnt);
+    request.keys = [stone, count](RequestDictionary& dictionary) {
+        dictionary.Add("SummonStoneIndex", stone);
+        dictionary.Add("sellcnt", count);
     };
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(send);

@@ -224,7 +224,7 @@ std::string ShopWindow::PurchaseCommand(const ShopTable& row) {
 
 void ShopWindow::ClickConfirmBtn() {
     ShopTable* row = m_CurSelectedItemSlot ? m_CurSelectedItemSlot->m_pSHT : nullptr;
-    if (row && !m_SentBuyGoldPacket.busy()) {
+    if (row) {
         const std::string command = PurchaseCommand(*row);
         if (command == "buygold") StartTask(SendAndReceive_BuyGoldPacket(row->googlecode));
         else if (command == "buyticket") StartTask(SendAndReceive_BuyTicketPacket(row->googlecode));
@@ -237,35 +237,39 @@ void ShopWindow::ClickConfirmBtn() {
 
 void ShopWindow::ConfirmWindowClose() { m_ShopBuyPopUpWindow.CloseWindow(); }
 
-engine::Task ShopWindow::Purchase(engine::Task request) {
-    SendGuard::Hold hold = m_SentBuyGoldPacket.TryHold();
+engine::Task ShopWindow::Purchase(SendGuard::Hold hold, engine::Task request) {
     if (!hold || !request.valid()) co_return;
     co_await std::move(request);
 }
 
 engine::Task ShopWindow::SendAndReceive_BuyGoldPacket(std::string _ProductCode) {
-    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyGold(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(request));
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buygold", _ProductCode));
+    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyGold(std::move(_ProductCode)) : engine::Task();
+    return Purchase(std::move(hold), std::move(request));
 }
 
 engine::Task ShopWindow::SendAndReceive_BuyTicketPacket(std::string _ProductCode) {
-    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyTicket(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(request));
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buyticket", _ProductCode));
+    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyTicket(std::move(_ProductCode)) : engine::Task();
+    return Purchase(std::move(hold), std::move(request));
 }
 
 engine::Task ShopWindow::SendAndReceive_BuyPotionPacket(std::string _ProductCode) {
-    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyPotion(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(request));
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buypotion", _ProductCode));
+    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyPotion(std::move(_ProductCode)) : engine::Task();
+    return Purchase(std::move(hold), std::move(request));
 }
 
 engine::Task ShopWindow::SendAndReceive_BuySummonStonePacket(std::string _ProductCode) {
-    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_SummonStone(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(request));
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buysummonstone"));
+    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_SummonStone(std::move(_ProductCode)) : engine::Task();
+    return Purchase(std::move(hold), std::move(request));
 }
 
 engine::Task ShopWindow::SendAndReceive_buymitbox(std::string _ProductCode) {
-    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_buymitbox(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(request));
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buymitbox"));
+    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_buymitbox(std::move(_ProductCode)) : engine::Task();
+    return Purchase(std::move(hold), std::move(request));
 }
 
 void ShopWindow::ClickShowOstrelAds() {

@@ -84,7 +84,7 @@ public:
     BuyGoldSlot* m_CurSelectedItemSlot = nullptr;
     ShopCategory m_iCurCategory = ShopCategory::Item;
     // A purchase is under way from its confirmation until its request ends.
-    SendGuard m_SentBuyGoldPacket;
+    SendGuard m_SendGuard;  // the purchases, by command and product
     ShopBuyPopUpWindow m_ShopBuyPopUpWindow;
     // The advertisement service, set with the scene.
     platform::RewardedAd* m_RewardedAd = nullptr;
@@ -101,7 +101,9 @@ protected:
     void OnInitGUI() override;
 
 private:
-    engine::Task Purchase(engine::Task request);
+    // The purchase's request run under its intent's hold; nothing while the
+    // same purchase is under way.
+    engine::Task Purchase(SendGuard::Hold hold, engine::Task request);
     // Each record: the jewel total, and `count` of the material named by
     // field 1 + indexOffset (a box kind or a potion's material).
     std::string GrantMaterials(const std::string& _Result, const std::string& _text, int indexOffset, int count);

@@ -142,17 +142,23 @@ void UsePotionWindow::Update() {
 void UsePotionWindow::ClicBtn() { StartTask(REQ_UsePotion()); }
 
 engine::Task UsePotionWindow::REQ_UsePotion() {
-    SendGuard::Hold hold = m_UseGuard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr || m_pMIT == nullptr) co_return;
+    if (Main::m_PHPServerLayer == nullptr || m_pMIT == nullptr) co_return;
+    // The potion of the tap, whatever the popup shows when the request leaves.
+    MaterialItemTable* potion = m_pMIT;
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("usepotion", potion->m_iIndex));
+    if (!hold) co_return;
     PHPServerLayer::Request request;
     request.command = "usepotion";
-    request.keys = [this](RequestDictionary& dictionary) { dictionary.Add("MITIndex", m_pMIT ? m_pMIT->m_iIndex : 0); };
+    request.keys = [this, potion](RequestDictionary& dictionary) {
+        m_UsedMIT = potion;
+        dictionary.Add("MITIndex", potion->m_iIndex);
+    };
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(send);
 }
 
 engine::Task UsePotionWindow::REQ_GetPotionState() {
-    SendGuard::Hold hold = m_StateGuard.TryHold();
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("getpotionstate"));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "getpotionstate";
@@ -178,7 +184,7 @@ std::string UsePotionWindow::RES_UsePotion(const std::string& _Result, const std
     });
     if (!records) return ActivityAnswer::Damaged();
     for (const UseRecord& entry : *records) {
-        if (m_pMIT) m_pMIT->m_CurCnt = entry.owned;
+        if (m_UsedMIT) m_UsedMIT->m_CurCnt = entry.owned;
         m_BuffList[static_cast<std::size_t>(entry.position)].m_BuffEndTime = static_cast<double>(entry.endTime);
     }
     if (Main::m_MaterialItemManager) Main::m_MaterialItemManager->UpdateTotalMITCnt();

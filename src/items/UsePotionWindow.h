@@ -72,13 +72,17 @@ public:
     float m_fUpdateTime = 0;
     float m_fUpdateInterval = 1;
     float m_fUpdateServerDataTime = 1;
-    SendGuard m_UseGuard;
-    SendGuard m_StateGuard;
+    SendGuard m_SendGuard;  // the potion use and the buff state fetch
 
     GC_MESSAGES(PlainPopupWindow, engine::Method("ClicBtn", &UsePotionWindow::ClicBtn))
 
 protected:
     void OnInitGUI() override;
+
+private:
+    // The potion of the use in flight, whose owned count its answer sets
+    // (the popup may show another by then).
+    MaterialItemTable* m_UsedMIT = nullptr;
 };
 
 }  // namespace game

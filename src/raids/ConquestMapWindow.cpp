@@ -129,7 +129,7 @@ engine::Task ConquestMapWindow::REQ_TableInfo() {
     request.command = m_Config.tableCommand;
     const ConquestWarConfig* config = &m_Config;
     request.keys = [config](RequestDictionary& keys) { ConquestPlayer::AddEntrantKey(keys, *config); };
-    return ConquestRequest::Send(m_Guard, std::move(request));
+    return ConquestRequest::Send(m_Guard, SendGuard::Intent(m_Config.tableCommand), std::move(request));
 }
 
 std::string ConquestMapWindow::RES_TableInfo(const std::string& _Result, const std::string& _text) {

@@ -6,8 +6,8 @@
 
 namespace game {
 
-engine::Task ConquestRequest::Send(SendGuard& guard, PHPServerLayer::Request request) {
-    SendGuard::Hold hold = guard.TryHold();
+engine::Task ConquestRequest::Send(SendGuard& guard, std::string intent, PHPServerLayer::Request request) {
+    SendGuard::Hold hold = guard.TryHold(std::move(intent));
     if (!hold) co_return;
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (server == nullptr) co_return;

@@ -1,7 +1,9 @@
 #pragma once
-// The request frame of the conquest war windows: one request per intent (the
-// guard stays closed while the request is out), then the server client's
+// The request frame of the conquest war windows: one request per intent (a
+// request whose intent is under way sends nothing), then the server client's
 // frame.  Without a server client nothing is sent.
+
+#include <string>
 
 #include "core/PHPServerLayer.h"
 #include "core/SendGuard.h"
@@ -12,7 +14,7 @@ namespace game {
 class ConquestRequest {
 public:
     ConquestRequest() = delete;
-    static engine::Task Send(SendGuard& guard, PHPServerLayer::Request request);
+    static engine::Task Send(SendGuard& guard, std::string intent, PHPServerLayer::Request request);
 };
 
 }  // namespace game

@@ -315,7 +315,7 @@ engine::Task ConquestSiteWindow::REQ_SiteInfo(int site) {
     request.command = m_Config.siteCommand;
     const char* key = m_Config.siteKey;
     request.keys = [key, site](RequestDictionary& keys) { keys.Add(key, site); };
-    return ConquestRequest::Send(m_SiteGuard, std::move(request));
+    return ConquestRequest::Send(m_Guard, SendGuard::Intent(m_Config.siteCommand, site), std::move(request));
 }
 
 engine::Task ConquestSiteWindow::REQ_Register(int site) {
@@ -326,7 +326,7 @@ engine::Task ConquestSiteWindow::REQ_Register(int site) {
         keys.Add(config->attackKey, site);
         ConquestPlayer::AddSecurityKeys(keys, *config);
     };
-    return ConquestRequest::Send(m_RegisterGuard, std::move(request));
+    return ConquestRequest::Send(m_Guard, SendGuard::Intent(m_Config.regCommand, site), std::move(request));
 }
 
 engine::Task ConquestSiteWindow::REQ_Start(int site) {
@@ -339,7 +339,7 @@ engine::Task ConquestSiteWindow::REQ_Start(int site) {
         keys.Add(config->attackKey, site);
         ConquestPlayer::AddEntrantKey(keys, *config);
     };
-    return ConquestRequest::Send(m_StartGuard, std::move(request));
+    return ConquestRequest::Send(m_Guard, SendGuard::Intent(m_Config.startCommand, site), std::move(request));
 }
 
 engine::Task ConquestSiteWindow::REQ_Report() {
@@ -365,7 +365,7 @@ engine::Task ConquestSiteWindow::REQ_Report() {
         if (result == "1" && Main::m_BattleManager)
             ConquestBattleSync::ReportAccepted(Main::m_BattleManager->m_ClientStageStartInfo, *report);
     };
-    return ConquestRequest::Send(m_ReportGuard, std::move(request));
+    return ConquestRequest::Send(m_Guard, SendGuard::Intent(m_Config.reportCommand), std::move(request));
 }
 
 engine::Task ConquestSiteWindow::REQ_Poll() {
@@ -385,7 +385,7 @@ engine::Task ConquestSiteWindow::REQ_Poll() {
         }
         keys.Add("CurHPState", battle->MakeRaidHPState());
     };
-    return ConquestRequest::Send(m_PollGuard, std::move(request));
+    return ConquestRequest::Send(m_Guard, SendGuard::Intent(m_Config.pollCommand), std::move(request));
 }
 
 // Answers.

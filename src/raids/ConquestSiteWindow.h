@@ -140,11 +140,7 @@ private:
     static bool EnoughGold(const UserData& user, std::int64_t price);
 
     const ConquestWarConfig& m_Config;
-    SendGuard m_SiteGuard;
-    SendGuard m_RegisterGuard;
-    SendGuard m_StartGuard;
-    SendGuard m_ReportGuard;
-    SendGuard m_PollGuard;
+    SendGuard m_Guard;
 };
 
 }  // namespace game

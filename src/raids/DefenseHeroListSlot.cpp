@@ -26,12 +26,13 @@ void DefenseHeroListSlot::SetData(const FriendData& _Data, int _Ranking) {
     widgets::Label::SetTextOf(m_MaxRaidDamageLabel, text::Format("{0:N0}", m_pFriendData.m_MaxRaidDamage));
 }
 
+// The friend manager guards its requests; the row only starts them.
 void DefenseHeroListSlot::ClickAbandonBtn() {
-    if (Main::m_FriendManager != nullptr) StartTask(m_Guard.Guard(Main::m_FriendManager->REQ_RemoveFriend(m_pFriendData.m_UserID)));
+    if (FriendManager* friends = Main::m_FriendManager) friends->StartTask(friends->REQ_RemoveFriend(m_pFriendData.m_UserID));
 }
 
 void DefenseHeroListSlot::ClickAddFriendBtn() {
-    if (Main::m_FriendManager != nullptr) StartTask(m_Guard.Guard(Main::m_FriendManager->REQ_AddFriend(m_pFriendData.m_UserID)));
+    if (FriendManager* friends = Main::m_FriendManager) friends->StartTask(friends->REQ_AddFriend(m_pFriendData.m_UserID));
 }
 
 }  // namespace game

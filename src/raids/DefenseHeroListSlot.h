@@ -4,7 +4,6 @@
 // or add the friend.  No window of the game lists friends this way yet; the
 // row is ready for one.
 
-#include "core/SendGuard.h"
 #include "raids/RankedFriendRow.h"
 
 namespace game {
@@ -28,9 +27,6 @@ public:
                 engine::Method("ClickAddFriendBtn", &DefenseHeroListSlot::ClickAddFriendBtn),
                 engine::Method("ClickVisitBtn", &DefenseHeroListSlot::ClickVisitBtn),
                 engine::Method("ClickGiftBtn", &DefenseHeroListSlot::ClickGiftBtn))
-
-private:
-    SendGuard m_Guard;
 };
 
 }  // namespace game

@@ -113,19 +113,23 @@ void DefenseTownWindow::UpdateRaidCurClearState(const std::string& _State) {
 }
 
 engine::Task DefenseTownWindow::REQ_RaidInfo() {
-    SendGuard::Hold hold = m_InfoGuard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("raidinfo"));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("raidinfo", {});
     co_await std::move(send);
 }
 
 engine::Task DefenseTownWindow::REQ_StartRaid() {
-    SendGuard::Hold hold = m_StartGuard.TryHold();
+    RaidBossTable* boss = m_CurRaidBossTable;
+    const int bossIndex = boss != nullptr ? boss->m_Index : 0;
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("startraid", bossIndex));
     if (!hold) co_return;
-    const int bossIndex = m_CurRaidBossTable != nullptr ? m_CurRaidBossTable->m_Index : 0;
     const std::string friends =
         Main::m_RaidFriendListWindow != nullptr ? Main::m_RaidFriendListWindow->GetCurUsedFriendListString() : "";
-    engine::Task send = SocialRequest::Send("startraid", [bossIndex, friends](RequestDictionary& keys) {
+    engine::Task send = SocialRequest::Send("startraid", [this, boss, bossIndex, friends](RequestDictionary& keys) {
+        // The next answer dispatched is this request's: it opens the battle of
+        // this boss, though another boss was chosen while it waited.
+        m_PostedRaidBossTable = boss;
         keys.Add("StageStartCnt", StageStartCnt());
         keys.Add("RaidBossIndex", bossIndex);
         keys.Add("UsedFriendList", friends);
@@ -134,9 +138,9 @@ engine::Task DefenseTownWindow::REQ_StartRaid() {
 }
 
 engine::Task DefenseTownWindow::REQ_EndRaid() {
-    SendGuard::Hold hold = m_EndGuard.TryHold();
-    if (!hold) co_return;
     const int bossIndex = m_CurRaidBossTable != nullptr ? m_CurRaidBossTable->m_Index : 0;
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("endraid", bossIndex));
+    if (!hold) co_return;
     const int isWin = Main::m_BattleManager != nullptr ? Main::m_BattleManager->GetClientStageStartInfo().m_isClear : 0;
     engine::Task send = SocialRequest::Send("endraid", [bossIndex, isWin](RequestDictionary& keys) {
         keys.Add("StageStartCnt", StageStartCnt());
@@ -201,6 +205,7 @@ std::string DefenseTownWindow::RES_StartRaid(const std::string& _Result, const s
         info->m_ItemDropCnt = {-1, -1, -1, 0};
         ModeBattleLink::SetServerStageStartInfo(*this, std::move(info));
     }
+    if (m_PostedRaidBossTable != nullptr) m_CurRaidBossTable = m_PostedRaidBossTable;
     SetUpBattleGroups();
     OpenRaidStage();
     CloseWindow();

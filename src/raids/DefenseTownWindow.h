@@ -72,9 +72,9 @@ private:
     // The player's party and the chosen friends' parties as ally groups 0 to 3.
     void SetUpBattleGroups();
 
-    SendGuard m_InfoGuard;
-    SendGuard m_StartGuard;
-    SendGuard m_EndGuard;
+    // The boss of the last "startraid" sent.
+    RaidBossTable* m_PostedRaidBossTable = nullptr;
+    SendGuard m_Guard;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "activities/ActivityAnswer.h"
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
+#include "core/PHPServerLayer.h"
 #include "core/RequestDictionary.h"
 #include "data/CellParsers.h"
 #include "data/GameTableManager.h"
@@ -44,9 +45,7 @@ void LogBridgeManager::Start() {
 }
 
 void LogBridgeManager::GetLogbridgeEnemyInfo(int _Index, const FriendData& _Enemy) {
-    m_AttackIndex = _Index;
-    m_CurSelectedEnemyData = _Enemy;
-    StartTask(REQ_getlogbridgeenemycharinfo(_Enemy.m_UserID));
+    StartTask(REQ_getlogbridgeenemycharinfo(_Index, _Enemy));
 }
 
 void LogBridgeManager::OpenLogBridgeStage() {
@@ -56,18 +55,28 @@ void LogBridgeManager::OpenLogBridgeStage() {
     if (Main::m_LogbridgeWindow != nullptr) Main::m_LogbridgeWindow->CloseWindow();
 }
 
-engine::Task LogBridgeManager::REQ_getlogbridgeenemycharinfo(std::string _EnemyUserID) {
-    SendGuard::Hold hold = m_EnemyGuard.TryHold();
+engine::Task LogBridgeManager::REQ_getlogbridgeenemycharinfo(int _Index, FriendData _Enemy) {
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("getlogbridgeenemycharinfo", _Enemy.m_UserID));
     if (!hold) co_return;
-    engine::Task send =
-        SocialRequest::Send("getlogbridgeenemycharinfo", [id = std::move(_EnemyUserID)](RequestDictionary& keys) {
-            keys.Add("EnemyUserID", id);
-        });
+    PHPServerLayer* server = Main::m_PHPServerLayer;
+    if (server == nullptr) co_return;
+    PHPServerLayer::Request request;
+    request.command = "getlogbridgeenemycharinfo";
+    request.keys = [id = _Enemy.m_UserID](RequestDictionary& keys) { keys.Add("EnemyUserID", id); };
+    // The card becomes the attack's once its answer has opened the fight: an
+    // attack on another card tapped meanwhile, or refused, leaves the fight's
+    // card for "endlogbridge".
+    request.onResult = [this, _Index, enemy = std::move(_Enemy)](const std::string& result) {
+        if (result != "1") return;
+        m_AttackIndex = _Index;
+        m_CurSelectedEnemyData = enemy;
+    };
+    engine::Task send = server->SendRequest(std::move(request));
     co_await std::move(send);
 }
 
 engine::Task LogBridgeManager::REQ_startlogbridge() {
-    SendGuard::Hold hold = m_StartGuard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("startlogbridge"));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("startlogbridge", [](RequestDictionary& keys) {
         keys.Add("StageStartCnt", StageStartCnt());
@@ -77,7 +86,7 @@ engine::Task LogBridgeManager::REQ_startlogbridge() {
 }
 
 engine::Task LogBridgeManager::REQ_endlogbridge() {
-    SendGuard::Hold hold = m_EndGuard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("endlogbridge"));
     if (!hold) co_return;
     const int attackIndex = m_AttackIndex;
     const int enemyRating = m_CurSelectedEnemyData.m_MaxBattleRating;

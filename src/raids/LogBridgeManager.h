@@ -31,7 +31,9 @@ public:
     void GetLogbridgeEnemyInfo(int _Index, const FriendData& _Enemy);
     void OpenLogBridgeStage();
 
-    engine::Task REQ_getlogbridgeenemycharinfo(std::string _EnemyUserID);
+    // Fetches the card's opponent; the card and opponent become the attack's
+    // when the answer opens the fight.
+    engine::Task REQ_getlogbridgeenemycharinfo(int _Index, FriendData _Enemy);
     engine::Task REQ_startlogbridge();
     engine::Task REQ_endlogbridge();
     std::string RES_getlogbridgeenemycharinfo(const std::string& _Result, const std::string& _text);
@@ -39,9 +41,7 @@ public:
     std::string RES_endlogbridge(const std::string& _Result, const std::string& _text);
 
 private:
-    SendGuard m_EnemyGuard;
-    SendGuard m_StartGuard;
-    SendGuard m_EndGuard;
+    SendGuard m_Guard;
 };
 
 }  // namespace game

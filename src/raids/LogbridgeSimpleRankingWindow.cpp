@@ -69,7 +69,7 @@ engine::Task LogbridgeSimpleRankingWindow::Req_Ranking() {
 }
 
 engine::Task LogbridgeSimpleRankingWindow::REQ_logbridgeranking() {
-    SendGuard::Hold hold = m_Guard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("logbridgeranking"));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("logbridgeranking", {});
     co_await std::move(send);

@@ -192,7 +192,7 @@ void LogbridgeWindow::ClickEnterBattle(int _Index, const FriendData& _Enemy) {
 }
 
 engine::Task LogbridgeWindow::REQ_getlogbridgeinfo() {
-    SendGuard::Hold hold = m_InfoGuard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("getlogbridgeinfo"));
     if (!hold) co_return;
     const int level = PvPWindow::PlayerLevel();
     engine::Task send = SocialRequest::Send("getlogbridgeinfo", [level](RequestDictionary& keys) {
@@ -202,11 +202,12 @@ engine::Task LogbridgeWindow::REQ_getlogbridgeinfo() {
 }
 
 engine::Task LogbridgeWindow::REQ_getlogbridgereward() {
-    return m_RewardGuard.Guard(SocialRequest::Send("getlogbridgereward", {}));
+    return m_Guard.Guard(SendGuard::Intent("getlogbridgereward"), SocialRequest::Send("getlogbridgereward", {}));
 }
 
 engine::Task LogbridgeWindow::REQ_resetlogbridgeattackcnt() {
-    return m_ResetGuard.Guard(SocialRequest::Send("resetlogbridgeattackcnt", {}));
+    return m_Guard.Guard(SendGuard::Intent("resetlogbridgeattackcnt"),
+                         SocialRequest::Send("resetlogbridgeattackcnt", {}));
 }
 
 std::string LogbridgeWindow::RES_getlogbridgeinfo(const std::string& _Result, const std::string& _text) {

@@ -104,9 +104,7 @@ protected:
     void OnInitGUI() override;
 
 private:
-    SendGuard m_InfoGuard;
-    SendGuard m_RewardGuard;
-    SendGuard m_ResetGuard;
+    SendGuard m_Guard;
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ void PVPManager::OpenPvPStage() {
 }
 
 engine::Task PVPManager::REQ_StartPVP() {
-    SendGuard::Hold hold = m_StartGuard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("startpvp"));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("startpvp", [](RequestDictionary& keys) {
         keys.Add("StageStartCnt", StageStartCnt());
@@ -66,7 +66,7 @@ engine::Task PVPManager::REQ_StartPVP() {
 }
 
 engine::Task PVPManager::REQ_EndPVP() {
-    SendGuard::Hold hold = m_EndGuard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("endpvp"));
     if (!hold) co_return;
     engine::Task send = SocialRequest::Send("endpvp", [](RequestDictionary& keys) {
         const ServerStageStartInfo counted =

@@ -32,8 +32,7 @@ public:
     std::string RES_EndPVP(const std::string& _Result, const std::string& _text);
 
 private:
-    SendGuard m_StartGuard;
-    SendGuard m_EndGuard;
+    SendGuard m_Guard;
 };
 
 }  // namespace game

@@ -126,10 +126,12 @@ void PvPWindow::ClickEnterBattle(NewPVPCharSlot* _Slot) {
     if (Main::m_PVPManager != nullptr) Main::m_PVPManager->SetEnemyInfo(*_Slot);
 }
 
-engine::Task PvPWindow::REQ_getpvpchairlist() { return m_ListGuard.Guard(SocialRequest::Send("getpvpchairlist", {})); }
+engine::Task PvPWindow::REQ_getpvpchairlist() {
+    return m_Guard.Guard(SendGuard::Intent("getpvpchairlist"), SocialRequest::Send("getpvpchairlist", {}));
+}
 
 engine::Task PvPWindow::REQ_resetpvpattacktime() {
-    return m_ResetGuard.Guard(SocialRequest::Send("resetpvpattacktime", {}));
+    return m_Guard.Guard(SendGuard::Intent("resetpvpattacktime"), SocialRequest::Send("resetpvpattacktime", {}));
 }
 
 std::string PvPWindow::RES_getpvpchairlist(const std::string& _Result, const std::string& _text) {

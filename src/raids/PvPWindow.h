@@ -78,8 +78,7 @@ protected:
     void OnInitGUI() override;
 
 private:
-    SendGuard m_ListGuard;
-    SendGuard m_ResetGuard;
+    SendGuard m_Guard;
 };
 
 }  // namespace game

@@ -75,13 +75,14 @@ void ClanMessageWindow::ClickSendBtn() {
 
 engine::Task ClanMessageWindow::REQ_sendmail(std::string _FriendUserID, std::string _Message,
                                              std::int32_t _PresentJewelCnt) {
-    // A mail is the recipient with its text: a changed text is another mail.
-    std::string intent = SendGuard::Intent("sendmail", _FriendUserID, _Message);
+    // The recipient, the text and the gift make the mail: a mail resent with a
+    // changed text is sent after the first one.
+    std::string intent = SendGuard::Intent("sendmail", _FriendUserID, _Message, _PresentJewelCnt);
     return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("sendmail", [=](RequestDictionary& keys) {
-        keys.Add("FriendUserID", _FriendUserID);
-        keys.Add("Message", _Message);
-        keys.Add("PresentJewelCnt", _PresentJewelCnt);
-    }));
+                                 keys.Add("FriendUserID", _FriendUserID);
+                                 keys.Add("Message", _Message);
+                                 keys.Add("PresentJewelCnt", _PresentJewelCnt);
+                             }));
 }
 
 std::string ClanMessageWindow::RES_sendmail(const std::string& _Result, const std::string& _text) {

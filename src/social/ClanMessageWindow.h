@@ -40,7 +40,7 @@ public:
     void ClickSendBtn();
 
     engine::Task REQ_sendmail(std::string _FriendUserID, std::string _Message, std::int32_t _PresentJewelCnt);
-    SendGuard m_SendGuard;  // one request per intent (a doubled tap sends nothing)
+    SendGuard m_SendGuard;  // the intents under way, each a command with what it acts on
     std::string RES_sendmail(const std::string& _Result, const std::string& _text);
 
     engine::SceneObject* m_MainPanelObject = nullptr;

@@ -59,18 +59,23 @@ void Clan_ClanList_Window::ClickSearchClanBtn() {
     StartTask(REQ_searchclanlist(m_SearchClanNameInput->value()));
 }
 
-engine::Task Clan_ClanList_Window::REQ_getclanlist() { return m_ListGuard.Guard(SocialRequest::Send("getclanlist", {})); }
+engine::Task Clan_ClanList_Window::REQ_getclanlist() {
+    return m_SendGuard.Guard(SendGuard::Intent("getclanlist"), SocialRequest::Send("getclanlist", {}));
+}
 
 engine::Task Clan_ClanList_Window::REQ_searchclanlist(std::string _ClanName) {
-    return m_SendGuard.Guard(SocialRequest::Send("searchclanlist", [name = std::move(_ClanName)](RequestDictionary& keys) {
-        keys.Add("ClanName", name);
-    }));
+    std::string intent = SendGuard::Intent("searchclanlist", _ClanName);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("searchclanlist", [name = std::move(_ClanName)](
+                                                                                     RequestDictionary& keys) {
+                                 keys.Add("ClanName", name);
+                             }));
 }
 
 engine::Task Clan_ClanList_Window::REQ_addwantclanmember(int _ClanIndex) {
-    return m_SendGuard.Guard(SocialRequest::Send("addwantclanmember", [_ClanIndex](RequestDictionary& keys) {
-        keys.Add("WantClanIndex", _ClanIndex);
-    }));
+    return m_SendGuard.Guard(SendGuard::Intent("addwantclanmember", _ClanIndex),
+                             SocialRequest::Send("addwantclanmember", [_ClanIndex](RequestDictionary& keys) {
+                                 keys.Add("WantClanIndex", _ClanIndex);
+                             }));
 }
 
 void Clan_ClanList_Window::UpdateWindow() {

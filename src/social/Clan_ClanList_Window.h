@@ -44,8 +44,7 @@ public:
     engine::Task REQ_getclanlist();
     engine::Task REQ_searchclanlist(std::string _ClanName);
     engine::Task REQ_addwantclanmember(int _ClanIndex);
-    SendGuard m_SendGuard;  // one request of the window at a time
-    SendGuard m_ListGuard;  // one clan list on its way at a time
+    SendGuard m_SendGuard;  // the intents under way: the list, a search (with its text), a join (with its clan)
 
     std::string RES_getclanlist(const std::string& _Result, const std::string& _text);
     std::string RES_searchclanlist(const std::string& _Result, const std::string& _text);

@@ -55,8 +55,9 @@ void Clan_ClanMaster_Window::OpenWindow() {
     // The rows of the last opening go at once: until the answer lists the
     // requesters again, an old row must not accept or refuse anyone.
     UpdateWindow();
-    if (PHPServerLayer* server = Main::m_PHPServerLayer)
-        StartTask(server->REQ_OtherUserInfo("", FriendType::ClanWantJoinUser));
+    // A reopening while the list is on its way asks nothing more: that
+    // answer refills the list just emptied.
+    StartTask(m_ListFetch.Run(m_SendGuard));
     if (m_MainPanelObject != nullptr) m_MainPanelObject->SetActive(true);
     m_isVisible = true;
 }
@@ -89,15 +90,20 @@ void Clan_ClanMaster_Window::UpdateWindow() {
 void Clan_ClanMaster_Window::ClickRemoveAll() { StartTask(REQ_removewantclanmemberall()); }
 
 engine::Task Clan_ClanMaster_Window::REQ_addclanmember(std::string _UserID) {
-    return m_SendGuard.Guard(SocialRequest::Send("addclanmember", MasterKeys("AddMemberID", std::move(_UserID))));
+    std::string intent = SendGuard::Intent("addclanmember", _UserID);
+    return m_SendGuard.Guard(std::move(intent),
+                             SocialRequest::Send("addclanmember", MasterKeys("AddMemberID", std::move(_UserID))));
 }
 
 engine::Task Clan_ClanMaster_Window::REQ_removewantclanmember(std::string _UserID) {
-    return m_SendGuard.Guard(SocialRequest::Send("removewantclanmember", MasterKeys("RemoveWantMemberID", std::move(_UserID))));
+    std::string intent = SendGuard::Intent("removewantclanmember", _UserID);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("removewantclanmember",
+                                                                    MasterKeys("RemoveWantMemberID", std::move(_UserID))));
 }
 
 engine::Task Clan_ClanMaster_Window::REQ_removewantclanmemberall() {
-    return m_SendGuard.Guard(SocialRequest::Send("removewantclanmemberall", MasterKeys()));
+    return m_SendGuard.Guard(SendGuard::Intent("removewantclanmemberall"),
+                             SocialRequest::Send("removewantclanmemberall", MasterKeys()));
 }
 
 std::string Clan_ClanMaster_Window::RES_addclanmember(const std::string& _Result, const std::string& _text) {

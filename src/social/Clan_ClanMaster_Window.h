@@ -11,6 +11,7 @@
 #include "engine/Task.h"
 #include "ui/PooledRowList.h"
 #include "social/FriendData.h"
+#include "social/OtherUserListFetch.h"
 #include "ui/WindowBase.h"
 
 namespace game {
@@ -39,7 +40,8 @@ public:
     engine::Task REQ_addclanmember(std::string _UserID);
     engine::Task REQ_removewantclanmember(std::string _UserID);
     engine::Task REQ_removewantclanmemberall();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // the intents under way, each a command with what it acts on
+    OtherUserListFetch m_ListFetch{FriendType::ClanWantJoinUser};  // the join requests, on opening
 
     std::string RES_addclanmember(const std::string& _Result, const std::string& _text);
     std::string RES_removewantclanmember(const std::string& _Result, const std::string& _text);

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "core/AnswerRecords.h"
-#include "core/FriendType.h"
 #include "core/Main.h"
-#include "core/PHPServerLayer.h"
 #include "core/RequestDictionary.h"
 #include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
@@ -35,7 +33,9 @@ void Clan_Member_Window::OnInitGUI() {
 void Clan_Member_Window::OpenWindow() {
     InitGUI();
     m_MemberList.clear();
-    if (PHPServerLayer* server = Main::m_PHPServerLayer) StartTask(server->REQ_OtherUserInfo("", FriendType::ClanMember));
+    // A reopening while the list is on its way asks nothing more: that
+    // answer refills the list just emptied.
+    StartTask(m_ListFetch.Run(m_SendGuard));
     if (m_MainPanelObject != nullptr) m_MainPanelObject->SetActive(true);
     m_isVisible = true;
 }
@@ -72,12 +72,14 @@ void Clan_Member_Window::UpdateWindow() {
 }
 
 engine::Task Clan_Member_Window::REQ_removeclanmember(std::string _MemberID) {
-    return m_SendGuard.Guard(SocialRequest::Send("removeclanmember", [id = std::move(_MemberID)](RequestDictionary& keys) {
-        const ClanData* clan = ClanWindowSupport::MyClan();
-        keys.Add("ClanIndex", clan != nullptr ? clan->m_ClanIndex : -1);
-        keys.Add("ClanSecurityCode", clan != nullptr ? clan->m_ClanSecurityCode : 0);
-        keys.Add("RemoveMemberID", id);
-    }));
+    std::string intent = SendGuard::Intent("removeclanmember", _MemberID);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("removeclanmember", [id = std::move(_MemberID)](
+                                                                                       RequestDictionary& keys) {
+                                 const ClanData* clan = ClanWindowSupport::MyClan();
+                                 keys.Add("ClanIndex", clan != nullptr ? clan->m_ClanIndex : -1);
+                                 keys.Add("ClanSecurityCode", clan != nullptr ? clan->m_ClanSecurityCode : 0);
+                                 keys.Add("RemoveMemberID", id);
+                             }));
 }
 
 std::string Clan_Member_Window::RES_removeclanmember(const std::string& _Result, const std::string& _text) {

@@ -10,6 +10,7 @@
 #include "engine/Task.h"
 #include "ui/PooledRowList.h"
 #include "social/FriendData.h"
+#include "social/OtherUserListFetch.h"
 #include "ui/WindowBase.h"
 
 namespace game {
@@ -39,7 +40,8 @@ public:
     ClanMemberListSlot* GetEmptySlot();
 
     engine::Task REQ_removeclanmember(std::string _MemberID);
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // the intents under way, each a command with what it acts on
+    OtherUserListFetch m_ListFetch{FriendType::ClanMember};  // the member list, on opening
     std::string RES_removeclanmember(const std::string& _Result, const std::string& _text);
 
     static void BuildWidgets(engine::SceneObject& windowObject);

@@ -77,12 +77,19 @@ engine::Task SendWithClanIndex(const char* command) {
 }  // namespace
 
 engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClanIndex("myclaninfo"); }
+
 std::string Clan_MyClanInfo_Window::RefreshIntent() const {
     return SendGuard::Intent("myclaninfo", ClanWindowSupport::MyClanIndex());
 }
-engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return m_SendGuard.Guard(SendWithClanIndex("clangibu")); }
-engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return m_SendGuard.Guard(SendWithClanIndex("getclanreward")); }
-engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return m_SendGuard.Guard(SendWithClanIndex("leaveclan")); }
+
+engine::Task Clan_MyClanInfo_Window::SendMemberRequest(const char* command) {
+    // The member requests act on the player's clan.
+    return m_SendGuard.Guard(SendGuard::Intent(command, ClanWindowSupport::MyClanIndex()), SendWithClanIndex(command));
+}
+
+engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return SendMemberRequest("clangibu"); }
+engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return SendMemberRequest("getclanreward"); }
+engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return SendMemberRequest("leaveclan"); }
 
 void Clan_MyClanInfo_Window::ForgetClan() {
     ClanData* clan = ClanWindowSupport::MyClan();

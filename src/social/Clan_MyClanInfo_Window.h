@@ -53,7 +53,7 @@ public:
     engine::Task REQ_clangibu();
     engine::Task REQ_getclanreward();
     engine::Task REQ_leaveclan();
-    SendGuard m_SendGuard;  // one request of the window at a time
+    SendGuard m_SendGuard;  // the member requests under way, each with the clan it acts on
 
     std::string RES_myclaninfo(const std::string& _Result, const std::string& _text);
     std::string RES_leaveclan(const std::string& _Result, const std::string& _text);
@@ -82,6 +82,8 @@ protected:
 
 private:
     static const Config& TabConfig();
+    // A member request ("ClanIndex") under the intent of its command and the clan.
+    engine::Task SendMemberRequest(const char* command);
     // The player is out of the clan: the record is emptied, and so is the
     // union link that came with the clan.
     static void ForgetClan();

@@ -24,12 +24,6 @@ namespace game {
 
 namespace {
 
-// A request whose only key is "FriendID".
-engine::Task SendFriendCommand(std::string command, std::string friendId) {
-    return SocialRequest::Send(std::move(command),
-                               [friendId](RequestDictionary& keys) { keys.Add("FriendID", friendId); });
-}
-
 void RedrawFriendList() {
     if (Main::m_FriendListWindow != nullptr) Main::m_FriendListWindow->UpdateWindow();
 }
@@ -55,11 +49,7 @@ int FriendManager::ListSort(const FriendData& a, const FriendData& b) {
 }
 
 engine::Task FriendManager::GetFriendServerInfo() {
-    SendGuard::Hold hold = m_ListGuard.TryHold();
-    if (!hold) co_return;  // the list is on its way
-    PHPServerLayer* server = Main::m_PHPServerLayer;
-    if (server == nullptr) co_return;
-    co_await server->REQ_OtherUserInfo("", FriendType::Friend);
+    return m_ListFetch.Run(m_SendGuard);
 }
 
 std::string FriendManager::GetLastConnectTimeString(std::int32_t _LastConnectTime) {
@@ -74,16 +64,22 @@ std::string FriendManager::GetLastConnectTimeString(std::int32_t _LastConnectTim
     return result;
 }
 
-engine::Task FriendManager::REQ_RequestFriend(std::string _FriendID) {
-    return m_SendGuard.Guard(SendFriendCommand("requestfriend", std::move(_FriendID)));
+engine::Task FriendManager::SendFriendCommand(const char* command, std::string friendId) {
+    std::string intent = SendGuard::Intent(command, friendId);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send(command, [friendId = std::move(friendId)](
+                                                                                 RequestDictionary& keys) {
+                                 keys.Add("FriendID", friendId);
+                             }));
 }
 
-engine::Task FriendManager::REQ_AddFriend(std::string _FriendID) {
-    return m_SendGuard.Guard(SendFriendCommand("addfriend", std::move(_FriendID)));
+engine::Task FriendManager::REQ_RequestFriend(std::string _FriendID) {
+    return SendFriendCommand("requestfriend", std::move(_FriendID));
 }
+
+engine::Task FriendManager::REQ_AddFriend(std::string _FriendID) { return SendFriendCommand("addfriend", std::move(_FriendID)); }
 
 engine::Task FriendManager::REQ_RemoveFriend(std::string _FriendID) {
-    return m_SendGuard.Guard(SendFriendCommand("removefriend", std::move(_FriendID)));
+    return SendFriendCommand("removefriend", std::move(_FriendID));
 }
 
 std::string FriendManager::RES_RequestFriend(const std::string& _Result, const std::string& _text) {

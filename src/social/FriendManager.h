@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "social/FriendData.h"
+#include "social/OtherUserListFetch.h"
 
 namespace game {
 
@@ -30,7 +31,8 @@ public:
     static int ListSort(const FriendData& a, const FriendData& b);
 
     // Fetches the whole friend list ("otheruserinfo", type Friend) and ends
-    // when its answer has been applied.
+    // when its answer has been applied; called while a fetch is on its way, it
+    // sends nothing and ends when that fetch has ended.
     engine::Task GetFriendServerInfo();
     // "방금전", "{0}분전", "{0}시전" or "{0}일전" since the given server time.
     static std::string GetLastConnectTimeString(std::int32_t _LastConnectTime);
@@ -38,11 +40,17 @@ public:
     engine::Task REQ_RequestFriend(std::string _FriendID);
     engine::Task REQ_AddFriend(std::string _FriendID);
     engine::Task REQ_RemoveFriend(std::string _FriendID);
-    SendGuard m_SendGuard;  // one request of the window at a time
-    SendGuard m_ListGuard;  // one friend list on its way at a time
+    // The intents under way: a friend command with the player it acts on, and the list fetch.
+    SendGuard m_SendGuard;
     std::string RES_RequestFriend(const std::string& _Result, const std::string& _text);
     std::string RES_AddFriend(const std::string& _Result, const std::string& _text);
     std::string RES_RemoveFriend(const std::string& _Result, const std::string& _text);
+
+private:
+    // A friend command acting on one player ("FriendID").
+    engine::Task SendFriendCommand(const char* command, std::string friendId);
+
+    OtherUserListFetch m_ListFetch{FriendType::Friend};
 };
 
 }  // namespace game

@@ -56,7 +56,7 @@ protected:
 
 private:
     const Config& m_Config;
-    SendGuard m_SendGuard;  // one request per intent (a doubled tap sends nothing)
+    SendGuard m_SendGuard;  // the intents under way, each a command with what it acts on
 };
 
 }  // namespace game

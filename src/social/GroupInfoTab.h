@@ -105,7 +105,8 @@ protected:
     static void Build(engine::SceneObject& windowObject, const Config& config);
     void OnInitGUI() override;
 
-    // The tab's refresh request (not guarded: each answer redraws the tab).
+    // The tab's refresh request, "my<group>info" ("myclaninfo",
+    // "myunioninfo"): an opening while it is on its way asks nothing more.
     virtual engine::Task RefreshRequest() = 0;
     // Its intent: the command with the group it asks for, as the tab opens.
     virtual std::string RefreshIntent() const = 0;

@@ -130,14 +130,22 @@ void MailBoxWindow::RemoveMail(const std::string& _List) {
     }
 }
 
-engine::Task MailBoxWindow::REQ_GetMailList() { return m_ListGuard.Guard(SocialRequest::Send("getmaillist")); }
+engine::Task MailBoxWindow::REQ_GetMailList() {
+    return m_SendGuard.Guard(SendGuard::Intent("getmaillist"), SocialRequest::Send("getmaillist"));
+}
 
 engine::Task MailBoxWindow::REQ_GetMailBoxReward(std::string _MailUniqueIndexArray) {
-    return m_SendGuard.Guard(SocialRequest::Send("getmailboxreward", [_MailUniqueIndexArray](RequestDictionary& keys) {
-        keys.Add("MailUniqueIndexArray", _MailUniqueIndexArray);
-        AchievementListWindow* achievements = Main::m_AchievementListWindow;
-        keys.Add("NewAchievementState", achievements != nullptr ? achievements->CreateAchievementString() : std::string());
-    }));
+    // A claim acts on the mails it lists: claims of other mails are sent one
+    // after the other, each with its own list.
+    std::string intent = SendGuard::Intent("getmailboxreward", _MailUniqueIndexArray);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("getmailboxreward", [_MailUniqueIndexArray](
+                                                                                       RequestDictionary& keys) {
+                                 keys.Add("MailUniqueIndexArray", _MailUniqueIndexArray);
+                                 AchievementListWindow* achievements = Main::m_AchievementListWindow;
+                                 keys.Add("NewAchievementState", achievements != nullptr
+                                                                     ? achievements->CreateAchievementString()
+                                                                     : std::string());
+                             }));
 }
 
 std::string MailBoxWindow::RES_GetMailList(const std::string& _Result, const std::string& _text) {

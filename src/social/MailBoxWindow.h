@@ -47,8 +47,7 @@ public:
 
     engine::Task REQ_GetMailList();
     engine::Task REQ_GetMailBoxReward(std::string _MailUniqueIndexArray);
-    SendGuard m_SendGuard;  // one request of the window at a time
-    SendGuard m_ListGuard;  // one mail list on its way at a time
+    SendGuard m_SendGuard;  // the intents under way: the list, and each claim with its mails
     std::string RES_GetMailList(const std::string& _Result, const std::string& _text);
     std::string RES_GetMailBoxReward(const std::string& _Result, const std::string& _text);
 

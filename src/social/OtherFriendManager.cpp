@@ -24,14 +24,12 @@ void OtherFriendManager::RemoveOtherFriend(const std::string& _UserID) {
 int OtherFriendManager::ListSort(const FriendData& a, const FriendData& b) { return FriendManager::ListSort(a, b); }
 
 engine::Task OtherFriendManager::GetOtherFriendServerInfo() {
-    SendGuard::Hold hold = m_ListGuard.TryHold();
-    if (!hold) co_return;  // the list is on its way
-    PHPServerLayer* server = Main::m_PHPServerLayer;
-    if (server == nullptr) co_return;
-    co_await server->REQ_OtherUserInfo("", FriendType::RequestFriend);
+    return m_ListFetch.Run(m_SendGuard);
 }
 
-engine::Task OtherFriendManager::REQ_removeallfriendrequest() { return m_SendGuard.Guard(SocialRequest::Send("removeallfriendrequest")); }
+engine::Task OtherFriendManager::REQ_removeallfriendrequest() {
+    return m_SendGuard.Guard(SendGuard::Intent("removeallfriendrequest"), SocialRequest::Send("removeallfriendrequest"));
+}
 
 std::string OtherFriendManager::RES_removeallfriendrequest(const std::string& _Result, const std::string&) {
     if (_Result == "0") {

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "social/FriendData.h"
+#include "social/OtherUserListFetch.h"
 
 namespace game {
 
@@ -24,12 +25,15 @@ public:
     static int ListSort(const FriendData& a, const FriendData& b);
 
     // Fetches the requests ("otheruserinfo", type RequestFriend) and ends when
-    // the answer has been applied.
+    // the answer has been applied; called while a fetch is on its way, it
+    // sends nothing and ends when that fetch has ended.
     engine::Task GetOtherFriendServerInfo();
     engine::Task REQ_removeallfriendrequest();
-    SendGuard m_SendGuard;  // one request of the window at a time
-    SendGuard m_ListGuard;  // one request list on its way at a time
+    SendGuard m_SendGuard;  // the intents under way: the drop and the list fetch
     std::string RES_removeallfriendrequest(const std::string& _Result, const std::string& _text);
+
+private:
+    OtherUserListFetch m_ListFetch{FriendType::RequestFriend};
 };
 
 }  // namespace game

@@ -82,12 +82,16 @@ void SearchFriendListWindow::UpdateWindow() {
 void SearchFriendListWindow::Update() { m_List.Tick(runtime().time().deltaTime); }
 
 engine::Task SearchFriendListWindow::REQ_SearchFriend(std::string _FriendName) {
-    return m_SendGuard.Guard(SocialRequest::Send("searchfriend",
-                               [_FriendName](RequestDictionary& keys) { keys.Add("FriendName", _FriendName); }));
+    // The text is part of the intent: a search corrected while the first is
+    // on its way is sent after it.
+    std::string intent = SendGuard::Intent("searchfriend", _FriendName);
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("searchfriend", [_FriendName](RequestDictionary& keys) {
+                                 keys.Add("FriendName", _FriendName);
+                             }));
 }
 
 engine::Task SearchFriendListWindow::REQ_getrecommandfriendlist() {
-    return m_ListGuard.Guard(SocialRequest::Send("getrecommandfriendlist"));
+    return m_SendGuard.Guard(SendGuard::Intent("getrecommandfriendlist"), SocialRequest::Send("getrecommandfriendlist"));
 }
 
 std::string SearchFriendListWindow::RES_getrecommandfriendlist(const std::string& _Result, const std::string& _text) {

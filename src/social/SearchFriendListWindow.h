@@ -39,8 +39,7 @@ public:
     void RemoveList(const std::string& _UserID);
 
     engine::Task REQ_SearchFriend(std::string _FriendName);
-    SendGuard m_SendGuard;  // one request of the window at a time
-    SendGuard m_ListGuard;  // one recommended list on its way at a time
+    SendGuard m_SendGuard;  // the intents under way: a search (with its text) and the recommendations
     engine::Task REQ_getrecommandfriendlist();
     std::string RES_getrecommandfriendlist(const std::string& _Result, const std::string& _text);
     std::string RES_SearchFriend(const std::string& _Result, const std::string& _text);

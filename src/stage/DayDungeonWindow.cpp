@@ -26,6 +26,8 @@
 #include "ui/Vesk_MyPanelManager.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Slider.h"
+#include "widgets/Sprite.h"
 
 namespace game {
 
@@ -46,7 +48,9 @@ engine::SceneObject* DayDungeonWindow::BuildWidgets(engine::SceneObject& windowO
     engine::SceneObject* panel = W::AnimatedPanel(windowObject, "DayDungeonPanel", kPanelId);
     W::Widget<widgets::Label>(*panel, "TitleDayLabel", kTitleLabelId);
     W::Widget<widgets::Button>(*panel, "CloseBtn", kCloseButtonId);
+    W::Widget<widgets::Sprite>(*panel, "DayImageSprite", kDayImageSpriteId);
     ItemSlot::BuildWidgets(*W::Element(*panel, "TodayItemSlot", kTodayItemSlotId), true, false);
+    W::Widget<widgets::Slider>(*panel, "CurDayLeftGauge", kCurDayLeftGaugeId);
     for (int d = 0; d < 7; ++d) ItemSlot::BuildWidgets(*W::Element(*panel, "DayItemSlot", kFirstDayItemSlotId + d), true, false);
     for (int i = 0; i < kEnterButtonCount; ++i) {
         engine::SceneObject* button = W::Element(*panel, "DayDungeonEnterBtn", kFirstEnterButtonId + i);
@@ -61,7 +65,9 @@ void DayDungeonWindow::OnInitGUI() {
     if (ids == nullptr) return;
     m_MainPanel = ids->FindInID<Vesk_MyPanelManager>(kPanelId);
     m_TitleDayLabel = ids->FindInID<widgets::Label>(kTitleLabelId);
+    m_DayImageSprite = ids->FindInID<widgets::Sprite>(kDayImageSpriteId);
     m_TodayItemSlot = ids->FindInID<ItemSlot>(kTodayItemSlotId);
+    m_CurDayLeftGauge = ids->FindInID<widgets::Slider>(kCurDayLeftGaugeId);
     for (int d = 0; d < 7; ++d) m_DayItemSlot[static_cast<std::size_t>(d)] = ids->FindInID<ItemSlot>(kFirstDayItemSlotId + d);
     for (int i = 0; i < kEnterButtonCount; ++i) {
         DayDungeonEnterBtn* button = ids->FindInID<DayDungeonEnterBtn>(kFirstEnterButtonId + i);

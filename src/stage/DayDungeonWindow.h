@@ -11,7 +11,9 @@
 
 namespace widgets {
 class Label;
-}
+class Slider;
+class Sprite;
+}  // namespace widgets
 
 namespace game {
 
@@ -24,7 +26,9 @@ public:
     static constexpr int kPanelId = 7000;
     static constexpr int kTitleLabelId = 7001;
     static constexpr int kCloseButtonId = 7002;
+    static constexpr int kDayImageSpriteId = 7003;
     static constexpr int kTodayItemSlotId = 7006;
+    static constexpr int kCurDayLeftGaugeId = 7007;
     static constexpr int kFirstDayItemSlotId = 7010;
     static constexpr int kFirstEnterButtonId = 7020;
     static constexpr int kEnterButtonCount = 14;
@@ -42,10 +46,14 @@ public:
 
     StageStateTable* m_CurSST = nullptr;
     widgets::Label* m_TitleDayLabel = nullptr;
+    // The weekday picture and the day's gauge keep what the scene gives them:
+    // the window binds them and writes neither.
+    widgets::Sprite* m_DayImageSprite = nullptr;
     ItemSlot* m_TodayItemSlot = nullptr;
     std::array<ItemSlot*, 7> m_DayItemSlot{};
     std::array<DayDungeonEnterBtn*, kEnterButtonCount> m_DayDungeonEnterBtn{};
     DayDungeonEnterBtn* m_pLastClickDayDungeonEnterBtn = nullptr;
+    widgets::Slider* m_CurDayLeftGauge = nullptr;
 
 protected:
     void OnInitGUI() override;

@@ -127,7 +127,7 @@ engine::Task InfinityDungeonWindow::Req_Ranking() {
 }
 
 engine::Task InfinityDungeonWindow::REQ_infinitydungeonranking() {
-    SendGuard::Hold hold = m_RankingGuard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("infinitydungeonranking"));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "infinitydungeonranking";
@@ -136,7 +136,7 @@ engine::Task InfinityDungeonWindow::REQ_infinitydungeonranking() {
 }
 
 engine::Task InfinityDungeonWindow::REQ_StartInfinityDungeon() {
-    SendGuard::Hold hold = m_StartGuard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("startinfinitydungeon"));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "startinfinitydungeon";

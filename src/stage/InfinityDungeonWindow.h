@@ -85,8 +85,7 @@ protected:
     void OnInitGUI() override;
 
 private:
-    SendGuard m_RankingGuard;
-    SendGuard m_StartGuard;
+    SendGuard m_Guard;
 };
 
 }  // namespace game

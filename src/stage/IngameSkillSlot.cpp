@@ -101,10 +101,11 @@ float IngameSkillSlot::CoolTimeFraction() const {
     return std::isfinite(fraction) ? std::clamp(fraction, 0.0f, 1.0f) : 0.0f;
 }
 
-void IngameSkillSlot::ShowEmpty() {
+void IngameSkillSlot::ShowEmpty(bool _ResetPicture) {
     gameObject().SetActive(false);
     widgets::Label::SetTextOf(m_NeedMPLabel, "");
-    if (m_SkillSprite && m_SkillSprite->spriteName() != kEmptySkillIcon) m_SkillSprite->SetSpriteName(kEmptySkillIcon);
+    if (_ResetPicture && m_SkillSprite && m_SkillSprite->spriteName() != kEmptySkillIcon)
+        m_SkillSprite->SetSpriteName(kEmptySkillIcon);
     widgets::Label::SetTextOf(m_SkillNameLabel, "");
     if (m_Btn) m_Btn->SetIsEnabled(false);
     if (m_CoolTimeSlider) m_CoolTimeSlider->gameObject().SetActive(false);
@@ -116,7 +117,7 @@ void IngameSkillSlot::Init(Heron* _Unit) {
     m_NeedMPCache = {};
     m_pSKT = nullptr;
     if (_Unit == nullptr) {
-        ShowEmpty();
+        ShowEmpty(true);
         return;
     }
     m_iAllyType = _Unit->m_isAlly ? _Unit->m_iGroup : _Unit->m_iGroup + 1;
@@ -128,8 +129,9 @@ void IngameSkillSlot::Init(Heron* _Unit) {
         record->m_SkillIndexi < static_cast<int>(row->m_SkillArray.size()))
         m_pSKT = tables->Find_SKT_Table(row->m_SkillArray[static_cast<std::size_t>(record->m_SkillIndexi)]);
     if (m_pSKT == nullptr) {
+        // A hero without a skill row: the card as with no unit, its last picture kept.
         m_MasterHeron = nullptr;
-        gameObject().SetActive(false);
+        ShowEmpty(false);
         return;
     }
     ShowSkill();

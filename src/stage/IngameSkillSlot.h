@@ -82,7 +82,9 @@ public:
 
 private:
     float ComputeNeedMP() const;
-    void ShowEmpty();
+    // Hides the card and empties its labels, button, slider and death mask;
+    // the skill picture goes back to the empty one only when asked.
+    void ShowEmpty(bool _ResetPicture);
     void ShowSkill();
     bool AutoAllowed() const;
 

@@ -138,7 +138,7 @@ void StageListWindow::ClickGetClearReward() {
 }
 
 engine::Task StageListWindow::REQ_getstageclearruby(int _WMTIndex) {
-    SendGuard::Hold hold = m_Guard.TryHold();
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("getstageclearruby", _WMTIndex));
     if (!hold) co_return;
     if (Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;

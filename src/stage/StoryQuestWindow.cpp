@@ -83,8 +83,9 @@ void StoryQuestWindow::SetRewardCntString(const std::string& _Rewards) {
 void StoryQuestWindow::GetRewardBtn() { StartTask(REQ_getstoryquestreward()); }
 
 engine::Task StoryQuestWindow::REQ_getstoryquestreward() {
-    SendGuard::Hold hold = m_Guard.TryHold();
-    if (!hold || Main::m_PHPServerLayer == nullptr || m_pCurSQT == nullptr) co_return;
+    if (Main::m_PHPServerLayer == nullptr || m_pCurSQT == nullptr) co_return;
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("getstoryquestreward", m_pCurSQT->m_Index));
+    if (!hold) co_return;
     PHPServerLayer::Request request;
     request.command = "getstoryquestreward";
     request.keys = [index = m_pCurSQT->m_Index](RequestDictionary& dictionary) { dictionary.Add("SQTIndex", index); };

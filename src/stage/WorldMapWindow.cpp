@@ -190,6 +190,11 @@ void WorldMapWindow::UpdateMineUI() {
     }
 }
 
+MineSlot* WorldMapWindow::MineSlotAt(int mineIndex) const {
+    if (mineIndex < 0 || mineIndex >= kMineSlotCount) return nullptr;
+    return m_MineSlots[static_cast<std::size_t>(mineIndex)];
+}
+
 void WorldMapWindow::Update() {
     if (!m_isVisible) return;
     m_fUpdatTime -= runtime().time().deltaTime;
@@ -251,24 +256,16 @@ engine::Task WorldMapWindow::SendMineRequest(std::string command, int mineIndex)
 }
 
 engine::Task WorldMapWindow::REQ_openminestageclear() {
-    SendGuard::Hold hold = m_OpenGuard.TryHold();
-    if (!hold) co_return;
-    engine::Task sending = SendMineRequest("openminestageclear", 0);
-    co_await std::move(sending);
+    return m_Guard.Guard(SendGuard::Intent("openminestageclear"), SendMineRequest("openminestageclear", 0));
 }
 
 engine::Task WorldMapWindow::REQ_upgrademinestageclear(int _MineIndex) {
-    SendGuard::Hold hold = m_UpgradeGuard.TryHold();
-    if (!hold) co_return;
-    engine::Task sending = SendMineRequest("upgrademinestageclear", _MineIndex);
-    co_await std::move(sending);
+    return m_Guard.Guard(SendGuard::Intent("upgrademinestageclear", _MineIndex),
+                         SendMineRequest("upgrademinestageclear", _MineIndex));
 }
 
 engine::Task WorldMapWindow::REQ_getmineresource(int _MineIndex) {
-    SendGuard::Hold hold = m_ResourceGuard.TryHold();
-    if (!hold) co_return;
-    engine::Task sending = SendMineRequest("getmineresource", _MineIndex);
-    co_await std::move(sending);
+    return m_Guard.Guard(SendGuard::Intent("getmineresource", _MineIndex), SendMineRequest("getmineresource", _MineIndex));
 }
 
 std::string WorldMapWindow::RES_openminestageclear(const std::string& _Result, const std::string& _text) {
@@ -308,8 +305,7 @@ std::string WorldMapWindow::RES_upgrademinestageclear(const std::string& _Result
         MineTable* mine = MineAt(upgrade.mine);
         if (mine == nullptr) continue;
         mine->m_iAddLevel = upgrade.level;
-        if (upgrade.mine >= 0 && upgrade.mine < kMineSlotCount && m_MineSlots[static_cast<std::size_t>(upgrade.mine)] != nullptr)
-            m_MineSlots[static_cast<std::size_t>(upgrade.mine)]->UpdateUI();
+        if (MineSlot* slot = MineSlotAt(upgrade.mine)) slot->UpdateUI();
         const MaterialItemTable* item = Main::m_GameTableManager ? Main::m_GameTableManager->Find_MIT_Table(mine->m_iMITIndex) : nullptr;
         PlainMessage(text::Format(kUpgradedFormat, item ? InLanguage(item->m_ItemName, language) : std::string()));
     }
@@ -343,13 +339,16 @@ std::string WorldMapWindow::RES_getmineresource(const std::string& _Result, cons
         if (item != nullptr) item->m_CurCnt = c.count;
         if (MineTable* mine = MineAt(c.mine)) {
             mine->m_fMineStartTime = c.startTime;
-            if (c.mine >= 0 && c.mine < kMineSlotCount && m_MineSlots[static_cast<std::size_t>(c.mine)] != nullptr)
-                m_MineSlots[static_cast<std::size_t>(c.mine)]->UpdateUI();
+            if (MineSlot* slot = MineSlotAt(c.mine)) slot->UpdateUI();
         }
         const int drops =
             std::min(static_cast<int>(static_cast<float>(c.amount) / 10.0f + 0.999f), kMostMineDropPictures);
         if (item == nullptr || Main::m_FarmDropItemManager == nullptr) continue;
-        const engine::Vector3 at = m_LastClickMineObj != nullptr ? m_LastClickMineObj->worldPosition() : engine::Vector3{};
+        // The fly-outs start at the mine the answer names: a second mine
+        // clicked while this one was collected is the last clicked one.
+        const MineSlot* slot = MineSlotAt(c.mine);
+        const engine::SceneObject* from = slot != nullptr ? &slot->gameObject() : m_LastClickMineObj;
+        const engine::Vector3 at = from != nullptr ? from->worldPosition() : engine::Vector3{};
         for (int k = 0; k < drops; ++k)
             Main::m_FarmDropItemManager->CreateEnemyDieDropItem(DropItemType::FARM, c.material, at);
     }

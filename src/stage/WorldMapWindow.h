@@ -114,9 +114,9 @@ protected:
 
 private:
     engine::Task SendMineRequest(std::string command, int mineIndex);
-    SendGuard m_OpenGuard;
-    SendGuard m_UpgradeGuard;
-    SendGuard m_ResourceGuard;
+    // The slot of the mine; null for an index without a slot.
+    MineSlot* MineSlotAt(int mineIndex) const;
+    SendGuard m_Guard;
 };
 
 }  // namespace game

@@ -33,17 +33,17 @@ void PooledRowList::ArmRelayout(float relayoutSeconds) { m_relayout.Arm(relayout
 
 void PooledRowList::Tick(float deltaTime) { m_relayout.Tick(deltaTime, m_UIScrollViewPanel, m_UIScrollView); }
 
-void PooledRowList::BuildWidgets(engine::SceneObject& panel, int scrollViewId, int gridId, int templateId,
-                                 const char* rowPrefab) {
+widgets::ScrollView* PooledRowList::BuildWidgets(engine::SceneObject& panel, int scrollViewId, int gridId,
+                                                 int templateId, const char* rowPrefab) {
     engine::SceneObject* scroll = WindowWidgets::Element(panel, "ScrollView", scrollViewId);
     scroll->AddComponent<widgets::Panel>();
-    scroll->AddComponent<widgets::ScrollView>();
+    widgets::ScrollView* view = scroll->AddComponent<widgets::ScrollView>();
     WindowWidgets::Widget<widgets::Grid>(*scroll, "Grid", gridId);
     // The template's id goes on the template alone: clones are rebuilt by the
     // prefab and carry no id.
     engine::SceneObject* row = panel.runtime().resources().Instantiate(rowPrefab, &panel);
-    if (row == nullptr) return;
-    row->AddComponent<Vesk_ID>(templateId);
+    if (row != nullptr) row->AddComponent<Vesk_ID>(templateId);
+    return view;
 }
 
 }  // namespace game

@@ -41,6 +41,9 @@ public:
     void ArmRelayout(float relayoutSeconds = kRelayoutSeconds);
     // The window's frame step.
     void Tick(float deltaTime);
+    // A list that scrolls sideways: the re-lay brings its horizontal bar back
+    // to the start (the vertical one otherwise).
+    void UseHorizontalBar() { m_relayout.SetBar(widgets::ListRelayout::Bar::Horizontal); }
 
     const widgets::PooledList& pool() const { return m_pool; }
     const widgets::ListRelayout& relayout() const { return m_relayout; }
@@ -51,8 +54,8 @@ public:
     engine::SceneObject* m_SlotPrefab = nullptr;
 
     // Builds the scroll view, grid and row template (from the named prefab)
-    // under the panel, with their UI ids.
-    static void BuildWidgets(engine::SceneObject& panel, int scrollViewId, int gridId, int templateId,
+    // under the panel, with their UI ids; returns the scroll view.
+    static widgets::ScrollView* BuildWidgets(engine::SceneObject& panel, int scrollViewId, int gridId, int templateId,
                              const char* rowPrefab);
 
 private:

@@ -4,16 +4,16 @@ namespace widgets {
 
 void ListRelayout::Expire(Panel* panel, ScrollView* view) {
     m_leftTime = kIdle;
-    RelayFromTop(panel, view);
+    RelayFromTop(panel, view, m_bar);
 }
 
-void ListRelayout::RelayFromTop(Panel* panel, ScrollView* view) {
+void ListRelayout::RelayFromTop(Panel* panel, ScrollView* view, Bar which) {
     if (panel != nullptr) {
         panel->SetAlpha(0.999f);
         panel->SetAlpha(1);
     }
     if (view == nullptr) return;
-    ScrollBar* bar = view->verticalScrollBar();
+    ScrollBar* bar = which == Bar::Horizontal ? view->horizontalScrollBar() : view->verticalScrollBar();
     if (bar != nullptr) {
         bar->SetValue(0.01f);
         bar->SetValue(0);

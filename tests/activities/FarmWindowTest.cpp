@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "activities/FarmSlot.h"
 #include "activities/FarmWindow.h"
 #include "core/NumberedMessage.h"
@@ -13,6 +16,7 @@
 #include "data/ItemRows.h"
 #include "data/StageRows.h"
 #include "SideActivityClient.h"
+#include "server/Fault.h"
 #include "text/Format.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -224,6 +228,56 @@ TEST_F(FarmWindowTest, HarvestingSetsTheGoldAndEmptiesThePlot) {
     EXPECT_EQ(sidetest::SideActivityClient::Gold().GetValue(), 4000000000LL);
     EXPECT_EQ(plot(1).m_pCurFarmTable, nullptr);
     EXPECT_FALSE(plot(1).m_CompleteBtnObj->activeSelf());
+}
+
+TEST_F(FarmWindowTest, HarvestingASecondPlotWhileTheFirstIsInFlightSendsBothAndEmptiesBoth) {
+    OpenAt(0);
+    Fill("0`0`1`150`600&0`1`1`150`600&");
+    c.h.Step();
+    // Each harvest pays its own total and names its own plot.
+    c.h.server().Handle("getcompleteplantreward", [](const devserver::ServerRequest& request) {
+        const std::string plot = request.Value("FarmArrayIndex");
+        return devserver::Reply::Records("1", {{"0", plot, plot == "0" ? "1000" : "2000"}});
+    });
+    c.h.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    ASSERT_TRUE(widgets::Button::Tap(*plot(0).m_CompleteBtnObj));
+    c.h.Step(3);  // the first harvest is still in flight
+    ASSERT_TRUE(widgets::Button::Tap(*plot(1).m_CompleteBtnObj));
+    ASSERT_TRUE(c.h.StepUntilIdle());
+
+    const auto sent = c.RequestsFor("getcompleteplantreward");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("FarmArrayIndex"), "0");
+    EXPECT_EQ(sent[1].Value("FarmArrayIndex"), "1");
+    EXPECT_EQ(plot(0).m_pCurFarmTable, nullptr);
+    EXPECT_EQ(plot(1).m_pCurFarmTable, nullptr);
+    EXPECT_FALSE(plot(1).m_CompleteBtnObj->activeSelf());
+    EXPECT_EQ(sidetest::SideActivityClient::Gold().GetValue(), 2000);
+}
+
+TEST_F(FarmWindowTest, CancellingASecondPlotWhileTheFirstIsInFlightSendsBothAndEmptiesBoth) {
+    OpenAt(0);
+    Fill("0`0`1`150`10&0`1`1`150`10&");
+    c.h.server().Handle("cancelplant", [](const devserver::ServerRequest& request) {
+        return devserver::Reply::Records("1", {{"0", request.Value("FarmArrayIndex")}});
+    });
+    c.h.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    for (int target : {0, 1}) {
+        plot(target).CancelBtn();
+        c.h.Step();  // the confirmation shows
+        c.h.messageBox().ClickYes();
+        c.h.Step(3);  // the first cancel is still in flight
+    }
+    ASSERT_TRUE(c.h.StepUntilIdle());
+
+    const auto sent = c.RequestsFor("cancelplant");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("FarmArrayIndex"), "0");
+    EXPECT_EQ(sent[1].Value("FarmArrayIndex"), "1");
+    for (int target : {0, 1}) {
+        EXPECT_EQ(plot(target).m_pCurFarmTable, nullptr) << target;
+        EXPECT_EQ(Image(target), FarmSlot::kEmptyImage) << target;
+    }
 }
 
 TEST_F(FarmWindowTest, ClickingALockedPlotNamesItsThresholdStage) {

@@ -16,6 +16,8 @@
 #include "SideActivityClient.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/ScrollBar.h"
+#include "widgets/ScrollView.h"
 #include "widgets/Sprite.h"
 
 namespace game {
@@ -132,6 +134,26 @@ TEST_F(SeedListWindowTest, PickingARowChoosesTheSeedAndClosesTheList) {
     EXPECT_EQ(Main::m_FarmWindow->m_CurSelectedSeed, Main::m_GameTableManager->Find_MIT_Table(313));
     EXPECT_FALSE(m_window->m_isVisible);
     EXPECT_FALSE(c.Object(SeedListWindow::kPanelId)->activeSelf());
+}
+
+TEST_F(SeedListWindowTest, ARebuildBringsTheSidewaysListBackToItsStart) {
+    m_window->OpenWindow();
+    c.h.StepSeconds(0.2);
+    widgets::ScrollView* view = m_window->m_List.m_UIScrollView;
+    ASSERT_NE(view, nullptr);
+    widgets::ScrollBar* bar = view->horizontalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    bar->SetValue(0.7f);  // scrolled to the last seeds
+    ASSERT_EQ(view->dragAmount().x, 0.7f);
+    std::vector<float> barValues;
+    bar->AddOnChange([&](float value) { barValues.push_back(value); });
+
+    m_window->OpenWindow();
+    EXPECT_EQ(bar->value(), 0.7f);  // the re-lay waits its 0.1 s
+    c.h.StepSeconds(0.2);
+    EXPECT_EQ(bar->value(), 0.f);
+    EXPECT_EQ(view->dragAmount().x, 0.f);
+    EXPECT_EQ(barValues, (std::vector<float>{0.01f, 0.f}));
 }
 
 TEST_F(SeedListWindowTest, TheCloseButtonClosesWithoutAChoice) {

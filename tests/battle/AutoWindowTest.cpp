@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "battle/AutoWindow.h"
 #include "battle/CharAutoSkillSlot.h"
 #include "battle/StageAutoRepeatSlot.h"
@@ -13,6 +17,7 @@
 #include "core/ScenarioPlayer.h"
 #include "harness/ClientHarness.h"
 #include "platform/DeviceId.h"
+#include "server/Fault.h"
 #include "server/game/BattleCommands.h"
 #include "server/game/DefaultGame.h"
 #include "widgets/Slider.h"
@@ -109,6 +114,34 @@ TEST_F(AutoWindowTest, ASwitchSavesAtOnceAndTheNextLoginShowsTheSavedSettings) {
     client.StepUntilIdle(300);
     EXPECT_EQ(AutoStateRequests(), 1);
     EXPECT_EQ(window->GetCurStateString(), saved);
+}
+
+TEST_F(AutoWindowTest, ASwitchClickedWhileTheFirstSaveIsOutIsSavedAfterItsAnswer) {
+    devserver::DevPlayer known = game.player();
+    known.accountId = client.scene().deviceId().Get();
+    known.nickname = "Returning";
+    known.battle.autoState = kAllOff;
+    game.SetPlayer(known);
+    SignInToTheLobby();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(client.Tap(AutoWindow::kOpenButtonId));
+    client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    ASSERT_TRUE(client.Tap(AutoWindow::kFirstAutoSlotId));  // normal-stage auto battle on
+    client.Step(3);
+    ASSERT_TRUE(client.Tap(AutoWindow::kFirstAutoRepeatSlotId));  // and stage repeat on, while the first save is out
+    ASSERT_TRUE(client.StepUntilIdle());
+
+    const std::string first = "1,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;";
+    const std::string second = "1,0,0;1,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;";
+    std::vector<std::string> sent;
+    for (const auto& request : client.Requests())
+        if (request.command() == "changeautostate") sent.push_back(request.Value("AutoState"));
+    EXPECT_EQ(sent, (std::vector<std::string>{first, second}));
+    EXPECT_EQ(game.player().battle.autoState, second);
+    EXPECT_EQ(window->m_SaveSettingStr, second);
+    // The first answer left the newer switch shown; the second closed the window.
+    EXPECT_EQ(window->GetCurStateString(), second);
+    EXPECT_FALSE(window->m_isVisible);
 }
 
 TEST(BattleCommandsTest, RefusesStringsThatAreNotTenNumberItems) {

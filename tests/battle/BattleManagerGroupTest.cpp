@@ -28,7 +28,16 @@ TEST(BattleManagerTest, PoolStartsWithEightFreeUnitsGrowsWhenFullAndReusesInList
     EXPECT_EQ(battle.GetAliveCnt(true), 0);
     EXPECT_FALSE(battle.isAliveGroup(true));
     EXPECT_FALSE(battle.isAliveGroup(false));
-    for (Heron* unit : battle.m_UnitList) EXPECT_TRUE(unit->isDie());
+    // Every pooled unit is a clone of the inactive unit template, released
+    // with its object off the field.
+    ASSERT_NE(battle.m_HeronPrefab, nullptr);
+    EXPECT_FALSE(battle.m_HeronPrefab->activeSelf());
+    for (Heron* unit : battle.m_UnitList) {
+        EXPECT_TRUE(unit->isDie());
+        EXPECT_FALSE(unit->gameObject().activeSelf());
+        EXPECT_NE(&unit->gameObject(), battle.m_HeronPrefab);
+        EXPECT_EQ(unit->gameObject().name(), battle.m_HeronPrefab->name());
+    }
 
     std::vector<Heron*> taken;
     for (int i = 0; i < 9; ++i) taken.push_back(scene.Unit(BattleUnitScene::kKnight, true, 0, 0));

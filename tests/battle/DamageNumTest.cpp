@@ -64,6 +64,26 @@ TEST(DamageNumTest, SideColourTextAndSizeByHit) {
     }
 }
 
+TEST(DamageNumTest, ANumberStartsBesideItsOwnUnitsHPBar) {
+    BattleUnitScene scene;
+    Heron* knight = scene.Unit(BattleUnitScene::kKnight, true, 0, 0);
+    Heron* monster = scene.Unit(BattleUnitScene::kMonster, false, 0, 1);
+    knight->m_HPBarRoot->transform().localPosition = engine::Vector3{-200, 90, 0};
+    monster->m_HPBarRoot->transform().localPosition = engine::Vector3{150, 70, 0};
+    AttackData hit;
+    hit.m_fAttackStr = 10;
+    DamageNumManager& numbers = *scene.kernel->m_DamageNumManager;
+    hit.m_MasterHeron = monster;
+    const DamageNum* onKnight = numbers.CreateDamageNum(hit, *knight);
+    hit.m_MasterHeron = knight;
+    const DamageNum* onMonster = numbers.CreateDamageNum(hit, *monster);
+    EXPECT_FLOAT_EQ(onKnight->m_LocalPosition.x, -200 - 25);
+    EXPECT_FLOAT_EQ(onMonster->m_LocalPosition.x, 150 + 25);
+    // Both rise from 0 to their own bar, which stands its height above the root.
+    EXPECT_FLOAT_EQ(onKnight->m_TargetHeight, 90 + knight->m_HPBarHeight);
+    EXPECT_FLOAT_EQ(onMonster->m_TargetHeight, 70 + monster->m_HPBarHeight);
+}
+
 TEST(DamageNumTest, TwentyLanesThenLaneZeroAndThePoolSettlesAtTheMostAliveAtOnce) {
     BattleUnitScene scene;
     Heron* attacker = scene.Unit(BattleUnitScene::kMonster, false, 0, 0);

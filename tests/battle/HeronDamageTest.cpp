@@ -1,7 +1,7 @@
 // The steps of one hit, in their order: heal or damage, the boss-skill cancel,
 // the victim's runes, the MP drain, god mode, critical defence, and the
-// revival; life steal after a projectile's hit.  The numbers are worked out
-// by hand from the rows of BattleUnitScene.
+// revival; life steal after a projectile's hit; and what death leads to.  The
+// numbers are worked out by hand from the rows of BattleUnitScene.
 
 #include <gtest/gtest.h>
 
@@ -180,6 +180,51 @@ TEST(HeronDamageTest, KnightsLifeStealHealsItByAShareOfEveryNormalHit) {
     scene.stage.m_StageType = StageType::PVP;
     scene.kernel->m_ArrowManager->CreateArrow(blow);
     EXPECT_DOUBLE_EQ(knight->m_CharStateValue.m_CurHP, 520);  // none in player battles
+}
+
+// A dead enemy lingers in its Die state for ten seconds and then leaves the
+// field; a dead ally stays where it fell.
+void Kill(BattleUnitScene& scene, Heron& victim, Heron& attacker) {
+    AttackData hit;
+    hit.m_MasterHeron = &attacker;
+    hit.m_fAttackStr = 100000;
+    hit.m_pSKT = scene.Skill(BattleUnitScene::kBlow);
+    victim.AddDamage(hit, victim, 0);
+    ASSERT_TRUE(victim.isDie());
+}
+
+void RunFor(BattleUnitScene& scene, double seconds) {
+    constexpr double kFrame = 1.0 / 30;
+    for (double elapsed = 0; elapsed < seconds; elapsed += kFrame) {
+        scene.clock.Advance(kFrame);
+        scene.runtime.Step();
+    }
+}
+
+TEST(HeronDamageTest, ADeadEnemyLeavesTheFieldAfterTenSecondsAndADeadAllyStays) {
+    BattleUnitScene scene;
+    Heron* knight = scene.Unit(BattleUnitScene::kKnight, true, 0, 0);
+    Heron* monster = scene.Unit(BattleUnitScene::kMonster, false, 0, 1);
+    Kill(scene, *monster, *knight);
+    Kill(scene, *knight, *monster);
+
+    RunFor(scene, 9.5);
+    EXPECT_TRUE(monster->gameObject().activeSelf()) << "still lying on the field";
+    EXPECT_TRUE(monster->m_isUse);
+
+    RunFor(scene, 1.0);
+    EXPECT_FALSE(monster->gameObject().activeSelf());
+    EXPECT_FALSE(monster->m_isUse);
+    EXPECT_TRUE(monster->isDie()) << "a released unit counts as dead";
+    EXPECT_TRUE(knight->gameObject().activeSelf());
+    EXPECT_TRUE(knight->m_isUse);
+    EXPECT_EQ(knight->GetState(), HeronState::Die);
+
+    // The released object is the pool's next unit, back on the field.
+    Heron* next = scene.Unit(BattleUnitScene::kMonster, false, 0, 2);
+    EXPECT_EQ(next, monster);
+    EXPECT_TRUE(next->gameObject().activeSelf());
+    EXPECT_FALSE(next->isDie());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(LoginRecordTest, AFailureNamesTheFieldButNeverItsValue) {
         {15, "secret-15", "field 15 is not a long"},
         {83, "secret-83", "field 83 is not a float"},
         {86, "-Infinity", "field 86 is not finite"},
-        {12, "-1", "field 12 is out of range"},
+        {12, "3", "field 12 is out of range"},
         {99, "1,secret", "field 99 is not an int list"},
     };
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "stage/StoryQuestLobbyWindow.h"
 #include "activities/PWChestPlayWindow.h"
 #include "activities/TicketMiningManager.h"
+#include "core/LoginRecord.h"
 #include "core/LoginRecordSample.h"
 #include "core/LoginWindow.h"
 #include "core/Main.h"
@@ -28,6 +29,7 @@
 #include "items/SellMaterialWindow.h"
 #include "raids/AzitMapWindow.h"
 #include "raids/PvPWindow.h"
+#include "ui/MessageBoxManager.h"
 #include "social/Clan_MyClanInfo_Window.h"
 #include "social/FriendManager.h"
 #include "text/Split.h"
@@ -358,8 +360,48 @@ TEST_F(PHPServerLayerLoginTest, ABadAnswerAppliesNothingAndFails) {
         Records records{SampleLoginFields()};
         c.spoil(records);
         SetSentinels();
+        client.messageBox().m_YesNoWindows.clear();
         EXPECT_EQ(layer().RES_Login("1", Reply::JoinRecords(records)), "0");
         ExpectSentinels();
+        // The sign-in page reopens with the reason, never silently.
+        ASSERT_EQ(client.messageBox().m_YesNoWindows.size(), 1u);
+        EXPECT_EQ(client.messageBox().m_YesNoWindows[0].exp, PHPServerLayer::kLoginRefusedText);
+    }
+}
+
+// The language index is one of the three languages or -1, no language chosen
+// yet; the deck index one of the three saved decks.  Any other value has no
+// meaning: the answer is refused and the player told.
+TEST_F(PHPServerLayerLoginTest, TheLanguageAndDeckIndexesTakeTheValuesThatHaveAMeaning) {
+    struct Case {
+        std::size_t field;
+        const char* value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {LoginRecord::kLanguageIndexField, "-1", true}, {LoginRecord::kLanguageIndexField, "0", true},
+        {LoginRecord::kLanguageIndexField, "2", true},  {LoginRecord::kLanguageIndexField, "-2", false},
+        {LoginRecord::kLanguageIndexField, "3", false}, {LoginRecord::kSelectedDeckField, "0", true},
+        {LoginRecord::kSelectedDeckField, "2", true},   {LoginRecord::kSelectedDeckField, "-1", false},
+        {LoginRecord::kSelectedDeckField, "3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + "=" + c.value);
+        Records records{SampleLoginFields()};
+        records[0][c.field] = c.value;
+        SetSentinels();
+        client.messageBox().m_YesNoWindows.clear();
+        EXPECT_EQ(LoginWith(records), c.taken ? "1" : "0");
+        if (!c.taken) {
+            ExpectSentinels();
+            EXPECT_EQ(client.messageBox().m_YesNoWindows.size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(client.messageBox().m_YesNoWindows.empty());
+        const int value = std::stoi(c.value);
+        EXPECT_EQ(c.field == LoginRecord::kLanguageIndexField ? user().m_SelectedLanguageIndex
+                                                              : heroes().m_CurSelectedDeckIndex,
+                  value);
     }
 }
 

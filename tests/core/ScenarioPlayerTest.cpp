@@ -16,6 +16,14 @@
 namespace game {
 namespace {
 
+// The lines appear in this order (others may come between them).
+void ExpectInOrder(const std::vector<std::string>& road, const std::vector<std::string>& expected) {
+    std::size_t at = 0;
+    for (const std::string& line : road)
+        if (at < expected.size() && line.rfind(expected[at], 0) == 0) ++at;
+    EXPECT_EQ(at, expected.size()) << "missing from the road: " << (at < expected.size() ? expected[at] : "");
+}
+
 // The program's scenarios, played in-process against the development
 // server's default game over real HTTP, frames stepped on the manual clock.
 class ScenarioPlayerTest : public ::testing::Test {
@@ -38,14 +46,6 @@ protected:
         EXPECT_TRUE(player->reachedGoal()) << player->outcome();
         EXPECT_EQ(printed, player->road()->lines());
         return printed;
-    }
-
-    // The lines appear in this order (others may come between them).
-    static void ExpectInOrder(const std::vector<std::string>& road, const std::vector<std::string>& expected) {
-        std::size_t at = 0;
-        for (const std::string& line : road)
-            if (at < expected.size() && line.rfind(expected[at], 0) == 0) ++at;
-        EXPECT_EQ(at, expected.size()) << "missing from the road: " << (at < expected.size() ? expected[at] : "");
     }
 
     devserver::DefaultGame game;  // outlives the server that calls it
@@ -98,6 +98,57 @@ TEST_F(ScenarioPlayerTest, ARefusedLoginEndsTheScenarioWithoutItsGoal) {
     EXPECT_FALSE(player->reachedGoal());
     EXPECT_EQ(player->outcome(), "the login was refused");
     EXPECT_EQ(player->road()->lines().back(), "goal not reached: the login was refused");
+}
+
+// The program's start: the new-user scenario is played by a player on an
+// object of its own, made before the first scene; the client then opens on
+// the logo scene, and the main scene follows when the logo ends.
+class ScenarioPlayerStartUpTest : public ::testing::Test {
+protected:
+    ScenarioPlayerStartUpTest() { game.Install(client.server()); }
+
+    harness::ClientHarnessOptions Options() {
+        harness::ClientHarnessOptions options;
+        options.deliverSignIns = true;
+        options.startWithLogo = true;
+        options.beforeScene = [this](engine::Runtime& runtime) {
+            engine::SceneObject* object = runtime.CreateObject("ScenarioPlayer");
+            object->DontDestroyOnLoad();
+            player = object->AddComponent<ScenarioPlayer>();
+            player->SetServerView([this] { return devserver::PlayerFacts::Of(game.player()); });
+            EXPECT_TRUE(player->Play(ScenarioPlayer::kNewUser, [this](const std::string& line) { printed.push_back(line); }));
+        };
+        return options;
+    }
+
+    devserver::DefaultGame game;  // outlives the server that calls it
+    std::vector<std::string> printed;
+    ScenarioPlayer* player = nullptr;
+    harness::ClientHarness client{Options()};
+};
+
+TEST_F(ScenarioPlayerStartUpTest, TheNewUserRoadStartsInTheLogoScene) {
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(client.StepUntil([this] { return player->finished(); }, 20000));
+    EXPECT_TRUE(player->reachedGoal()) << player->outcome();
+    ASSERT_GE(printed.size(), 4u);
+    EXPECT_EQ(printed[0], "scenario newuser");
+    EXPECT_EQ(printed[1], "scene Logo loading");
+    EXPECT_EQ(printed[2], "scene marbletop loading");
+    EXPECT_EQ(printed[3], "state NONE");
+    ExpectInOrder(printed, {"window LoginWindow opened", "tap 1042 (guest sign-in)", "request login",
+                            "answer login?1", "state CREATENICKNAME", "request createnickname",
+                            "answer createnickname?1", "state LOBBY", "goal reached: nickname created"});
+    EXPECT_EQ(game.player().nickname, ScenarioPlayer::kNickName);
+}
+
+TEST_F(ScenarioPlayerStartUpTest, NoStepIsTakenWhileTheLogoPlays) {
+    ASSERT_NE(player, nullptr);
+    client.StepSeconds(1.5);
+    EXPECT_FALSE(client.scene().built());
+    EXPECT_FALSE(player->finished());
+    EXPECT_EQ(printed, (std::vector<std::string>{"scenario newuser", "scene Logo loading"}));
+    EXPECT_TRUE(client.Requests().empty());
 }
 
 TEST_F(ScenarioPlayerTest, AnUnknownScenarioStartsNothing) {

@@ -41,6 +41,8 @@ ClientHarness::ClientHarness(ClientHarnessOptions options) {
     settings.deliverSignIns = options.deliverSignIns;
     settings.typedIdSignIn = options.typedIdSignIn;
     settings.FriendInviteUrl = options.friendInviteUrl;
+    settings.startWithLogo = options.startWithLogo;
+    if (options.beforeScene) options.beforeScene(*m_runtime);
     m_scene = std::make_unique<game::MainScene>(*m_runtime, std::move(settings));
 }
 

@@ -52,6 +52,12 @@ struct ClientHarnessOptions {
     bool typedIdSignIn = true;
     // The link a friend invitation carries (the configuration's FriendInviteUrl).
     std::string friendInviteUrl;
+    // Start in the logo scene as the program does: the main scene, and with
+    // it main() and the registry, exist only once the logo has ended.
+    bool startWithLogo = false;
+    // Runs on the fresh runtime before the main scene (or the logo scene) is
+    // loaded, where the program puts its scenario player.
+    std::function<void(engine::Runtime&)> beforeScene;
 };
 
 class ClientHarness {

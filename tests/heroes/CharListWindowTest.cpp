@@ -9,7 +9,10 @@
 
 #include "HeroClient.h"
 #include "data/HeroRows.h"
+#include "heroes/CharCardInfoSlot.h"
+#include "heroes/CharCardWindow.h"
 #include "heroes/InnCharListSlot.h"
+#include "widgets/Button.h"
 #include "widgets/Grid.h"
 #include "widgets/PooledList.h"
 
@@ -63,6 +66,47 @@ TEST(CharListWindowTest, TheAlbumShowsHeroesByDefaultGradeLowestFirst) {
         lastGrade = row->m_DefaultGrade;
     }
     EXPECT_TRUE(tableOutOfOrder);
+}
+
+TEST(CharListWindowTest, ATapOnASeenHeroOpensItsCardOnTheStoryPageAndAnUnseenHeroIgnoresIt) {
+    HeroClient client;
+    std::vector<CharTable*> heroes;
+    for (auto& row : Main::m_GameTableManager->m_CHT) {
+        if (row && row->m_isMonster == 0) heroes.push_back(&*row);
+    }
+    ASSERT_GE(heroes.size(), 2u);
+    CharTable& seen = *heroes[0];
+    CharTable& unseen = *heroes[1];
+    seen.m_InAlbum = 2;
+    unseen.m_InAlbum = 0;
+    CharListWindow& album = *Main::m_CharListWindow;
+    album.OpenWindow();
+    auto slotOf = [&](const CharTable& row) -> InnCharListSlot* {
+        for (engine::SceneObject* object : album.m_List.m_Grid->GetChildList()) {
+            InnCharListSlot* slot = object->GetComponent<InnCharListSlot>();
+            if (slot && slot->m_isUse && slot->m_pCharInvenData && slot->m_pCharInvenData->pCHT == &row) return slot;
+        }
+        return nullptr;
+    };
+    CharCardWindow& card = *Main::m_CharCardWindow;
+
+    InnCharListSlot* hidden = slotOf(unseen);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->m_HideRoot->activeSelf());
+    hidden->gameObject().GetComponent<widgets::Button>()->Click();
+    EXPECT_FALSE(card.m_isVisible);
+
+    InnCharListSlot* shown = slotOf(seen);
+    ASSERT_NE(shown, nullptr);
+    shown->gameObject().GetComponent<widgets::Button>()->Click();
+    ASSERT_TRUE(card.m_isVisible);
+    // The card shows the album's own record: the row at its default grade, no owned hero.
+    ASSERT_EQ(card.m_pCurCharInvenData, shown->m_pCharInvenData);
+    EXPECT_EQ(card.m_pCurCharInvenData->m_UniqueIndex, -1);
+    EXPECT_EQ(card.m_pCurCharInvenData->m_CurGrade, seen.m_DefaultGrade);
+    EXPECT_FALSE(card.m_BitEffectRoot->activeSelf());
+    EXPECT_TRUE(card.m_CharCardInfoSlot->m_StoryRoot->activeSelf());
+    EXPECT_FALSE(card.m_CharCardInfoSlot->m_StatRoot->activeSelf());
 }
 
 }  // namespace

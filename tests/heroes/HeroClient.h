@@ -37,7 +37,9 @@ enum Hero : int {
 
 class HeroClient : public sidetest::SideActivityClient {
 public:
-    HeroClient() {
+    HeroClient() { OwnSampleHeroes(); }
+    // The tables, heroes, currencies and stones of every case, on any client.
+    static void OwnSampleHeroes() {
         Main::m_GameTableManager->LoadGameTable(0);
         Own(kTarget, 7, 3, 0);
         Own(kFoodA, 2, 1, 0);
@@ -52,7 +54,7 @@ public:
         Jewels().SetValue(50000);
         if (SummonStoneTable* bronze = Main::m_GameTableManager->Find_SUT_Table(0)) bronze->m_CurCnt = 2;
     }
-    void Own(int uniqueIndex, int row, int grade, int exp) {
+    static void Own(int uniqueIndex, int row, int grade, int exp) {
         auto hero = std::make_shared<CharInvenData>();
         hero->m_UniqueIndex = uniqueIndex;
         hero->m_CharIndex = row;

@@ -298,7 +298,7 @@ TEST(HeroRequestsTest, ShortRecordsAndHugeNumbersAreRefusedWhole) {
         {"upgradechar", "0`104`99999999999`100&"},
         {"enchantchar", "0`101`5000`190000000`nan`0`3`0&"},
         {"equipenchantchar", "0`106`3,,3,3`7&"},
-        {"expandinn", "0`49000`61&"},
+        {"expandinn", "0`49000`99999999999&"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

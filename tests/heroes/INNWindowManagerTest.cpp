@@ -304,6 +304,36 @@ TEST_F(INNWindowManagerTest, BuyingCapacityIsGatedByTheLimitAndTheJewels) {
     EXPECT_TRUE(client.RequestsFor("expandinn").empty());
 }
 
+// The server decides how many slots a purchase adds: its count is taken with
+// the new jewel total, past the 60 the client gates its own offer on, and only
+// a count past any real inn is held at the bound.
+TEST_F(INNWindowManagerTest, AnExpansionAnswerIsTakenWithTheServersSlotCount) {
+    struct Case {
+        const char* count;
+        int slots;
+    };
+    for (const Case& c : {Case{"60", 60}, Case{"64", 64}, Case{"500", 500},
+                          Case{"2000000000", INNWindowManager::kAnsweredInnSlotBound}}) {
+        SCOPED_TRACE(c.count);
+        client.Answer("expandinn", "1", {{"0", "49000", c.count}});
+        Main::m_UserData->m_AddInnSlot = 59;
+        client.Jewels().SetValue(50000);
+        MessageBoxManager& box = client.h.messageBox();
+        box.ShowMessage(false);
+        box.m_YesNoWindows.clear();
+        const std::size_t sent = client.RequestsFor("expandinn").size();
+        inn().StartTask(inn().REQ_ExpandInn());
+        ASSERT_TRUE(client.h.StepUntil([&] { return client.RequestsFor("expandinn").size() > sent; }));
+        Settle();
+        EXPECT_EQ(client.Jewels().GetValue(), 49000);
+        EXPECT_EQ(Main::m_UserData->m_AddInnSlot, c.slots);
+        std::vector<std::string> shown;
+        if (box.isShow) shown.push_back(box.m_CurWindowInfo.exp);
+        for (const auto& queued : box.m_YesNoWindows) shown.push_back(queued.exp);
+        EXPECT_EQ(shown, std::vector<std::string>{"슬롯이 확장되었습니다."});
+    }
+}
+
 // Every party card's battle point and option grade follow the equipment owned
 // when the cards are drawn: a redraw after the ownership changed shows the new
 // figures, for heroes of different classes drawn together.

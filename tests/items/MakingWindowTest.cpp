@@ -145,6 +145,7 @@ TEST_F(MakingWindowTest, TheMakeButtonSendsTheRecipeAndCountAndTheAnswerCountsTh
     SummonStoneTable* stone = tables().Find_SUT_Table(Recipe(kStoneRecipe).m_iResultTypeArryIndex);
     ASSERT_NE(stone, nullptr);
     stone->m_CurCnt = 1;
+    SetGold(2000);  // two stones at 1,000 each
     const std::string ownership = Zeros();
     client.server().Handle("makingitem", [ownership](const devserver::ServerRequest&) {
         return devserver::Reply::Records("1", {{"0", "7000", ownership}});
@@ -187,6 +188,59 @@ TEST_F(MakingWindowTest, TheMakeButtonSendsTheRecipeAndCountAndTheAnswerCountsTh
     ASSERT_TRUE(client.StepUntilIdle());
     EXPECT_EQ(user().m_MedalController->GetValue(), 5);
     EXPECT_EQ(Material(57).m_CurCnt, 3);
+}
+
+// A make is paid in gold as well as materials: one the player cannot pay for
+// shows the gold message and is not sent; one paid for to the last coin is.
+TEST_F(MakingWindowTest, AMakeWithoutTheGoldForItsCountShowsTheGoldMessageAndSendsNothing) {
+    struct Case {
+        int count;
+        std::int64_t gold;
+        bool sent;
+    };
+    const std::string ownership = Zeros();
+    client.server().Handle("makingitem", [ownership](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", "0", ownership}});
+    });
+    for (const Case& c : {Case{1, 999, false}, Case{2, 1999, false}, Case{1, 1000, true}, Case{2, 2000, true}}) {
+        SCOPED_TRACE(std::to_string(c.count) + " for " + std::to_string(c.gold));
+        Material(11).m_CurCnt = 10;
+        Material(21).m_CurCnt = 6;
+        Material(61).m_CurCnt = 2;
+        SetGold(c.gold);
+        ClearQueued();
+        const std::size_t before = Sent("makingitem").size();
+        OpenRecipe(kStoneRecipe, &MakingWindow::ClickSort0);
+        popup().m_MakingCntSlider->SetValue(c.count == 1 ? 0.0f : 1.0f);
+        ASSERT_EQ(popup().m_MakingCnt, c.count);
+        room().ClickMakingBtn();
+        EXPECT_EQ(Queued(), c.sent ? std::vector<std::string>{} : std::vector<std::string>{Message(125)});
+        ASSERT_TRUE(client.StepUntilIdle());
+        EXPECT_EQ(Sent("makingitem").size() - before, c.sent ? 1u : 0u);
+    }
+}
+
+// The rune-piece recipe makes a material: the answer adds the count made to it.
+TEST_F(MakingWindowTest, ARunePieceMakeAddsTheCountMadeToTheRunePieces) {
+    constexpr int kRunePieceRecipe = 9;  // 2 of 61 and 1 of 82 per piece, 3,000 gold
+    const MaterialMixTable& recipe = Recipe(kRunePieceRecipe);
+    Material(61).m_CurCnt = 6;
+    Material(82).m_CurCnt = 3;
+    Material(recipe.m_iResultTypeArryIndex).m_CurCnt = 4;
+    SetGold(9000);
+    const std::string ownership = Zeros();
+    client.server().Handle("makingitem", [ownership](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"0", "0", ownership}});
+    });
+    OpenRecipe(kRunePieceRecipe, &MakingWindow::ClickSort3);
+    popup().m_MakingCntSlider->SetValue(1.0f);
+    ASSERT_EQ(popup().m_MakingCnt, 3);
+    room().ClickMakingBtn();
+    ASSERT_TRUE(client.StepUntilIdle());
+    ASSERT_EQ(Sent("makingitem").size(), 1u);
+    EXPECT_EQ(Material(recipe.m_iResultTypeArryIndex).m_CurCnt, 7);
+    EXPECT_EQ(Material(61).m_CurCnt, 0);
+    EXPECT_EQ(Material(82).m_CurCnt, 0);
 }
 
 TEST_F(MakingWindowTest, OwnedCountsAtTheEndsOfTheirRangeStayThere) {

@@ -275,7 +275,7 @@ TEST_F(RuneSettingWindowTest, RuneAndPieceCountsAtTheEndsOfTheirRangeStayThere) 
     EXPECT_EQ(setting().RES_RemoveRune("1", "0`4242`-1,-1,-1,-1,-1`50`" + index + "&"), "1");
     EXPECT_EQ(low->m_CurCnt, kMost);
     low->m_CurCnt = kLeast;
-    setting().m_LastSettingRuneTable = low;
+    setting().m_SentRuneTable = low;
     EXPECT_EQ(setting().RES_SettingRune("1", "0`4242`" + index + ",-1,-1,-1,-1&"), "1");
     EXPECT_EQ(low->m_CurCnt, kLeast);
 }

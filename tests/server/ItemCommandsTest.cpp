@@ -163,6 +163,7 @@ TEST_F(ItemCommandsTest, CraftingRoomMakingsCostTheirCountAndAddTheProduct) {
         {0, 3, "1"},    // summon stone 0: 5, 3 and 1 per stone, 1,000 gold
         {5, 2, "1"},    // medals
         {7, 1, "1"},    // MP potions
+        {9, 2, "1"},    // rune pieces (a material): 2 of 61 and 1 of 82 each, 3,000 gold
         {0, 7, "0"},    // 35 of a material with 20 - 15 left
         {100, 2, "0"},  // equipment one at a time
         {5, 0, "0"},
@@ -188,6 +189,8 @@ TEST_F(ItemCommandsTest, CraftingRoomMakingsCostTheirCountAndAddTheProduct) {
         EXPECT_EQ(after.items.summonStones[0] - before.items.summonStones[0], recipe.resultType == 2 ? c.count : 0);
         EXPECT_EQ(after.items.medals - before.items.medals, recipe.resultType == 1 ? c.count : 0);
         EXPECT_EQ(after.items.mpPotions - before.items.mpPotions, recipe.resultType == 3 ? c.count : 0);
+        EXPECT_EQ(after.items.materials[DevItems::kRunePieces] - before.items.materials[DevItems::kRunePieces],
+                  recipe.resultType == 6 ? c.count : 0);
     }
 }
 

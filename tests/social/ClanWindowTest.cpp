@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
+#include "SocialFixture.h"
+#include "server/Fault.h"
 #include "social/ClanScene.h"
 #include "social/Clan_ClanList_Window.h"
+#include "social/Clan_ClanMaster_Window.h"
 #include "social/Clan_Member_Window.h"
 #include "social/Clan_MyClanInfo_Window.h"
 #include "widgets/Button.h"
@@ -76,6 +82,52 @@ TEST_F(ClanWindowTest, EveryOpeningAsksForTheClanAndATabSwitchShowsOnlyItsWindow
     ASSERT_TRUE(scene.client.Tap(ClanWindow::kCloseButtonId));
     EXPECT_FALSE(window().m_isVisible);
     EXPECT_TRUE(Main::m_Clan_Member_Window->m_isVisible);  // the tab windows stay as they were
+}
+
+// The "otheruserinfo" records of the server's layout.
+struct OtherUserRecords : SocialFixture {
+    using SocialFixture::OtherUserRecord;
+};
+
+// A tab left and opened again while its list is on its way asks nothing more;
+// the answer of the fetch in flight fills the list the reopening emptied.
+TEST_F(ClanWindowTest, ATabReopenedWhileItsListIsOnItsWayAsksOnceAndThatAnswerFillsIt) {
+    const struct {
+        const char* name;
+        int tab;
+        int listType;
+        std::function<const std::vector<FriendData>&()> list;
+    } cases[] = {
+        {"members", ClanWindow::kMemberTab, 2, []() -> const std::vector<FriendData>& { return Main::m_Clan_Member_Window->m_MemberList; }},
+        {"join requests", ClanWindow::kMasterTab, 3,
+         []() -> const std::vector<FriendData>& { return Main::m_Clan_ClanMaster_Window->m_WantJoinUserList; }},
+    };
+    scene.JoinClan(true);
+    window().OpenWindow();
+    ASSERT_TRUE(scene.client.StepUntilIdle());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int listType = c.listType;
+        scene.client.server().Handle("otheruserinfo", [listType](const devserver::ServerRequest&) {
+            return devserver::Reply::Records("1", {OtherUserRecords::OtherUserRecord("pal", listType)});
+        });
+        scene.client.server().ClearRequests();
+        scene.client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+        ASSERT_TRUE(scene.client.Tap(ClanWindow::kFirstTabId + c.tab));
+        scene.client.Step(3);
+        ASSERT_TRUE(scene.client.Tap(ClanWindow::kFirstTabId + ClanWindow::kListTab));
+        scene.client.Step(3);
+        ASSERT_TRUE(scene.client.Tap(ClanWindow::kFirstTabId + c.tab));
+        ASSERT_TRUE(scene.client.StepUntilIdle());
+        ASSERT_EQ(scene.Sent("otheruserinfo").size(), 1u);
+        EXPECT_EQ(scene.Sent("otheruserinfo")[0].Value("FriendType"), std::to_string(listType));
+        ASSERT_EQ(c.list().size(), 1u);
+        EXPECT_EQ(c.list()[0].m_UserID, "pal");
+        // Once answered, the next opening fetches again.
+        ASSERT_TRUE(scene.client.Tap(ClanWindow::kFirstTabId + c.tab));
+        ASSERT_TRUE(scene.client.StepUntilIdle());
+        EXPECT_EQ(scene.Sent("otheruserinfo").size(), 2u);
+    }
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 
 #include "social/FriendManager.h"
 
+#include <chrono>
+#include <functional>
+
 #include "SocialFixture.h"
 #include "core/FriendType.h"
 #include "core/PHPServerLayer.h"
+#include "server/Fault.h"
 #include "social/OtherFriendManager.h"
 #include "social/SearchFriendListWindow.h"
 #include "text/Format.h"
@@ -191,6 +195,43 @@ TEST_F(FriendManagerTest, AFetchNeverDropsAFriendTheServerNoLongerLists) {
     Answer("otheruserinfo", "1", {OtherUserRecord("new", 0)});
     Run(friends().GetFriendServerInfo());
     EXPECT_EQ(Ids(), (std::vector<std::string>{"old", "new"}));
+}
+
+// The raid friend picker and the ranking board read the list once the fetch
+// they wait on has ended: a fetch called while another is on its way sends
+// nothing more and must not end before that answer has been applied.
+TEST_F(FriendManagerTest, AFetchCalledWhileOneIsOnItsWayEndsOnlyOnceThatAnswerIsApplied) {
+    const struct {
+        const char* name;
+        engine::Task (*fetch)();
+        std::function<std::size_t()> listed;
+    } cases[] = {
+        {"friends", [] { return Main::m_FriendManager->GetFriendServerInfo(); },
+         [] { return Main::m_FriendManager->m_FriendList.size(); }},
+        {"friend requests", [] { return Main::m_OtherFriendManager->GetOtherFriendServerInfo(); },
+         [] { return Main::m_OtherFriendManager->m_OtherFriendList.size(); }},
+    };
+    int listType = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.server().ClearRequests();
+        Answer("otheruserinfo", "1", {OtherUserRecord(std::string("pal-") + c.name, listType++)});
+        client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+        const std::size_t before = c.listed();
+        engine::TaskHandle first = client.StartTask(c.fetch());
+        client.Step(3);
+        engine::TaskHandle second = client.StartTask(c.fetch());
+        client.Step();
+        EXPECT_TRUE(second.IsRunning()) << "the second fetch waits for the first one";
+        ASSERT_TRUE(client.StepUntil([&] { return !second.IsRunning(); }));
+        EXPECT_EQ(c.listed(), before + 1) << "ended before the answer was applied";
+        ASSERT_TRUE(client.StepUntilIdle());
+        EXPECT_FALSE(first.IsRunning());
+        EXPECT_EQ(Sent("otheruserinfo").size(), 1u);
+        // Once the fetch has ended, the next call fetches again.
+        Run(c.fetch());
+        EXPECT_EQ(Sent("otheruserinfo").size(), 2u);
+    }
 }
 
 }  // namespace

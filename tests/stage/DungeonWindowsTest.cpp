@@ -13,7 +13,10 @@
 #include "stage/WorldMapWindow.h"
 #include "text/Format.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/Vesk_IDManager.h"
 #include "widgets/Label.h"
+#include "widgets/Slider.h"
+#include "widgets/Sprite.h"
 
 namespace game::stagetest {
 namespace {
@@ -147,6 +150,30 @@ TEST_F(DayDungeonWindowTest, ADifficultyButtonStartsTheWeekdaysRunWithItsEnemyLe
     EXPECT_FLOAT_EQ(client.userData().m_CurDayValue, 1.5f);
     EXPECT_EQ(client.userData().m_RaidTicketController->GetValue(), 0);
     EXPECT_EQ(Row(8005)->m_iMGT_Index, DayDungeonWindow::kFirstMonsterGroup + 5);
+}
+
+TEST_F(DayDungeonWindowTest, TheWeekdayPictureAndTheDayGaugeKeepWhatTheSceneGaveThemOnEveryWeekday) {
+    SignIn();
+    DayDungeonWindow& window = *Main::m_DayDungeonWindow;
+    Vesk_IDManager& ids = *Main::m_Vesk_IDManager;
+    ASSERT_NE(window.m_DayImageSprite, nullptr);
+    ASSERT_NE(window.m_CurDayLeftGauge, nullptr);
+    EXPECT_EQ(window.m_DayImageSprite, ids.FindInID<widgets::Sprite>(7003));
+    EXPECT_EQ(window.m_CurDayLeftGauge, ids.FindInID<widgets::Slider>(7007));
+    window.m_DayImageSprite->SetSpriteName("scene_day_picture");
+    window.m_CurDayLeftGauge->SetValue(0.25f);
+    for (int day = 0; day < 7; ++day) {
+        client.userData().m_CurDay = day;
+        client.userData().m_CurDayValue = 0.5f * static_cast<float>(day);
+        window.OpenWindow();
+        client.Step(1);
+        // The window did redraw for the day ...
+        EXPECT_EQ(window.m_TitleDayLabel->text(), text::Format("요일던전({0})", DayDungeonWindow::kDayLetters[day])) << day;
+        // ... and left the picture and the gauge as they were.
+        EXPECT_EQ(window.m_DayImageSprite->spriteName(), "scene_day_picture") << day;
+        EXPECT_FLOAT_EQ(window.m_CurDayLeftGauge->value(), 0.25f) << day;
+        window.CloseWindow();
+    }
 }
 
 }  // namespace

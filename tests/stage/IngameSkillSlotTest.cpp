@@ -194,5 +194,31 @@ TEST_F(IngameSkillSlotTest, ADeadUnitDisablesItsCardAndLetsGo) {
     EXPECT_FALSE(card->gameObject().activeSelf());
 }
 
+TEST_F(IngameSkillSlotTest, AHeroWithoutASkillRowLeavesTheCardHiddenAndEmptyWithItsLastPicture) {
+    // The card shows the knight with its MP at hand, and a death mask an
+    // earlier unit left.
+    KnightMP() = 100;
+    client.Step();
+    ASSERT_TRUE(card->m_Btn->isEnabled());
+    ASSERT_TRUE(card->m_CoolTimeSlider->gameObject().activeSelf());
+    card->m_DieMaskRoot->SetActive(true);
+    const std::string picture = card->m_SkillSprite->spriteName();
+    ASSERT_FALSE(card->m_NeedMPLabel->text().empty());
+
+    Heron* skillless = AddUnit(kKnight, true, 0, 1, 0);
+    ASSERT_NE(skillless, nullptr);
+    skillless->m_pCharInvenData->m_SkillIndexi = 99;  // no entry of the hero row's skills
+    card->Init(skillless);
+    EXPECT_EQ(card->m_pSKT, nullptr);
+    EXPECT_EQ(card->m_MasterHeron, nullptr);
+    EXPECT_FALSE(card->gameObject().activeSelf());
+    EXPECT_EQ(card->m_NeedMPLabel->text(), "");
+    EXPECT_EQ(card->m_SkillNameLabel->text(), "");
+    EXPECT_FALSE(card->m_Btn->isEnabled());
+    EXPECT_FALSE(card->m_CoolTimeSlider->gameObject().activeSelf());
+    EXPECT_FALSE(card->m_DieMaskRoot->activeSelf());
+    EXPECT_EQ(card->m_SkillSprite->spriteName(), picture);
+}
+
 }  // namespace
 }  // namespace game::stagetest

@@ -122,5 +122,27 @@ TEST(WorldMapWindowMineTest, CollectingFliesOneDropPerTenUnitsFromTheMine) {
     EXPECT_EQ(drops.InUseCount(), 0);
 }
 
+TEST(WorldMapWindowMineTest, EachCollectAnswerFliesItsDropsFromItsOwnMine) {
+    harness::ClientHarness client;
+    client.Step(2);
+    Main::m_GameTableManager->LoadGameTable(0);
+    WorldMapWindow& map = *Main::m_WorldMapWindow;
+    FarmDropItemManager& drops = *Main::m_FarmDropItemManager;
+    ASSERT_NE(map.m_MineSlots[0], nullptr);
+    ASSERT_NE(map.m_MineSlots[1], nullptr);
+    map.m_MineSlots[0]->gameObject().transform().localPosition = {12, 34, 0};
+    map.m_MineSlots[1]->gameObject().transform().localPosition = {-50, 7, 0};
+    // Mine 1 was clicked last, while mine 0's collect was on its way.
+    map.m_LastClickMineObj = &map.m_MineSlots[1]->gameObject();
+    for (int mine : {0, 1}) {
+        drops.Clear();
+        ASSERT_EQ(map.RES_getmineresource("1", "0`" + std::to_string(mine) + "`5000.5`109`5`42&"), "1");
+        ASSERT_EQ(drops.InUseCount(), 1);
+        EXPECT_NEAR(drops.m_EnemyDieDropItemList.front().m_WorldPosition.x,
+                    map.m_MineSlots[static_cast<std::size_t>(mine)]->gameObject().worldPosition().x, 1e-3f)
+            << mine;
+    }
+}
+
 }  // namespace
 }  // namespace game::stagetest

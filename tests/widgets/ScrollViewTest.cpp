@@ -86,6 +86,26 @@ TEST(ListRelayoutTest, TheCountdownRelaysTheListFromTheTopOnce) {
     EXPECT_FALSE(relayout.Tick(10.f, panel, view));
 }
 
+TEST(ListRelayoutTest, ASidewaysListIsReLaidByItsHorizontalBar) {
+    widgets_test::FrameDriver scene;
+    engine::SceneObject* viewObject = scene.runtime.CreateObject("ScrollView");
+    auto* view = viewObject->AddComponent<ScrollView>();
+    auto* across = scene.runtime.CreateObject("HorizontalBar")->AddComponent<ScrollBar>();
+    auto* down = scene.runtime.CreateObject("VerticalBar")->AddComponent<ScrollBar>();
+    view->SetHorizontalScrollBar(across);
+    view->SetVerticalScrollBar(down);
+    across->SetValue(0.6f);
+    down->SetValue(0.3f);
+
+    ListRelayout relayout;
+    relayout.SetBar(ListRelayout::Bar::Horizontal);
+    relayout.Arm(0.1f);
+    EXPECT_TRUE(relayout.Tick(0.2f, nullptr, view));
+    EXPECT_EQ(across->value(), 0.f);
+    EXPECT_EQ(view->dragAmount().x, 0.f);
+    EXPECT_EQ(down->value(), 0.3f);  // the other axis stays where it was
+}
+
 TEST(ListRelayoutTest, WorksWithoutPanelOrScrollBar) {
     widgets_test::FrameDriver scene;
     auto* view = scene.runtime.CreateObject("ScrollView")->AddComponent<ScrollView>();

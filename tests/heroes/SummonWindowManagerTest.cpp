@@ -1,0 +1,45 @@
+// The summon stone window's auto repeat of instant summons against the
+// scripted server: a repeat step while an instant summon is in flight waits
+// for it and is sent, and no more than one waits behind it.
+
+#include "heroes/SummonWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "HeroClient.h"
+#include "server/Fault.h"
+#include "widgets/Toggle.h"
+
+namespace game {
+namespace {
+
+using namespace herotest;
+using namespace std::chrono_literals;
+
+TEST(SummonWindowManagerTest, TheAutoRepeatWaitsForTheInstantSummonInFlightAndSendsOneMore) {
+    HeroClient client;
+    client.Answer("instantsummon", "2");  // taken, nothing to apply
+    SummonWindowManager& window = *Main::m_SummonWindowManager;
+    window.OpenWindow();
+    window.m_AutoSummonToggle->SetValue(true);
+    // The first summon's answer is late: three repeat steps come while it is out.
+    client.h.server().InjectFault(devserver::Fault::Delay(3000ms));
+    client.TapId(SummonWindowManager::kInstantButtonId);
+    client.h.StepSeconds(3.5);
+    EXPECT_EQ(client.RequestsFor("instantsummon").size(), 1u);
+    window.ClickAutoSummonToggle();  // the repeat stops; the waiting summon stays
+    // The waiting summon is sent once the first has its answer, and it was
+    // the only one waiting.
+    ASSERT_TRUE(client.h.StepUntil([&client] { return client.RequestsFor("instantsummon").size() >= 2; }));
+    ASSERT_TRUE(client.h.StepUntilIdle());
+    client.h.StepSeconds(2);
+    ASSERT_TRUE(client.h.StepUntilIdle());
+    const auto sent = client.RequestsFor("instantsummon");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].Value("SummonGrade"), "0");
+}
+
+}  // namespace
+}  // namespace game
