@@ -117,15 +117,6 @@ public:
     // A request of the intent waits to be sent after the one in flight.
     bool hasQueued(const std::string& intent) const;
 
-    // TRANSITIONAL (removed once every control names its intent): the whole
-    // guard as one intent.
-    [[nodiscard]] Hold TryHold() { return TryHold(std::string()); }
-    engine::Task Guard(engine::Task request) { return Guard(std::string(), std::move(request)); }
-    engine::Task SendNewest(std::string state, MakeRequest makeRequest) {
-        return SendNewest(std::string(), std::move(state), std::move(makeRequest));
-    }
-    bool hasQueued() const { return hasQueued(std::string()); }
-
 private:
     // What a chain of SendNewest shares with its guard.
     struct Newest {
