@@ -20,7 +20,8 @@ void SeedListWindow::BuildWidgets(engine::SceneObject& windowObject) {
     if (!resources.Exists(kRowPrefab))
         resources.RegisterPrefab(kRowPrefab, [](engine::SceneObject& row) { MaterialInvenSlot::Build(row, true); });
     engine::SceneObject& panel = *WindowWidgets::PlainPanel(windowObject, "SeedListPanel", kPanelId);
-    // The seeds run in one row that scrolls sideways.
+    // The seeds run in one row that scrolls sideways (and is re-laid by its
+    // horizontal bar).
     widgets::ScrollView* view = PooledRowList::BuildWidgets(panel, kScrollViewId, kGridId, kRowTemplateId, kRowPrefab);
     view->SetMovement(widgets::ScrollView::Movement::Horizontal);
     view->SetHorizontalScrollBar(view->gameObject().CreateChild("HorizontalScrollBar")->AddComponent<widgets::ScrollBar>());
@@ -32,7 +33,6 @@ void SeedListWindow::OnInitGUI() {
     if (ids == nullptr) return;
     m_MainPanelObj = ids->FindObjectInID(kPanelId);
     m_List.Bind(*ids, kScrollViewId, kGridId, kRowTemplateId);
-    m_List.UseHorizontalBar();
     ids->SetButtonEvent(kCloseButtonId, &gameObject(), "CloseWindow");
 }
 

@@ -41,9 +41,6 @@ public:
     void ArmRelayout(float relayoutSeconds = kRelayoutSeconds);
     // The window's frame step.
     void Tick(float deltaTime);
-    // A list that scrolls sideways: the re-lay brings its horizontal bar back
-    // to the start (the vertical one otherwise).
-    void UseHorizontalBar() { m_relayout.SetBar(widgets::ListRelayout::Bar::Horizontal); }
 
     const widgets::PooledList& pool() const { return m_pool; }
     const widgets::ListRelayout& relayout() const { return m_relayout; }

@@ -4,16 +4,17 @@ namespace widgets {
 
 void ListRelayout::Expire(Panel* panel, ScrollView* view) {
     m_leftTime = kIdle;
-    RelayFromTop(panel, view, m_bar);
+    RelayFromTop(panel, view);
 }
 
-void ListRelayout::RelayFromTop(Panel* panel, ScrollView* view, Bar which) {
+void ListRelayout::RelayFromTop(Panel* panel, ScrollView* view) {
     if (panel != nullptr) {
         panel->SetAlpha(0.999f);
         panel->SetAlpha(1);
     }
     if (view == nullptr) return;
-    ScrollBar* bar = which == Bar::Horizontal ? view->horizontalScrollBar() : view->verticalScrollBar();
+    ScrollBar* bar = view->movement() == ScrollView::Movement::Horizontal ? view->horizontalScrollBar()
+                                                                       : view->verticalScrollBar();
     if (bar != nullptr) {
         bar->SetValue(0.01f);
         bar->SetValue(0);

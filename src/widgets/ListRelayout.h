@@ -3,9 +3,9 @@
 // countdown after a rebuild (0.1 s as a rule); Tick lowers it by the frame
 // time, and when it falls below 0 it goes idle again (1e9) and the list is
 // re-laid from its top: the clipping panel's alpha is set to 0.999 and back to
-// 1, the list's scroll bar (where there is one; the vertical bar unless the
-// list scrolls sideways) to 0.01 and then 0, the scroll bars and the view
-// position are updated, and the bar is set to 0 again.
+// 1, the list's scroll bar (where there is one; the horizontal bar of a view
+// that scrolls sideways, the vertical bar otherwise) to 0.01 and then 0, the
+// scroll bars and the view position are updated, and the bar is set to 0 again.
 
 #include "widgets/Panel.h"
 #include "widgets/ScrollView.h"
@@ -15,11 +15,6 @@ namespace widgets {
 class ListRelayout {
 public:
     static constexpr float kIdle = 1e9f;
-    // The scroll bar the re-lay brings back to its start.
-    enum class Bar { Vertical, Horizontal };
-
-    Bar bar() const { return m_bar; }
-    void SetBar(Bar bar) { m_bar = bar; }
 
     float leftTime() const { return m_leftTime; }
     bool isArmed() const { return m_leftTime < kIdle; }
@@ -35,14 +30,13 @@ public:
         return true;
     }
 
-    static void RelayFromTop(Panel* panel, ScrollView* view, Bar bar = Bar::Vertical);
+    static void RelayFromTop(Panel* panel, ScrollView* view);
 
 private:
     // The countdown ran out: idle again, and the list is re-laid.
     void Expire(Panel* panel, ScrollView* view);
 
     float m_leftTime = kIdle;
-    Bar m_bar = Bar::Vertical;
 };
 
 }  // namespace widgets

@@ -90,6 +90,7 @@ TEST(ListRelayoutTest, ASidewaysListIsReLaidByItsHorizontalBar) {
     widgets_test::FrameDriver scene;
     engine::SceneObject* viewObject = scene.runtime.CreateObject("ScrollView");
     auto* view = viewObject->AddComponent<ScrollView>();
+    view->SetMovement(ScrollView::Movement::Horizontal);
     auto* across = scene.runtime.CreateObject("HorizontalBar")->AddComponent<ScrollBar>();
     auto* down = scene.runtime.CreateObject("VerticalBar")->AddComponent<ScrollBar>();
     view->SetHorizontalScrollBar(across);
@@ -98,7 +99,6 @@ TEST(ListRelayoutTest, ASidewaysListIsReLaidByItsHorizontalBar) {
     down->SetValue(0.3f);
 
     ListRelayout relayout;
-    relayout.SetBar(ListRelayout::Bar::Horizontal);
     relayout.Arm(0.1f);
     EXPECT_TRUE(relayout.Tick(0.2f, nullptr, view));
     EXPECT_EQ(across->value(), 0.f);
