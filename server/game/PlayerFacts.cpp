@@ -46,6 +46,13 @@ std::map<std::string, std::string> PlayerFacts::Of(const DevPlayer& player) {
     facts["logbridgeAttacks"] = ToString(player.modes.logbridgeAttacks);
     facts["logbridgeDead"] = Joined(player.modes.logbridgeDead);
     facts["logbridgeLastWin"] = ToString(player.modes.logbridgeLastWin);
+    facts["clanIndex"] = ToString(player.clanIndex);
+    facts["unionIndex"] = ToString(player.unionIndex);
+    for (const DevUnion& held : player.unionWorld.unions) {
+        if (held.index != player.unionIndex) continue;
+        facts["unionName"] = held.name;
+        facts["unionMemberClans"] = Joined(held.memberClans);
+    }
     for (const auto& [command, report] : player.reports.byCommand) {
         facts[command + ".count"] = ToString(report.count);
         std::vector<std::string> keys;

@@ -2,7 +2,8 @@
 // What the default game holds of its player, as named texts, for a watcher
 // outside the server (the program's scenarios check their goals with it):
 // the account's counters and currencies, the materials in table order, the
-// runs still open, the modes' state, and the accepted end-of-run reports as
+// runs still open, the modes' state, the clan and union memberships (with the
+// union's name and member clans), and the accepted end-of-run reports as
 // "<command>.count", "<command>.keys" (in the order sent) and "<command>.<key>".
 
 #include <map>

@@ -1,12 +1,19 @@
 #include "union/UnionScenario.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
+#include "core/ScenarioGoal.h"
 #include "core/ScenarioPlayer.h"
 #include "data/UserData.h"
 #include "social/ClanWindow.h"
+#include "social/ClanWindowSupport.h"
 #include "social/Clan_CreateClan_Window.h"
 #include "social/Clan_MyClanInfo_Window.h"
 #include "ui/MessageBoxManager.h"
@@ -25,6 +32,23 @@ constexpr int kLobbyUnionButtonId = 6192;
 
 bool TalkShown() { return Main::m_TalkWindowManager != nullptr && Main::m_TalkWindowManager->m_isVisible; }
 bool BoxShown() { return Main::m_MessageBoxManager != nullptr && Main::m_MessageBoxManager->isShow; }
+
+// The union the client holds is the one founded, as the server holds it; the
+// member clans shown take in the player's clan and are the union's on the server.
+void CheckFoundedUnion(ScenarioGoal& goal, const std::vector<ClanData>& shown) {
+    const UnionData& mine = Main::m_UserData->m_MyUnionData;
+    goal.Same("the union", mine.m_UnionIndex, "unionIndex");
+    goal.Same("the union's name", mine.m_UnionName, "unionName");
+    const std::int32_t myClan = ClanWindowSupport::MyClanIndex();
+    goal.Check(std::any_of(shown.begin(), shown.end(), [myClan](const ClanData& clan) { return clan.m_ClanIndex == myClan; }),
+               "the member clans leave out the player's clan");
+    if (!goal.hasServer()) return;
+    std::set<std::int64_t> members;
+    for (std::size_t i = 0; const std::optional<std::int64_t> entry = goal.ServerListEntry("unionMemberClans", i); ++i)
+        members.insert(*entry);
+    for (const ClanData& clan : shown)
+        goal.Check(members.count(clan.m_ClanIndex) == 1, "the member clan " + clan.m_ClanName + " is not the server's");
+}
 
 }  // namespace
 
@@ -113,6 +137,13 @@ engine::Task UnionScenario::Play(ScenarioPlayer& player) {
     co_await std::move(members);
     if (player.finished()) co_return;
     for (const ClanData& clan : Main::m_Union_Member_Window->m_ClanList) player.Say("member clan: " + clan.m_ClanName);
+    ScenarioGoal founded(player);
+    CheckFoundedUnion(founded, Main::m_Union_Member_Window->m_ClanList);
+    if (!founded.reached()) {
+        founded.Finish(player, "founded a union and saw its member clans");
+        co_return;
+    }
+    const std::int32_t clanIndex = ClanWindowSupport::MyClanIndex();
 
     if (!player.Tap(UnionWindow::kFirstTabId + UnionWindow::kMyUnionTab, "my union") ||
         !player.Tap(Union_MyUnionInfo_Window::kLeaveButtonId, "leave the union"))
@@ -129,7 +160,13 @@ engine::Task UnionScenario::Play(ScenarioPlayer& player) {
     co_await std::move(left);
     engine::Task last = SettleScreen(player);
     co_await std::move(last);
-    if (!player.finished()) player.Finish(true, "founded a union, saw its member clans and left it");
+    if (player.finished()) co_return;
+    // Out of the union on both sides, the clan kept.
+    ScenarioGoal goal(player);
+    goal.Check(Main::m_UserData->m_MyUnionData.m_UnionIndex == -1, "the client still holds the union");
+    goal.Same("the union left", -1, "unionIndex");
+    goal.Same("the clan kept", clanIndex, "clanIndex");
+    goal.Finish(player, "founded a union, saw its member clans and left it");
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 // The program's union scenario: a returning player founds a clan (a union is
 // a union of clans, and only a clan master founds one), founds a union, looks
-// at its member clans and leaves it again.
+// at its member clans and leaves it again.  The goal checks the union in the
+// client and on the server: founded under its name with the player's clan
+// among its members, then left with the clan kept.
 
 #include "engine/Task.h"
 
