@@ -12,7 +12,7 @@ void SendGuard::Hold::Release() {
 }
 
 SendGuard::Hold SendGuard::TryHold(std::string intent) {
-    if (!m_state->underway.insert(intent).second) return Hold();
+    if (!m_state->underway.try_emplace(intent).second) return Hold();
     // Watchers (the road printer, the tests) learn which intents the taps take.
     if (Main::m_PHPServerLayer != nullptr) Main::m_PHPServerLayer->NoteIntentTaken(intent);
     return Hold(m_state, std::move(intent));
@@ -30,28 +30,29 @@ engine::Task SendGuard::RunHeld(Hold hold, engine::Task request) {
 }
 
 bool SendGuard::hasQueued(const std::string& intent) const {
-    auto found = m_state->newest.find(intent);
-    return found != m_state->newest.end() && static_cast<bool>(found->second->queued);
+    auto found = m_state->underway.find(intent);
+    return found != m_state->underway.end() && found->second != nullptr && static_cast<bool>(found->second->queued);
 }
 
 engine::Task SendGuard::SendNewest(std::string intent, std::string state, MakeRequest makeRequest) {
     if (!makeRequest) return SendNothing();
-    std::shared_ptr<Newest>& chain = m_state->newest[intent];
-    if (!chain) chain = std::make_shared<Newest>();
-    std::shared_ptr<Newest> newest = chain;
-    Hold hold = TryHold(std::move(intent));
+    Hold hold = TryHold(intent);
     if (!hold) {
-        if (state == newest->inFlight) {
-            newest->queued = nullptr;  // the state in flight is the newest
-        } else {
-            newest->queuedState = std::move(state);
-            newest->queued = std::move(makeRequest);
+        // Kept for the chain in flight; a request held outside a chain takes
+        // no newer state.
+        if (Newest* newest = m_state->underway.find(intent)->second.get()) {
+            if (state == newest->inFlight) {
+                newest->queued = nullptr;  // the state in flight is the newest
+            } else {
+                newest->queuedState = std::move(state);
+                newest->queued = std::move(makeRequest);
+            }
         }
         return SendNothing();
     }
-    // A request kept by a chain that was stopped is older than this one.
-    newest->queued = nullptr;
+    auto newest = std::make_shared<Newest>();
     newest->inFlight = std::move(state);
+    m_state->underway[intent] = newest;
     return RunNewest(std::move(hold), std::move(makeRequest), std::move(newest));
 }
 

@@ -45,7 +45,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -100,7 +99,7 @@ public:
     // Some intent of this guard is under way.
     bool busy() const { return !m_state->underway.empty(); }
     // This intent is under way.
-    bool busy(const std::string& intent) const { return m_state->underway.count(intent) == 1; }
+    bool busy(const std::string& intent) const { return m_state->underway.contains(intent); }
 
     // The request task run under a hold of the intent taken now; while the
     // intent is under way, a task that sends nothing (the request task is
@@ -124,21 +123,19 @@ private:
         std::string queuedState;
         MakeRequest queued;    // empty: none kept
     };
+    // The intents under way; one held by a SendNewest chain carries the
+    // chain's record, which goes with the intent when its hold is given up.
     struct State {
-        std::set<std::string, std::less<>> underway;
-        std::map<std::string, std::shared_ptr<Newest>, std::less<>> newest;
+        std::map<std::string, std::shared_ptr<Newest>, std::less<>> underway;
     };
 
-    static void AppendTarget(std::string& intent, std::string_view target) {
+    // A number as its digits, anything else as its text.
+    template <typename Target>
+    static void AppendTarget(std::string& intent, const Target& target) {
         intent += '|';
-        intent += target;
+        if constexpr (std::is_arithmetic_v<Target>) intent += std::to_string(target);
+        else intent += std::string_view(target);
     }
-    template <typename Number, typename = std::enable_if_t<std::is_arithmetic_v<Number>>>
-    static void AppendTarget(std::string& intent, Number target) {
-        AppendTarget(intent, std::string_view(std::to_string(target)));
-    }
-    static void AppendTarget(std::string& intent, const std::string& target) { AppendTarget(intent, std::string_view(target)); }
-    static void AppendTarget(std::string& intent, const char* target) { AppendTarget(intent, std::string_view(target)); }
 
     static engine::Task RunHeld(Hold hold, engine::Task request);
     static engine::Task RunNewest(Hold hold, MakeRequest makeRequest, std::shared_ptr<Newest> newest);

@@ -71,6 +71,27 @@ TEST(SendGuardTest, ANewerStateGoesAfterTheAnswerAndARepeatedOneNever) {
     EXPECT_EQ(server.sent.back(), "c");
 }
 
+TEST(SendGuardTest, AStoppedChainTakesItsKeptRequestWithIt) {
+    harness::ClientHarness client;
+    FakeServer server;
+    SendGuard guard;
+    auto state = std::make_shared<std::string>("on");
+    {
+        // The chain is stopped before it runs (its window went away).
+        engine::Task stopped = guard.SendNewest("setcharlock|7", "on", server.Make(state));
+        client.StartTask(guard.SendNewest("setcharlock|7", "off", server.Make(state)));
+        EXPECT_TRUE(guard.hasQueued("setcharlock|7"));
+    }
+    EXPECT_FALSE(guard.busy());
+    EXPECT_FALSE(guard.hasQueued("setcharlock|7"));
+    *state = "again";
+    client.StartTask(guard.SendNewest("setcharlock|7", "again", server.Make(state)));
+    server.answered = 1;
+    client.Step(2);
+    EXPECT_EQ(server.sent, std::vector<std::string>{"again"}) << "the stopped chain's kept state is not sent";
+    EXPECT_FALSE(guard.busy());
+}
+
 TEST(SendGuardTest, AnIntentUnderWayHoldsOnlyItself) {
     SendGuard guard;
     SendGuard::Hold first = guard.TryHold(SendGuard::Intent("addfriend", "pal"));
