@@ -104,8 +104,11 @@ std::string Clan_ClanList_Window::RES_addwantclanmember(const std::string& _Resu
         ClanWindowSupport::ShowNumbered(150);
     } else if (_Result == "1") {
         AnswerRecords records = AnswerRecords::Parse(_text);
-        for (AnswerRecord& record : records)
-            if (record.Require(1)) SocialRequest::PlainBox(text::Format("{0} 길드에 가입을 요청하였습니다.", record.Text(0)));
+        for (AnswerRecord& record : records) {
+            // The clan's name was typed by a player: shown as typed.
+            if (record.Require(1))
+                SocialRequest::PlainBox(text::Format("{0} 길드에 가입을 요청하였습니다.", TypedText::EscapeMarkup(record.Text(0))));
+        }
         UpdateWindow();
     }
     return _Result;

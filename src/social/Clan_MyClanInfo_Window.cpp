@@ -7,6 +7,7 @@
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
 #include "core/RequestDictionary.h"
+#include "core/TypedText.h"
 #include "data/UserData.h"
 #include "social/ChangeClanNoticeWindow.h"
 #include "social/ClanData.h"
@@ -122,7 +123,7 @@ std::string Clan_MyClanInfo_Window::RES_myclaninfo(const std::string& _Result, c
         for (ClanData& clan : clans) {
             ClanData& mine = *ClanWindowSupport::MyClan();
             if (mine.m_ClanIndex == -1 && clan.m_ClanIndex != -1)
-                SocialRequest::PlainBox(text::Format(NumberedMessage::Text(202), clan.m_ClanName));
+                SocialRequest::PlainBox(text::Format(NumberedMessage::Text(202), TypedText::EscapeMarkup(clan.m_ClanName)));
             mine = std::move(clan);
         }
         UpdateWindow();

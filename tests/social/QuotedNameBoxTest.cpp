@@ -1,6 +1,6 @@
-// The message boxes that quote another player's name or chat line show it as
-// the player typed it: markup in a nickname reads as text in the box and
-// cannot recolour it.
+// The message boxes that quote another player's name, a clan's name or a chat
+// line show it as the player typed it: markup in a name reads as text in the
+// box and cannot recolour it.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include "social/ChatData.h"
 #include "social/ClanChatLine.h"
 #include "social/ClanMemberListSlot.h"
+#include "social/Clan_ClanList_Window.h"
+#include "social/Clan_MyClanInfo_Window.h"
 #include "social/FriendListSlot.h"
 #include "social/FriendManager.h"
 #include "social/SocialFixture.h"
@@ -70,6 +72,17 @@ TEST_F(MessageBoxManager_QuotedNameTest, BoxesQuotingAPlayerShowTheNameAsTyped) 
         {"122 friend accepted",
          [&] { Main::m_FriendManager->RES_AddFriend("1", devserver::Reply::JoinRecords({FriendRecord("eve", name)})); },
          text::Format(Message(122), name)},
+        {"202 joined a clan",
+         [&] {
+             user().m_MyClanData.m_ClanIndex = -1;
+             const Fields clan = {"77", name, "4242", "2026-01-02", "3", "250", "4", "master-id", "Boss", "11", "2",
+                                  "900", "6", "12", "3", "800", "7", "-1", "Notice", "-1", "0", ""};
+             Main::m_Clan_MyClanInfo_Window->RES_myclaninfo("1", devserver::Reply::JoinRecords({clan}));
+         },
+         text::Format(Message(202), name)},
+        {"clan join requested",
+         [&] { Main::m_Clan_ClanList_Window->RES_addwantclanmember("1", name + "&"); },
+         text::Format("{0} 길드에 가입을 요청하였습니다.", name)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
