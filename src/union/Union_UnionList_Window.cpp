@@ -140,7 +140,7 @@ std::string Union_UnionList_Window::RES_addwantunionmember(const std::string& _R
     } else if (_Result == "1") {
         AnswerRecords records = AnswerRecords::Parse(_text);
         for (AnswerRecord& record : records)
-            if (record.Require(1)) SocialRequest::PlainBox(text::Format(NumberedMessage::Text(209), record.Text(0)));
+            if (record.Require(1)) SocialRequest::PlainBox(text::Format(NumberedMessage::Text(209), TypedText::EscapeMarkup(record.Text(0))));
         UpdateWindow();
     }
     return _Result;

@@ -19,6 +19,7 @@
 #include "social/FriendManager.h"
 #include "social/SocialFixture.h"
 #include "text/Format.h"
+#include "union/Union_UnionList_Window.h"
 #include "widgets/Label.h"
 
 namespace game {
@@ -83,6 +84,9 @@ TEST_F(MessageBoxManager_QuotedNameTest, BoxesQuotingAPlayerShowTheNameAsTyped) 
         {"clan join requested",
          [&] { Main::m_Clan_ClanList_Window->RES_addwantclanmember("1", name + "&"); },
          text::Format("{0} 길드에 가입을 요청하였습니다.", name)},
+        {"209 union join requested",
+         [&] { Main::m_Union_UnionList_Window->RES_addwantunionmember("1", name + "&"); },
+         text::Format(Message(209), name)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
