@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "server/game/ItemCommands.h"
 #include "server/game/PvpCommands.h"
 #include "text/Split.h"
 #include "text/ToText.h"
@@ -53,6 +54,24 @@ std::map<std::string, std::string> PlayerFacts::Of(const DevPlayer& player) {
         facts["unionName"] = held.name;
         facts["unionMemberClans"] = Joined(held.memberClans);
     }
+    facts["heroCount"] = ToString(player.heroes.size());
+    for (const DevHero& hero : player.heroes) {
+        const std::string key = "hero." + ToString(hero.uniqueIndex);
+        facts[key] = text::Join({ToString(hero.grade), ToString(hero.exp), ToString(hero.locked)}, ",");
+        facts[key + ".statPoints"] = Joined(hero.statPoints);
+        facts[key + ".runes"] = ItemCommands::HeroRuneSlots(player, hero.uniqueIndex);
+    }
+    facts["party"] = Joined(player.party);
+    facts["decks"] = Joined(player.growth.decks);
+    facts["deckIndex"] = ToString(player.growth.deckIndex);
+    facts["summonStone"] = ToString(player.growth.summonStone);
+    facts["runes"] = Joined(player.items.runes);
+    facts["summonStones"] = Joined(player.items.summonStones);
+    facts["craftedLevels"] = Joined(player.items.owned);
+    facts["wornDress"] = ToString(player.items.wornDress);
+    facts["medals"] = ToString(player.items.medals);
+    facts["mpPotions"] = ToString(player.items.mpPotions);
+    facts["buffEnds"] = Joined(player.items.buffEnds);
     for (const auto& [command, report] : player.reports.byCommand) {
         facts[command + ".count"] = ToString(report.count);
         std::vector<std::string> keys;

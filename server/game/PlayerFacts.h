@@ -1,7 +1,9 @@
 #pragma once
 // What the default game holds of its player, as named texts, for a watcher
 // outside the server (the program's scenarios check their goals with it):
-// the account's counters and currencies, the materials in table order, the
+// the account's counters and currencies, the materials, runes, stones and
+// crafted levels in table order, each hero as "hero.<unique index>" (grade,
+// exp, lock) with its ".statPoints" and ".runes", the party and decks, the
 // runs still open, the modes' state, the clan and union memberships (with the
 // union's name and member clans), and the accepted end-of-run reports as
 // "<command>.count", "<command>.keys" (in the order sent) and "<command>.<key>".

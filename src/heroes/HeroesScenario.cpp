@@ -11,6 +11,7 @@
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
+#include "core/ScenarioGoal.h"
 #include "core/ScenarioPlayer.h"
 #include "data/CharacterManager.h"
 #include "data/ItemRows.h"
@@ -29,6 +30,7 @@
 #include "heroes/SummonStoneSlot.h"
 #include "heroes/SummonWindowManager.h"
 #include "heroes/SummoningWindowManager.h"
+#include "text/Split.h"
 #include "widgets/Button.h"
 #include "widgets/PooledList.h"
 #include "widgets/Toggle.h"
@@ -359,6 +361,39 @@ engine::Task RunTimedSummon(ScenarioPlayer& player) {
     co_await std::move(card);
 }
 
+// A ','-list of numbers, as the server's facts write them.
+template <class Values>
+std::string Listed(const Values& values) {
+    std::vector<std::string> pieces;
+    for (const auto& value : values) pieces.push_back(std::to_string(value));
+    return text::Join(pieces, ",");
+}
+
+// What the road did, as the server keeps it: every hero the client shows
+// with its grade, experience, lock and stat points (the sold and fed ones
+// gone, the summoned one added), the party and decks the inn saved, and no
+// timed summon left running.
+void CheckTheServerKeptIt(ScenarioGoal& goal) {
+    const CharacterManager& heroes = *Main::m_CharacterManager;
+    goal.Same("heroes owned", static_cast<std::int64_t>(heroes.m_CharInven.size()), "heroCount");
+    for (const Record& hero : heroes.m_CharInven) {
+        if (!hero) continue;
+        const std::string fact = "hero." + std::to_string(hero->m_UniqueIndex);
+        const std::vector<int> shown{hero->m_CurGrade, hero->m_CurExp, hero->m_isLock};
+        goal.Same(fact + " (grade, exp, lock)", Listed(shown), fact);
+        goal.Same(fact + " stat points", Listed(hero->m_EquipState), fact + ".statPoints");
+    }
+    std::vector<int> party;
+    for (int slot = 0; slot < CharacterManager::kPartySlots; ++slot) {
+        const Record member = heroes.GetCharacter(slot);
+        party.push_back(member ? member->m_UniqueIndex : -1);
+    }
+    goal.Same("the party", Listed(party), "party");
+    goal.Same("the decks", Listed(heroes.m_CurDeckCharUniqueIndex12), "decks");
+    goal.Same("the deck chosen", heroes.m_CurSelectedDeckIndex, "deckIndex");
+    goal.Same("the timed summon", Main::m_SummonManager->m_CurSummonStoneGrade, "summonStone");
+}
+
 }  // namespace
 
 engine::Task HeroesScenario::Play(ScenarioPlayer& player) {
@@ -396,7 +431,10 @@ engine::Task HeroesScenario::Play(ScenarioPlayer& player) {
     if (player.finished()) co_return;
     engine::Task summon = RunTimedSummon(player);
     co_await std::move(summon);
-    if (!player.finished()) player.Finish(true, "a hero grown, sold, placed and summoned");
+    if (player.finished()) co_return;
+    ScenarioGoal goal(player);
+    CheckTheServerKeptIt(goal);
+    goal.Finish(player, "a hero grown, sold, placed and summoned");
 }
 
 }  // namespace game

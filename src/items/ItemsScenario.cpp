@@ -6,6 +6,7 @@
 #include "activities/CommonRewardWindow.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
+#include "core/ScenarioGoal.h"
 #include "core/ScenarioPlayer.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
@@ -33,6 +34,7 @@
 #include "ui/CommonFuctions.h"
 #include "ui/MessageBoxManager.h"
 #include "text/Format.h"
+#include "text/Split.h"
 #include "widgets/Button.h"
 
 namespace game {
@@ -291,6 +293,49 @@ engine::Task UnlockAndFillARuneSlot(ScenarioPlayer& player) {
     player.Tap(RuneSettingWindow::kCloseButtonId, "close rune slots");
 }
 
+// A ','-list of numbers, as the server's facts write them.
+template <class Values>
+std::string Listed(const Values& values) {
+    std::vector<std::string> pieces;
+    for (const auto& value : values) pieces.push_back(std::to_string(value));
+    return text::Join(pieces, ",");
+}
+
+// A table's per-row values in table order (0 for a missing row), as the
+// server's positional lists keep them.
+template <class Rows, class Value>
+std::vector<std::int64_t> InTableOrder(const Rows& rows, Value value) {
+    std::vector<std::int64_t> values;
+    for (const auto& row : rows) values.push_back(row ? value(*row) : 0);
+    return values;
+}
+
+std::int64_t Counter(const ValueController* counter) { return counter ? counter->GetValue() : -1; }
+
+// What the road did, as the server keeps it: the crafted levels, the dress
+// worn, the materials, runes and currencies the makings, sale, refining,
+// potion and purchase left, and the rune slots of the party heroes (the road
+// unlocks and fills one of them).
+void CheckTheServerKeptIt(ScenarioGoal& goal) {
+    const GameTableManager& tables = *Main::m_GameTableManager;
+    const UserData& user = *Main::m_UserData;
+    goal.Same("the crafted levels", Listed(InTableOrder(tables.m_MIX, [](const MaterialMixTable& r) { return r.m_isHave[0]; })),
+              "craftedLevels");
+    goal.Same("the dress worn", Main::m_CharacterManager->m_CurPrincessCostumIndex, "wornDress");
+    goal.Same("the materials", Listed(InTableOrder(tables.m_MIT, [](const MaterialItemTable& r) { return r.m_CurCnt; })),
+              "materials");
+    goal.Same("the runes", Listed(InTableOrder(tables.m_RNT, [](const RuneTable& r) { return r.m_CurCnt; })), "runes");
+    goal.Same("gold", Counter(user.m_GoldController), "gold");
+    goal.Same("rubies", Counter(user.m_JewelController), "jewels");
+    goal.Same("raid tickets", Counter(user.m_RaidTicketController), "raidTickets");
+    goal.Same("medals", Counter(user.m_MedalController), "medals");
+    goal.Same("MP potions", Counter(user.m_MPPotionItemController), "mpPotions");
+    for (const CharacterManager::Record& hero : Main::m_CharacterManager->m_MYChars)
+        if (hero)
+            goal.Same("the rune slots of hero " + std::to_string(hero->m_UniqueIndex), Listed(hero->m_RuneIndexes),
+                      "hero." + std::to_string(hero->m_UniqueIndex) + ".runes");
+}
+
 }  // namespace
 
 engine::Task ItemsScenario::Play(ScenarioPlayer& player) {
@@ -379,7 +424,9 @@ engine::Task ItemsScenario::Play(ScenarioPlayer& player) {
     });
     co_await std::move(bought);
     if (player.finished()) co_return;
-    player.Finish(true, "made equipment, wore a dress, crafted, unlocked and filled a rune slot, refined, sold, used and bought");
+    ScenarioGoal goal(player);
+    CheckTheServerKeptIt(goal);
+    goal.Finish(player, "made equipment, wore a dress, crafted, unlocked and filled a rune slot, refined, sold, used and bought");
 }
 
 }  // namespace game

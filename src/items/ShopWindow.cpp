@@ -237,39 +237,32 @@ void ShopWindow::ClickConfirmBtn() {
 
 void ShopWindow::ConfirmWindowClose() { m_ShopBuyPopUpWindow.CloseWindow(); }
 
-engine::Task ShopWindow::Purchase(SendGuard::Hold hold, engine::Task request) {
-    if (!hold || !request.valid()) co_return;
-    co_await std::move(request);
-}
-
 engine::Task ShopWindow::SendAndReceive_BuyGoldPacket(std::string _ProductCode) {
-    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buygold", _ProductCode));
-    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyGold(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(hold), std::move(request));
+    std::string intent = SendGuard::Intent("buygold", _ProductCode);
+    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyGold(std::move(_ProductCode)) : engine::Task();
+    return m_SendGuard.Guard(std::move(intent), std::move(request));
 }
 
 engine::Task ShopWindow::SendAndReceive_BuyTicketPacket(std::string _ProductCode) {
-    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buyticket", _ProductCode));
-    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyTicket(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(hold), std::move(request));
+    std::string intent = SendGuard::Intent("buyticket", _ProductCode);
+    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyTicket(std::move(_ProductCode)) : engine::Task();
+    return m_SendGuard.Guard(std::move(intent), std::move(request));
 }
 
 engine::Task ShopWindow::SendAndReceive_BuyPotionPacket(std::string _ProductCode) {
-    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buypotion", _ProductCode));
-    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyPotion(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(hold), std::move(request));
+    std::string intent = SendGuard::Intent("buypotion", _ProductCode);
+    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_BuyPotion(std::move(_ProductCode)) : engine::Task();
+    return m_SendGuard.Guard(std::move(intent), std::move(request));
 }
 
 engine::Task ShopWindow::SendAndReceive_BuySummonStonePacket(std::string _ProductCode) {
-    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buysummonstone"));
-    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_SummonStone(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(hold), std::move(request));
+    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_SummonStone(std::move(_ProductCode)) : engine::Task();
+    return m_SendGuard.Guard(SendGuard::Intent("buysummonstone"), std::move(request));
 }
 
 engine::Task ShopWindow::SendAndReceive_buymitbox(std::string _ProductCode) {
-    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("buymitbox"));
-    engine::Task request = hold && Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_buymitbox(std::move(_ProductCode)) : engine::Task();
-    return Purchase(std::move(hold), std::move(request));
+    engine::Task request = Main::m_PHPServerLayer ? Main::m_PHPServerLayer->REQ_buymitbox(std::move(_ProductCode)) : engine::Task();
+    return m_SendGuard.Guard(SendGuard::Intent("buymitbox"), std::move(request));
 }
 
 void ShopWindow::ClickShowOstrelAds() {

@@ -101,9 +101,6 @@ protected:
     void OnInitGUI() override;
 
 private:
-    // The purchase's request run under its intent's hold; nothing while the
-    // same purchase is under way.
-    engine::Task Purchase(SendGuard::Hold hold, engine::Task request);
     // Each record: the jewel total, and `count` of the material named by
     // field 1 + indexOffset (a box kind or a potion's material).
     std::string GrantMaterials(const std::string& _Result, const std::string& _text, int indexOffset, int count);

@@ -15,6 +15,7 @@
 #include "harness/ClientHarness.h"
 #include "platform/DeviceId.h"
 #include "server/game/DefaultGame.h"
+#include "server/game/PlayerFacts.h"
 
 namespace game {
 namespace {
@@ -37,9 +38,11 @@ protected:
         known.growth.summonSeconds = 2;
         game.SetPlayer(known);
     }
-    // Plays the scenario to its end; the road it printed.
+    // Plays the scenario to its end, its goal checked against the game's
+    // account as the program's is; the road it printed.
     std::vector<std::string> Play() {
         auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+        player->SetServerView([this] { return devserver::PlayerFacts::Of(game.player()); });
         std::vector<std::string> road;
         EXPECT_TRUE(player->Play(HeroesScenario::kName, [&road](const std::string& line) { road.push_back(line); }));
         EXPECT_TRUE(client.StepUntil([player] { return player->finished(); }, 30000));
@@ -167,6 +170,37 @@ TEST_F(HeroesScenarioTest, AnAccountWithoutARoleNamesItAndStopsAtOnce) {
     for (const std::string& line : road) EXPECT_NE(line.rfind("tap 6103", 0), 0u) << line;
     EXPECT_EQ(game.player().heroes.size(), 4u);
 }
+
+// A server that answers a request as taken but keeps nothing of it: the
+// client shows the change, so only the goal's look at the server's account
+// can tell, and it names what was lost.
+struct LostSave {
+    const char* command;
+    const char* named;  // what the goal reports missing
+};
+
+class HeroesScenarioLostSaveTest : public HeroesScenarioTest, public ::testing::WithParamInterface<LostSave> {};
+
+TEST_P(HeroesScenarioLostSaveTest, TheGoalIsNotReachedWhenTheServerLosesAChange) {
+    client.server().Handle(GetParam().command, [this](const devserver::ServerRequest& request) {
+        const devserver::DevPlayer kept = game.player();
+        devserver::Reply reply = game.Run(request);
+        game.SetPlayer(kept);
+        return reply;
+    });
+    Play();
+    ASSERT_TRUE(m_player->finished());
+    EXPECT_FALSE(m_player->reachedGoal());
+    EXPECT_NE(m_player->outcome().find(GetParam().named), std::string::npos) << m_player->outcome();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, HeroesScenarioLostSaveTest,
+                         ::testing::Values(LostSave{"enchantchar", "(grade, exp, lock)"},
+                                           LostSave{"charpointsetting", "stat points"},
+                                           LostSave{"setcharlock", "(grade, exp, lock)"},
+                                           LostSave{"sellchar", "heroes owned"},
+                                           LostSave{"changeselectedchar", "the party"}),
+                         [](const ::testing::TestParamInfo<LostSave>& info) { return std::string(info.param.command); });
 
 }  // namespace
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "platform/DeviceId.h"
 #include "server/game/DefaultGame.h"
 #include "server/game/ItemCommands.h"
+#include "server/game/PlayerFacts.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,20 @@ protected:
 
     ItemsScenarioTest() { game.Install(client.server()); }
 
+    // A scenario player that checks its goal against the game's account, as
+    // the program's does.
+    ScenarioPlayer* NewPlayer() {
+        auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+        player->SetServerView([this] { return devserver::PlayerFacts::Of(game.player()); });
+        return player;
+    }
+    void Return() {
+        devserver::DevPlayer known = game.player();
+        known.accountId = client.scene().deviceId().Get();
+        known.nickname = "Returning";
+        game.SetPlayer(known);
+    }
+
     devserver::DefaultGame game;
     harness::ClientHarness client{Options()};
 };
@@ -38,7 +53,7 @@ TEST_F(ItemsScenarioTest, AReturningPlayerMakesWearsSetsRefinesSellsUsesAndBuys)
     known.nickname = "Returning";
     game.SetPlayer(known);
 
-    auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+    ScenarioPlayer* player = NewPlayer();
     std::vector<std::string> road;
     ASSERT_TRUE(player->Play(ItemsScenario::kName, [&road](const std::string& line) { road.push_back(line); }));
     ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 40000));
@@ -83,7 +98,7 @@ TEST_F(ItemsScenarioTest, TheDressWornIsTheOneAskedFor) {
     dressed.items.owned[*second] = 1;  // the second dress made
     dressed.items.wornDress = 80;
     game.SetPlayer(dressed);
-    auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+    ScenarioPlayer* player = NewPlayer();
     ASSERT_TRUE(player->Play(ItemsScenario::kName, [](const std::string&) {}));
     ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 40000));
     EXPECT_TRUE(player->reachedGoal()) << player->outcome();
@@ -98,12 +113,45 @@ TEST_F(ItemsScenarioTest, AnAccountWithoutGoldForTheUnlockIsNamed) {
     poor.nickname = "Returning";
     poor.gold = 50000;
     game.SetPlayer(poor);
-    auto* player = client.main().gameObject().AddComponent<ScenarioPlayer>();
+    ScenarioPlayer* player = NewPlayer();
     ASSERT_TRUE(player->Play(ItemsScenario::kName, [](const std::string&) {}));
     ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 40000));
     EXPECT_FALSE(player->reachedGoal());
     EXPECT_EQ(player->outcome(), "the account lacks 100000000 gold to unlock rune slot 0");
 }
+
+// A server that answers a request as taken but keeps nothing of it: the
+// client shows the change, so only the goal's look at the server's account
+// can tell, and it names what was lost.
+struct LostSave {
+    const char* command;
+    const char* named;  // what the goal reports missing
+};
+
+class ItemsScenarioLostSaveTest : public ItemsScenarioTest, public ::testing::WithParamInterface<LostSave> {};
+
+TEST_P(ItemsScenarioLostSaveTest, TheGoalIsNotReachedWhenTheServerLosesAChange) {
+    Return();
+    client.server().Handle(GetParam().command, [this](const devserver::ServerRequest& request) {
+        const devserver::DevPlayer kept = game.player();
+        devserver::Reply reply = game.Run(request);
+        game.SetPlayer(kept);
+        return reply;
+    });
+    ScenarioPlayer* player = NewPlayer();
+    ASSERT_TRUE(player->Play(ItemsScenario::kName, [](const std::string&) {}));
+    ASSERT_TRUE(client.StepUntil([player] { return player->finished(); }, 40000));
+    EXPECT_FALSE(player->reachedGoal());
+    EXPECT_NE(player->outcome().find(GetParam().named), std::string::npos) << player->outcome();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ItemsScenarioLostSaveTest,
+                         ::testing::Values(LostSave{"changeprincesscostum", "the dress worn"},
+                                           LostSave{"makingitem", "the crafted levels"},
+                                           LostSave{"settingrune", "the rune slots of hero"},
+                                           LostSave{"sellmaterial", "the materials"},
+                                           LostSave{"buyticket", "raid tickets"}),
+                         [](const ::testing::TestParamInfo<LostSave>& info) { return std::string(info.param.command); });
 
 }  // namespace
 }  // namespace game
