@@ -12,12 +12,7 @@ namespace devserver {
 
 namespace {
 
-template <class Values>
-std::string Joined(const Values& values) {
-    std::vector<std::string> pieces;
-    for (const auto& value : values) pieces.push_back(text::ToString(value));
-    return text::Join(pieces, ",");
-}
+std::string Joined(const auto& values) { return text::JoinValues(values, ","); }
 
 }  // namespace
 

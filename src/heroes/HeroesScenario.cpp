@@ -31,6 +31,7 @@
 #include "heroes/SummonWindowManager.h"
 #include "heroes/SummoningWindowManager.h"
 #include "text/Split.h"
+#include "text/ToText.h"
 #include "widgets/Button.h"
 #include "widgets/PooledList.h"
 #include "widgets/Toggle.h"
@@ -362,12 +363,7 @@ engine::Task RunTimedSummon(ScenarioPlayer& player) {
 }
 
 // A ','-list of numbers, as the server's facts write them.
-template <class Values>
-std::string Listed(const Values& values) {
-    std::vector<std::string> pieces;
-    for (const auto& value : values) pieces.push_back(std::to_string(value));
-    return text::Join(pieces, ",");
-}
+std::string Listed(const auto& values) { return text::JoinValues(values, ","); }
 
 // What the road did, as the server keeps it: every hero the client shows
 // with its grade, experience, lock and stat points (the sold and fed ones

@@ -35,6 +35,7 @@
 #include "ui/MessageBoxManager.h"
 #include "text/Format.h"
 #include "text/Split.h"
+#include "text/ToText.h"
 #include "widgets/Button.h"
 
 namespace game {
@@ -294,12 +295,7 @@ engine::Task UnlockAndFillARuneSlot(ScenarioPlayer& player) {
 }
 
 // A ','-list of numbers, as the server's facts write them.
-template <class Values>
-std::string Listed(const Values& values) {
-    std::vector<std::string> pieces;
-    for (const auto& value : values) pieces.push_back(std::to_string(value));
-    return text::Join(pieces, ",");
-}
+std::string Listed(const auto& values) { return text::JoinValues(values, ","); }
 
 // A table's per-row values in table order (0 for a missing row), as the
 // server's positional lists keep them.

@@ -10,6 +10,10 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/Split.h"
 
 namespace text {
 
@@ -25,6 +29,15 @@ template <std::integral T>
 std::string ToString(T value) {
     if constexpr (std::is_signed_v<T>) return ToString(static_cast<std::int64_t>(value));
     else return ToString(static_cast<std::uint64_t>(value));
+}
+
+// The values as ToString prints them, joined by the separator: {3, 0, 12} and
+// "," give "3,0,12".
+template <class Values>
+std::string JoinValues(const Values& values, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (const auto& value : values) pieces.push_back(ToString(value));
+    return Join(pieces, separator);
 }
 
 }  // namespace text
