@@ -4,6 +4,7 @@
 
 #include "core/AnswerRecords.h"
 #include "core/PHPServerLayer.h"
+#include "core/SelectLanguage.h"
 #include "data/CellParsers.h"
 #include "platform/DateTimeParser.h"
 #include "text/Parse.h"
@@ -84,7 +85,7 @@ bool LoginRecord::CheckLists() {
     // The language picks one of three text columns and maintenance messages,
     // or is -1 while the player has chosen none; the deck index picks one of
     // the three saved decks.
-    if (Int(kLanguageIndexField) < kNoLanguage || Int(kLanguageIndexField) >= kLanguageCount)
+    if (Int(kLanguageIndexField) < SelectLanguage::kNoLanguage || Int(kLanguageIndexField) >= kLanguageCount)
         return Fail(kLanguageIndexField, "is out of range");
     if (Int(kSelectedDeckField) < 0 || Int(kSelectedDeckField) >= kDeckCount)
         return Fail(kSelectedDeckField, "is out of range");

@@ -33,7 +33,6 @@ public:
     static constexpr std::size_t kSelectedDeckField = 98;
     static constexpr std::size_t kDecksField = 99;
     static constexpr int kLanguageCount = 3;
-    static constexpr int kNoLanguage = -1;  // the player has chosen no language yet
     static constexpr int kDeckLength = 12;
     static constexpr int kDeckCount = 3;
 

@@ -23,7 +23,6 @@
 #include "core/LobbyBGWindow.h"
 #include "core/LobbyWindowManager.h"
 #include "core/LoginRecord.h"
-#include "ui/MessageBoxManager.h"
 #include "core/LoginWindow.h"
 #include "core/Main.h"
 #include "core/PHPServerLayer.h"
@@ -43,6 +42,7 @@
 #include "stage/StoryQuestLobbyWindow.h"
 #include "text/Parse.h"
 #include "text/Split.h"
+#include "ui/MessageBoxManager.h"
 
 namespace game {
 

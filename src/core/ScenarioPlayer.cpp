@@ -36,14 +36,9 @@ bool ScenarioPlayer::Play(const std::string& name, RoadLog::Output output) {
 engine::Task ScenarioPlayer::PlayInMainScene(const Scenario& scenario) {
     // The program starts in the logo scene: the road shows it, and the
     // scenario's steps begin once the main scene's hub has started.
-    const double limit = runtime().time().unscaledTime + kWaitLimit;
-    while (Main::m_Lobby == nullptr) {
-        if (runtime().time().unscaledTime > limit) {
-            Fail("timed out waiting for the main scene");
-            co_return;
-        }
-        co_await engine::NextFrame();
-    }
+    engine::Task hub = WaitFor("the main scene", [] { return Main::m_Lobby != nullptr; });
+    co_await std::move(hub);
+    if (m_finished) co_return;
     engine::Task play = scenario.play(*this);
     co_await std::move(play);
 }

@@ -121,6 +121,10 @@ engine::Task RaidsScenario::PlayRaid(ScenarioPlayer& player) {
     player.Say(std::string("result: ") + (won ? "victory" : "defeat"));
     ScenarioGoal goal(player);
     CheckReport(goal, before, "endraid", won);
+    // A boss felled by no damage at all (spawned dead) is no victory.
+    if (won)
+        goal.Check(Main::m_BattleManager->m_ClientStageStartInfo.m_TotalAttackValue > 0,
+                   "the victory dealt no damage to the boss");
     goal.Same("the boss reported", boss->m_Index, "endraid.RaidBossIndex");
     goal.Check(Main::m_UserData->m_RaidTicketController->GetValue() == ticketsBefore - boss->m_NeedCouponCnt,
                "the raid did not cost the boss's " + std::to_string(boss->m_NeedCouponCnt) + " tickets");

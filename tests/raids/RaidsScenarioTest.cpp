@@ -14,6 +14,7 @@
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "harness/ClientHarness.h"
+#include "harness/DeadEnemySpawner.h"
 #include "platform/DeviceId.h"
 #include "raids/LogbridgeWindow.h"
 #include "raids/PvPResultWindow.h"
@@ -97,6 +98,16 @@ TEST_F(RaidsScenarioTest, TheRaidGoalIsNotReachedWhenTheShownRewardIsNotTheServe
     ScenarioPlayer* player = Play(RaidsScenario::kRaid);
     EXPECT_FALSE(player->reachedGoal());
     EXPECT_NE(player->outcome().find("rubies"), std::string::npos) << player->outcome();
+}
+
+TEST_F(RaidsScenarioTest, TheRaidGoalIsNotReachedWhenTheBossSpawnsDead) {
+    auto* spawner = client.main().gameObject().AddComponent<harness::DeadEnemySpawner>();
+    ScenarioPlayer* player = Play(RaidsScenario::kRaid);
+    EXPECT_GT(spawner->felled, 0);
+    EXPECT_TRUE(ClientWon());
+    EXPECT_EQ(battle().m_ClientStageStartInfo.m_TotalAttackValue, 0);
+    EXPECT_FALSE(player->reachedGoal());
+    EXPECT_NE(player->outcome().find("the victory dealt no damage"), std::string::npos) << player->outcome();
 }
 
 TEST_F(RaidsScenarioTest, ThePvpScenarioReportsTheSeatAndBothSidesHoldTheResultAndTheCooldown) {

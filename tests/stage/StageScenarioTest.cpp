@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ValueController.h"
+#include "harness/DeadEnemySpawner.h"
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/InfinityDungeonWindow.h"
 #include "stage/ServerStageStartInfo.h"
@@ -143,6 +144,22 @@ TEST_F(StageScenarioTest, TheEndlessScenarioReportsItsDamageWithItsKeys) {
     EXPECT_EQ(after.raidTickets, ticketsBefore - 10);
     EXPECT_EQ(client.userData().m_RaidTicketController->GetValue(), after.raidTickets);
 }
+
+// A mode whose enemies spawn dead is won without a blow: the goal is not reached.
+class StageScenarioDeadEnemiesTest : public StageScenarioTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StageScenarioDeadEnemiesTest, AVictoryOverEnemiesThatSpawnedDeadIsNoGoal) {
+    auto* spawner = client.main().gameObject().AddComponent<harness::DeadEnemySpawner>();
+    ScenarioPlayer* player = Play(GetParam(), 12);
+    EXPECT_GT(spawner->felled, 0);
+    EXPECT_EQ(battle().m_ClientStageStartInfo.m_isClear, 1);
+    EXPECT_EQ(battle().m_ClientStageStartInfo.m_TotalAttackValue, 0);
+    EXPECT_FALSE(player->reachedGoal());
+    EXPECT_NE(player->outcome().find("the victory dealt no damage"), std::string::npos) << player->outcome();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StageScenarioDeadEnemiesTest,
+                         ::testing::Values(StageScenario::kName, DungeonScenarios::kDayDungeon));
 
 }  // namespace
 }  // namespace game::stagetest
