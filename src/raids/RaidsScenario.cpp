@@ -1,8 +1,11 @@
 #include "raids/RaidsScenario.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "battle/Heron.h"
 #include "core/Main.h"
 #include "core/ScenarioGoal.h"
 #include "core/ScenarioPlayer.h"
@@ -26,6 +29,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/TalkWindowManager.h"
 #include "union/UnionScenario.h"
+#include "text/Format.h"
 #include "widgets/Label.h"
 
 namespace game {
@@ -45,6 +49,16 @@ std::int64_t Counter(ValueController* counter) { return counter != nullptr ? cou
 bool Shown(const engine::SceneObject* root) { return root != nullptr && root->activeSelf(); }
 
 // The report the server accepted: one more, and its outcome is the one shown.
+// The full HP the raid's boss (the battle's end-line enemy) spawned with; 0
+// when no boss stood in the battle.
+double RaidBossFullHP() {
+    double full = 0;
+    for (const Heron* unit : Main::m_BattleManager->m_UnitList)
+        if (unit != nullptr && !unit->m_isAlly && unit->m_CharStateValue.m_isEndLineBoss)
+            full = std::max(full, unit->m_CharStateValue.m_BuffDefaultHP);
+    return full;
+}
+
 void CheckReport(ScenarioGoal& goal, const ScenarioGoal& before, const std::string& command, bool won) {
     goal.Moved("one report", before, command + ".count", 1);
     goal.Same("the outcome reported", won ? 1 : 0, command + ".isWin");
@@ -121,10 +135,15 @@ engine::Task RaidsScenario::PlayRaid(ScenarioPlayer& player) {
     player.Say(std::string("result: ") + (won ? "victory" : "defeat"));
     ScenarioGoal goal(player);
     CheckReport(goal, before, "endraid", won);
-    // A boss felled by no damage at all (spawned dead) is no victory.
-    if (won)
-        goal.Check(Main::m_BattleManager->m_ClientStageStartInfo.m_TotalAttackValue > 0,
-                   "the victory dealt no damage to the boss");
+    // A boss felled by no damage at all (spawned dead), or by less than the
+    // HP it spawned with, is no victory.
+    if (won) {
+        const std::int64_t damage = Main::m_BattleManager->m_ClientStageStartInfo.m_TotalAttackValue;
+        const double bossHP = RaidBossFullHP();
+        goal.Check(damage > 0, "the victory dealt no damage to the boss");
+        goal.Check(bossHP > 0 && static_cast<double>(damage) >= bossHP,
+                   text::Format("the victory dealt {0:N0} damage to a boss of {1:N0} HP", damage, bossHP));
+    }
     goal.Same("the boss reported", boss->m_Index, "endraid.RaidBossIndex");
     goal.Check(Main::m_UserData->m_RaidTicketController->GetValue() == ticketsBefore - boss->m_NeedCouponCnt,
                "the raid did not cost the boss's " + std::to_string(boss->m_NeedCouponCnt) + " tickets");

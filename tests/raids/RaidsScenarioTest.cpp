@@ -11,7 +11,9 @@
 #include "core/ScenarioPlayer.h"
 #include "data/GameTableManager.h"
 #include "data/SiteRows.h"
+#include "battle/Heron.h"
 #include "data/UserData.h"
+#include "engine/Component.h"
 #include "data/ValueController.h"
 #include "harness/ClientHarness.h"
 #include "harness/DeadEnemySpawner.h"
@@ -108,6 +110,31 @@ TEST_F(RaidsScenarioTest, TheRaidGoalIsNotReachedWhenTheBossSpawnsDead) {
     EXPECT_EQ(battle().m_ClientStageStartInfo.m_TotalAttackValue, 0);
     EXPECT_FALSE(player->reachedGoal());
     EXPECT_NE(player->outcome().find("the victory dealt no damage"), std::string::npos) << player->outcome();
+}
+
+// A broken raid whose boss stands with 1 HP left of its full HP: the first
+// blow fells it.
+class FrailBoss : public engine::Component {
+public:
+    void Update() override {
+        for (Heron* unit : Main::m_BattleManager->m_UnitList) {
+            if (unit == nullptr || !unit->m_isUse || unit->m_isAlly || !unit->m_CharStateValue.m_isEndLineBoss) continue;
+            if (unit->isDie() || unit->m_CharStateValue.m_CurHP <= 1 || weakened) continue;
+            unit->m_CharStateValue.m_CurHP = 1;
+            weakened = true;
+        }
+    }
+    bool weakened = false;
+};
+
+TEST_F(RaidsScenarioTest, TheRaidGoalIsNotReachedWhenTheBossFallsToLessThanItsHP) {
+    auto* frail = client.main().gameObject().AddComponent<FrailBoss>();
+    ScenarioPlayer* player = Play(RaidsScenario::kRaid);
+    EXPECT_TRUE(frail->weakened);
+    EXPECT_TRUE(ClientWon());
+    EXPECT_GT(battle().m_ClientStageStartInfo.m_TotalAttackValue, 0);
+    EXPECT_FALSE(player->reachedGoal());
+    EXPECT_NE(player->outcome().find("damage to a boss of"), std::string::npos) << player->outcome();
 }
 
 TEST_F(RaidsScenarioTest, ThePvpScenarioReportsTheSeatAndBothSidesHoldTheResultAndTheCooldown) {
