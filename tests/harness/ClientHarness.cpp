@@ -87,8 +87,10 @@ void ClientHarness::StepSeconds(double seconds) {
 bool ClientHarness::StepUntil(const std::function<bool()>& condition, int frameLimit) {
     for (int i = 0; i < frameLimit; ++i) {
         if (condition()) return true;
-        // The server answers in real time: give it a moment while a request is out.
-        if (http().PendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The server answers in real time: give it a moment while a request is
+        // out, so that a slow answer on a loaded machine does not see the
+        // client's virtual clock run through a minute of waits before it lands.
+        if (http().PendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
         Step();
     }
     return condition();
