@@ -5,7 +5,11 @@
 // answer delayed:
 //   - the control tapped twice on the same target sends one request;
 //   - tapped on target 0, then (3 frames later) on target 1, it sends both,
-//     in that order (rows marked oneTarget have a single target).
+//     in that order (rows marked oneTarget have a single target), and after
+//     both answers each target holds what its own answer gave it (checkBoth);
+//   - every tap takes the row's intent through a send guard, so a row whose
+//     second tap ends unsent anyway (the requests that end unsent while
+//     another is in flight) still fails when its guard is gone.
 // The table test also taps every control of the client's screens and fails
 // for any guarded control (an intent taken by a send guard) whose command no
 // row names.
@@ -39,6 +43,10 @@ struct IntentRow {
     // A control that acts on nothing but its command (a list fetch, an
     // exchange): only its double tap is checked (tap is called with 0).
     bool oneTarget = false;
+    // Where the answers change their targets (a count, a row, a slot): run
+    // after both targets' requests are answered, it checks each target's
+    // state as its own answer left it.
+    std::function<void(SideActivityClient&)> checkBoth;
 };
 
 std::vector<IntentRow> SocialIntentRows();

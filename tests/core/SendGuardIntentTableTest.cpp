@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,13 @@ const std::set<std::string>& CoveredCommands() {
 // The command an intent names: the text before its first target.
 std::string CommandOf(const std::string& intent) { return intent.substr(0, intent.find('|')); }
 
+// Some intent taken names the row's command (or its second command).
+bool TakesRowIntent(const std::vector<std::string>& intents, const IntentRow& row) {
+    for (const std::string& intent : intents)
+        if (CommandOf(intent) == row.command || CommandOf(intent) == row.secondCommand) return true;
+    return false;
+}
+
 // The requests of the row's commands, in arrival order.
 std::vector<devserver::ServerRequest> RowRequests(SideActivityClient& c, const IntentRow& row) {
     std::vector<devserver::ServerRequest> sent;
@@ -72,16 +80,26 @@ std::vector<devserver::ServerRequest> RowRequests(SideActivityClient& c, const I
 
 // The row's window prepared, then the control tapped on the first target and,
 // a few frames later while the first answer is still on its way, on the second.
-std::vector<devserver::ServerRequest> TapTwice(const IntentRow& row, int secondTarget) {
+// Each tap must take the row's intent through a send guard.  `afterAnswers`
+// looks at the client once every request is answered.
+std::vector<devserver::ServerRequest> TapTwice(const IntentRow& row, int secondTarget,
+                                               const std::function<void(SideActivityClient&)>& afterAnswers = {}) {
     SideActivityClient c;
     row.prepare(c);
     EXPECT_TRUE(c.h.StepUntilIdle());
     c.h.server().ClearRequests();
     c.h.server().InjectFault(devserver::Fault::Delay(kFirstAnswerDelay));
+    std::vector<std::string> intents;
+    Main::m_PHPServerLayer->SetIntentWatcher([&intents](const std::string& intent) { intents.push_back(intent); });
     row.tap(c, 0);
+    EXPECT_TRUE(TakesRowIntent(intents, row)) << "the first tap takes no intent of " << row.command;
+    intents.clear();
     c.h.Step(kFramesBetweenTaps);
     row.tap(c, secondTarget);
+    if (secondTarget != 0) EXPECT_TRUE(TakesRowIntent(intents, row)) << "the second target's tap takes no intent";
     EXPECT_TRUE(c.h.StepUntilIdle());
+    Main::m_PHPServerLayer->SetIntentWatcher(nullptr);
+    if (afterAnswers) afterAnswers(c);
     return RowRequests(c, row);
 }
 
@@ -94,7 +112,7 @@ TEST_P(SendGuard_IntentTableTest, OneTargetTwiceSendsOneAndTwoTargetsSendBothInO
     EXPECT_EQ(same[0].command(), row.command);
     if (row.oneTarget) return;
 
-    std::vector<devserver::ServerRequest> two = TapTwice(row, 1);
+    std::vector<devserver::ServerRequest> two = TapTwice(row, 1, row.checkBoth);
     ASSERT_EQ(two.size(), 2u) << "two targets tapped";
     const std::string secondCommand = *row.secondCommand != '\0' ? row.secondCommand : row.command;
     EXPECT_EQ(two[0].command(), row.command);
