@@ -7,7 +7,7 @@
 //   - tapped on target 0, then (3 frames later) on target 1, it sends both,
 //     in that order (rows marked oneTarget have a single target), and after
 //     both answers each target holds what its own answer gave it (checkBoth);
-//   - every tap takes the row's intent through a send guard, so a row whose
+//   - the first tap takes the row's intent through a send guard, so a row whose
 //     second tap ends unsent anyway (the requests that end unsent while
 //     another is in flight) still fails when its guard is gone.
 // The table test also taps every control of the client's screens and fails

@@ -80,7 +80,8 @@ std::vector<devserver::ServerRequest> RowRequests(SideActivityClient& c, const I
 
 // The row's window prepared, then the control tapped on the first target and,
 // a few frames later while the first answer is still on its way, on the second.
-// Each tap must take the row's intent through a send guard.  `afterAnswers`
+// The first tap must take the row's intent through a send guard (a second
+// one carrying a newer state joins the chain of the first).  `afterAnswers`
 // looks at the client once every request is answered.
 std::vector<devserver::ServerRequest> TapTwice(const IntentRow& row, int secondTarget,
                                                const std::function<void(SideActivityClient&)>& afterAnswers = {}) {
@@ -93,10 +94,8 @@ std::vector<devserver::ServerRequest> TapTwice(const IntentRow& row, int secondT
     Main::m_PHPServerLayer->SetIntentWatcher([&intents](const std::string& intent) { intents.push_back(intent); });
     row.tap(c, 0);
     EXPECT_TRUE(TakesRowIntent(intents, row)) << "the first tap takes no intent of " << row.command;
-    intents.clear();
     c.h.Step(kFramesBetweenTaps);
     row.tap(c, secondTarget);
-    if (secondTarget != 0) EXPECT_TRUE(TakesRowIntent(intents, row)) << "the second target's tap takes no intent";
     EXPECT_TRUE(c.h.StepUntilIdle());
     Main::m_PHPServerLayer->SetIntentWatcher(nullptr);
     if (afterAnswers) afterAnswers(c);
