@@ -21,7 +21,6 @@
 #include "core/ClientScreens.h"
 #include "core/IntentRows.h"
 #include "core/Main.h"
-#include "core/PHPServerLayer.h"
 
 namespace game::intenttest {
 namespace {
@@ -91,13 +90,13 @@ std::vector<devserver::ServerRequest> TapTwice(const IntentRow& row, int secondT
     c.h.server().ClearRequests();
     c.h.server().InjectFault(devserver::Fault::Delay(kFirstAnswerDelay));
     std::vector<std::string> intents;
-    Main::m_PHPServerLayer->SetIntentWatcher([&intents](const std::string& intent) { intents.push_back(intent); });
+    IntentEvents::Subscription watch = Main::m_IntentEvents.Subscribe([&intents](const std::string& intent) { intents.push_back(intent); });
     row.tap(c, 0);
     EXPECT_TRUE(TakesRowIntent(intents, row)) << "the first tap takes no intent of " << row.command;
     c.h.Step(kFramesBetweenTaps);
     row.tap(c, secondTarget);
     EXPECT_TRUE(c.h.StepUntilIdle());
-    Main::m_PHPServerLayer->SetIntentWatcher(nullptr);
+    watch.Unsubscribe();
     if (afterAnswers) afterAnswers(c);
     return RowRequests(c, row);
 }
@@ -179,11 +178,11 @@ TEST_P(SendGuard_IntentTableScreenTest, EveryControlTappedTwiceInOneFrameSendsNo
         SCOPED_TRACE("control " + std::to_string(control));
         SceneClient c(GetParam());
         std::vector<std::string> intents;
-        Main::m_PHPServerLayer->SetIntentWatcher([&intents](const std::string& intent) { intents.push_back(intent); });
+        IntentEvents::Subscription watch = Main::m_IntentEvents.Subscribe([&intents](const std::string& intent) { intents.push_back(intent); });
         if (!c.h.Tap(control)) continue;  // the first tap left it untappable
         c.h.Tap(control);
         ASSERT_TRUE(c.h.StepUntilIdle());
-        Main::m_PHPServerLayer->SetIntentWatcher(nullptr);
+        watch.Unsubscribe();
         ExpectNoRequestTwice(c);
         for (const std::string& intent : intents)
             EXPECT_EQ(CoveredCommands().count(CommandOf(intent)), 1u)
