@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ struct StartRow {
     std::function<void(SideActivityClient&)> checkFirst;
     bool battle = true;
 };
+
+// Failures name the row.
+void PrintTo(const StartRow& row, std::ostream* out) { *out << row.name; }
 
 std::size_t BattleOpenings(SideActivityClient& c) { return c.h.log().Count("game flow: STAGE"); }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct PopupCase {
     int shownChapter;
     bool staysOpen;
 };
+
+void PrintTo(const PopupCase& test, std::ostream* out) { *out << test.name; }
 
 class StoryQuestWindowTest : public ::testing::TestWithParam<PopupCase> {};
 
