@@ -197,7 +197,9 @@ engine::Task SummonManager::Send(SendGuard::Hold hold, std::string command, std:
 }
 
 engine::Task SummonManager::REQ_StartSummon(int stoneIndex) {
-    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("startsummon", stoneIndex));
+    // There is one summon timer: another stone's start tapped while one is
+    // on its way sends nothing.
+    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("startsummon"));
     std::function<void(RequestDictionary&)> keys = [stoneIndex](RequestDictionary& d) { d.Add("SummonGrade", stoneIndex); };
     return Send(std::move(hold), "startsummon", std::move(keys), {});
 }

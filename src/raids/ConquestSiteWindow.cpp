@@ -314,7 +314,11 @@ engine::Task ConquestSiteWindow::REQ_SiteInfo(int site) {
     PHPServerLayer::Request request;
     request.command = m_Config.siteCommand;
     const char* key = m_Config.siteKey;
-    request.keys = [key, site](RequestDictionary& keys) { keys.Add(key, site); };
+    request.keys = [this, key, site](RequestDictionary& keys) {
+        // The next answer dispatched is this request's.
+        m_PostedSite = site;
+        keys.Add(key, site);
+    };
     return ConquestRequest::Send(m_Guard, SendGuard::Intent(m_Config.siteCommand, site), std::move(request));
 }
 
@@ -330,6 +334,9 @@ engine::Task ConquestSiteWindow::REQ_Register(int site) {
 }
 
 engine::Task ConquestSiteWindow::REQ_Start(int site) {
+    // There is one battle: another site's attack tapped while a start is on
+    // its way, or while its battle loads or runs, sends nothing.
+    if (Stage::isBattleUnderway()) co_return;
     PHPServerLayer::Request request;
     request.command = m_Config.startCommand;
     const ConquestWarConfig* config = &m_Config;
@@ -339,7 +346,8 @@ engine::Task ConquestSiteWindow::REQ_Start(int site) {
         keys.Add(config->attackKey, site);
         ConquestPlayer::AddEntrantKey(keys, *config);
     };
-    return ConquestRequest::Send(m_Guard, SendGuard::Intent(m_Config.startCommand, site), std::move(request));
+    engine::Task send = ConquestRequest::Send(m_Guard, SendGuard::Intent(m_Config.startCommand), std::move(request));
+    co_await std::move(send);
 }
 
 engine::Task ConquestSiteWindow::REQ_Report() {
@@ -448,6 +456,9 @@ std::string ConquestSiteWindow::RES_SiteInfo(const std::string& _Result, const s
 
     map->m_Schedule = schedule;
     values.Apply(site);
+    // The registered are those of the site the request named: a window opened
+    // on another site meanwhile waits for its own site's answer.
+    if (!m_Site || m_Site.row->m_Index != m_PostedSite) return _Result;
     m_ClanList = std::move(registered.clans);
     m_UnionList = std::move(registered.unions);
     m_OtherUserList = std::move(registered.users);

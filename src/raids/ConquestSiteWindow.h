@@ -140,6 +140,8 @@ private:
     static bool EnoughGold(const UserData& user, std::int64_t price);
 
     const ConquestWarConfig& m_Config;
+    // The site of the last site request sent.
+    int m_PostedSite = -1;
     SendGuard m_Guard;
 };
 

@@ -120,20 +120,26 @@ engine::Task DefenseTownWindow::REQ_RaidInfo() {
 }
 
 engine::Task DefenseTownWindow::REQ_StartRaid() {
+    // There is one battle: another boss tapped while a start is on its way,
+    // or while its battle loads or runs, sends nothing.
+    if (Stage::isBattleUnderway()) co_return;
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("startraid"));
+    if (!hold) co_return;
     RaidBossTable* boss = m_CurRaidBossTable;
     const int bossIndex = boss != nullptr ? boss->m_Index : 0;
-    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("startraid", bossIndex));
-    if (!hold) co_return;
-    const std::string friends =
-        Main::m_RaidFriendListWindow != nullptr ? Main::m_RaidFriendListWindow->GetCurUsedFriendListString() : "";
-    engine::Task send = SocialRequest::Send("startraid", [this, boss, bossIndex, friends](RequestDictionary& keys) {
-        // The next answer dispatched is this request's: it opens the battle of
-        // this boss, though another boss was chosen while it waited.
-        m_PostedRaidBossTable = boss;
-        keys.Add("StageStartCnt", StageStartCnt());
-        keys.Add("RaidBossIndex", bossIndex);
-        keys.Add("UsedFriendList", friends);
-    });
+    RaidFriendListWindow* picker = Main::m_RaidFriendListWindow;
+    std::vector<FriendData> chosen = picker != nullptr ? picker->m_SelectedFriendList : std::vector<FriendData>{};
+    const std::string friends = picker != nullptr ? picker->GetCurUsedFriendListString() : "";
+    engine::Task send = SocialRequest::Send(
+        "startraid", [this, boss, bossIndex, chosen = std::move(chosen), friends](RequestDictionary& keys) {
+            // The next answer dispatched is this request's: it opens the battle
+            // of this boss with these friends.
+            m_PostedRaidBossTable = boss;
+            m_PostedFriends = chosen;
+            keys.Add("StageStartCnt", StageStartCnt());
+            keys.Add("RaidBossIndex", bossIndex);
+            keys.Add("UsedFriendList", friends);
+        });
     co_await std::move(send);
 }
 
@@ -206,18 +212,16 @@ std::string DefenseTownWindow::RES_StartRaid(const std::string& _Result, const s
         ModeBattleLink::SetServerStageStartInfo(*this, std::move(info));
     }
     if (m_PostedRaidBossTable != nullptr) m_CurRaidBossTable = m_PostedRaidBossTable;
-    SetUpBattleGroups();
+    SetUpBattleGroups(m_PostedFriends);
     OpenRaidStage();
     CloseWindow();
     return _Result;
 }
 
-void DefenseTownWindow::SetUpBattleGroups() {
+void DefenseTownWindow::SetUpBattleGroups(const std::vector<FriendData>& _Friends) {
     ModeBattleLink::ResetGroupInfo(*this);
-    RaidFriendListWindow* picker = Main::m_RaidFriendListWindow;
-    if (picker == nullptr) return;
     int group = 1;
-    for (const FriendData& chosen : picker->m_SelectedFriendList) {
+    for (const FriendData& chosen : _Friends) {
         if (group > static_cast<int>(RaidFriendListWindow::kMaxSelectedFriends)) break;
         ModeBattleLink::Group data;
         data.heroes = ClanPartyHeroes::Read(chosen.m_strChar4Infos, chosen.m_CurSelectedChar);

@@ -7,9 +7,11 @@
 // the end of the battle; its answer opens the result page).
 
 #include <string>
+#include <vector>
 
 #include "core/SendGuard.h"
 #include "engine/Task.h"
+#include "social/FriendData.h"
 #include "ui/PooledRowList.h"
 #include "ui/WindowBase.h"
 
@@ -69,11 +71,14 @@ protected:
     void OnInitGUI() override;
 
 private:
-    // The player's party and the chosen friends' parties as ally groups 0 to 3.
-    void SetUpBattleGroups();
+    // The player's party and the friends' parties as ally groups 0 to 3.
+    void SetUpBattleGroups(const std::vector<FriendData>& _Friends);
 
-    // The boss of the last "startraid" sent.
+    // The boss and the friends of the last "startraid" sent: its answer opens
+    // the battle of this boss with these friends, whatever the boss list and
+    // the friend picker show by then.
     RaidBossTable* m_PostedRaidBossTable = nullptr;
+    std::vector<FriendData> m_PostedFriends;
     SendGuard m_Guard;
 };
 

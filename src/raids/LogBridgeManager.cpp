@@ -56,16 +56,18 @@ void LogBridgeManager::OpenLogBridgeStage() {
 }
 
 engine::Task LogBridgeManager::REQ_getlogbridgeenemycharinfo(int _Index, FriendData _Enemy) {
-    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("getlogbridgeenemycharinfo", _Enemy.m_UserID));
+    // There is one battle: another card tapped while an attack is on its way,
+    // or while its battle loads or runs, sends nothing.
+    if (Stage::isBattleUnderway()) co_return;
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("getlogbridgeenemycharinfo"));
     if (!hold) co_return;
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (server == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = "getlogbridgeenemycharinfo";
     request.keys = [id = _Enemy.m_UserID](RequestDictionary& keys) { keys.Add("EnemyUserID", id); };
-    // The card becomes the attack's once its answer has opened the fight: an
-    // attack on another card tapped meanwhile, or refused, leaves the fight's
-    // card for "endlogbridge".
+    // The card becomes the attack's once its answer has opened the fight: a
+    // refused attack leaves the last fight's card for "endlogbridge".
     request.onResult = [this, _Index, enemy = std::move(_Enemy)](const std::string& result) {
         if (result != "1") return;
         m_AttackIndex = _Index;

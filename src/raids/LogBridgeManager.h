@@ -32,7 +32,8 @@ public:
     void OpenLogBridgeStage();
 
     // Fetches the card's opponent; the card and opponent become the attack's
-    // when the answer opens the fight.
+    // when the answer opens the fight.  One attack at a time: nothing is sent
+    // while another is on its way or a battle is under way.
     engine::Task REQ_getlogbridgeenemycharinfo(int _Index, FriendData _Enemy);
     engine::Task REQ_startlogbridge();
     engine::Task REQ_endlogbridge();

@@ -19,6 +19,7 @@
 #include "raids/PVPManager.h"
 #include "social/ClanWindowSupport.h"
 #include "social/SocialRequest.h"
+#include "stage/Stage.h"
 #include "text/Format.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/OptionWindow.h"
@@ -118,7 +119,9 @@ void PvPWindow::ClickResetAttackTime() {
 }
 
 void PvPWindow::ClickEnterBattle(NewPVPCharSlot* _Slot) {
-    if (_Slot == nullptr) return;
+    // There is one battle: another seat challenged while one battle loads or
+    // runs opens nothing.
+    if (_Slot == nullptr || Stage::isBattleUnderway()) return;
     if (m_LastPvPElapsedTime < m_AttackCoolTime) {
         ClanWindowSupport::ShowNumbered(188);
         return;

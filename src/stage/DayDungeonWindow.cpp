@@ -93,7 +93,8 @@ void DayDungeonWindow::UpdateWindow() {
 void DayDungeonWindow::ClickStartDayDungeon(DayDungeonEnterBtn* _Btn) {
     Stage* stage = Main::m_Stage;
     GameTableManager* tables = Main::m_GameTableManager;
-    if (_Btn == nullptr || stage == nullptr || tables == nullptr) return;
+    // There is one battle: none starts while another loads or runs.
+    if (_Btn == nullptr || stage == nullptr || tables == nullptr || Stage::isBattleUnderway()) return;
     StageStateTable* row = tables->Find_SST_Table(Stage::kDayDungeonFloorBase + CurDay());
     if (row == nullptr) {
         runtime().log().Warning("the day-of-week dungeon has no stage row for this weekday");

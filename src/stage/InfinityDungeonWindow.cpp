@@ -136,6 +136,8 @@ engine::Task InfinityDungeonWindow::REQ_infinitydungeonranking() {
 }
 
 engine::Task InfinityDungeonWindow::REQ_StartInfinityDungeon() {
+    // There is one battle: a start tapped while a battle loads or runs sends nothing.
+    if (Stage::isBattleUnderway()) co_return;
     SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("startinfinitydungeon"));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;

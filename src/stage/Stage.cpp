@@ -78,6 +78,13 @@ bool Stage::isRaidType() {
     }
 }
 
+bool Stage::isBattleUnderway() {
+    const Lobby* flow = Main::m_Lobby;
+    if (flow == nullptr || flow->GetState() != LOBBYSTATE::STAGE) return false;
+    const Stage* room = Main::m_Stage;
+    return room == nullptr || room->m_RoomState != GAMEROOMSTATE::SHOWLEVELUP;
+}
+
 bool Stage::isAzitType() {
     switch (HubStageType()) {
         case StageType::Azit:

@@ -98,6 +98,11 @@ public:
 
     static bool isRaidType();
     static bool isAzitType();
+    // A battle is being entered or fought: the game flow is in its stage state
+    // and the room has not reached its end, where the result pages stand (and
+    // from which the next stage may start).  There is one battle: no other
+    // battle starts meanwhile.
+    static bool isBattleUnderway();
     static bool isAzitType_includeTest();
 
     // ---- Normal stage start ----

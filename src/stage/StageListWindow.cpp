@@ -108,7 +108,8 @@ void StageListWindow::UpdateList() {
 }
 
 void StageListWindow::ClickEnterStage(StageStateTable* _SST) {
-    if (_SST == nullptr) return;
+    // There is one battle: none starts while another loads or runs.
+    if (_SST == nullptr || Stage::isBattleUnderway()) return;
     const ValueController* tickets = Main::m_UserData ? Main::m_UserData->m_RaidTicketController : nullptr;
     if (tickets == nullptr || !tickets->isEnoughValue(_SST->m_NeedTicketCnt)) {
         PlainMessage(NumberedMessage::Text(Stage::kNoTicketMessage));

@@ -88,7 +88,11 @@ engine::Task StoryQuestWindow::REQ_getstoryquestreward() {
     if (!hold) co_return;
     PHPServerLayer::Request request;
     request.command = "getstoryquestreward";
-    request.keys = [index = m_pCurSQT->m_Index](RequestDictionary& dictionary) { dictionary.Add("SQTIndex", index); };
+    request.keys = [this, index = m_pCurSQT->m_Index](RequestDictionary& dictionary) {
+        // The next answer dispatched is this request's.
+        m_PostedSQTIndex = index;
+        dictionary.Add("SQTIndex", index);
+    };
     engine::Task sending = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(sending);
 }
@@ -123,7 +127,9 @@ std::string StoryQuestWindow::RES_getstoryquestreward(const std::string& _Result
         }
         if (Main::m_StoryQuestLobbyWindow != nullptr) Main::m_StoryQuestLobbyWindow->SetServerLastGetSQTIndex(reward.chapter);
     }
-    CloseWindow();
+    // The popup closes when it shows the chapter rewarded: another chapter
+    // opened meanwhile stays open for its own answer.
+    if (m_pCurSQT != nullptr && m_pCurSQT->m_Index == m_PostedSQTIndex) CloseWindow();
     PlainMessage(NumberedMessage::Text(kRewardedMessage));
     if (Main::m_StoryQuestLobbyWindow != nullptr) Main::m_StoryQuestLobbyWindow->UpdateWindow();
     return _Result;

@@ -49,6 +49,8 @@ protected:
     void OnInitGUI() override;
 
 private:
+    // The chapter of the last reward request sent.
+    int m_PostedSQTIndex = -1;
     SendGuard m_Guard;
 };
 

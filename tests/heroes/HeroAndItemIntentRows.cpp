@@ -237,6 +237,7 @@ std::vector<IntentRow> HeroRows() {
          },
          [](SideActivityClient& c, int target) { TapButton(c, INNWindowManager::kFirstDeckToggleId + target); },
          "CurSelectedDeckIndex"},
+        // There is one summon timer: its start is one intent whichever stone it names.
         {"summon stone window: timed summon", "startsummon",
          [](SideActivityClient& c) {
              HeroClient::OwnSampleHeroes();
@@ -248,7 +249,7 @@ std::vector<IntentRow> HeroRows() {
              Main::m_SummonWindowManager->ClickSummonStone(Main::m_SummonWindowManager->m_SummonStoneSlot[target]);
              TapButton(c, SummonWindowManager::kStartButtonId);
          },
-         "SummonGrade"},
+         "", "", true},
         {"summon stone window: instant summon", "instantsummon",
          [](SideActivityClient& c) {
              HeroClient::OwnSampleHeroes();

@@ -453,6 +453,29 @@ TEST_P(ConquestWarTest, ARegisteredPlayersRowIsDrawnWholeAndEmptyClanNamesNeverM
     for (engine::SceneObject* card : row->m_FriendMasterCharSlot) EXPECT_FALSE(card->activeSelf());
 }
 
+TEST_P(ConquestWarTest, ASiteAnswerListsItsRegisteredOnlyInTheWindowOfTheSiteItsRequestNamed) {
+    map().RES_TableInfo("1", GetParam().mapBody);
+    ASSERT_TRUE(Site(1));
+    // Site 1 has one registered; site 2's answer changes nothing.
+    std::string head = GetParam().siteHead;
+    head.replace(0, 1, "1");
+    const std::string siteOne = head + GetParam().entry(10, "Elsewhere", 100);
+    const std::string key = config().siteKey;
+    client.server().Handle(config().siteCommand, [siteOne, key](const devserver::ServerRequest& request) {
+        return request.Value(key) == "1" ? devserver::Reply::Answer("1", siteOne) : devserver::Reply::Answer("2");
+    });
+    // Site 2 is opened while site 1's request is on its way.
+    site().OpenSite(Site(1));
+    site().OpenSite(Site(2));
+    ASSERT_TRUE(Answered(config().siteCommand, 2));
+    ASSERT_EQ(client.server().RequestsFor(config().siteCommand).front().Value(key), "1");
+    EXPECT_EQ(*Site(1).regCount, 3);  // site 1's own row takes its answer
+    EXPECT_TRUE(site().m_ClanList.empty());
+    EXPECT_TRUE(site().m_UnionList.empty());
+    EXPECT_TRUE(site().m_OtherUserList.empty());
+    EXPECT_EQ(site().m_List.pool().inUseCount(), 0u);
+}
+
 TEST_P(ConquestWarTest, ASiteTheTableLacksUpdatesOnlyTheSchedule) {
     OpenOnSite2();
     std::string head = GetParam().siteHead;

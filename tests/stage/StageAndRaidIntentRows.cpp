@@ -153,12 +153,13 @@ void AddConquestRows(std::vector<IntentRow>& rows, const char* name, const Conqu
                         site.StartTask(site.REQ_Register(SiteOf(target)));
                     },
                     war.attackKey});
+    // There is one battle: the attack is one intent whichever site it names.
     rows.push_back({name, war.startCommand, prepare,
                     [config](SideActivityClient&, int target) {
                         ConquestSiteWindow& site = Site(*config);
                         site.StartTask(site.REQ_Start(SiteOf(target)));
                     },
-                    war.attackKey});
+                    "", "", true});
     rows.push_back({name, war.tableCommand, prepare,
                     Either(
                         [config] {
@@ -234,13 +235,14 @@ std::vector<IntentRow> StageAndRaidIntentRows() {
          "", "infinitydungeonranking"},
         {"AutoWindow save", "changeautostate", PrepareAutoPlay,
          [](SideActivityClient&, int target) { SaveAutoPlay(target); }, "AutoState"},
+        // There is one battle: the raid entry is one intent whichever boss it names.
         {"DefenseTownWindow raid entry", "startraid", PrepareRaid,
          [](SideActivityClient&, int target) {
              DefenseTownWindow& window = *Main::m_DefenseTownWindow;
              window.ClickOpenFriendListWindow(&Boss(target));
              window.ClickEnterBattle();
          },
-         "RaidBossIndex"},
+         "", "", true},
         {"DefenseTownWindow raid end", "endraid", PrepareRaid,
          [](SideActivityClient&, int target) {
              DefenseTownWindow& window = *Main::m_DefenseTownWindow;
@@ -308,8 +310,9 @@ std::vector<IntentRow> StageAndRaidIntentRows() {
                  arena.StartTask(arena.REQ_StartPVP());
              }),
          "", "startpvp"},
+        // There is one battle: the attack is one intent whichever card it names.
         {"LogbridgeWindow attack", "getlogbridgeenemycharinfo", PrepareLogbridge,
-         [](SideActivityClient&, int target) { AttackCard(target); }, "EnemyUserID"},
+         [](SideActivityClient&, int target) { AttackCard(target); }, "", "", true},
         {"LogbridgeWindow run fetch", "getlogbridgeinfo", PrepareLogbridge,
          Either(
              [] {
