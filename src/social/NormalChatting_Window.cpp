@@ -86,11 +86,13 @@ void NormalChatting_Window::AppendNotice(std::string text) {
 }
 
 engine::Task NormalChatting_Window::REQ_addnormalchat(std::string _Message) {
-    // The channel and the nickname are those of the moment the line is sent.
-    SendGuard::MakeRequest send = [this, typed = std::move(_Message)] {
-        return SocialRequest::Send("addnormalchat", [this, typed](RequestDictionary& dictionary) {
-            dictionary.Add("Channel", m_Channel);
-            dictionary.Add("Message", MakeDisplayText(m_Channel, PlayerNickName(), typed));
+    // A line kept behind one on its way goes to the channel it was typed on,
+    // even when the player switches channel before it leaves.
+    const std::int32_t channel = m_Channel;
+    SendGuard::MakeRequest send = [this, channel, typed = std::move(_Message)] {
+        return SocialRequest::Send("addnormalchat", [this, channel, typed](RequestDictionary& dictionary) {
+            dictionary.Add("Channel", channel);
+            dictionary.Add("Message", MakeDisplayText(channel, PlayerNickName(), typed));
         });
     };
     return SendLine("addnormalchat", std::move(send));

@@ -102,6 +102,26 @@ TEST_F(ChatBoardTest, EveryLineTypedWhileTheFirstIsOnItsWayIsSentAfterItInOrder)
     }
 }
 
+TEST_F(ChatBoardTest, ALineKeptBehindAnotherGoesToTheChannelItWasTypedOn) {
+    const Board& b = kBoards[0];
+    client.server().Handle(b.addCommand, [](const devserver::ServerRequest&) {
+        return devserver::Reply::Answer("1").With(devserver::Fault::Delay(300ms));
+    });
+    OpenTab(b);
+    Type(b, "first");
+    client.Step(3);
+    ASSERT_TRUE(client.serverLayer().isSending());
+    Type(b, "second");  // kept: the first line is on its way
+    Main::m_NormalChatting_Window->m_ChannelInput->SetValue("5");
+    Main::m_NormalChatting_Window->m_ChannelInput->Submit();
+    ASSERT_TRUE(Settle());
+    const std::vector<devserver::ServerRequest> sent = Sent(b.addCommand);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("Channel"), "0");
+    EXPECT_EQ(sent[1].Value("Channel"), "0");
+    EXPECT_EQ(sent[1].Value("Message"), Line(b, "second"));
+}
+
 TEST_F(ChatBoardTest, TheLineGoesOutAsTypedAndShowsAsTyped) {
     const std::string typed = "[ff0000]red[-] [b]x";
     client.userData().m_UserInfo.m_NickName = "[00ff00]Eve";
