@@ -14,7 +14,8 @@ void ChangePvPMessageWindow::OpenWindow(int _LevelSlotIndex) {
 }
 
 engine::Task ChangePvPMessageWindow::REQ_changepvpmessage(int _LevelSlotIndex, std::string _Message) {
-    return SocialRequest::Send("changepvpmessage", [_LevelSlotIndex, typed = std::move(_Message)](RequestDictionary& dictionary) {
+    return SocialRequest::Send("changepvpmessage", [this, _LevelSlotIndex, typed = std::move(_Message)](RequestDictionary& dictionary) {
+        NoteSent(SeatIntent(_LevelSlotIndex));
         dictionary.Add("LevelSlotIndex", _LevelSlotIndex);
         dictionary.Add("Message", typed);
     });

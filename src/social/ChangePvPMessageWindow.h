@@ -30,7 +30,8 @@ public:
 protected:
     Ids PopupIds() const override { return Ids::Block(kPanelId); }
     // The seat is the one the popup was opened for at the click.
-    std::string EditIntent() const override { return SendGuard::Intent("changepvpmessage", m_LevelSlotIndex); }
+    std::string EditIntent() const override { return SeatIntent(m_LevelSlotIndex); }
+    static std::string SeatIntent(int seat) { return SendGuard::Intent("changepvpmessage", seat); }
     SendGuard::MakeRequest EditRequest(std::string text) override {
         return [this, seat = m_LevelSlotIndex, text = std::move(text)] { return REQ_changepvpmessage(seat, text); };
     }

@@ -1,5 +1,7 @@
 #include "social/ClanMessageWindow.h"
 
+#include <utility>
+
 #include "core/AnswerRecords.h"
 #include "core/Main.h"
 #include "core/NumberedMessage.h"
@@ -78,7 +80,9 @@ engine::Task ClanMessageWindow::REQ_sendmail(std::string _FriendUserID, std::str
     // The recipient, the text and the gift make the mail: a mail resent with a
     // changed text is sent after the first one.
     std::string intent = SendGuard::Intent("sendmail", _FriendUserID, _Message, _PresentJewelCnt);
-    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("sendmail", [=](RequestDictionary& keys) {
+    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("sendmail", [=, this](RequestDictionary& keys) {
+                                 if (ClanMessageWindow* handler = Main::m_ClanMessageWindow)
+                                     handler->m_SentMail = {this, _FriendUserID};
                                  keys.Add("FriendUserID", _FriendUserID);
                                  keys.Add("Message", _Message);
                                  keys.Add("PresentJewelCnt", _PresentJewelCnt);
@@ -86,6 +90,8 @@ engine::Task ClanMessageWindow::REQ_sendmail(std::string _FriendUserID, std::str
 }
 
 std::string ClanMessageWindow::RES_sendmail(const std::string& _Result, const std::string& _text) {
+    // The note of the mail answered now (none for an answer no popup noted).
+    const SentMail sent = std::exchange(m_SentMail, SentMail());
     if (_Result == "0") {
         SocialRequest::PlainBox("");
         return _Result;
@@ -101,11 +107,15 @@ std::string ClanMessageWindow::RES_sendmail(const std::string& _Result, const st
             return "0";
         }
     }
+    // The popup that sent the mail closes, unless it has been opened for
+    // another player meanwhile.
+    ClanMessageWindow& sender = sent.popup != nullptr ? *sent.popup : *this;
+    const bool shown = sent.popup == nullptr || sender.m_pFriendData.m_UserID == sent.recipient;
     for (std::int32_t total : totals) {
         if (Main::m_UserData != nullptr && Main::m_UserData->m_JewelController != nullptr)
             Main::m_UserData->m_JewelController->SetValue(total);
         SocialRequest::PlainBox(NumberedMessage::Text(148));
-        CloseWindow();
+        if (shown) sender.CloseWindow();
     }
     return _Result;
 }

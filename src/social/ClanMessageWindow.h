@@ -2,7 +2,8 @@
 // The mail popup (Main::m_ClanMessageWindow): sends a text mail to another
 // player, optionally with a gift of jewels ("sendmail").  Opened from the mail
 // button of a friend card or a clan member row; a plain object shown and
-// hidden at once.
+// hidden at once.  A success closes the popup that sent the mail, unless it
+// has been opened for another player meanwhile.
 
 #include <cstdint>
 #include <string>
@@ -58,6 +59,15 @@ protected:
 private:
     // The first id of the popup's block; each widget keeps its place after it.
     int m_PanelId;
+    // The mail being answered, noted as its request leaves (requests pass the
+    // gate one at a time) and taken by its answer: the popup that sent it and
+    // its recipient.  Every "sendmail" answer reaches the handler of
+    // Main::m_ClanMessageWindow, which keeps the note.
+    struct SentMail {
+        ClanMessageWindow* popup = nullptr;
+        std::string recipient;
+    };
+    SentMail m_SentMail;
 };
 
 }  // namespace game

@@ -69,28 +69,30 @@ void Clan_MyClanInfo_Window::ClickEditClanNotice() {
 
 namespace {
 
-engine::Task SendWithClanIndex(const char* command) {
-    return SocialRequest::Send(command, [](RequestDictionary& keys) {
-        keys.Add("ClanIndex", ClanWindowSupport::MyClanIndex());
-    });
+SocialRequest::Keys ClanKeys(int clanIndex) {
+    return [clanIndex](RequestDictionary& keys) { keys.Add("ClanIndex", clanIndex); };
 }
 
 }  // namespace
 
-engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() { return SendWithClanIndex("myclaninfo"); }
+// Each request names the player's clan of its tap.
+engine::Task Clan_MyClanInfo_Window::REQ_myclaninfo() {
+    const int clanIndex = ClanWindowSupport::MyClanIndex();
+    return SendForGroup("myclaninfo", clanIndex, ClanKeys(clanIndex));
+}
 
 std::string Clan_MyClanInfo_Window::RefreshIntent() const {
     return SendGuard::Intent("myclaninfo", ClanWindowSupport::MyClanIndex());
 }
 
-engine::Task Clan_MyClanInfo_Window::SendMemberRequest(const char* command) {
-    // The member requests act on the player's clan.
-    return m_SendGuard.Guard(SendGuard::Intent(command, ClanWindowSupport::MyClanIndex()), SendWithClanIndex(command));
+engine::Task Clan_MyClanInfo_Window::ClanMemberRequest(const char* command) {
+    const int clanIndex = ClanWindowSupport::MyClanIndex();
+    return SendMemberRequest(command, clanIndex, ClanKeys(clanIndex));
 }
 
-engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return SendMemberRequest("clangibu"); }
-engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return SendMemberRequest("getclanreward"); }
-engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return SendMemberRequest("leaveclan"); }
+engine::Task Clan_MyClanInfo_Window::REQ_clangibu() { return ClanMemberRequest("clangibu"); }
+engine::Task Clan_MyClanInfo_Window::REQ_getclanreward() { return ClanMemberRequest("getclanreward"); }
+engine::Task Clan_MyClanInfo_Window::REQ_leaveclan() { return ClanMemberRequest("leaveclan"); }
 
 void Clan_MyClanInfo_Window::ForgetClan() {
     ClanData* clan = ClanWindowSupport::MyClan();
@@ -104,11 +106,13 @@ void Clan_MyClanInfo_Window::ForgetClan() {
 }
 
 std::string Clan_MyClanInfo_Window::RES_myclaninfo(const std::string& _Result, const std::string& _text) {
+    // The record of a clan the player has left meanwhile is not taken.
+    const bool own = TakeAnswerForGroup(ClanWindowSupport::MyClanIndex());
     if (_Result == "0") {
         SocialRequest::PlainBox("");
     } else if (_Result == "4") {
         ClanWindowSupport::ShowNumbered(158);
-        ForgetClan();
+        if (own) ForgetClan();
         UpdateWindow();
     } else if (_Result == "-2") {
         ClanWindowSupport::ShowNumbered(159);
@@ -120,6 +124,7 @@ std::string Clan_MyClanInfo_Window::RES_myclaninfo(const std::string& _Result, c
             // A damaged record applies nothing.
             return SocialRequest::Damaged(*this, "myclaninfo", records.firstError());
         }
+        if (!own) clans.clear();
         for (ClanData& clan : clans) {
             ClanData& mine = *ClanWindowSupport::MyClan();
             if (mine.m_ClanIndex == -1 && clan.m_ClanIndex != -1)
@@ -132,14 +137,19 @@ std::string Clan_MyClanInfo_Window::RES_myclaninfo(const std::string& _Result, c
 }
 
 std::string Clan_MyClanInfo_Window::RES_clangibu(const std::string& _Result, const std::string& _text) {
-    return HandleGibu(_Result, _text, "clangibu", [](std::int32_t point, std::int32_t level) {
+    // The gold is the player's; the point and level are those of the clan the
+    // donation went to, kept only while the player is still in it.
+    const StoreDonation store = [](std::int32_t point, std::int32_t level) {
         ClanData& mine = *ClanWindowSupport::MyClan();
         mine.m_ClanPoint = point;
         mine.m_ClanLevel = level;
-    });
+    };
+    const bool own = TakeAnswerForGroup(ClanWindowSupport::MyClanIndex());
+    return HandleGibu(_Result, _text, "clangibu", own ? store : KeepNoDonation);
 }
 
 std::string Clan_MyClanInfo_Window::RES_leaveclan(const std::string& _Result, const std::string&) {
+    const bool own = TakeAnswerForGroup(ClanWindowSupport::MyClanIndex());
     if (_Result == "0") {
         SocialRequest::PlainBox("");
     } else if (_Result == "4") {
@@ -147,7 +157,7 @@ std::string Clan_MyClanInfo_Window::RES_leaveclan(const std::string& _Result, co
     } else if (_Result == "5") {
         SocialRequest::PlainBox("연맹을 탈퇴하여아 길드탈퇴가 가능합니다.");
     } else if (_Result == "1") {
-        ForgetClan();
+        if (own) ForgetClan();
         ClanWindowSupport::ShowNumbered(161);
         if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->UpdateUserInfo();
         if (Main::m_ClanWindow != nullptr) Main::m_ClanWindow->OpenWindow();

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "core/SendGuard.h"
 #include "social/GroupInfoTab.h"
 
 namespace game {
@@ -53,10 +52,10 @@ public:
     engine::Task REQ_clangibu();
     engine::Task REQ_getclanreward();
     engine::Task REQ_leaveclan();
-    SendGuard m_SendGuard;  // the member requests under way, each with the clan it acts on
 
     std::string RES_myclaninfo(const std::string& _Result, const std::string& _text);
     std::string RES_leaveclan(const std::string& _Result, const std::string& _text);
+    // The gold and the player's daily-reward marker, whichever group it came from.
     std::string RES_getclanreward(const std::string& _Result, const std::string& _text) {
         return HandleReward(_Result, _text, "getclanreward", m_isExistClanReward);
     }
@@ -82,8 +81,8 @@ protected:
 
 private:
     static const Config& TabConfig();
-    // A member request ("ClanIndex") under the intent of its command and the clan.
-    engine::Task SendMemberRequest(const char* command);
+    // A member request ("ClanIndex") for the player's clan.
+    engine::Task ClanMemberRequest(const char* command);
     // The player is out of the clan: the record is emptied, and so is the
     // union link that came with the clan.
     static void ForgetClan();

@@ -3,6 +3,7 @@
 #include "core/AnswerRecords.h"
 #include "core/LobbyWindowManager.h"
 #include "core/Main.h"
+#include "core/RequestDictionary.h"
 #include "core/TypedText.h"
 #include "core/WindowWidgets.h"
 #include "data/PlayerCurrency.h"
@@ -84,7 +85,7 @@ void GroupInfoTab::OpenWindow() {
     InitGUI();
     // A second opening while the same group's record is on its way asks
     // nothing more; one for another group (the one just founded) is sent after it.
-    StartTask(m_InfoGuard.Guard(RefreshIntent(), RefreshRequest()));
+    StartTask(m_SendGuard.Guard(RefreshIntent(), RefreshRequest()));
     UpdateWindow();
     ClanRowParts::SetShown(m_MainPanelObject, true);
     m_isVisible = true;
@@ -129,6 +130,23 @@ void GroupInfoTab::DrawGroupView(const Shown& shown) {
     ClanRowParts::SetShown(m_GroupShowHideObjs[0], true);
     ClanRowParts::SetShown(m_GroupShowHideObjs[1], false);
     widgets::Label::SetTextOf(m_GroupNoticeLabel, TypedText::EscapeMarkup(shown.notice));
+}
+
+engine::Task GroupInfoTab::SendForGroup(const char* command, std::int32_t group, SocialRequest::Keys keys) {
+    return SocialRequest::Send(command, [this, group, keys = std::move(keys)](RequestDictionary& dictionary) {
+        m_SentGroupIndex = group;
+        if (keys) keys(dictionary);
+    });
+}
+
+engine::Task GroupInfoTab::SendMemberRequest(const char* command, std::int32_t group, SocialRequest::Keys keys) {
+    return m_SendGuard.Guard(SendGuard::Intent(command, group), SendForGroup(command, group, std::move(keys)));
+}
+
+bool GroupInfoTab::TakeAnswerForGroup(std::int32_t current) {
+    const bool own = !m_SentGroupIndex || *m_SentGroupIndex == current;
+    m_SentGroupIndex.reset();
+    return own;
 }
 
 bool GroupInfoTab::CanAffordGibu() {

@@ -8,11 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/SendGuard.h"
 #include "engine/Task.h"
+#include "social/SocialRequest.h"
 #include "ui/WindowBase.h"
 
 namespace widgets {
@@ -118,6 +120,22 @@ protected:
     // Runs after every redraw.
     virtual void AfterUpdate() {}
 
+    // A request of the tab for the player's group `group` (its index, read at
+    // the tap); `keys` adds the command's own keys.  The group is noted as the
+    // request leaves: requests pass the gate one at a time, so the answer read
+    // next is that request's.
+    engine::Task SendForGroup(const char* command, std::int32_t group, SocialRequest::Keys keys);
+    // A member request (donating, the daily reward, leaving): SendForGroup
+    // under the intent of its command and the group.
+    engine::Task SendMemberRequest(const char* command, std::int32_t group, SocialRequest::Keys keys);
+    // Called once, first thing, by each answer handler that writes the
+    // player's group record (the record, a donation, leaving): the answer read
+    // now is for the group `current` the player is in now.  An answer for a
+    // group the player has left meanwhile changes no record of the player's
+    // group.  It takes its request's note, so an answer that no request of the
+    // tab noted (a handler called directly) counts as the current group's.
+    bool TakeAnswerForGroup(std::int32_t current);
+
     // The donate button's check: the donation's price in gold, else message 125.
     static bool CanAffordGibu();
 
@@ -125,6 +143,8 @@ protected:
     // every record is checked first, then each sets the gold and hands point and
     // level to `store`; a damaged answer takes the path of "0".
     using StoreDonation = void (*)(std::int32_t point, std::int32_t level);
+    // The store of a donation to a group the player has left meanwhile.
+    static void KeepNoDonation(std::int32_t, std::int32_t) {}
     std::string HandleGibu(const std::string& result, const std::string& body, const char* command,
                            StoreDonation store);
     // "1" answers of the daily reward, whose records are (…, gold): the gold is
@@ -137,7 +157,10 @@ private:
     void DrawGroupView(const Shown& shown);
 
     const Config& m_Config;
-    SendGuard m_InfoGuard;  // one fetch of a group's record on its way at a time
+    std::optional<std::int32_t> m_SentGroupIndex;  // the group of the request sent last
+    // The tab's one guard: the refresh and each member request, each an
+    // intent of its command and the group it names.
+    SendGuard m_SendGuard;
 };
 
 }  // namespace game

@@ -4,7 +4,8 @@
 // request carries the group's index, the text and the group's security code;
 // a "1" answer's field [0] is the new notice, shown in the my-group tab's
 // notice label and kept in the player's group record, so a later redraw
-// keeps it.  Each popup owns its widgets, so an edit never sends the other.
+// keeps it; an answer for a group the player is no longer in changes neither.
+// Each popup owns its widgets, so an edit never sends the other.
 
 #include <cstdint>
 #include <string>
@@ -36,18 +37,19 @@ protected:
         return BuildPopup(windowObject, config.panelName, Ids::Block(config.panelId));
     }
 
+    // The notice for the player's group of this moment, or for the given one.
     engine::Task SendNotice(std::string text);
+    engine::Task SendNotice(std::int32_t index, std::int32_t code, std::string text);
     std::string HandleNoticeAnswer(const std::string& result, const std::string& body);
 
     Ids PopupIds() const override { return Ids::Block(m_Config.panelId); }
-    // The notice of the player's group (its index read at the click); the
-    // request reads the group when it is made.
+    // The notice of the player's group, its index and code read at the click.
     std::string EditIntent() const override;
-    SendGuard::MakeRequest EditRequest(std::string text) override {
-        return [this, text = std::move(text)] { return SendNotice(text); };
-    }
+    SendGuard::MakeRequest EditRequest(std::string text) override;
 
 private:
+    std::string GroupIntent(std::int32_t index) const;
+
     const Config& m_Config;
 };
 

@@ -77,11 +77,13 @@ std::string TextEditPopup::HandleAnswer(const std::string& result, const std::st
         if (report) SocialRequest::PlainBox("");
         return "0";
     }
+    // The popup closes only while it still edits the answered target.
+    const bool shown = AnswersShownTarget();
     for (AnswerRecord& record : records) {
         apply(record);
         if (!report) continue;
         SocialRequest::PlainBox(NumberedMessage::Text(successNumber));
-        CloseWindow();
+        if (shown) CloseWindow();
     }
     return result;
 }

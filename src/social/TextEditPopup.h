@@ -9,11 +9,14 @@
 // record, shows the success message and closes the popup once per record.
 // An answer to a text that a newer one has overtaken is applied (the server
 // held that text for a moment) but reports nothing: the popup stays open for
-// the answer of the newest text.
+// the answer of the newest text.  An answer acts on what its own request
+// edited: a popup opened meanwhile for another target (another seat, another
+// group) stays open, and a notice is kept only for the group it was sent for.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/SendGuard.h"
 #include "engine/Component.h"
@@ -66,8 +69,15 @@ protected:
     virtual std::string EditIntent() const = 0;
     // What sends the accepted text (made at the click, run when it is sent).
     virtual SendGuard::MakeRequest EditRequest(std::string text) = 0;
-    // A newer text of this popup waits to be sent after the answer now read.
-    bool isOvertaken() const { return m_SendGuard.hasQueued(EditIntent()); }
+    // Called by each request's keys as it leaves.  Requests pass the gate one
+    // at a time, so the answer read next is the answer of this intent.
+    void NoteSent(std::string intent) { m_SentIntent = std::move(intent); }
+    // The intent of the edit being answered (the popup's own, before any is sent).
+    std::string AnsweredIntent() const { return m_SentIntent.empty() ? EditIntent() : m_SentIntent; }
+    // The popup still edits what the answered request edited.
+    bool AnswersShownTarget() const { return AnsweredIntent() == EditIntent(); }
+    // A newer text of the answered edit waits to be sent after the answer now read.
+    bool isOvertaken() const { return m_SendGuard.hasQueued(AnsweredIntent()); }
 
     // The shared answer rule.  `apply` reads and applies one record (false: the
     // record is damaged); every record is checked before any is applied, and a
@@ -77,6 +87,9 @@ protected:
                              const char* command);
 
     SendGuard m_SendGuard;  // the edit on its way and the newest text kept after it
+
+private:
+    std::string m_SentIntent;  // the intent of the edit sent last
 };
 
 }  // namespace game

@@ -31,6 +31,11 @@ namespace {
 
 UnionData* MyUnion() { return Main::m_UserData != nullptr ? &Main::m_UserData->m_MyUnionData : nullptr; }
 
+int MyUnionIndex() {
+    const UnionData* mine = MyUnion();
+    return mine != nullptr ? mine->m_UnionIndex : -1;
+}
+
 }  // namespace
 
 const GroupInfoTab::Config& Union_MyUnionInfo_Window::TabConfig() {
@@ -92,49 +97,36 @@ void Union_MyUnionInfo_Window::ClickEditUnionNotice() {
     }
 }
 
+// Each request names the player's union of its tap.
 engine::Task Union_MyUnionInfo_Window::REQ_myunioninfo() {
-    return SocialRequest::Send("myunioninfo", [](RequestDictionary& keys) {
-        const UnionData* mine = MyUnion();
-        keys.Add("UnionIndex", mine != nullptr ? mine->m_UnionIndex : -1);
-    });
+    const int unionIndex = MyUnionIndex();
+    return SendForGroup("myunioninfo", unionIndex,
+                        [unionIndex](RequestDictionary& keys) { keys.Add("UnionIndex", unionIndex); });
 }
 
-std::string Union_MyUnionInfo_Window::RefreshIntent() const {
-    const UnionData* mine = MyUnion();
-    return SendGuard::Intent("myunioninfo", mine != nullptr ? mine->m_UnionIndex : -1);
-}
+std::string Union_MyUnionInfo_Window::RefreshIntent() const { return SendGuard::Intent("myunioninfo", MyUnionIndex()); }
 
 engine::Task Union_MyUnionInfo_Window::REQ_uniongibu() {
-    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("uniongibu"));
-    if (!hold) co_return;
     // Donations go by the clan's link, not the union record.
-    engine::Task send = SocialRequest::Send("uniongibu", [](RequestDictionary& keys) {
-        const ClanData* clan = ClanWindowSupport::MyClan();
-        keys.Add("UnionIndex", clan != nullptr ? clan->m_UnionIndex : -1);
-    });
-    co_await std::move(send);
+    const ClanData* clan = ClanWindowSupport::MyClan();
+    const int linked = clan != nullptr ? clan->m_UnionIndex : -1;
+    return SendMemberRequest("uniongibu", MyUnionIndex(),
+                             [linked](RequestDictionary& keys) { keys.Add("UnionIndex", linked); });
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_getunionreward() {
-    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("getunionreward"));
-    if (!hold) co_return;
-    engine::Task send = SocialRequest::Send("getunionreward", [](RequestDictionary& keys) {
-        const UnionData* mine = MyUnion();
-        keys.Add("UnionIndex", mine != nullptr ? mine->m_UnionIndex : -1);
-    });
-    co_await std::move(send);
+    const int unionIndex = MyUnionIndex();
+    return SendMemberRequest("getunionreward", unionIndex,
+                             [unionIndex](RequestDictionary& keys) { keys.Add("UnionIndex", unionIndex); });
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_leaveunion() {
-    SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("leaveunion"));
-    if (!hold) co_return;
-    engine::Task send = SocialRequest::Send("leaveunion", [](RequestDictionary& keys) {
-        const UnionData* mine = MyUnion();
-        const ClanData* clan = ClanWindowSupport::MyClan();
-        keys.Add("UnionIndex", mine != nullptr ? mine->m_UnionIndex : -1);
-        keys.Add("ClanIndex", clan != nullptr ? clan->m_ClanIndex : -1);
+    const int unionIndex = MyUnionIndex();
+    const int clanIndex = ClanWindowSupport::MyClanIndex();
+    return SendMemberRequest("leaveunion", unionIndex, [unionIndex, clanIndex](RequestDictionary& keys) {
+        keys.Add("UnionIndex", unionIndex);
+        keys.Add("ClanIndex", clanIndex);
     });
-    co_await std::move(send);
 }
 
 void Union_MyUnionInfo_Window::ForgetUnion() {
@@ -146,11 +138,13 @@ void Union_MyUnionInfo_Window::ForgetUnion() {
 }
 
 std::string Union_MyUnionInfo_Window::RES_myunioninfo(const std::string& _Result, const std::string& _text) {
+    // The record of a union the clan has left meanwhile is not taken.
+    const bool own = TakeAnswerForGroup(MyUnionIndex());
     if (_Result == "0") {
         SocialRequest::PlainBox("");
     } else if (_Result == "4") {
         SocialRequest::PlainBox(kRemovedText);
-        ForgetUnion();
+        if (own) ForgetUnion();
         UpdateWindow();
     } else if (_Result == "-2") {
         ClanWindowSupport::ShowNumbered(159);
@@ -160,6 +154,7 @@ std::string Union_MyUnionInfo_Window::RES_myunioninfo(const std::string& _Result
         for (AnswerRecord& record : records) unions.push_back(UnionData::FromMyUnionInfoRecord(record));
         // A damaged record applies nothing.
         if (records.anyFailed()) return SocialRequest::Damaged(*this, "myunioninfo", records.firstError());
+        if (!own) unions.clear();
         for (UnionData& record : unions) {
             if (ClanData* clan = ClanWindowSupport::MyClan()) {
                 clan->m_UnionIndex = record.m_UnionIndex;
@@ -173,15 +168,20 @@ std::string Union_MyUnionInfo_Window::RES_myunioninfo(const std::string& _Result
 }
 
 std::string Union_MyUnionInfo_Window::RES_uniongibu(const std::string& _Result, const std::string& _text) {
-    return HandleGibu(_Result, _text, "uniongibu", [](std::int32_t point, std::int32_t level) {
+    // The gold is the player's; the point and level are those of the union the
+    // donation went to, kept only while the clan is still in it.
+    const StoreDonation store = [](std::int32_t point, std::int32_t level) {
         if (UnionData* mine = MyUnion()) {
             mine->m_UnionPoint = point;
             mine->m_UnionLevel = level;
         }
-    });
+    };
+    const bool own = TakeAnswerForGroup(MyUnionIndex());
+    return HandleGibu(_Result, _text, "uniongibu", own ? store : KeepNoDonation);
 }
 
 std::string Union_MyUnionInfo_Window::RES_leaveunion(const std::string& _Result, const std::string&) {
+    const bool own = TakeAnswerForGroup(MyUnionIndex());
     if (_Result == "0") {
         SocialRequest::PlainBox("");
     } else if (_Result == "4") {
@@ -189,7 +189,7 @@ std::string Union_MyUnionInfo_Window::RES_leaveunion(const std::string& _Result,
     } else if (_Result == "7") {
         SocialRequest::PlainBox(kAlreadyLeftText);
     } else if (_Result == "1") {
-        ForgetUnion();
+        if (own) ForgetUnion();
         SocialRequest::PlainBox(kLeftText);
         if (Main::m_LobbyWindowManager != nullptr) Main::m_LobbyWindowManager->UpdateUserInfo();
         if (Main::m_UnionWindow != nullptr) Main::m_UnionWindow->OpenWindow();

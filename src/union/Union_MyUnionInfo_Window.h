@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "core/SendGuard.h"
 #include "social/GroupInfoTab.h"
 
 namespace game {
@@ -54,6 +53,7 @@ public:
 
     std::string RES_myunioninfo(const std::string& _Result, const std::string& _text);
     std::string RES_uniongibu(const std::string& _Result, const std::string& _text);
+    // The gold and the player's daily-reward marker, whichever group it came from.
     std::string RES_getunionreward(const std::string& _Result, const std::string& _text) {
         return HandleReward(_Result, _text, "getunionreward", m_isExistUnionReward);
     }
@@ -85,11 +85,6 @@ protected:
 
 private:
     static const Config& TabConfig();
-
-    // The donation, the reward and leaving act on the player's own union: each
-    // is its own intent, so one tapped while another is on its way is sent
-    // after it.
-    SendGuard m_SendGuard;
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 // tap alone; the achievement window's report is also paired with a claim, two
 // intents of one guard that are both sent.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +184,25 @@ void PrepareMining(SideActivityClient& c) {
 
 void CollectTickets(SideActivityClient& c) { c.h.Tap(TicketMiningManager::kRewardButtonId); }
 
+// After both answers: each quest in the state its own answer gave it.
+void ExpectQuestStates(int state) {
+    for (int quest : kQuests) {
+        const QuestTable* row = Tables().Find_QST_Table(quest);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->m_CurQuestState, state) << "quest " << quest;
+    }
+}
+
+// After both answers: each plot planted (or emptied) by its own answer.
+void ExpectPlots(bool planted) {
+    for (int target : {0, 1}) {
+        EXPECT_EQ(Plot(target)->m_pCurFarmTable != nullptr, planted) << "plot " << target;
+        if (planted && Plot(target)->m_pCurFarmTable != nullptr) {
+            EXPECT_EQ(Plot(target)->m_pCurFarmTable->m_Index, kPlant) << "plot " << target;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<IntentRow> ActivityIntentRows() {
@@ -194,7 +215,7 @@ std::vector<IntentRow> ActivityIntentRows() {
          [](SideActivityClient&, int target) {
              if (QuestListSlot* row = QuestRow(target)) TapObject(row->m_GetQuestBtnObj);
          },
-         "QuestIndex"},
+         "QuestIndex", "", false, [](SideActivityClient&) { ExpectQuestStates(1); }},
         {"QuestWindow claim", "getquestreward",
          [](SideActivityClient& c) {
              PrepareQuests(c, 1);
@@ -204,7 +225,11 @@ std::vector<IntentRow> ActivityIntentRows() {
          [](SideActivityClient&, int target) {
              if (QuestListSlot* row = QuestRow(target)) TapObject(row->m_GetRewardBtnObj);
          },
-         "QuestIndex"},
+         "QuestIndex", "", false,
+         [](SideActivityClient&) {
+             ExpectQuestStates(2);
+             EXPECT_EQ(SideActivityClient::Jewels().GetValue(), 1000);
+         }},
         {"LevelBonusWindow take", "getlevelbonus",
          [](SideActivityClient& c) {
              Tables().m_LVB.clear();
@@ -218,9 +243,9 @@ std::vector<IntentRow> ActivityIntentRows() {
              }
              c.h.userData().m_UserInfo.m_iMaxClearStageIndex = 0;
              Main::m_LevelBonusWindow->OpenWindow();
-             // No hero; 500 rubies; the row named taken.
+             // No hero; 500 rubies; the row named taken, after the first row.
              c.h.server().Handle("getlevelbonus", [](const ServerRequest& request) {
-                 const std::string state = request.Value("LVBIndex") == "101" ? "1,0" : "0,1";
+                 const std::string state = request.Value("LVBIndex") == "101" ? "1,0" : "1,1";
                  return Reply::Records("1", {{"0", "-1", "0", "0", "500", state, "", "0"}});
              });
          },
@@ -228,14 +253,21 @@ std::vector<IntentRow> ActivityIntentRows() {
              if (LevelRewardSlot* slot = Main::m_LevelBonusWindow->m_SlotList[target])
                  TapObject(slot->gameObject().Find("GetBtn"));
          },
-         "LVBIndex"},
+         "LVBIndex", "", false,
+         [](SideActivityClient&) {
+             for (const auto& row : Tables().m_LVB) EXPECT_TRUE(row->m_AlreadyGet) << "level bonus " << row->m_Index;
+         }},
         {"AchievementListWindow claim", "getachievementreward",
          [](SideActivityClient& c) {
              PrepareAchievements(c);
              Main::m_AchievementListWindow->OpenWindow();
              c.h.StepUntilIdle();
          },
-         [](SideActivityClient&, int target) { ClaimAchievement(target); }, "ACVIndex"},
+         [](SideActivityClient&, int target) { ClaimAchievement(target); }, "ACVIndex", "", false,
+         [](SideActivityClient&) {
+             // Each claim pays its own row once.
+             for (int index : kAchievements) EXPECT_EQ(Tables().Find_ACV_Table(index)->m_CurGetRewardCnt, 1) << index;
+         }},
         {"AchievementListWindow report on opening, then a claim", "summitAchive",
          [](SideActivityClient& c) {
              PrepareAchievements(c);
@@ -253,7 +285,12 @@ std::vector<IntentRow> ActivityIntentRows() {
              Main::m_FarmWindow->SetCurSeed(Tables().Find_MIT_Table(kSeed));
              EchoTarget(c, "setplant", "FarmArrayIndex", {std::to_string(kPlant), "150"});
          },
-         [](SideActivityClient&, int target) { TapObject(Plot(target)->m_SetPlantBtnObj); }, "FarmArrayIndex"},
+         [](SideActivityClient&, int target) { TapObject(Plot(target)->m_SetPlantBtnObj); }, "FarmArrayIndex", "",
+         false,
+         [](SideActivityClient&) {
+             ExpectPlots(true);
+             EXPECT_EQ(Tables().Find_MIT_Table(kSeed)->m_CurCnt, 3) << "a seed for each plot";
+         }},
         {"FarmWindow cancel after the confirmation", "cancelplant",
          [](SideActivityClient& c) {
              PrepareFarm(c, "0`0`1`150`10&0`1`1`150`10&");
@@ -264,13 +301,18 @@ std::vector<IntentRow> ActivityIntentRows() {
              c.h.Step();  // the confirmation shows
              c.h.Tap(MessageBoxManager::kYesButtonId);
          },
-         "FarmArrayIndex"},
+         "FarmArrayIndex", "", false, [](SideActivityClient&) { ExpectPlots(false); }},
         {"FarmWindow harvest", "getcompleteplantreward",
          [](SideActivityClient& c) {
              PrepareFarm(c, "0`0`1`150`600&0`1`1`150`600&");
              EchoTarget(c, "getcompleteplantreward", "FarmArrayIndex", {"90000"});
          },
-         [](SideActivityClient&, int target) { TapObject(Plot(target)->m_CompleteBtnObj); }, "FarmArrayIndex"},
+         [](SideActivityClient&, int target) { TapObject(Plot(target)->m_CompleteBtnObj); }, "FarmArrayIndex", "",
+         false,
+         [](SideActivityClient&) {
+             ExpectPlots(false);
+             EXPECT_EQ(SideActivityClient::Gold().GetValue(), 90000);
+         }},
         {"TicketMiningManager collect", "getminingTicket", PrepareMining,
          [](SideActivityClient& c, int) { CollectTickets(c); }, "", "", true},
         {"KriptoniteMiningManager collect", "getminingkriptonite", PrepareMining,

@@ -2,9 +2,13 @@
 
 #include "social/ClanMessageWindow.h"
 
+#include <chrono>
+#include <functional>
+
 #include "SocialFixture.h"
 #include "core/NumberedMessage.h"
 #include "data/ValueController.h"
+#include "union/UnionMessageWindow.h"
 #include "widgets/Label.h"
 #include "widgets/TextInput.h"
 
@@ -83,6 +87,46 @@ TEST_F(ClanMessageWindowTest, SuccessSetsTheJewelsClosesAndKeepsTheInputs) {
     window().OpenWindow(other);
     EXPECT_EQ(window().m_MessageInput->value(), "hi");
     EXPECT_EQ(window().m_FriendNickNameLabel->text(), "Other");
+}
+
+TEST_F(ClanMessageWindowTest, ASuccessClosesThePopupThatSentTheMailWhileItStillShowsItsRecipient) {
+    using namespace std::chrono_literals;
+    client.server().Handle("sendmail", [](const devserver::ServerRequest&) {
+        return devserver::Reply::Records("1", {{"x", "75"}}).With(devserver::Fault::Delay(300ms));
+    });
+    ClanMessageWindow& clan = window();
+    ClanMessageWindow& alliance = *Main::m_UnionMessageWindow;
+    FriendData other;
+    other.m_UserID = "other";
+    other.m_UserName = "Other";
+    const struct {
+        const char* name;
+        ClanMessageWindow* sender;
+        // Done while the mail is on its way.
+        std::function<void()> meanwhile;
+        bool clanOpen, unionOpen;
+    } cases[] = {
+        {"the clan popup reopened for another player", &clan, [&] { clan.OpenWindow(other); }, true, false},
+        {"the union popup's mail, the clan popup open too", &alliance, [&] { clan.OpenWindow(other); }, true, false},
+        {"the union popup's mail alone", &alliance, [] {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FriendData to;
+        to.m_UserID = "pal";
+        to.m_UserName = "Pal";
+        clan.CloseWindow();
+        c.sender->OpenWindow(to);
+        c.sender->m_MessageInput->SetValue(std::string("hi from ") + c.name);
+        c.sender->ClickSendBtn();
+        client.Step(3);
+        c.meanwhile();
+        ASSERT_TRUE(client.StepUntilIdle());
+        EXPECT_EQ(clan.m_isVisible, c.clanOpen);
+        EXPECT_EQ(alliance.m_isVisible, c.unionOpen);
+        EXPECT_EQ(user().m_JewelController->GetValue(), 75);
+    }
+    EXPECT_EQ(Sent("sendmail").size(), 3u);
 }
 
 TEST_F(ClanMessageWindowTest, RefusedOrDamagedAnswersChangeNothing) {

@@ -2,6 +2,10 @@
 // one intent table: the friend cards, the friend search, the incoming
 // requests, the mail box, the clan tabs, the clan mail and the clan creation.
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,24 @@ void AnswerUnchanged(SideActivityClient& c, std::initializer_list<const char*> c
     for (const char* command : commands) c.Answer(command, "2");
 }
 
+// Answers "1" with one record that names the target the request named (its
+// value of the key), as the server does: the fields before and after it.
+void AnswerNaming(SideActivityClient& c, const char* command, const char* key, std::vector<std::string> before,
+                  std::vector<std::string> after = {}) {
+    c.h.server().Handle(command, [key, before, after](const devserver::ServerRequest& request) {
+        std::vector<std::string> record = before;
+        record.push_back(request.Value(key));
+        record.insert(record.end(), after.begin(), after.end());
+        return devserver::Reply::Records("1", {record});
+    });
+}
+
+// After both answers: neither player is left in the list.
+void ExpectNeitherListed(const std::vector<FriendData>& list) {
+    for (const char* player : kPlayers)
+        for (const FriendData& listed : list) EXPECT_NE(listed.m_UserID, player) << "still listed";
+}
+
 // Confirms the yes/no box the tap queued.
 void Confirm(SideActivityClient& c) {
     c.h.StepUntil([&c] { return c.h.messageBox().isShow; }, 30);
@@ -92,7 +114,7 @@ std::vector<IntentRow> FriendRows() {
     return {
         {"friend search card: ask to be friends", "requestfriend",
          [](SideActivityClient& c) {
-             AnswerUnchanged(c, {"requestfriend"});
+             AnswerNaming(c, "requestfriend", "FriendID", {}, {"nick"});
              SearchFriendListWindow& search = *Main::m_SearchFriendListWindow;
              search.m_SearchedFriendList = {Player(0), Player(1)};
              search.UpdateWindow();
@@ -100,7 +122,8 @@ std::vector<IntentRow> FriendRows() {
          [](SideActivityClient&, int target) {
              ShownRow<FriendListSlot>(Main::m_SearchFriendListWindow->m_List, target)->ClickRequestFriendBtn();
          },
-         "FriendID"},
+         "FriendID", "", false,
+         [](SideActivityClient&) { ExpectNeitherListed(Main::m_SearchFriendListWindow->m_SearchedFriendList); }},
         {"friend request card: accept", "addfriend",
          [](SideActivityClient& c) {
              AnswerUnchanged(c, {"addfriend"});
@@ -113,7 +136,7 @@ std::vector<IntentRow> FriendRows() {
          "FriendID"},
         {"friend card: remove, confirmed", "removefriend",
          [](SideActivityClient& c) {
-             AnswerUnchanged(c, {"removefriend"});
+             AnswerNaming(c, "removefriend", "FriendID", {"0"});
              Main::m_FriendManager->m_FriendList = {Player(0), Player(1)};
              Main::m_FriendListWindow->UpdateWindow();
          },
@@ -122,7 +145,7 @@ std::vector<IntentRow> FriendRows() {
              ShownRow<FriendListSlot>(Main::m_FriendListWindow->m_List, target + 1)->ClickAbandonBtn();
              Confirm(c);
          },
-         "FriendID"},
+         "FriendID", "", false, [](SideActivityClient&) { ExpectNeitherListed(Main::m_FriendManager->m_FriendList); }},
         {"friend list, then incoming requests: the list fetch", "otheruserinfo",
          [](SideActivityClient& c) {
              AnswerUnchanged(c, {"otheruserinfo"});
@@ -164,14 +187,18 @@ std::vector<IntentRow> MailRows() {
              c.Answer("getmaillist", "1",
                       {{"pal", "me", "2024-05-01", "WinPvP", "7", "1500", "31", ""},
                        {"pal", "me", "2024-05-01", "AzitReward", "7", "1500", "32", ""}});
-             AnswerUnchanged(c, {"getmailboxreward"});
+             // Each claim pays 1,500 gold and names the mail it claimed.
+             AnswerNaming(c, "getmailboxreward", "MailUniqueIndexArray", {"0", "0", "0", "1500", "0"}, {"0"});
              Lobby(c);
              c.h.Tap(6114);
          },
          [](SideActivityClient&, int target) {
              ShownRow<MailBoxListSlot>(Main::m_MailBoxWindow->m_List, target)->ClickGetRewardBtn();
          },
-         "MailUniqueIndexArray"},
+         "MailUniqueIndexArray", "", false,
+         [](SideActivityClient&) {
+             EXPECT_TRUE(Main::m_MailBoxWindow->m_MailList.empty()) << "each claim removes its own mail";
+         }},
         {"mail box: the list on opening", "getmaillist",
          [](SideActivityClient& c) {
              AnswerUnchanged(c, {"getmaillist"});
@@ -181,13 +208,33 @@ std::vector<IntentRow> MailRows() {
     };
 }
 
-// The my-clan tab of a player in a clan, with gold for a donation.
+// The my-clan tab of a player in a clan, with gold for a donation and a
+// daily reward waiting.  A donation leaves 900,000 gold and raises the clan to
+// 30 points and level 3; the reward brings the gold to 950,000; leaving is
+// taken.
+constexpr std::int64_t kGoldAfterGibu = 900000;
+constexpr std::int64_t kGoldAfterReward = 950000;
+constexpr int kPointAfterGibu = 30;
+
 void MyClan(SideActivityClient& c) {
     Main::m_GameTableManager->LoadGameTable(0);
     JoinClan(false);
     SideActivityClient::Gold().SetValue(1000000);
-    AnswerUnchanged(c, {"myclaninfo", "clangibu", "getclanreward", "leaveclan"});
+    AnswerUnchanged(c, {"myclaninfo"});
+    c.Answer("clangibu", "1", {{"0", std::to_string(kGoldAfterGibu), std::to_string(kPointAfterGibu), "3"}});
+    c.Answer("getclanreward", "1", {{"0", std::to_string(kGoldAfterReward)}});
+    c.Answer("leaveclan", "1");
+    Main::m_Clan_MyClanInfo_Window->m_isExistClanReward = 1;
     Main::m_Clan_MyClanInfo_Window->OpenWindow();
+}
+
+// After both answers, what each left: the clan's points (0 once it is left),
+// whether the player is still in it, and the gold.
+void ExpectMyClan(int point, bool inClan, std::int64_t gold) {
+    const ClanData& clan = Main::m_UserData->m_MyClanData;
+    EXPECT_EQ(clan.m_ClanPoint, point);
+    EXPECT_EQ(clan.m_ClanIndex, inClan ? 77 : -1);
+    EXPECT_EQ(SideActivityClient::Gold().GetValue(), gold);
 }
 
 void TapMyClan(SideActivityClient& c, const char* command) {
@@ -213,18 +260,28 @@ std::vector<IntentRow> MyClanRows() {
         const char* name;
         const char* first;
         const char* second;
+        std::function<void(SideActivityClient&)> checkBoth;
     } pairs[] = {
-        {"my clan: the clan record on opening, then a donation", "myclaninfo", "clangibu"},
-        {"my clan: a donation, then the daily reward", "clangibu", "getclanreward"},
-        {"my clan: the daily reward, then leaving (confirmed)", "getclanreward", "leaveclan"},
-        {"my clan: leaving (confirmed), then a donation", "leaveclan", "clangibu"},
+        {"my clan: the clan record on opening, then a donation", "myclaninfo", "clangibu",
+         [](SideActivityClient&) { ExpectMyClan(kPointAfterGibu, true, kGoldAfterGibu); }},
+        {"my clan: a donation, then the daily reward", "clangibu", "getclanreward",
+         [](SideActivityClient&) {
+             ExpectMyClan(kPointAfterGibu, true, kGoldAfterReward);
+             EXPECT_EQ(Main::m_Clan_MyClanInfo_Window->m_isExistClanReward, 0);
+         }},
+        {"my clan: the daily reward, then leaving (confirmed)", "getclanreward", "leaveclan",
+         [](SideActivityClient&) { ExpectMyClan(0, false, kGoldAfterReward); }},
+        // The donation went to the clan the player has left: its points are
+        // not the empty record's.
+        {"my clan: leaving (confirmed), then a donation", "leaveclan", "clangibu",
+         [](SideActivityClient&) { ExpectMyClan(0, false, kGoldAfterGibu); }},
     };
     for (const auto& pair : pairs) {
         const char* first = pair.first;
         const char* second = pair.second;
         rows.push_back({pair.name, first, MyClan,
                         [first, second](SideActivityClient& c, int target) { TapMyClan(c, target == 0 ? first : second); },
-                        "", second});
+                        "", second, false, pair.checkBoth});
     }
     return rows;
 }
@@ -254,7 +311,9 @@ void SearchClan(SideActivityClient& c, int target) {
 void ClanMaster(SideActivityClient& c) {
     Main::m_GameTableManager->LoadGameTable(0);
     JoinClan(true);
-    AnswerUnchanged(c, {"otheruserinfo", "addclanmember", "removewantclanmember", "removewantclanmemberall"});
+    AnswerUnchanged(c, {"otheruserinfo", "removewantclanmemberall"});
+    AnswerNaming(c, "addclanmember", "AddMemberID", {});
+    AnswerNaming(c, "removewantclanmember", "RemoveWantMemberID", {});
     Clan_ClanMaster_Window& master = *Main::m_Clan_ClanMaster_Window;
     master.OpenWindow();
     c.h.StepUntilIdle();
@@ -266,6 +325,8 @@ void ClanMaster(SideActivityClient& c) {
 ClanWantMemberListSlot* Requester(int target) {
     return ShownRow<ClanWantMemberListSlot>(Main::m_Clan_ClanMaster_Window->m_Rows, target);
 }
+
+void NoRequesterLeft(SideActivityClient&) { ExpectNeitherListed(Main::m_Clan_ClanMaster_Window->m_WantJoinUserList); }
 
 std::vector<IntentRow> ClanRows() {
     return {
@@ -282,9 +343,11 @@ std::vector<IntentRow> ClanRows() {
          },
          "", "searchclanlist"},
         {"clan master row: accept a requester", "addclanmember", ClanMaster,
-         [](SideActivityClient&, int target) { Requester(target)->ClickJoinOK(); }, "AddMemberID"},
+         [](SideActivityClient&, int target) { Requester(target)->ClickJoinOK(); }, "AddMemberID", "", false,
+         NoRequesterLeft},
         {"clan master row: reject a requester", "removewantclanmember", ClanMaster,
-         [](SideActivityClient&, int target) { Requester(target)->ClickJoinNo(); }, "RemoveWantMemberID"},
+         [](SideActivityClient&, int target) { Requester(target)->ClickJoinNo(); }, "RemoveWantMemberID", "", false,
+         NoRequesterLeft},
         {"clan master: reject all, then accept a requester", "removewantclanmemberall", ClanMaster,
          [](SideActivityClient&, int target) {
              if (target == 0) Main::m_Clan_ClanMaster_Window->ClickRemoveAll();
@@ -306,7 +369,8 @@ std::vector<IntentRow> ClanRows() {
          [](SideActivityClient& c) {
              Main::m_GameTableManager->LoadGameTable(0);
              JoinClan(true);
-             AnswerUnchanged(c, {"otheruserinfo", "removeclanmember"});
+             AnswerUnchanged(c, {"otheruserinfo"});
+             AnswerNaming(c, "removeclanmember", "RemoveMemberID", {});
              Clan_Member_Window& members = *Main::m_Clan_Member_Window;
              members.OpenWindow();
              c.h.StepUntilIdle();
@@ -318,7 +382,8 @@ std::vector<IntentRow> ClanRows() {
              ShownRow<ClanMemberListSlot>(Main::m_Clan_Member_Window->m_Rows, target)->ClickOutMemberBtn();
              Confirm(c);
          },
-         "RemoveMemberID"},
+         "RemoveMemberID", "", false,
+         [](SideActivityClient&) { ExpectNeitherListed(Main::m_Clan_Member_Window->m_MemberList); }},
         {"mail to a player: send, resent with a changed text", "sendmail",
          [](SideActivityClient& c) {
              AnswerUnchanged(c, {"sendmail"});

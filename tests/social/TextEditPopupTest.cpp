@@ -197,6 +197,56 @@ TEST_F(TextEditPopupTest, AnOvertakenAnswerIsAppliedSilentlyAndTheNewestAnswerSp
     EXPECT_TRUE(Main::m_ChangeFriendMessageWindow->m_isVisible);
 }
 
+TEST_F(TextEditPopupTest, AnAnswerActsOnThePopupStateOfItsOwnRequest) {
+    using namespace std::chrono_literals;
+    // The popup is reopened for another target (seat 2, another clan) while
+    // the edit for the first is on its way, and the player types into it.
+    client.server().Handle("getpvpchairlist", [](const devserver::ServerRequest&) { return devserver::Reply::Answer("9"); });
+    for (const char* command : {"changepvpmessage", "changeclannotice"})
+        client.server().Handle(command, [](const devserver::ServerRequest& request) {
+            return devserver::Reply::Records("1", {{request.Value("Message")}}).With(devserver::Fault::Delay(300ms));
+        });
+    const struct {
+        const char* command;
+        std::function<void(int target)> open;
+        std::function<void()> expectTargets;
+    } cases[] = {
+        {"changepvpmessage", [](int target) { Main::m_ChangePvPMessageWindow->OpenWindow(target + 1); },
+         [] { EXPECT_EQ(Main::m_ChangePvPMessageWindow->m_LevelSlotIndex, 2); }},
+        {"changeclannotice",
+         [this](int target) {
+             client.userData().m_MyClanData.m_ClanIndex = 42 + target;
+             Main::m_ChangeClanNoticeWindow->OpenWindow();
+         },
+         // The notice went to clan 42: the record of clan 43 keeps its own.
+         [this] { EXPECT_EQ(client.userData().m_MyClanData.m_ClanNotice, ""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const Popup popup = [&c] {
+            for (const Popup& p : Popups())
+                if (std::string(p.command) == c.command) return p;
+            return Popup{};
+        }();
+        client.messageBox().m_YesNoWindows.clear();
+        if (client.messageBox().isShow) client.messageBox().ClickYes();
+        c.open(0);
+        popup.window()->m_Input->SetValue("first");
+        ASSERT_TRUE(client.Tap(popup.panelId + 2));
+        client.Step(3);
+        c.open(1);
+        popup.window()->m_Input->SetValue("second");
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(Sent(c.command).size(), 1u);
+        // The first edit is reported; the popup of the second target stays open.
+        EXPECT_EQ(Boxes(), std::vector<std::string>{NumberedMessage::Text(popup.successNumber)});
+        EXPECT_TRUE(popup.window()->m_isVisible);
+        EXPECT_EQ(popup.window()->m_Input->value(), "second");
+        c.expectTargets();
+        client.server().ClearRequests();
+    }
+}
+
 TEST_F(TextEditPopupTest, TheFriendGreetingNeedsItsField) {
     client.userData().m_UserInfo.m_FriendMessage = "old";
     EXPECT_EQ(Main::m_ChangeFriendMessageWindow->RES_changefriendmessage("1", "0`new&"), "1");

@@ -241,6 +241,47 @@ TEST_F(Union_MyUnionInfo_WindowTest, TheRewardTappedDuringADonationIsSentAfterIt
     EXPECT_EQ(window().m_isExistUnionReward, 0);
 }
 
+TEST_F(Union_MyUnionInfo_WindowTest, AnswersForTheUnionLeftMeanwhileLeaveTheRecordOfNoUnion) {
+    // Leaving is on its way when the donation or the tab's refresh is tapped;
+    // both are sent after it, and their answers are for the union left.
+    const struct {
+        const char* name;
+        void (Union_MyUnionInfo_Window::*tap)();
+        std::int64_t gold;
+    } cases[] = {
+        {"a donation", &Union_MyUnionInfo_Window::ClickGetUnionGibuBtn, 40000},
+        {"the tab reopened", &Union_MyUnionInfo_Window::OpenWindow, 50000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.JoinClan(true);
+        scene.JoinUnion(true);
+        gold().SetValue(50000);
+        scene.Answer("leaveunion", "1", "0&");
+        scene.Answer("uniongibu", "1", "0`40000`260`3&");
+        scene.client.server().Handle("myunioninfo", [](const devserver::ServerRequest& request) {
+            return request.Value("UnionIndex") == "9" ? devserver::Reply::Answer("1", UnionRecord(9, 3, 250, "id", "Boss"))
+                                                       : devserver::Reply::Answer("3");
+        });
+        scene.client.server().ClearRequests();
+        window().ClickLeaveUnionBtn();
+        scene.client.Step();
+        ASSERT_EQ(scene.client.messageBox().m_CurWindowInfo.WindowType, GameMessageType::LeaveUnion);
+        scene.client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+        scene.client.messageBox().ClickYes();
+        scene.client.Step(3);
+        (window().*c.tap)();
+        ASSERT_TRUE(scene.client.StepUntilIdle());
+        ASSERT_EQ(scene.Sent("leaveunion").size(), 1u);
+        EXPECT_EQ(scene.myUnion().m_UnionIndex, -1);
+        EXPECT_EQ(scene.myUnion().m_UnionPoint, 0);
+        EXPECT_EQ(scene.myUnion().m_UnionLevel, 0);
+        EXPECT_EQ(scene.myClan().m_UnionIndex, -1);
+        EXPECT_EQ(gold().GetValue(), c.gold);
+        scene.ClearQueue();
+    }
+}
+
 TEST_F(Union_MyUnionInfo_WindowTest, TheTabReopenedWhileItsUnionIsOnItsWayAsksOnlyForAnotherUnion) {
     scene.JoinClan(true);
     scene.JoinUnion(false);
