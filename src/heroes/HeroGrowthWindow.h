@@ -146,7 +146,7 @@ protected:
     // The answer most growths share: records of the target (field 1), the
     // window's own value (read by `read`, field 2) and the currency's new
     // total (field 3); nothing applies unless every record reads.  Each record
-    // takes the materials of a gold growth, lets the window `apply` its value
+    // takes the materials its request named, lets the window `apply` its value
     // (false: nothing to show), shows the growth and closes the window.
     template <class Answer, class Read, class Apply>
     std::string ApplyPaidAnswer(const std::string& _Result, const std::string& _text, const char* command,
