@@ -75,7 +75,7 @@ engine::Task CharDefaultGradeUpWindow::REQ_chardefaultgradeup() {
         if (AchievementListWindow* achievements = Main::m_AchievementListWindow)
             dictionary.Add("NewAchievementState", achievements->CreateAchievementString());
     };
-    return SendGrowthRequest("chardefaultgradeup", std::move(keys));
+    return SendGrowthRequest("chardefaultgradeup", materials, std::move(keys));
 }
 
 namespace {

@@ -135,7 +135,7 @@ engine::Task CharEnchantWindow::REQ_EnchantChar() {
             dictionary.Add("NewAchievementState", achievements->CreateAchievementString());
         }
     };
-    return SendGrowthRequest("enchantchar", std::move(keys));
+    return SendGrowthRequest("enchantchar", materials, std::move(keys));
 }
 
 namespace {
@@ -166,7 +166,7 @@ std::string CharEnchantWindow::RES_EnchantChar(const std::string& _Result, const
     if (!answers) return Refused("enchantchar", "a record does not read");
     CharacterManager* heroes = Main::m_CharacterManager;
     for (const EnchantAnswer& answer : *answers) {
-        ConsumeMaterials(false);
+        ConsumeMaterials();
         if (UserData* user = Main::m_UserData) {
             user->m_UserInfo.m_Exp = answer.accountExp;
             user->m_UserInfo.m_CurExpCharCurGrade = answer.accountHeroGrade;

@@ -144,7 +144,8 @@ engine::Task CharPointSettingWindow::REQ_charpointsetting() {
     PHPServerLayer::Request request;
     request.command = "charpointsetting";
     request.kind = RequestKind::NoWait;
-    request.keys = [target, pending](RequestDictionary& keys) {
+    request.keys = [this, target, pending](RequestDictionary& keys) {
+        m_SentTarget = target;
         keys.Add("TargetCharUniqueIndex", target);
         for (int i = 0; i < kSlots; ++i) keys.Add("AddValue" + std::to_string(i), pending[static_cast<std::size_t>(i)]);
     };
@@ -182,7 +183,7 @@ std::string CharPointSettingWindow::RES_charpointsetting(const std::string& _Res
             if (Main::m_CharCardWindow) Main::m_CharCardWindow->OpenWindow(hero, true, false);
         }
         HeroGrowthWindow::RedrawInnAndLobby();
-        ClearPending();
+        if (m_TargetCharInvenData && m_TargetCharInvenData->m_UniqueIndex == m_SentTarget) ClearPending();
         UpdateWindow();
     }
     return _Result;

@@ -69,6 +69,10 @@ private:
     void ClearPending();
     bool CanSend() const;
     SendGuard m_Guard;
+    // The hero the request in flight gave its points to: its answer clears
+    // the pending points only while the window still shows that hero, never
+    // those given meanwhile to another.
+    int m_SentTarget = -1;
 };
 
 }  // namespace game

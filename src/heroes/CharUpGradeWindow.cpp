@@ -84,7 +84,8 @@ engine::Task CharUpGradeWindow::SendUpgrade(bool withMaterial) {
             dictionary.Add("NewAchievementState", achievements->CreateAchievementString());
         }
     };
-    return SendGrowthRequest(withMaterial ? "upgradechar" : "rubyupgradechar", std::move(keys));
+    return SendGrowthRequest(withMaterial ? "upgradechar" : "rubyupgradechar", withMaterial ? materials : std::string(),
+                             std::move(keys));
 }
 
 namespace {

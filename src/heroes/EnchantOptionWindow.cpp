@@ -80,7 +80,8 @@ engine::Task EnchantOptionWindow::SendReroll(bool withMaterial) {
             dictionary.Add("NewAchievementState", achievements->CreateAchievementString());
         }
     };
-    return SendGrowthRequest(withMaterial ? "enchantoptionchar" : "rubyenchantoptionchar", std::move(keys));
+    return SendGrowthRequest(withMaterial ? "enchantoptionchar" : "rubyenchantoptionchar",
+                             withMaterial ? materials : std::string(), std::move(keys));
 }
 
 namespace {

@@ -83,7 +83,8 @@ engine::Task EquipEnchantWindow::SendEnchant(bool withMaterial) {
         dictionary.Add("TargetCharUniqueIndex", target);
         if (withMaterial) dictionary.Add("ResourceCharUniqueIndex", materials);
     };
-    return SendGrowthRequest(withMaterial ? "equipenchantchar" : "rubyequipenchantchar", std::move(keys));
+    return SendGrowthRequest(withMaterial ? "equipenchantchar" : "rubyequipenchantchar",
+                             withMaterial ? materials : std::string(), std::move(keys));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "heroes/HeroGrowthWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "activities/ActivityAnswer.h"
 #include "core/LobbyWindowManager.h"
@@ -193,12 +194,18 @@ void HeroGrowthWindow::SetButtonEnabled(widgets::Button* button, bool enabled) {
     CommonFuctions::ActiveSubBtnState(button);
 }
 
-engine::Task HeroGrowthWindow::SendGrowthRequest(std::string command, std::function<void(RequestDictionary&)> keys) {
+engine::Task HeroGrowthWindow::SendGrowthRequest(std::string command, std::string materials,
+                                                 std::function<void(RequestDictionary&)> keys) {
     SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent(command));
     if (!hold || Main::m_PHPServerLayer == nullptr) co_return;
     PHPServerLayer::Request request;
     request.command = std::move(command);
-    request.keys = std::move(keys);
+    // Run only when the request leaves, so a request that ends unsent leaves
+    // the materials of the one in flight.
+    request.keys = [this, materials = std::move(materials), keys = std::move(keys)](RequestDictionary& dictionary) {
+        m_SentMaterials = materials;
+        keys(dictionary);
+    };
     request.kind = RequestKind::NoWait;
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(send);
@@ -211,9 +218,9 @@ void HeroGrowthWindow::ShowGrownHero(int uniqueIndex) {
         Main::m_CharCardWindow->OpenWindow(hero, true, false);
 }
 
-void HeroGrowthWindow::ConsumeMaterials(bool paidInJewels) {
-    if (!paidInJewels && Main::m_CharacterManager)
-        Main::m_CharacterManager->RemoveResourceChar(GetResourceCharUniqueIndexString());
+void HeroGrowthWindow::ConsumeMaterials() {
+    const std::string taken = std::exchange(m_SentMaterials, {});
+    if (Main::m_CharacterManager) Main::m_CharacterManager->RemoveResourceChar(taken);
 }
 
 void HeroGrowthWindow::ShowGrowth(int uniqueIndex, std::int64_t total, bool paidInJewels) {

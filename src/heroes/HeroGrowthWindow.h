@@ -128,22 +128,25 @@ protected:
 
     // Sends a request that ends without sending when another is in flight;
     // its intent is the command alone, so a repeat while it is under way
-    // sends nothing either.
-    engine::Task SendGrowthRequest(std::string command, std::function<void(RequestDictionary&)> keys);
+    // sends nothing either.  `materials` are the chosen heroes the request
+    // names (none for a jewel growth): its answer takes those, whatever the
+    // window has chosen by the time it arrives.
+    engine::Task SendGrowthRequest(std::string command, std::string materials,
+                                   std::function<void(RequestDictionary&)> keys);
     // After an applied answer: the hero card with its burst effect (when the
     // hero is owned), the inn's list, party cards and panel when it is open,
     // and the lobby party cards.
     static void ShowGrownHero(int uniqueIndex);
-    // The start of an applied answer: a growth paid in gold took the chosen
-    // materials, which leave the inventory (a jewel growth names none).
-    void ConsumeMaterials(bool paidInJewels);
+    // The start of an applied answer: the materials its request named leave
+    // the inventory (a jewel growth names none).
+    void ConsumeMaterials();
     // The tail of an applied answer: the currency's new total, the grown hero
     // on the card, the inn and the lobby redrawn.
     static void ShowGrowth(int uniqueIndex, std::int64_t total, bool paidInJewels);
     // The answer most growths share: records of the target (field 1), the
     // window's own value (read by `read`, field 2) and the currency's new
     // total (field 3); nothing applies unless every record reads.  Each record
-    // takes the materials of a gold growth, lets the window `apply` its value
+    // takes the materials its request named, lets the window `apply` its value
     // (false: nothing to show), shows the growth and closes the window.
     template <class Answer, class Read, class Apply>
     std::string ApplyPaidAnswer(const std::string& _Result, const std::string& _text, const char* command,
@@ -158,7 +161,7 @@ protected:
             });
         if (!answers) return Refused(command, "a record does not read");
         for (const Answer& answer : *answers) {
-            ConsumeMaterials(paidInJewels);
+            ConsumeMaterials();
             if (!apply(answer)) continue;
             ShowGrowth(answer.target, answer.total, paidInJewels);
             CloseWindow();
@@ -173,6 +176,11 @@ protected:
 
     Shape m_Shape;
     SendGuard m_Guard;
+
+private:
+    // The materials of the request in flight, as its keys name them; its
+    // answer takes them once.
+    std::string m_SentMaterials;
 };
 
 }  // namespace game

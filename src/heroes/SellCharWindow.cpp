@@ -112,7 +112,7 @@ engine::Task SellCharWindow::REQ_SellChar() {
         dictionary.Add("GoldValue", static_cast<long long>(value));
         if (achievements) dictionary.Add("NewAchievementState", achievements->CreateAchievementString());
     };
-    return SendGrowthRequest("sellchar", std::move(keys));
+    return SendGrowthRequest("sellchar", heroes, std::move(keys));
 }
 
 std::string SellCharWindow::RES_SellChar(const std::string& _Result, const std::string& _text) {
@@ -124,7 +124,7 @@ std::string SellCharWindow::RES_SellChar(const std::string& _Result, const std::
         });
     if (!gains) return Refused("sellchar", "a record does not read");
     for (int gained : *gains) {
-        ConsumeMaterials(false);
+        ConsumeMaterials();
         if (Main::m_RewardTextManager)
             Main::m_RewardTextManager->AddRewardText(
                 text::Format("용사를 팔아 룬조각 [22ff22]{0}[-] 개를 얻었습니다.", gained));

@@ -160,9 +160,9 @@ engine::Task RuneSettingWindow::SendSlotCommand(std::string command, std::functi
     PHPServerLayer::Request request;
     request.command = std::move(command);
     request.kind = RequestKind::NoWait;
-    const int hero = m_TargetCharInvenData->m_UniqueIndex;
-    request.keys = [hero, keys = std::move(keys)](RequestDictionary& dictionary) {
-        dictionary.Add("TargetCharUniqueIndex", hero);
+    request.keys = [this, hero = m_TargetCharInvenData, keys = std::move(keys)](RequestDictionary& dictionary) {
+        m_SentHero = hero;
+        dictionary.Add("TargetCharUniqueIndex", hero->m_UniqueIndex);
         keys(dictionary);
     };
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
@@ -224,9 +224,9 @@ std::string RuneSettingWindow::RES_SettingRune(const std::string& _Result, const
         entry.slots = record.Text(2);
         return ReadSlots(entry.slots, lists.emplace_back());
     });
-    if (!records || !m_TargetCharInvenData) return ActivityAnswer::Damaged();
+    if (!records || !m_SentHero) return ActivityAnswer::Damaged();
     for (const auto& slots : lists) {
-        m_TargetCharInvenData->m_RuneIndexes = slots;
+        m_SentHero->m_RuneIndexes = slots;
         if (m_SentRuneTable) {
             m_SentRuneTable->m_CurCnt = text::AddClamped(m_SentRuneTable->m_CurCnt, -1);
             ActivityAnswer::ShowPlain(text::Format("[22ff22]{0}[-] 을 셋팅하였습니다.", CommonFuctions::GetRuneFullName(*m_SentRuneTable)));
@@ -246,11 +246,11 @@ std::string RuneSettingWindow::RES_RemoveRune(const std::string& _Result, const 
         entry.rune = record.Int(4);
         return ReadSlots(entry.slots, lists.emplace_back());
     });
-    if (!records || !m_TargetCharInvenData) return ActivityAnswer::Damaged();
+    if (!records || !m_SentHero) return ActivityAnswer::Damaged();
     UserData* user = Main::m_UserData;
     for (std::size_t k = 0; k < records->size(); ++k) {
         const SlotRecord& entry = (*records)[k];
-        m_TargetCharInvenData->m_RuneIndexes = lists[k];
+        m_SentHero->m_RuneIndexes = lists[k];
         if (user && user->m_JewelController) user->m_JewelController->SetValue(entry.total);
         if (RuneTable* rune = Main::m_GameTableManager ? Main::m_GameTableManager->Find_RNT_Table(entry.rune) : nullptr)
             rune->m_CurCnt = text::AddClamped(rune->m_CurCnt, 1);
@@ -270,12 +270,12 @@ std::string RuneSettingWindow::RES_RuneSlotUnLock(const std::string& _Result, co
         entry.total = record.Long(3);
         return ReadSlots(entry.slots, lists.emplace_back());
     });
-    if (!records || !m_TargetCharInvenData) return ActivityAnswer::Damaged();
+    if (!records || !m_SentHero) return ActivityAnswer::Damaged();
     UserData* user = Main::m_UserData;
     for (std::size_t k = 0; k < records->size(); ++k) {
         if (user && user->m_GoldController) user->m_GoldController->SetValue((*records)[k].total);
-        m_TargetCharInvenData->m_RuneIndexes = lists[k];
-        RememberPaidSlot(*m_TargetCharInvenData, m_SentSlot);
+        m_SentHero->m_RuneIndexes = lists[k];
+        RememberPaidSlot(*m_SentHero, m_SentSlot);
         ActivityAnswer::ShowPlain("룬 슬롯을 확장하였습니다.");
         OpenWindow(m_TargetCharInvenData);
     }

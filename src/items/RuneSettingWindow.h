@@ -71,9 +71,12 @@ public:
     RuneTable* m_LastRemoveRuneTable = nullptr;
     int m_LastRemoveRuneSettingSlotArrayIndex = 0;
     int m_LastUnLockSlotArrayIndex = 0;
-    // What the slot request in flight acts on, for its answer: the rune put
-    // on or taken off, the slot unlocked.  A tap that ends unsent (another
-    // request in flight) changes the m_Last values above, never these.
+    // What the slot request in flight acts on, for its answer: the hero whose
+    // slots it changes, the rune put on or taken off, the slot unlocked.  A
+    // tap that ends unsent (another request in flight) changes the m_Last
+    // values above, never these; nor does opening the window on another hero
+    // (the answer then redraws the hero the window shows).
+    std::shared_ptr<CharInvenData> m_SentHero;
     RuneTable* m_SentRuneTable = nullptr;
     int m_SentSlot = 0;
     SendGuard m_Guard;
@@ -82,8 +85,9 @@ protected:
     void OnInitGUI() override;
 
 private:
-    // Sends a slot request on the shown hero; it ends without sending while
-    // another request is in flight, and its intent is the command alone.
+    // Sends a slot request on the shown hero, which its answer changes; it
+    // ends without sending while another request is in flight, and its intent
+    // is the command alone.
     engine::Task SendSlotCommand(std::string command, std::function<void(RequestDictionary&)> keys);
     // Replaces the hero's slot list from an answer's ','-list of five values.
     bool ReadSlots(std::string_view text, std::array<int, kSlotCount>& slots) const;

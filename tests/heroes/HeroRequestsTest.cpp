@@ -1,9 +1,13 @@
 // Every request of hero growth, the inn and summoning against the scripted
 // server: its exact keys, one request for two taps in a frame, the state its
 // answer applies, and an answer with a damaged field that changes nothing.
+// The growth, rune slot and stat point answers land on what their own
+// request named, whatever the window shows when they arrive.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -13,6 +17,7 @@
 #include "HeroClient.h"
 #include "activities/SideActivityClient.h"
 #include "core/Main.h"
+#include "core/PHPServerLayer.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
 #include "data/HeroRows.h"
@@ -31,6 +36,10 @@
 #include "heroes/SellCharWindow.h"
 #include "heroes/SummonManager.h"
 #include "heroes/SummonWindowManager.h"
+#include "items/RuneExplainSlot.h"
+#include "items/RuneSettingWindow.h"
+#include "server/Fault.h"
+#include "text/Split.h"
 #include "widgets/Button.h"
 #include "widgets/Toggle.h"
 
@@ -313,6 +322,170 @@ TEST(HeroRequestsTest, ShortRecordsAndHugeNumbersAreRefusedWhole) {
         client.h.StepUntilIdle();
         client.h.Step(3);
         EXPECT_EQ(HeroClient::Fingerprint(), before);
+    }
+}
+
+// A request whose answer is delayed while the window moves on to another
+// hero or other materials: the answer lands on what the request named.
+struct OwnTargetCase {
+    const char* name;
+    std::function<void(HeroClient&)> open;    // the window on the request's hero and materials
+    std::function<void(HeroClient&)> tap;     // sends the request
+    const char* command;
+    Fields answer;
+    std::function<void(HeroClient&)> change;  // while the answer is on its way
+    std::function<void(HeroClient&)> check;   // after the answer
+};
+
+// Owned by each growth case: a twin of the first material its request
+// names, which the player chooses instead while the answer is on its way.
+constexpr int kTwinMaterial = 110;
+
+// A growth case from the request table: the window's chosen materials are
+// swapped for the twin; the answer takes those its request named and leaves
+// the twin.
+template <class Window>
+OwnTargetCase GrowthCase(const char* name, const char* command, Window* const& window) {
+    const RequestCase* request = nullptr;
+    for (const RequestCase& c : Cases())
+        if (std::string(c.command) == command) request = &c;
+    EXPECT_NE(request, nullptr) << command;
+    if (request == nullptr) return {name, {}, {}, command, {}, {}, {}};
+    return {name,
+            request->open,
+            request->tap,
+            command,
+            request->answer,
+            [&window](HeroClient&) {
+                const std::vector<Record> sent = window->m_ResourceCharList;
+                ASSERT_FALSE(sent.empty());
+                HeroClient::Own(kTwinMaterial, sent[0]->m_CharIndex, sent[0]->m_CurGrade, sent[0]->m_CurExp);
+                for (const Record& material : sent) window->RemoveResourceChar(material);
+                window->AddResourceChar(HeroClient::HeroOf(kTwinMaterial));
+                ASSERT_EQ(window->GetResourceCharUniqueIndexString(), std::to_string(kTwinMaterial));
+            },
+            [command](HeroClient& c) {
+                const std::string named = c.RequestsFor(command).at(0).Value("ResourceCharUniqueIndex");
+                ASSERT_FALSE(named.empty());
+                for (const std::string& material : text::Split(named, ','))
+                    EXPECT_EQ(HeroClient::HeroOf(std::stoi(material)), nullptr) << "material " << material << " is taken";
+                EXPECT_NE(HeroClient::HeroOf(kTwinMaterial), nullptr) << "the material chosen meanwhile stays";
+            }};
+}
+
+// The rune window: the request's hero is kTarget, the window moves on to kFoodA.
+RuneSettingWindow& Runes() { return *Main::m_RuneSettingWindow; }
+RuneTable* OwnedRune() {
+    for (auto& row : Main::m_GameTableManager->m_RNT)
+        if (row && row->isUse != 0) {
+            row->m_CurCnt = 5;
+            return &*row;
+        }
+    return nullptr;
+}
+using Slots = std::array<int, RuneSettingWindow::kSlotCount>;
+constexpr int kE = RuneExplainSlot::kEmptySlot;
+constexpr int kL = RuneExplainSlot::kLockedSlot;
+std::string SlotText(const Slots& slots) {
+    std::string text;
+    for (int slot : slots) text += (text.empty() ? "" : ",") + std::to_string(slot);
+    return text;
+}
+// The hero with an option value on all four slots and its rune slots.
+Record RuneHero(int hero, int optionValue, const Slots& slots) {
+    const Record record = HeroClient::HeroOf(hero);
+    record->m_BuffValue = {optionValue, optionValue, optionValue, optionValue};
+    record->m_RuneIndexes = slots;
+    return record;
+}
+
+const std::vector<OwnTargetCase>& OwnTargetCases() {
+    static const std::vector<OwnTargetCase> cases = [] {
+        std::vector<OwnTargetCase> all = {
+            GrowthCase("feeding", "enchantchar", Main::m_CharEnchantWindow),
+            GrowthCase("star upgrade", "upgradechar", Main::m_CharUpGradeWindow),
+            GrowthCase("evolution", "chardefaultgradeup", Main::m_CharDefaultGradeUpWindow),
+            GrowthCase("equipment efficiency", "equipenchantchar", Main::m_EquipEnchantWindow),
+            GrowthCase("option re-roll", "enchantoptionchar", Main::m_EnchantOptionWindow),
+            GrowthCase("selling", "sellchar", Main::m_SellCharWindow),
+        };
+        // Grade 7 (all five slots usable); the answer puts rune 1 in slot 0.
+        all.push_back({"rune setting",
+                       [](HeroClient&) { Runes().OpenWindow(RuneHero(kTarget, 300, {kE, kE, kE, kE, kE})); },
+                       [](HeroClient&) { Runes().ClickRuneSettingBtn(OwnedRune()); },
+                       "settingrune",
+                       {"0", "101", SlotText({1, kE, kE, kE, kE})},
+                       [](HeroClient&) { Runes().OpenWindow(RuneHero(kFoodA, 300, {kE, kE, kE, kE, kE})); },
+                       [](HeroClient&) {
+                           EXPECT_EQ(HeroClient::HeroOf(kTarget)->m_RuneIndexes, (Slots{1, kE, kE, kE, kE}));
+                           EXPECT_EQ(HeroClient::HeroOf(kFoodA)->m_RuneIndexes, (Slots{kE, kE, kE, kE, kE}));
+                       }});
+        all.push_back({"rune removal",
+                       [](HeroClient&) { Runes().OpenWindow(RuneHero(kTarget, 300, {1, kE, kE, kE, kE})); },
+                       [](HeroClient&) { Runes().ClickRuneRemoveBtn(OwnedRune(), 0); },
+                       "removerune",
+                       {"0", "101", SlotText({kE, kE, kE, kE, kE}), "40000", "1"},
+                       [](HeroClient&) { Runes().OpenWindow(RuneHero(kFoodA, 300, {1, kE, kE, kE, kE})); },
+                       [](HeroClient&) {
+                           EXPECT_EQ(HeroClient::HeroOf(kTarget)->m_RuneIndexes, (Slots{kE, kE, kE, kE, kE}));
+                           EXPECT_EQ(HeroClient::HeroOf(kFoodA)->m_RuneIndexes, (Slots{1, kE, kE, kE, kE}));
+                       }});
+        // Grade 3 (slot 0 usable); the answer opens slot 1 for gold.
+        all.push_back({"rune slot unlock",
+                       [](HeroClient&) { Runes().OpenWindow(RuneHero(kTarget, 100, {kE, kL, kL, kL, kL})); },
+                       [](HeroClient&) { Runes().ClickRuneSlotUnLockBtn(1); },
+                       "runeslotunlock",
+                       {"0", "101", SlotText({kE, kE, kL, kL, kL}), "190000000"},
+                       [](HeroClient&) { Runes().OpenWindow(RuneHero(kFoodA, 100, {kE, kL, kL, kL, kL})); },
+                       [](HeroClient&) {
+                           EXPECT_EQ(HeroClient::HeroOf(kFoodA)->m_RuneIndexes, (Slots{kE, kL, kL, kL, kL}));
+                           EXPECT_FALSE(Runes().IsSlotUsable(1)) << "the hero shown keeps slot 1 locked";
+                           EXPECT_EQ(HeroClient::HeroOf(kTarget)->m_RuneIndexes, (Slots{kE, kE, kL, kL, kL}));
+                           Runes().OpenWindow(HeroClient::HeroOf(kTarget));
+                           EXPECT_TRUE(Runes().IsSlotUsable(1)) << "the request's hero has slot 1 open";
+                       }});
+        // Two points for kHundred; meanwhile one is pending for kHundredB.
+        all.push_back({"stat points",
+                       [](HeroClient&) {
+                           CharPointSettingWindow& w = *Main::m_CharPointSettingWindow;
+                           w.OpenWindow(HeroClient::HeroOf(kHundred));
+                           w.m_AfterValue[0]->ClickPlusBtn();
+                           w.m_AfterValue[0]->ClickPlusBtn();
+                       },
+                       [](HeroClient& c) { Tap(c, CharPointSettingWindow::kOkButtonId); },
+                       "charpointsetting",
+                       {"0", "106", "2,0,0,0"},
+                       [](HeroClient&) {
+                           CharPointSettingWindow& w = *Main::m_CharPointSettingWindow;
+                           w.OpenWindow(HeroClient::HeroOf(kHundredB));
+                           w.m_AfterValue[1]->ClickPlusBtn();
+                       },
+                       [](HeroClient&) {
+                           EXPECT_EQ(HeroClient::HeroOf(kHundred)->m_EquipState, (std::array<int, 4>{2, 0, 0, 0}));
+                           EXPECT_EQ(HeroClient::HeroOf(kHundredB)->m_EquipState, (std::array<int, 4>{}));
+                           EXPECT_EQ(Main::m_CharPointSettingWindow->PendingPoints(), (std::array<int, 4>{0, 1, 0, 0}))
+                               << "the points pending for the hero shown stay";
+                       }});
+        return all;
+    }();
+    return cases;
+}
+
+TEST(HeroRequestsTest, AnAnswerLandsOnWhatItsRequestNamedWhateverTheWindowShowsWhenItArrives) {
+    for (const OwnTargetCase& c : OwnTargetCases()) {
+        SCOPED_TRACE(c.name);
+        HeroClient client;
+        client.Answer(c.command, "1", {c.answer});
+        c.open(client);
+        client.h.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+        c.tap(client);
+        ASSERT_TRUE(client.h.StepUntil([&] { return !client.RequestsFor(c.command).empty(); }));
+        c.change(client);
+        ASSERT_TRUE(Main::m_PHPServerLayer->isSending()) << "the window moved on while the answer was on its way";
+        ASSERT_TRUE(client.h.StepUntilIdle());
+        client.h.Step(3);
+        ASSERT_EQ(client.RequestsFor(c.command).size(), 1u);
+        c.check(client);
     }
 }
 

@@ -272,6 +272,7 @@ TEST_F(RuneSettingWindowTest, RuneAndPieceCountsAtTheEndsOfTheirRangeStayThere) 
     EXPECT_EQ(Material(MaterialItemManager::kRunePieceIndex).m_CurCnt, kLeast);
     // Taking the rune off gives a copy back to a full count; putting one on takes from an empty range end.
     setting().OpenWindow(hero);
+    setting().m_SentHero = hero;  // the hero of the request these answers belong to
     EXPECT_EQ(setting().RES_RemoveRune("1", "0`4242`-1,-1,-1,-1,-1`50`" + index + "&"), "1");
     EXPECT_EQ(low->m_CurCnt, kMost);
     low->m_CurCnt = kLeast;
