@@ -18,13 +18,16 @@ using GuardedClassMap = std::map<std::string, std::set<std::string>>;
 // The guarded classes the headers and sources under `sourceFolder` define.
 GuardedClassMap GuardedClasses(const std::string& sourceFolder);
 
-// The guarded classes of one source text (a header's or a source's).  Classes
-// already found in other texts are in `found`; this adds the text's own.
+// A class as its definitions give it: the names of its bases, and whether its
+// body declares a SendGuard member.
 struct ClassDefinition {
     std::set<std::string> bases;
     bool holdsGuard = false;
 };
+// Adds the classes one source text (a header's or a source's) defines to
+// those found in other texts; comments and string literals are skipped.
 void ReadClassDefinitions(const std::string& source, std::map<std::string, ClassDefinition>& found);
+// The guarded classes among the definitions.
 GuardedClassMap GuardedOf(const std::map<std::string, ClassDefinition>& definitions);
 
 }  // namespace game::screens
