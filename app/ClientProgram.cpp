@@ -1,6 +1,5 @@
 #include "ClientProgram.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -114,8 +113,8 @@ bool ClientProgram::Configure(const std::vector<std::string>& arguments) {
     if (!ReadWholeNumber("DevServerPort", 0, 65535, true, m_devServerPort,
                          "DevServerPort takes a port number from 0 to 65535 (0 or empty: any free port)"))
         return false;
-    if (!ReadWholeNumber("DevSummonSeconds", 0, kNoUpperLimit, true, m_devSummonSeconds,
-                         "DevSummonSeconds takes a whole number of seconds (empty: each stone's own time)"))
+    if (!ReadWholeNumber("DevSummonSeconds", 0, kMaxDevSummonSeconds, true, m_devSummonSeconds,
+                         "DevSummonSeconds takes a whole number of seconds from 0 to 86400 (empty: each stone's own time)"))
         return false;
     if (!m_scenario.empty() && !m_frameLimit && !m_secondsLimit) m_secondsLimit = kScenarioSecondsLimit;
     return true;
@@ -187,7 +186,7 @@ bool ClientProgram::StartEmbeddedServer(game::MainSceneSettings& settings) {
     if (m_devSummonSeconds) {
         // A development setting: timed summons last this many seconds.
         devserver::DevPlayer player = m_game->player();
-        player.growth.summonSeconds = static_cast<int>(std::min<std::int64_t>(*m_devSummonSeconds, 86400));
+        player.growth.summonSeconds = static_cast<int>(*m_devSummonSeconds);
         m_game->SetPlayer(player);
     }
     const game::ScenarioPlayer::Scenario* scenario = game::ScenarioPlayer::FindScenario(m_scenario);
@@ -222,7 +221,7 @@ void ClientProgram::PrintHelp() const {
              "  --config=FILE          reads the settings from FILE instead of assets/Config\n"
              "  --KEY=VALUE            overrides the setting KEY of the configuration (see README.md):\n"
              "                         Server1, Server2, Server3, tempkey, DevServerPort, DataFolder,\n"
-             "                         AssetFolder, TypedIdSignIn, the page addresses\n"
+             "                         AssetFolder, TypedIdSignIn, DevSummonSeconds, the page addresses\n"
              "\n"
              "With no server address configured the client plays against its embedded development\n"
              "server. Exit codes: 0 finished, 1 goal not reached, 2 configuration or start-up error.\n";
@@ -271,6 +270,10 @@ int ClientProgram::RunFrames(game::MainSceneSettings settings) {
             player->SetServerView([embedded] { return devserver::PlayerFacts::Of(embedded->player()); });
         player->Play(m_scenario, print);
     }
+    // Frames are paced from the first one, the logo scene's, at the rate the
+    // hub's start-up sets once the main scene is there: the logo neither
+    // spins a core nor counts toward a frame limit faster than the game does.
+    runtime.application().SetTargetFrameRate(game::Main::kTargetFrameRate);
     settings.startWithLogo = true;
     auto scene = std::make_unique<game::MainScene>(runtime, std::move(settings));
 

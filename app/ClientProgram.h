@@ -50,6 +50,8 @@ private:
     bool ReadWholeNumber(std::string_view key, std::int64_t minimum, std::int64_t maximum, bool emptyAllowed,
                          std::optional<std::int64_t>& value, const char* refusal);
     static constexpr std::int64_t kNoUpperLimit = std::numeric_limits<std::int64_t>::max();
+    // The embedded server's timed summons last at most a day.
+    static constexpr std::int64_t kMaxDevSummonSeconds = 86400;
     // The configured asset folder, or the source tree's.
     std::filesystem::path AssetFolder() const;
     // The asset folder and every asset the client cannot play without; the

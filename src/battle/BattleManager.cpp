@@ -159,7 +159,9 @@ Heron* BattleManager::AddChar(CharInvenData* _pCharInvenData, bool _isAlly, int 
     if (_pCharInvenData == nullptr || _pCharInvenData->pCHT == nullptr) return nullptr;
     if (GetGroupSlot(_isAlly, _Group) < 0 || _ArrayIndex < 0) return nullptr;
     Heron* unit = GetEmptySlot();
-    if (unit != nullptr) unit->Init(_pCharInvenData, _isAlly, _Group, _ArrayIndex, _isEndLine);
+    if (unit == nullptr) return nullptr;
+    unit->Init(_pCharInvenData, _isAlly, _Group, _ArrayIndex, _isEndLine);
+    m_EnemyFallRecord.Spawned(*unit);
     return unit;
 }
 
@@ -217,6 +219,7 @@ void BattleManager::Reset() {
     m_CurFrontLineHeron = nullptr;
     OffAllPrincessSkill();
     ClearPools();
+    m_EnemyFallRecord.Clear();
 }
 
 void BattleManager::ClearPools() {

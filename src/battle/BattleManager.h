@@ -42,6 +42,7 @@
 #include "battle/ArtifactState.h"
 #include "battle/BattleEnums.h"
 #include "battle/BuffArrayType.h"
+#include "battle/EnemyFallRecord.h"
 #include "data/ArmyType.h"
 #include "engine/Component.h"
 #include "engine/Material.h"
@@ -110,6 +111,9 @@ public:
     std::shared_ptr<ServerStageStartInfo> m_ServerStageStartInfo;
     // The same record as counted in play; made once and reused for every run.
     ServerStageStartInfo m_ClientStageStartInfo;
+    // The enemy units placed since the last Reset and what became of them:
+    // told by AddChar and by every hit of the other side; read by watchers only.
+    EnemyFallRecord m_EnemyFallRecord;
 
     std::array<ArtifactState, kGroupSlots> m_CharBuffState;
     // Auto-use switches of the skill cards: entry g for ally group g, g + 1 for

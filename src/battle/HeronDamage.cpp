@@ -106,7 +106,11 @@ void Heron::AddDamage(const AttackData& _Data, Heron& _NumberTarget, int _HitInd
             damage = 0;
             if (isPlayerGroup(*this)) m_HitEffectPack.PlayEffect("2D_Guard_02");
         }
-        if (counting) AddHP(-static_cast<double>(damage), attacker->m_iGroup);
+        if (counting) {
+            const double hpBefore = m_CharStateValue.m_CurHP;
+            AddHP(-static_cast<double>(damage), attacker->m_iGroup);
+            Main::m_BattleManager->m_EnemyFallRecord.Hit(*this, *attacker, hpBefore, damage);
+        }
     }
 
     if (skill && BattleStageRules::isOptionOn(OptionTypeIndex::BattleEffect)) m_HitEffectPack.PlayEffect(skill->m_HitEffectName);

@@ -11,6 +11,7 @@
 #include "core/PHPServerLayer.h"
 #include "data/CharacterManager.h"
 #include "data/GameTableManager.h"
+#include "data/LangTexts.h"
 #include "data/UserData.h"
 #include "engine/Runtime.h"
 #include "activities/FarmWindow.h"
@@ -50,10 +51,7 @@ engine::Task Lobby::LoginSequence() {
     if (user != nullptr && user->m_MaintenanceStruct.isUnderMaintenance()) {
         // The box quits the game; nothing more is asked of a server that is
         // being maintained, and the sign-in window stays closed.
-        const auto& messages = user->m_MaintenanceStruct.MaintenanceMessage;
-        const std::string message =
-            language >= 0 && language < static_cast<int>(messages.size()) ? messages[static_cast<std::size_t>(language)]
-                                                                           : messages[0];
+        const std::string message = InLanguage(user->m_MaintenanceStruct.MaintenanceMessage, language);
         if (Main::m_MessageBoxManager != nullptr)
             Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp, message);
         m_EventState.m_ClickLoginBtn = false;

@@ -144,9 +144,8 @@ void LobbyWindowManager::UpdateUserInfo() {
 void LobbyWindowManager::UpdateHeroCntLabel() {
     if (m_CurHeroCntLabel == nullptr) return;
     const std::size_t owned = Main::m_CharacterManager != nullptr ? Main::m_CharacterManager->m_CharInven.size() : 0;
-    const long long capacity =
-        static_cast<long long>(Main::m_UserData != nullptr ? Main::m_UserData->m_AddInnSlot : 0) + kBaseHeroCapacity;
-    m_CurHeroCntLabel->SetText(text::Format("{0} / {1}", static_cast<long long>(owned), capacity));
+    const std::int64_t capacity = Main::m_UserData != nullptr ? Main::m_UserData->HeroCapacity() : UserData::kBaseHeroCapacity;
+    m_CurHeroCntLabel->SetText(text::Format("{0} / {1}", static_cast<long long>(owned), static_cast<long long>(capacity)));
 }
 
 void LobbyWindowManager::UpdateCharStateWindow() {

@@ -74,7 +74,6 @@ public:
 
     static constexpr const char* kMenuSound = "menu_open";
     static constexpr int kBoxMessageNumber = 165;
-    static constexpr int kBaseHeroCapacity = 100;
     static constexpr const char* kEnterStageText =
         "[22ff22]{0}[-] 장의 쿠폰을 사용합니다.\n[22ff22]`{1}`[-] 에 입장하시겠습니까?";
     // Platform button slides: local x when shown, duration.

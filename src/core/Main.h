@@ -16,6 +16,7 @@
 //  - opens the pause window when the application is sent to the background
 //    during a battle.
 
+#include "core/IntentEvents.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "ui/Vesk_IDManager.h"
@@ -93,6 +94,8 @@ public:
     // Windows opening and closing, told to every listener.  Listeners remove
     // themselves; a fresh registry keeps them.
     static inline WindowEvents m_WindowEvents{};
+    // The intents the send guards take, told to every listener.
+    static inline IntentEvents m_IntentEvents{};
 
     // The server time in seconds; the login answer sets it, the hub advances it.
     static inline double m_ServerTime = 0;

@@ -129,6 +129,7 @@
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/DayDungeonWindow.h"
 #include "stage/GameOverWindow.h"
+#include "stage/GuildDungeonWindow.h"
 #include "stage/InfinityDungeonResultWindow.h"
 #include "stage/InfinityDungeonWindow.h"
 #include "stage/PauseWindow.h"
@@ -282,6 +283,9 @@ void MainScene::AddComponents(engine::SceneObject& root, engine::SceneObject& ui
     AddToScene<AzitResultWindow>(root, uiRoot, "AzitResultWindow");
     AddToScene<UnionAzitResultWindow>(root, uiRoot, "UnionAzitResultWindow");
     AddToScene<UnionRaidResultWindow>(root, uiRoot, "UnionRaidResultWindow");
+    // So does the day-of-week dungeon's second entry window, which the hub holds
+    // no reference to; it binds the day window's widgets and builds none.
+    uiRoot.CreateChild("GuildDungeonWindow")->AddComponent<GuildDungeonWindow>();
 
     PHPServerLayer::BuildLoadingPanel(uiRoot);
     ScreenTouchEffect::RegisterPrefab(root.runtime().resources());

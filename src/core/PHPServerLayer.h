@@ -94,14 +94,6 @@ public:
     // The request frame.  The task ends whatever the result.
     engine::Task SendRequest(Request request);
 
-    // Told of every intent a send guard takes (a tap that starts a request of
-    // its own); the tests watch which controls are guarded through it.
-    using IntentWatcher = std::function<void(const std::string& intent)>;
-    void SetIntentWatcher(IntentWatcher watcher) { m_IntentWatcher = std::move(watcher); }
-    void NoteIntentTaken(const std::string& intent) {
-        if (m_IntentWatcher) m_IntentWatcher(intent);
-    }
-
     // Requests of the server client.
     // The sign-in: sends the ids the sign-in window holds when the gate opens;
     // the game flow dispatches the answer itself.
@@ -140,7 +132,6 @@ private:
     class GateHold;
     class UnderwayCount;
     std::shared_ptr<int> m_requestsUnderway = std::make_shared<int>(0);
-    IntentWatcher m_IntentWatcher;
     // Set up once for all the messages of this client.
     platform::AesCbcCipher m_Cipher;
     // The reader of the other-player answers, which come again whenever a

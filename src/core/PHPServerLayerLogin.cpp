@@ -223,7 +223,7 @@ void PHPServerLayer::ApplyLoginRecord(const LoginRecord& r) {
     user->m_CurAzitDefaultAttackStrMulti = r.Float(85);
     user->m_CurDayDungeonDefaultHPMulti = r.Float(86);
     if (Main::m_LevelBonusWindow) Main::m_LevelBonusWindow->GetLevelBonusStateString(r.Text(87));
-    user->m_AddInnSlot = r.Int(88);
+    user->m_AddInnSlot = UserData::AnsweredAddInnSlot(r.Int(88));
     if (Main::m_UsePotionWindow) Main::m_UsePotionWindow->SetServerBuffTimeData(r.Text(89));
     MaintenanceStruct& maintenance = user->m_MaintenanceStruct;
     maintenance.ServerState = r.Int(90);

@@ -1,5 +1,6 @@
 #include "core/ScenarioGoal.h"
 
+#include "battle/EnemyFallRecord.h"
 #include "text/Parse.h"
 #include "text/Split.h"
 
@@ -50,6 +51,13 @@ void ScenarioGoal::Moved(const std::string& what, const ScenarioGoal& before, co
     const std::optional<std::int64_t> to = ServerNumber(fact);
     Check(to && *to - from == by, what + ": the server's " + fact + " went from " + std::to_string(from) + " to " +
                                       (to ? std::to_string(*to) : "nothing") + ", not by " + std::to_string(by));
+}
+
+void ScenarioGoal::BroughtDownByParty(const EnemyFallRecord& record, const std::string& enemies) {
+    const std::size_t placed = record.entries().size();
+    const std::size_t brought = record.BroughtDownCount();
+    Check(placed > 0 && brought == placed, "the party's hits brought down " + std::to_string(brought) + " of the " +
+                                               std::to_string(placed) + " " + enemies + " the battle placed");
 }
 
 void ScenarioGoal::Finish(ScenarioPlayer& player, const std::string& outcome) const {

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class EnemyFallRecord;
+
 class ScenarioGoal {
 public:
     explicit ScenarioGoal(const ScenarioPlayer& player);
@@ -31,6 +33,9 @@ public:
     // The server's number moved by exactly this much since the earlier goal
     // was made (a number it did not hold then counts from 0).
     void Moved(const std::string& what, const ScenarioGoal& before, const std::string& fact, std::int64_t by);
+    // A victory is the party's work: the battle placed enemies ("enemies",
+    // "opponents"), and the party's hits brought down every one of them.
+    void BroughtDownByParty(const EnemyFallRecord& record, const std::string& enemies);
 
     bool reached() const { return m_failed.empty(); }
     // Ends the scenario: the goal reached with the outcome, or not reached

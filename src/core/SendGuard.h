@@ -41,7 +41,17 @@
 //       SendGuard::MakeRequest save = [this] { return SendSave(); };
 //       return m_SendGuard.SendNewest("changeselectedchar", PartyText(), std::move(save));
 //   }
+//
+// A control each of whose taps is a request of its own, equal or not (a chat
+// line: its input empties, so a double tap finds nothing to send), sends
+// every one through SendEach, in the order of the taps: while one is on its
+// way the others are kept, each with what its tap carried, and sent in turn
+// after it, under one hold of the intent.
+//
+// Each intent goes through one of these forms only.  Every intent taken is
+// told to Main's intent events.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +66,9 @@ namespace game {
 class SendGuard {
 public:
     // The intent of a command acting on its targets, in order: "command|t1|t2".
+    // A text target has each '|' and backslash in it written after a
+    // backslash, so the command is the text before the first '|' (commands
+    // never hold one) and no two target lists give the same intent.
     template <typename... Targets>
     static std::string Intent(std::string_view command, const Targets&... targets) {
         std::string intent(command);
@@ -113,32 +126,45 @@ public:
     // While it is under way: the request is kept (or dropped) as described
     // above, and the returned task sends nothing itself.
     engine::Task SendNewest(std::string intent, std::string state, MakeRequest makeRequest);
+    // While the intent is free: a task that makes and sends the request now,
+    // then every request kept meanwhile for the intent, oldest first, under
+    // one hold.  While it is under way: the request is kept to follow, and
+    // the returned task sends nothing itself.
+    engine::Task SendEach(std::string intent, MakeRequest makeRequest);
     // A request of the intent waits to be sent after the one in flight.
     bool hasQueued(const std::string& intent) const;
 
 private:
-    // What a chain of SendNewest shares with its guard.
-    struct Newest {
-        std::string inFlight;  // the state of the request being sent
-        std::string queuedState;
-        MakeRequest queued;    // empty: none kept
+    // What a chain of SendNewest or SendEach shares with its guard.
+    struct Chain {
+        struct Kept {
+            std::string state;
+            MakeRequest makeRequest;
+        };
+        std::string inFlight;   // the state of the request being sent
+        std::deque<Kept> kept;  // to be sent in turn
     };
-    // The intents under way; one held by a SendNewest chain carries the
-    // chain's record, which goes with the intent when its hold is given up.
+    // The intents under way; one held by a chain carries the chain's record,
+    // which goes with the intent when its hold is given up.
     struct State {
-        std::map<std::string, std::shared_ptr<Newest>, std::less<>> underway;
+        std::map<std::string, std::shared_ptr<Chain>, std::less<>> underway;
     };
 
-    // A number as its digits, anything else as its text.
+    // A number as its digits, anything else as its text, escaped.
     template <typename Target>
     static void AppendTarget(std::string& intent, const Target& target) {
         intent += '|';
         if constexpr (std::is_arithmetic_v<Target>) intent += std::to_string(target);
-        else intent += std::string_view(target);
+        else AppendText(intent, std::string_view(target));
     }
+    static void AppendText(std::string& intent, std::string_view text);
 
+    // The chain holding the intent, or null (held outside a chain).
+    Chain* ChainUnderway(const std::string& intent) const;
+    // A task running a new chain under the hold, starting with the request.
+    engine::Task StartChain(Hold hold, std::string state, MakeRequest makeRequest);
     static engine::Task RunHeld(Hold hold, engine::Task request);
-    static engine::Task RunNewest(Hold hold, MakeRequest makeRequest, std::shared_ptr<Newest> newest);
+    static engine::Task RunChain(Hold hold, MakeRequest makeRequest, std::shared_ptr<Chain> chain);
     static engine::Task SendNothing();
 
     std::shared_ptr<State> m_state = std::make_shared<State>();

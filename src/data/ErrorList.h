@@ -21,7 +21,7 @@ struct ErrorListStruct {
 class ErrorList {
 public:
     // Replaces the messages with those of the table text, taking the column of the
-    // language index (0 Korean, 1 English, 2 Japanese, 3 the fourth).  A row whose
+    // language index (LanguageColumn: 0 Korean, 1 English, 2 Japanese, 3 or -1 the fourth).  A row whose
     // number or Korean column is empty is skipped; a row that does not read is
     // skipped with a log line.  Returns the number of messages.
     std::size_t Load(std::string_view text, int languageIndex, engine::Log* log, std::string_view sourceName);

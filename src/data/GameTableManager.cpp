@@ -138,10 +138,8 @@ void GameTableManager::Load_BadmentList() {
 }
 
 void GameTableManager::LoadGameTable(int languageIndex) {
-    if (languageIndex < 0 || languageIndex > 3) {
+    if (languageIndex < -1 || languageIndex > 3)
         Warn("language index " + std::to_string(languageIndex) + " has no table column; Korean is read");
-        languageIndex = 0;
-    }
     m_languageIndex = languageIndex;
     Load_ErrorListFile("GameTable/ErrorList");
     Replace(m_CHT, Load_CHT_CSVFile("GameTable/CHT"));

@@ -78,8 +78,8 @@ public:
     void Load_BadmentList();
     // The numbered messages, then CHT, MIT, MIX, BUF, WMT, SST, ACV, SHT, CTT, SUT,
     // MGT, PST, AZT, RBT, SQT, TKT, DRT, RNT, UAZ, MAT, MIE, URT, QST, RRD, with the
-    // texts kept in one language read in languageIndex (0 Korean, 1 English,
-    // 2 Japanese; an index outside the four columns reads Korean).
+    // texts kept in one language read in the column of languageIndex (0 Korean,
+    // 1 English, 2 Japanese, -1 the fourth; any other index Korean: LanguageColumn).
     void LoadGameTable(int languageIndex);
     // The language of the last LoadGameTable.
     int loadedLanguageIndex() const { return m_languageIndex; }

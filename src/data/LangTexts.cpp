@@ -2,12 +2,15 @@
 
 namespace game {
 
-const std::string& InLanguage(const LangTexts& texts, int languageIndex) {
-    static const std::string kNone;
-    // A player who has chosen no language (-1) reads the fourth column.
-    if (languageIndex == -1) return texts.back();
-    if (languageIndex < 0 || languageIndex >= static_cast<int>(texts.size())) return kNone;
-    return texts[static_cast<std::size_t>(languageIndex)];
+namespace {
+constexpr int kNoLanguage = -1;
+constexpr std::size_t kNoLanguageColumn = 3;
+}  // namespace
+
+std::size_t LanguageColumn(int languageIndex, std::size_t columnCount) {
+    const std::size_t column =
+        languageIndex == kNoLanguage ? kNoLanguageColumn : static_cast<std::size_t>(languageIndex);
+    return languageIndex >= kNoLanguage && column < columnCount ? column : 0;
 }
 
 }  // namespace game

@@ -19,8 +19,7 @@ void WorldMapTable::Read(TableCells& c) {
 }
 
 std::vector<std::string> StageStateTable::IntroTalkIn(int language) const {
-    if (language < 0 || language >= static_cast<int>(StageIntroTalk.size())) return {};
-    return StageIntroTalk[static_cast<std::size_t>(language)];
+    return InLanguage(StageIntroTalk, language);
 }
 
 void StageStateTable::Read(TableCells& c) {

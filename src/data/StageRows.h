@@ -35,8 +35,7 @@ struct StageStateTable {
     void Read(TableCells& cells);
     // Fills the values that come from the stage's area row (none: they stay unset).
     void DeriveFromArea(const WorldMapTable* area);
-    // The intro talk's lines in a language (0 Korean, 1 English, 2 Japanese, ...);
-    // none for a language the row does not carry.
+    // The intro talk's lines in the column of a language index (LanguageColumn).
     std::vector<std::string> IntroTalkIn(int language) const;
 
     int m_Floor = 0;

@@ -64,8 +64,7 @@ LangTexts TableCells::Texts(int column) {
 }
 
 int TableCells::SelectedColumn(int column, int groupSize) const {
-    const int offset = (m_languageIndex >= 0 && m_languageIndex < groupSize) ? m_languageIndex : 0;
-    return column + offset;
+    return column + static_cast<int>(LanguageColumn(m_languageIndex, static_cast<std::size_t>(groupSize)));
 }
 
 std::string_view TableCells::SelectedCell(int column, int groupSize) {

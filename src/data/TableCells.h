@@ -36,8 +36,8 @@ public:
     std::string Text(int column) { return std::string(Cell(column)); }
     // Four consecutive text columns from `column`, in language order.
     LangTexts Texts(int column);
-    // The cell of `column` + the language index, within a group of groupSize columns;
-    // an index outside the group reads the group's first column.
+    // The cell of the language index's column (LanguageColumn) within the group
+    // of groupSize columns from `column`.
     std::string_view SelectedCell(int column, int groupSize = 4);
 
     // Cells parsed by the table cell parsers.

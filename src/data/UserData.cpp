@@ -1,5 +1,7 @@
 #include "data/UserData.h"
 
+#include <algorithm>
+
 #include "activities/AchievementListWindow.h"
 #include "activities/QuestWindow.h"
 #include "core/Main.h"
@@ -42,6 +44,8 @@ void UserData::Start() {
 
     m_SummonStoneManager = object.AddComponent<SummonStoneManager>();
 }
+
+int UserData::AnsweredAddInnSlot(int count) { return std::clamp(count, 0, kAnsweredInnSlotBound); }
 
 void UserData::SetUserNickName(const std::string& nickName) {
     if (Main::m_UserData) Main::m_UserData->m_UserInfo.m_NickName = nickName;

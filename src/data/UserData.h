@@ -6,6 +6,7 @@
 // Changed only by server answers, the language window and the counters' own
 // operations; nothing of it is stored on the device.
 
+#include <cstdint>
 #include <string>
 
 #include "data/MaintenanceStruct.h"
@@ -36,6 +37,16 @@ public:
     // Start-up: adds and binds the ten counters and adds the summon-stone inventory.
     void Start() override;
 
+    // How many slots the inn has bought is the server's to decide (the inn's
+    // limit of 60 gates only the client's own offer), so an answered count (the
+    // login answer, an "expandinn" answer) is taken as given, a negative one as
+    // none, and held below a bound far above any real inn.
+    static constexpr int kAnsweredInnSlotBound = 1'000'000;
+    static int AnsweredAddInnSlot(int count);
+    // The hero capacity: 100 + the extra slots.
+    static constexpr int kBaseHeroCapacity = 100;
+    std::int64_t HeroCapacity() const { return std::int64_t{m_AddInnSlot} + kBaseHeroCapacity; }
+
     // Sets the nickname of the hub's player state.
     static void SetUserNickName(const std::string& nickName);
     // Hands the kept server texts to their owners, once per successful login,
@@ -64,7 +75,7 @@ public:
     int m_SelectedLanguageIndex = 0;  // 0 Korean, 1 English, 2 Japanese
     int iLoginKey = -1;
     int iGetDayRewardArrayIndex = -1;
-    int m_AddInnSlot = 0;             // hero capacity is 100 + this
+    int m_AddInnSlot = 0;             // extra hero slots (HeroCapacity)
     int m_FaceBookRubyEventState = 0;
     int m_PrinceATKLevel = 0;
     int m_PrinceHPLevel = 0;

@@ -387,7 +387,7 @@ std::string INNWindowManager::RES_ExpandInn(const std::string& _Result, const st
     const std::optional<std::vector<ExpandAnswer>> answers =
         ActivityAnswer::ReadRecords<ExpandAnswer>(_text, [](AnswerRecord& record, ExpandAnswer& answer) {
             answer.jewels = record.Long(1);
-            answer.addInnSlot = std::clamp(record.Int(2), 0, kAnsweredInnSlotBound);
+            answer.addInnSlot = UserData::AnsweredAddInnSlot(record.Int(2));
             return true;
         });
     if (!answers) {

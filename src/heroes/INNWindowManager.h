@@ -56,11 +56,6 @@ public:
     static constexpr int kSlotLimitMessage = 138;
     static constexpr int kNotEnoughJewelsMessage = 123;
     static constexpr int kExpandQuestionMessage = 127;
-    // How many slots a purchase adds is the server's to decide, so an
-    // "expandinn" answer's count is taken as given (the 60 limit only gates
-    // the client's own offer), held below a bound far above any real inn so
-    // the capacity sum (count + 100) never overflows.
-    static constexpr int kAnsweredInnSlotBound = 1'000'000;
 
     static engine::SceneObject* BuildWidgets(engine::SceneObject& windowObject);
 

@@ -106,7 +106,7 @@ bool SummonWindowManager::HasHeroRoom() {
     const CharacterManager* heroes = Main::m_CharacterManager;
     const UserData* user = Main::m_UserData;
     if (heroes == nullptr || user == nullptr) return false;
-    return static_cast<int>(heroes->m_CharInven.size()) < user->m_AddInnSlot + 100;
+    return static_cast<std::int64_t>(heroes->m_CharInven.size()) < user->HeroCapacity();
 }
 
 void SummonWindowManager::ClickStartSummon() {

@@ -142,15 +142,16 @@ engine::Task RefiningWindow::REQ_Refining() {
     if (Main::m_PHPServerLayer == nullptr || m_pMIT == nullptr) co_return;
     // The material and the count of the tap, whatever the window shows when
     // the request leaves.
-    const int material = m_pMIT->m_iIndex;
+    MaterialItemTable* material = m_pMIT;
     const int count = m_CurRefineCnt;
-    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("refining", material));
+    SendGuard::Hold hold = m_Guard.TryHold(SendGuard::Intent("refining", material->m_iIndex));
     if (!hold) co_return;
     PHPServerLayer::Request request;
     request.command = "refining";
-    request.keys = [count, material](RequestDictionary& dictionary) {
+    request.keys = [this, count, material](RequestDictionary& dictionary) {
+        m_RefinedMIT = material;
         dictionary.Add("UseKryptoniteCnt", count);
-        dictionary.Add("MITIndex", material);
+        dictionary.Add("MITIndex", material->m_iIndex);
     };
     engine::Task send = Main::m_PHPServerLayer->SendRequest(std::move(request));
     co_await std::move(send);
@@ -182,7 +183,7 @@ std::string RefiningWindow::RES_Refining(const std::string& _Result, const std::
     if (!records) return ActivityAnswer::Damaged();
     UserData* user = Main::m_UserData;
     for (const RefineRecord& entry : *records) {
-        if (m_pMIT) m_pMIT->m_CurCnt = text::AddClamped(m_pMIT->m_CurCnt, -std::int64_t{entry.used});
+        if (m_RefinedMIT) m_RefinedMIT->m_CurCnt = text::AddClamped(m_RefinedMIT->m_CurCnt, -std::int64_t{entry.used});
         UpdateMaterialItemCnts(entry.gains);
         if (Main::m_RefiningResultWindow) Main::m_RefiningResultWindow->OpenWindow(entry.gains, 0, entry.rubiesGained);
         if (user && user->m_JewelController) user->m_JewelController->SetValue(entry.rubyTotal);

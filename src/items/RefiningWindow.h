@@ -71,6 +71,10 @@ protected:
 
 private:
     void DrawChosenCount();
+
+    // The kryptonite of the refining in flight, whose owned count its answer
+    // lowers (the popup may show another by then).
+    MaterialItemTable* m_RefinedMIT = nullptr;
 };
 
 }  // namespace game

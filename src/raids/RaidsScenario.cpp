@@ -1,11 +1,10 @@
 #include "raids/RaidsScenario.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "battle/BattleManager.h"
-#include "battle/Heron.h"
+#include "battle/EnemyFallRecord.h"
 #include "core/Main.h"
 #include "core/ScenarioGoal.h"
 #include "core/ScenarioPlayer.h"
@@ -48,17 +47,23 @@ std::int64_t Counter(ValueController* counter) { return counter != nullptr ? cou
 
 bool Shown(const engine::SceneObject* root) { return root != nullptr && root->activeSelf(); }
 
-// The report the server accepted: one more, and its outcome is the one shown.
-// The full HP the raid's boss (the battle's end-line enemy) spawned with; 0
-// when no boss stood in the battle.
-double RaidBossFullHP() {
-    double full = 0;
-    for (const Heron* unit : Main::m_BattleManager->m_UnitList)
-        if (unit != nullptr && !unit->m_isAlly && unit->m_CharStateValue.m_isEndLineBoss)
-            full = std::max(full, unit->m_CharStateValue.m_BuffDefaultHP);
-    return full;
+// The raid's boss is the end-line enemy this battle placed: placed with its
+// full HP and brought down by the party's hits.  The total the battle counts
+// cuts every hit to a whole number, so it is not the measure of a fall.
+void CheckRaidBossFall(ScenarioGoal& goal) {
+    const EnemyFallRecord::Entry* boss = Main::m_BattleManager->m_EnemyFallRecord.EndLineBoss();
+    if (boss == nullptr) {
+        goal.Check(false, "the victory placed no boss");
+        return;
+    }
+    goal.Check(boss->spawnHP > 0 && boss->spawnHP == boss->fullHP,
+               text::Format("the boss was placed with {0:N0} of its {1:N0} HP", boss->spawnHP, boss->fullHP));
+    goal.Check(boss->BroughtDownByParty(),
+               text::Format("the victory's boss of {0:N0} HP lost {1:N0} to the party's hits{2}", boss->spawnHP,
+                            boss->partyTaken, boss->felledByParty ? "" : " and fell to none"));
 }
 
+// The report the server accepted: one more, and its outcome is the one shown.
 void CheckReport(ScenarioGoal& goal, const ScenarioGoal& before, const std::string& command, bool won) {
     goal.Moved("one report", before, command + ".count", 1);
     goal.Same("the outcome reported", won ? 1 : 0, command + ".isWin");
@@ -135,15 +140,8 @@ engine::Task RaidsScenario::PlayRaid(ScenarioPlayer& player) {
     player.Say(std::string("result: ") + (won ? "victory" : "defeat"));
     ScenarioGoal goal(player);
     CheckReport(goal, before, "endraid", won);
-    // A boss felled by no damage at all (spawned dead), or by less than the
-    // HP it spawned with, is no victory.
-    if (won) {
-        const std::int64_t damage = Main::m_BattleManager->m_ClientStageStartInfo.m_TotalAttackValue;
-        const double bossHP = RaidBossFullHP();
-        goal.Check(damage > 0, "the victory dealt no damage to the boss");
-        goal.Check(bossHP > 0 && static_cast<double>(damage) >= bossHP,
-                   text::Format("the victory dealt {0:N0} damage to a boss of {1:N0} HP", damage, bossHP));
-    }
+    // A boss that fell by itself (placed dead or frail) is no victory.
+    if (won) CheckRaidBossFall(goal);
     goal.Same("the boss reported", boss->m_Index, "endraid.RaidBossIndex");
     goal.Check(Main::m_UserData->m_RaidTicketController->GetValue() == ticketsBefore - boss->m_NeedCouponCnt,
                "the raid did not cost the boss's " + std::to_string(boss->m_NeedCouponCnt) + " tickets");
@@ -198,6 +196,7 @@ engine::Task RaidsScenario::PlayPvp(ScenarioPlayer& player) {
     const bool won = Shown(Main::m_PvPResultWindow->m_SuccessRoot);
     ScenarioGoal goal(player);
     CheckReport(goal, before, "endpvp", won);
+    if (won) goal.BroughtDownByParty(Main::m_BattleManager->m_EnemyFallRecord, "opponents");
     goal.Check(won != Shown(Main::m_PvPResultWindow->m_FailRoot), "the result page shows both or neither outcome");
     goal.Same("the seat reported", seat, "endpvp.iLevelIndex");
     goal.Same("the last fight's seat", seat, "pvpLastSeat");
@@ -244,6 +243,7 @@ engine::Task RaidsScenario::PlayLogbridge(ScenarioPlayer& player) {
     const bool won = Shown(Main::m_LogbridgeResultWindow->m_SuccessRoot);
     ScenarioGoal goal(player);
     CheckReport(goal, before, "endlogbridge", won);
+    if (won) goal.BroughtDownByParty(Main::m_BattleManager->m_EnemyFallRecord, "opponents");
     goal.Same("the opponent reported", 0, "endlogbridge.AttackIndex");
     goal.Same("the last fight's outcome", won ? 1 : 0, "logbridgeLastWin");
     goal.Moved("the attacks left", before, "logbridgeAttacks", -1);

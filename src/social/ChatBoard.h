@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendGuard.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "social/ChatData.h"
@@ -101,6 +102,12 @@ protected:
     // The typed text when it may be sent (the input is then emptied): nothing
     // for an empty text, message 129 for a bad word (the input keeps it).
     std::optional<std::string> TakeTypedText();
+    // Sends a line the player typed.  Every line is sent, equal or not, in
+    // the order typed: a line typed while another is on its way is sent after
+    // it (its input emptied, so a double tap finds nothing to send).
+    engine::Task SendLine(const char* command, SendGuard::MakeRequest send) {
+        return m_SendGuard.SendEach(SendGuard::Intent(command), std::move(send));
+    }
     // Reads a poll answer "1" into m_ChatList and advances the newest time;
     // the times of new lines also go to `sharedNewest` (the ticker's) when it
     // is given.  False when the answer was damaged (nothing applied).
@@ -110,6 +117,9 @@ protected:
     static void QueueEmptyBox();
     static bool isAutoScroll();
     static std::string PlayerNickName();
+
+private:
+    SendGuard m_SendGuard;  // the board's lines on their way
 };
 
 }  // namespace game

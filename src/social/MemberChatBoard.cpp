@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/RequestDictionary.h"
-#include "core/SendGuard.h"
 #include "social/SocialRequest.h"
 #include "engine/Runtime.h"
 #include "text/Format.h"
@@ -29,15 +28,15 @@ void MemberChatBoard::ClickSendMessageBtn() {
 
 engine::Task MemberChatBoard::REQ_add(std::string _Message) {
     const Traits& traits = BoardTraits();
-    // The line is the intent: another line typed while this one is on its
-    // way waits at the request gate and is sent after it.
-    std::string intent = SendGuard::Intent(traits.addCommand, _Message);
-    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send(traits.addCommand, [this, &traits, typed = std::move(_Message)](RequestDictionary& dictionary) {
-        // The line carries its own colour markup; the nickname and the typed
-        // text go in as typed.  Whoever shows the line escapes them.
-        dictionary.Add("Message", text::Format(traits.lineFormat, PlayerNickName(), typed));
-        dictionary.Add(traits.indexKey, GroupIndex());
-    }));
+    SendGuard::MakeRequest send = [this, &traits, typed = std::move(_Message)] {
+        return SocialRequest::Send(traits.addCommand, [this, &traits, typed](RequestDictionary& dictionary) {
+            // The line carries its own colour markup; the nickname and the
+            // typed text go in as typed.  Whoever shows the line escapes them.
+            dictionary.Add("Message", text::Format(traits.lineFormat, PlayerNickName(), typed));
+            dictionary.Add(traits.indexKey, GroupIndex());
+        });
+    };
+    return SendLine(traits.addCommand, std::move(send));
 }
 
 engine::Task MemberChatBoard::REQ_get() {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/SendGuard.h"
 #include "social/ChatBoard.h"
 
 namespace game {
@@ -33,8 +32,6 @@ protected:
     virtual std::int64_t* TickerNewest() const { return nullptr; }
 
     void StartPoll() override { StartTask(REQ_get()); }
-
-    SendGuard m_SendGuard;  // the lines on their way, one per text
 
     engine::Task REQ_add(std::string _Message);
     engine::Task REQ_get();

@@ -5,7 +5,6 @@
 
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
-#include "core/SendGuard.h"
 #include "core/WindowWidgets.h"
 #include "engine/Runtime.h"
 #include "social/RealtimeChatting_Window.h"
@@ -87,14 +86,14 @@ void NormalChatting_Window::AppendNotice(std::string text) {
 }
 
 engine::Task NormalChatting_Window::REQ_addnormalchat(std::string _Message) {
-    // The line is the intent: another line typed while this one is on its
-    // way waits at the request gate and is sent after it.  The channel and
-    // the nickname are those of the moment the request is sent.
-    std::string intent = SendGuard::Intent("addnormalchat", _Message);
-    return m_SendGuard.Guard(std::move(intent), SocialRequest::Send("addnormalchat", [this, typed = std::move(_Message)](RequestDictionary& dictionary) {
-        dictionary.Add("Channel", m_Channel);
-        dictionary.Add("Message", MakeDisplayText(m_Channel, PlayerNickName(), typed));
-    }));
+    // The channel and the nickname are those of the moment the line is sent.
+    SendGuard::MakeRequest send = [this, typed = std::move(_Message)] {
+        return SocialRequest::Send("addnormalchat", [this, typed](RequestDictionary& dictionary) {
+            dictionary.Add("Channel", m_Channel);
+            dictionary.Add("Message", MakeDisplayText(m_Channel, PlayerNickName(), typed));
+        });
+    };
+    return SendLine("addnormalchat", std::move(send));
 }
 
 engine::Task NormalChatting_Window::REQ_getnormalchat() {

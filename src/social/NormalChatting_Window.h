@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/SendGuard.h"
 #include "social/ChatBoard.h"
 
 namespace game {
@@ -33,8 +32,6 @@ public:
     void ClickSendMessageBtn() override;
     void ClickAllChannel();
     void OnSummitChannel();
-
-    SendGuard m_SendGuard;  // the lines on their way, one per text
 
     engine::Task REQ_addnormalchat(std::string _Message);
     engine::Task REQ_getnormalchat();

@@ -11,6 +11,7 @@
 #include "core/NumberedMessage.h"
 #include "core/PHPServerLayer.h"
 #include "data/GameTableManager.h"
+#include "data/LangTexts.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "engine/Runtime.h"
@@ -368,8 +369,7 @@ std::vector<std::string> Stage::PlayableTalk(bool intro, bool optionRule) const 
     const StageStateTable& row = GetCurStageTable();
     const int language = CommonFuctions::SelectedLanguageIndex();
     const LangTalk& talk = intro ? row.StageIntroTalk : row.StageEndTalk;
-    if (language < 0 || language >= static_cast<int>(talk.size())) return {};
-    const std::vector<std::string>& lines = talk[static_cast<std::size_t>(language)];
+    const std::vector<std::string>& lines = InLanguage(talk, language);
     if (lines.size() < 2) return {};
     if (optionRule) {
         const bool noReplay =

@@ -79,9 +79,8 @@ void StageScenario::CheckRunReport(ScenarioGoal& goal, const ScenarioGoal& befor
     goal.Same("the report's keys", keys, command + ".keys");
     goal.Same("the stage reported", counted.m_StageIndex, command + ".StageIndex");
     goal.Same("the outcome reported", counted.m_isClear, command + ".isClear");
-    // A victory is the party's work: enemies that fell to no damage at all
-    // (spawned dead) make no victory of the run.
-    if (counted.m_isClear == 1) goal.Check(counted.m_TotalAttackValue > 0, "the victory dealt no damage to the enemies");
+    // Enemies that fell by themselves (placed dead or frail) make no victory of the run.
+    if (counted.m_isClear == 1) goal.BroughtDownByParty(battle->m_EnemyFallRecord, "enemies");
     goal.Same("the drops reported", counted.CreateItemDropCntStr(), command + ".ItemDropCnt");
     goal.Same("the run", 0, "stageRunOpen");
     goal.Moved("the gold won", before, "gold", counted.m_DropCoinCnt);

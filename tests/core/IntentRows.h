@@ -46,7 +46,7 @@ struct IntentRow {
     // Where the answers change their targets (a count, a row, a slot): run
     // after both targets' requests are answered, it checks each target's
     // state as its own answer left it.
-    std::function<void(SideActivityClient&)> checkBoth;
+    std::function<void(SideActivityClient&)> checkBoth = {};
 };
 
 std::vector<IntentRow> SocialIntentRows();

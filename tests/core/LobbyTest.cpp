@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CreateNickName.h"
@@ -256,10 +257,15 @@ TEST_F(LobbyTest, ARefusedLoginReopensTheSignInPageAndTheNextClickTriesAgainWith
     EXPECT_EQ(client.runtime().audio().PlayCount("Battle04"), music);
 }
 
-TEST_F(LobbyTest, MaintenanceQueuesTheExitBoxAndAsksNothingMore) {
-    client.server().Handle("login", [this](const ServerRequest&) {
+// The message is the player's language's; with no language chosen the first,
+// as the three messages have no fourth column.
+class LobbyMaintenanceTest : public LobbyTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LobbyMaintenanceTest, MaintenanceQueuesTheExitBoxAndAsksNothingMore) {
+    const auto [language, message] = GetParam();
+    client.server().Handle("login", [this, language = std::string(language)](const ServerRequest&) {
         std::vector<std::string> fields = devserver::AccountCommands::LoginRecord(player);
-        fields[12] = "1";  // English
+        fields[12] = language;
         fields[90] = "1";
         fields[92] = "점검 중";
         fields[93] = "Under maintenance";
@@ -268,12 +274,16 @@ TEST_F(LobbyTest, MaintenanceQueuesTheExitBoxAndAsksNothingMore) {
     lobby().ClickLogin();
     ASSERT_TRUE(client.StepUntil([&] { return client.messageBox().isShow; }));
     EXPECT_EQ(client.messageBox().m_CurWindowInfo.WindowType, GameMessageType::ExitApp);
-    EXPECT_EQ(client.messageBox().m_CurWindowInfo.exp, "Under maintenance");
+    EXPECT_EQ(client.messageBox().m_CurWindowInfo.exp, message);
     client.Step(30);
     EXPECT_EQ(Commands(), std::vector<std::string>{"login"});
     EXPECT_EQ(lobby().m_CurState, LOBBYSTATE::LOGIN);
     EXPECT_FALSE(lobby().m_EventState.m_ClickLoginBtn);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyMaintenanceTest,
+                         ::testing::Values(std::pair<const char*, const char*>{"1", "Under maintenance"},
+                                           std::pair<const char*, const char*>{"-1", "점검 중"}));
 
 TEST_F(LobbyTest, TheFirstLobbyEntryAfterANewNicknamePlaysTheFirstLobbyTalkASecondLater) {
     LoginWith(player);

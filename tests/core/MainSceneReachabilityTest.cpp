@@ -396,11 +396,13 @@ const std::map<std::string, const char*>& ReachedOtherwise() {
         {"LogbridgeResultWindow", "the end of a logbridge fight"},
         // The windows no control or flow of the game opens: the union board's
         // mail popup (the clan's twin is the one the rows open) and the
-        // conquest wars' result pages, built and bound.
+        // conquest wars' result pages, built and bound, and the day
+        // dungeon's second entry window, bound to the day window's widgets.
         {"UnionMessageWindow", "no control of the game opens it"},
         {"AzitResultWindow", "no control of the game opens it"},
         {"UnionAzitResultWindow", "no control of the game opens it"},
         {"UnionRaidResultWindow", "no control of the game opens it"},
+        {"GuildDungeonWindow", "no control of the game opens it"},
     };
     return windows;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "harness/ClientHarness.h"
+#include "heroes/SummonWindowManager.h"
 #include "items/MaterialItemManager.h"
 #include "items/RefiningWindow.h"
 #include "items/SellMaterialWindow.h"
@@ -278,6 +280,22 @@ TEST_F(PHPServerLayerLoginTest, TheAdministratorFlagIsSetOnlyByOne) {
         user().m_UserInfo.m_Admin = !admin;
         ASSERT_EQ(layer().RES_Login("1", Reply::JoinRecords({fields})), "1") << value;
         EXPECT_EQ(user().m_UserInfo.m_Admin, admin) << value;
+    }
+}
+
+// The extra inn slots of the login answer are held under the bound the inn
+// expansion answer uses, so the hero capacity (slots + 100) never overflows.
+TEST_F(PHPServerLayerLoginTest, TheInnSlotCountIsHeldUnderTheExpansionAnswersBound) {
+    const std::pair<const char*, int> cases[] = {
+        {"15", 15}, {"2147483647", UserData::kAnsweredInnSlotBound}, {"-2147483648", 0}};
+    for (auto [value, slots] : cases) {
+        SCOPED_TRACE(value);
+        std::vector<std::string> fields = SampleLoginFields();
+        fields[88] = value;
+        ASSERT_EQ(layer().RES_Login("1", Reply::JoinRecords({fields})), "1");
+        EXPECT_EQ(user().m_AddInnSlot, slots);
+        EXPECT_EQ(user().HeroCapacity(), slots + 100);
+        EXPECT_EQ(SummonWindowManager::HasHeroRoom(), static_cast<std::int64_t>(heroes().m_CharInven.size()) < slots + 100);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -204,6 +205,34 @@ TEST(SendGuard_DoubleTapTest, TwoTapsInOneFrameSendOneRequest) {
         ASSERT_TRUE(c.h.StepUntilIdle());
         EXPECT_EQ(c.RequestsFor(row.command).size(), 1u);
     }
+}
+
+// A typed mail text holding the intent's separator: "hi|3" to "pal" once read
+// as the mail "3" to "pal|hi", so while the first was on its way the second
+// was taken for its double tap and dropped.
+TEST(SendGuard_DoubleTapTest, ATypedSeparatorBlocksNoOtherMail) {
+    SideActivityClient c;
+    c.Answer("sendmail", "1");
+    c.h.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    const auto mail = [&c](const char* to, const char* text) {
+        FriendData friendData;
+        friendData.m_UserID = to;
+        Main::m_ClanMessageWindow->OpenWindow(friendData);
+        Main::m_ClanMessageWindow->m_MessageInput->SetValue(text);
+        Main::m_ClanMessageWindow->m_RubyCntInput->SetValue("0");
+        c.h.Tap(ClanMessageWindow::kSendButtonId);
+    };
+    mail("pal", "hi|3");
+    c.h.Step(3);
+    ASSERT_TRUE(c.h.serverLayer().isSending());
+    mail("pal|hi", "3");
+    ASSERT_TRUE(c.h.StepUntilIdle());
+    const std::vector<devserver::ServerRequest> sent = c.RequestsFor("sendmail");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Value("FriendUserID"), "pal");
+    EXPECT_EQ(sent[0].Value("Message"), "hi|3");
+    EXPECT_EQ(sent[1].Value("FriendUserID"), "pal|hi");
+    EXPECT_EQ(sent[1].Value("Message"), "3");
 }
 
 }  // namespace

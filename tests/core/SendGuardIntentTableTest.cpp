@@ -33,7 +33,6 @@
 #include "core/GuardedClasses.h"
 #include "core/IntentRows.h"
 #include "core/Main.h"
-#include "core/PHPServerLayer.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -107,13 +106,13 @@ std::vector<devserver::ServerRequest> TapTwice(const IntentRow& row, int secondT
     c.h.server().ClearRequests();
     c.h.server().InjectFault(devserver::Fault::Delay(kFirstAnswerDelay));
     std::vector<std::string> intents;
-    Main::m_PHPServerLayer->SetIntentWatcher([&intents](const std::string& intent) { intents.push_back(intent); });
+    IntentEvents::Subscription watch = Main::m_IntentEvents.Subscribe([&intents](const std::string& intent) { intents.push_back(intent); });
     row.tap(c, 0);
     EXPECT_TRUE(TakesRowIntent(intents, row)) << "the first tap takes no intent of " << row.command;
     c.h.Step(kFramesBetweenTaps);
     row.tap(c, secondTarget);
     EXPECT_TRUE(c.h.StepUntilIdle());
-    Main::m_PHPServerLayer->SetIntentWatcher(nullptr);
+    watch.Unsubscribe();
     if (afterAnswers) afterAnswers(c);
     return RowRequests(c, row);
 }
@@ -154,10 +153,11 @@ const std::set<std::string>& RepeatedByDesign() {
 }
 
 // Requests whose second tap carries a newer state (the inn's party and deck
-// save, the master hero, a lock): the second goes after the first answer
+// save, the master hero, a lock, the auto-play switches, each of which saves
+// as it turns): the second goes after the first answer
 // with that newer state, so the two requests differ; an equal repeat is none.
 const std::set<std::string>& NewerStateByDesign() {
-    static const std::set<std::string> commands = {"changeselectedchar", "setmasterchar", "setcharlock"};
+    static const std::set<std::string> commands = {"changeselectedchar", "setmasterchar", "setcharlock", "changeautostate"};
     return commands;
 }
 
@@ -197,14 +197,14 @@ TEST_P(SendGuard_IntentTableScreenTest, EveryControlTappedTwiceInOneFrameSendsNo
         SCOPED_TRACE(trace.str());
         SceneClient c(GetParam());
         std::vector<std::string> intents;
-        Main::m_PHPServerLayer->SetIntentWatcher([&intents](const std::string& intent) { intents.push_back(intent); });
+        IntentEvents::Subscription watch = Main::m_IntentEvents.Subscribe([&intents](const std::string& intent) { intents.push_back(intent); });
         if (!c.Tap(control)) continue;  // the first tap left it untappable
         c.Tap(control);
         ASSERT_TRUE(c.h.StepUntilIdle());
         if (c.ConfirmShownBox()) {
             ASSERT_TRUE(c.h.StepUntilIdle());
         }
-        Main::m_PHPServerLayer->SetIntentWatcher(nullptr);
+        watch.Unsubscribe();
         ExpectNoRequestTwice(c);
         for (const std::string& intent : intents)
             EXPECT_EQ(CoveredCommands().count(CommandOf(intent)), 1u)

@@ -1,6 +1,7 @@
-// The send guard's form for controls whose taps carry a state: the request in
-// flight is never doubled, the newest other state goes after its answer, and
-// a tap back to the state in flight drops the one kept.
+// The send guard's forms for controls whose taps carry a state (the request
+// in flight is never doubled, the newest other state goes after its answer,
+// and a tap back to the state in flight drops the one kept) and for controls
+// each of whose taps is sent in turn; and the intents it builds.
 
 #include "core/SendGuard.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Main.h"
 #include "harness/ClientHarness.h"
 
 namespace game {
@@ -107,6 +109,67 @@ TEST(SendGuardTest, AnIntentUnderWayHoldsOnlyItself) {
     EXPECT_TRUE(guard.TryHold(SendGuard::Intent("addfriend", "pal")));
     // Targets are kept apart: "a|bc" is not "ab|c".
     EXPECT_NE(SendGuard::Intent("x", "a", 12), SendGuard::Intent("x", "a1", 2));
+}
+
+// Target lists that joined with a bare '|' read alike.
+struct TargetLists {
+    const char* what;
+    std::string one;
+    std::string other;
+};
+
+TEST(SendGuardTest, TargetListsHoldingTheSeparatorGiveApartIntents) {
+    const TargetLists cases[] = {
+        {"the separator moved between two texts", SendGuard::Intent("x", "a|b", "c"), SendGuard::Intent("x", "a", "b|c")},
+        {"one text or two", SendGuard::Intent("x", "a|b"), SendGuard::Intent("x", "a", "b")},
+        {"a text ending or starting with it", SendGuard::Intent("x", "a|", "b"), SendGuard::Intent("x", "a", "|b")},
+        {"two empty texts or the separator", SendGuard::Intent("x", "", ""), SendGuard::Intent("x", "|")},
+        {"a number after a text or inside it", SendGuard::Intent("x", "a", 1), SendGuard::Intent("x", "a|1")},
+        {"the escape character before a separator", SendGuard::Intent("x", "a\\", "b"), SendGuard::Intent("x", "a|b")},
+        {"the escape character alone", SendGuard::Intent("x", "\\|"), SendGuard::Intent("x", "\\", "")},
+        {"a mail's text and its recipient", SendGuard::Intent("sendmail", "pal", "hi|3", 0),
+         SendGuard::Intent("sendmail", "pal|hi", "3", 0)},
+    };
+    for (const TargetLists& lists : cases) {
+        SCOPED_TRACE(lists.what);
+        EXPECT_NE(lists.one, lists.other);
+        // The command is still the text before the first separator.
+        EXPECT_EQ(lists.one.substr(0, lists.one.find('|')), lists.other.substr(0, lists.other.find('|')));
+        SendGuard guard;
+        SendGuard::Hold typed = guard.TryHold(lists.one);
+        ASSERT_TRUE(typed);
+        EXPECT_TRUE(guard.TryHold(lists.other)) << "a typed separator blocks another target";
+    }
+}
+
+TEST(SendGuardTest, EveryTapOfSendEachIsSentInTurnUnderTheIntentTakenOnce) {
+    harness::ClientHarness client;
+    FakeServer server;
+    SendGuard guard;
+    std::vector<std::string> told;
+    IntentEvents::Subscription watch = Main::m_IntentEvents.Subscribe([&told](const std::string& intent) { told.push_back(intent); });
+    const auto tap = [&](const std::string& line) {
+        client.StartTask(guard.SendEach("addnormalchat", server.Make(std::make_shared<std::string>(line))));
+    };
+    tap("ok");
+    tap("ok");  // an equal line of its own
+    tap("bye");
+    EXPECT_EQ(server.sent, std::vector<std::string>{"ok"});
+    EXPECT_TRUE(guard.hasQueued("addnormalchat"));
+    EXPECT_EQ(told, std::vector<std::string>{"addnormalchat"}) << "the intent is taken once for the chain";
+    for (std::size_t answered = 1; answered <= 3; ++answered) {
+        server.answered = answered;
+        client.Step(2);
+    }
+    EXPECT_EQ(server.sent, (std::vector<std::string>{"ok", "ok", "bye"}));
+    EXPECT_FALSE(guard.busy());
+    tap("again");
+    EXPECT_EQ(told.size(), 2u) << "a free intent is taken anew";
+    server.answered = 4;
+    client.Step(2);
+    watch.Unsubscribe();
+    tap("after");
+    EXPECT_EQ(told.size(), 2u) << "an ended subscription is told nothing";
 }
 
 TEST(SendGuardTest, NewestStatesOfTwoIntentsChainApart) {

@@ -365,10 +365,10 @@ TEST_F(GameTableManagerTest, ReloadsKeepRowPointersValidWithoutKeepingCopies) {
 
 TEST_F(GameTableManagerTest, ALanguageIndexWithoutAColumnReadsKorean) {
     assets["GameTable/CTT"] = Table({"h|k|e|j|x", "a|-1^안녕|-1^Hello|-1^Konnichiwa|-1^Fourth"});
-    tables.LoadGameTable(-1);
+    tables.LoadGameTable(7);
     ASSERT_TRUE(tables.m_CTT[0]);
     EXPECT_EQ(tables.m_CTT[0]->Talk[0].m_Message, "안녕");
-    EXPECT_TRUE(sink.Contains("language index -1 has no table column"));
+    EXPECT_TRUE(sink.Contains("language index 7 has no table column"));
     tables.LoadGameTable(3);
     EXPECT_EQ(tables.m_CTT[0]->Talk[0].m_Message, "Fourth");
 }

@@ -56,7 +56,7 @@ TEST_F(CharTableTest, ColumnsFillInFileOrderWithRankColumnsInterleaved) {
     EXPECT_EQ(row->m_ModelName, "Ch12");
     EXPECT_EQ(row->m_CharName[0], "기사");
     EXPECT_EQ(InLanguage(row->m_CharName, 2), "ナイト");
-    EXPECT_EQ(InLanguage(row->m_CharName, 7), "");
+    EXPECT_EQ(InLanguage(row->m_CharName, 7), "기사");  // a column the list lacks: the first
     EXPECT_EQ(InLanguage(row->m_CharName, -1), "-");  // no language chosen: the fourth column
     EXPECT_EQ(row->m_Exp[0], "32");
     ASSERT_EQ(row->m_LobbyTalk.size(), 2u);  // the English column only

@@ -313,7 +313,7 @@ TEST_F(INNWindowManagerTest, AnExpansionAnswerIsTakenWithTheServersSlotCount) {
         int slots;
     };
     for (const Case& c : {Case{"60", 60}, Case{"64", 64}, Case{"500", 500},
-                          Case{"2000000000", INNWindowManager::kAnsweredInnSlotBound}}) {
+                          Case{"2000000000", UserData::kAnsweredInnSlotBound}}) {
         SCOPED_TRACE(c.count);
         client.Answer("expandinn", "1", {{"0", "49000", c.count}});
         Main::m_UserData->m_AddInnSlot = 59;

@@ -1,12 +1,14 @@
-// The summon stone window's auto repeat of instant summons against the
-// scripted server: a repeat step while an instant summon is in flight waits
-// for it and is sent, and no more than one waits behind it.
+// The summon stone window against the scripted server: the auto repeat of
+// instant summons (a repeat step while an instant summon is in flight waits
+// for it and is sent, and no more than one waits behind it) and the hero room
+// a summon needs.
 
 #include "heroes/SummonWindowManager.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 
 #include "HeroClient.h"
 #include "server/Fault.h"
@@ -39,6 +41,22 @@ TEST(SummonWindowManagerTest, TheAutoRepeatWaitsForTheInstantSummonInFlightAndSe
     const auto sent = client.RequestsFor("instantsummon");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].Value("SummonGrade"), "0");
+}
+
+// A summon needs an owned count below 100 + the extra inn slots; the largest
+// slot count still leaves room, the sum taken without overflow.
+TEST(SummonWindowManagerTest, HeroRoomIsAnOwnedCountBelowTheHeroCapacity) {
+    HeroClient client;
+    for (int i = 0; i < 91; ++i) HeroClient::Own(1000 + i, 2, 1, 0);  // 100 heroes with the nine sample ones
+    ASSERT_EQ(Main::m_CharacterManager->m_CharInven.size(), 100u);
+    const struct {
+        int addInnSlot;
+        bool room;
+    } cases[] = {{0, false}, {1, true}, {INT_MAX, true}};
+    for (const auto& c : cases) {
+        Main::m_UserData->m_AddInnSlot = c.addInnSlot;
+        EXPECT_EQ(SummonWindowManager::HasHeroRoom(), c.room) << c.addInnSlot;
+    }
 }
 
 }  // namespace

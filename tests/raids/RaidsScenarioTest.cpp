@@ -13,10 +13,9 @@
 #include "data/SiteRows.h"
 #include "battle/Heron.h"
 #include "data/UserData.h"
-#include "engine/Component.h"
 #include "data/ValueController.h"
 #include "harness/ClientHarness.h"
-#include "harness/DeadEnemySpawner.h"
+#include "harness/BrokenEnemySpawner.h"
 #include "platform/DeviceId.h"
 #include "raids/LogbridgeWindow.h"
 #include "raids/PvPResultWindow.h"
@@ -24,6 +23,7 @@
 #include "raids/RaidResultWindow.h"
 #include "raids/LogbridgeResultWindow.h"
 #include "server/game/DefaultGame.h"
+#include "server/game/DevHeroLevels.h"
 #include "server/game/PlayerFacts.h"
 
 namespace game {
@@ -102,39 +102,37 @@ TEST_F(RaidsScenarioTest, TheRaidGoalIsNotReachedWhenTheShownRewardIsNotTheServe
     EXPECT_NE(player->outcome().find("rubies"), std::string::npos) << player->outcome();
 }
 
-TEST_F(RaidsScenarioTest, TheRaidGoalIsNotReachedWhenTheBossSpawnsDead) {
-    auto* spawner = client.main().gameObject().AddComponent<harness::DeadEnemySpawner>();
-    ScenarioPlayer* player = Play(RaidsScenario::kRaid);
-    EXPECT_GT(spawner->felled, 0);
-    EXPECT_TRUE(ClientWon());
-    EXPECT_EQ(battle().m_ClientStageStartInfo.m_TotalAttackValue, 0);
-    EXPECT_FALSE(player->reachedGoal());
-    EXPECT_NE(player->outcome().find("the victory dealt no damage"), std::string::npos) << player->outcome();
-}
-
-// A broken raid whose boss stands with 1 HP left of its full HP: the first
-// blow fells it.
-class FrailBoss : public engine::Component {
-public:
-    void Update() override {
-        for (Heron* unit : Main::m_BattleManager->m_UnitList) {
-            if (unit == nullptr || !unit->m_isUse || unit->m_isAlly || !unit->m_CharStateValue.m_isEndLineBoss) continue;
-            if (unit->isDie() || unit->m_CharStateValue.m_CurHP <= 1 || weakened) continue;
-            unit->m_CharStateValue.m_CurHP = 1;
-            weakened = true;
-        }
+TEST_F(RaidsScenarioTest, ARaidVictoryIsMeasuredOnItsOwnBossNotOnAStrongerOneLeftInThePool) {
+    // A party of four capped heroes of the top star grade, which brings the
+    // raid's boss down.
+    devserver::DevPlayer strong = game.player();
+    strong.heroes.clear();
+    for (int slot = 0; slot < 4; ++slot) {
+        devserver::DevHero hero;
+        hero.uniqueIndex = 11 + slot;
+        hero.heroIndex = 7 + slot;
+        hero.grade = 7;
+        hero.exp = devserver::DevHeroLevels::CapMinExp(7);
+        strong.heroes.push_back(hero);
     }
-    bool weakened = false;
-};
+    strong.party = {11, 12, 13, 14};
+    strong.nextHeroUniqueIndex = 15;
+    game.SetPlayer(strong);
+    // An earlier battle's boss, far stronger than the raid's, left at the end
+    // of a pool larger than the raid needs.
+    BattleManager& manager = battle();
+    Heron* left = nullptr;
+    for (int i = 0; i < 40; ++i) left = manager.GetEmptySlot();
+    ASSERT_NE(left, nullptr);
+    left->m_isAlly = false;
+    left->m_CharStateValue.m_isEndLineBoss = true;
+    left->m_CharStateValue.m_BuffDefaultHP = left->m_CharStateValue.m_CurHP = 1e15;
+    manager.Reset();
 
-TEST_F(RaidsScenarioTest, TheRaidGoalIsNotReachedWhenTheBossFallsToLessThanItsHP) {
-    auto* frail = client.main().gameObject().AddComponent<FrailBoss>();
     ScenarioPlayer* player = Play(RaidsScenario::kRaid);
-    EXPECT_TRUE(frail->weakened);
-    EXPECT_TRUE(ClientWon());
-    EXPECT_GT(battle().m_ClientStageStartInfo.m_TotalAttackValue, 0);
-    EXPECT_FALSE(player->reachedGoal());
-    EXPECT_NE(player->outcome().find("damage to a boss of"), std::string::npos) << player->outcome();
+    ASSERT_TRUE(ClientWon()) << player->outcome();
+    EXPECT_EQ(left->m_CharStateValue.m_BuffDefaultHP, 1e15);  // not used again
+    EXPECT_TRUE(player->reachedGoal()) << player->outcome();
 }
 
 TEST_F(RaidsScenarioTest, ThePvpScenarioReportsTheSeatAndBothSidesHoldTheResultAndTheCooldown) {
@@ -172,6 +170,40 @@ TEST_F(RaidsScenarioTest, TheLogbridgeScenarioSpendsAnAttackAndBothSidesHoldTheO
     for (int flag : after.modes.logbridgeDead) flags += (flags.empty() ? "" : ",") + std::to_string(flag);
     EXPECT_EQ(Main::m_LogbridgeWindow->m_LogBridgeEnemyisDie, flags);
 }
+
+// A mode whose enemies spawn dead or frail is won, but not by the party's
+// hits: the goal is not reached.
+struct BrokenCase {
+    const char* scenario;
+    harness::EnemyBreak how;
+    const char* because;  // in the outcome
+};
+
+class RaidsScenarioBrokenEnemiesTest : public RaidsScenarioTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(RaidsScenarioBrokenEnemiesTest, AVictoryOverEnemiesThatFellByThemselvesIsNoGoal) {
+    auto* spawner = client.main().gameObject().AddComponent<harness::BrokenEnemySpawner>();
+    spawner->how = GetParam().how;
+    ScenarioPlayer* player = Play(GetParam().scenario);
+    EXPECT_GT(spawner->broken, 0);
+    EXPECT_TRUE(ClientWon());
+    EXPECT_FALSE(player->reachedGoal());
+    EXPECT_NE(player->outcome().find(GetParam().because), std::string::npos) << player->outcome();
+}
+
+constexpr const char* kBossNotBroughtDown = "the victory's boss of";
+constexpr const char* kOpponentsNotBroughtDown = "opponents the battle placed";
+
+INSTANTIATE_TEST_SUITE_P(Modes, RaidsScenarioBrokenEnemiesTest,
+                         ::testing::Values(BrokenCase{RaidsScenario::kRaid, harness::EnemyBreak::Dead, kBossNotBroughtDown},
+                                           BrokenCase{RaidsScenario::kRaid, harness::EnemyBreak::Frail, kBossNotBroughtDown},
+                                           BrokenCase{RaidsScenario::kPvp, harness::EnemyBreak::Dead, kOpponentsNotBroughtDown},
+                                           BrokenCase{RaidsScenario::kPvp, harness::EnemyBreak::Frail, kOpponentsNotBroughtDown},
+                                           BrokenCase{RaidsScenario::kLogbridge, harness::EnemyBreak::Dead, kOpponentsNotBroughtDown},
+                                           BrokenCase{RaidsScenario::kLogbridge, harness::EnemyBreak::Frail, kOpponentsNotBroughtDown}),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) {
+                             return std::string(info.param.scenario) + "_" + harness::EnemyBreakName(info.param.how);
+                         });
 
 }  // namespace
 }  // namespace game

@@ -1,13 +1,19 @@
 // The guarded controls of the chat window, its boards and the text-edit
-// popups, as rows of the one intent table.  A line or a text is its own
-// target: two different lines (or a text corrected while the first is in
-// flight) are both sent, the same one twice is sent once.
+// popups, as rows of the one intent table.  A board sends every line typed,
+// equal or not, in order; its send button tapped twice on one typed line
+// sends it once, since the first tap empties the input.  A popup's text is
+// its target: a text corrected while the first is in flight is sent after
+// it, the same one twice is sent once.
 //
 // The nickname popup changes one thing, the player's nickname: each change
 // costs jewels, so while one is under way its OK button does nothing,
 // whatever name it carries (one target).
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/IntentRows.h"
 #include "core/Main.h"
@@ -23,6 +29,7 @@
 #include "social/NormalChatting_Window.h"
 #include "social/TextEditPopup.h"
 #include "social/UnionChatting_Window.h"
+#include "text/Format.h"
 #include "ui/MessageBoxManager.h"
 #include "widgets/Button.h"
 #include "widgets/RecyclingGrid.h"
@@ -33,6 +40,7 @@ namespace game::intenttest {
 namespace {
 
 const char* const kTexts[] = {"hello [b]there", "good night"};
+const char* const kLine = "ok";
 const char* const kChatters[] = {"chatter-0", "chatter-1"};
 
 void TypeAndTap(SideActivityClient& c, int inputId, int buttonId, int target) {
@@ -41,23 +49,37 @@ void TypeAndTap(SideActivityClient& c, int inputId, int buttonId, int target) {
 }
 
 // A board's send button: the board shown on its tab, the player a member of
-// clan 7 in union 3.
+// clan 7 in union 3.  Target 0 is the line "ok" typed once and sent (tapped
+// again, the button finds the input empty); target 1 is the same line typed
+// again, a line of its own: both are sent, in order.
 IntentRow BoardRow(const char* name, int blockId, void (ChatWindow::*showTab)(), const char* addCommand,
-                   const char* getCommand) {
-    return {name, addCommand,
-            [showTab, addCommand, getCommand](SideActivityClient& c) {
-                c.h.userData().m_MyClanData.m_ClanIndex = 7;
-                c.h.userData().m_MyUnionData.m_UnionIndex = 3;
-                c.Answer(addCommand, "1");
-                c.Answer(getCommand, "1");
-                Main::m_ChatWindow->OpenWindow();
-                (Main::m_ChatWindow->*showTab)();
-            },
-            [blockId](SideActivityClient& c, int target) {
-                const ChatBoard::Ids ids = ChatBoard::Ids::Block(blockId);
-                TypeAndTap(c, ids.input, ids.sendButton, target);
-            },
-            "Message"};
+                   const char* getCommand, const char* lineFormat) {
+    auto typedOnce = std::make_shared<bool>(false);  // target 0's line is typed
+    IntentRow row{name, addCommand,
+                  [showTab, addCommand, getCommand, typedOnce](SideActivityClient& c) {
+                      *typedOnce = false;
+                      c.h.userData().m_MyClanData.m_ClanIndex = 7;
+                      c.h.userData().m_MyUnionData.m_UnionIndex = 3;
+                      c.Answer(addCommand, "1");
+                      c.Answer(getCommand, "1");
+                      Main::m_ChatWindow->OpenWindow();
+                      (Main::m_ChatWindow->*showTab)();
+                  },
+                  [blockId, typedOnce](SideActivityClient& c, int target) {
+                      const ChatBoard::Ids ids = ChatBoard::Ids::Block(blockId);
+                      auto* input = c.Find<widgets::TextInput>(ids.input);
+                      if (input != nullptr && (target == 1 || !*typedOnce)) input->SetValue(kLine);
+                      *typedOnce = true;
+                      c.h.Tap(ids.sendButton);
+                  }};
+    // The two lines are equal: both carry the line as typed.
+    row.checkBoth = [addCommand, lineFormat](SideActivityClient& c) {
+        const std::string line = text::Format(lineFormat, c.h.userData().m_UserInfo.m_NickName, kLine);
+        std::vector<std::string> sent;
+        for (const devserver::ServerRequest& request : c.RequestsFor(addCommand)) sent.push_back(request.Value("Message"));
+        EXPECT_EQ(sent, (std::vector<std::string>{line, line}));
+    };
+    return row;
 }
 
 // A greeting or notice popup's edit button: the popup open, edits refused
@@ -129,11 +151,11 @@ IntentRow NickNameRow() {
 std::vector<IntentRow> ChatAndTextIntentRows() {
     return {
         BoardRow("channel board send", NormalChatting_Window::kBlockId, &ChatWindow::ClickNormalChat, "addnormalchat",
-                 "getnormalchat"),
+                 "getnormalchat", NormalChatting_Window::kAllChannelFormat),
         BoardRow("clan board send", Clan_ClanChatting_Window::kBlockId, &ChatWindow::ClickClanChat, "addclanchat",
-                 "getclanchat"),
+                 "getclanchat", Clan_ClanChatting_Window::kLineFormat),
         BoardRow("union board send", UnionChatting_Window::kBlockId, &ChatWindow::ClickUnionChat, "addunionchat",
-                 "getunionchat"),
+                 "getunionchat", UnionChatting_Window::kLineFormat),
         BanRow(),
         PopupRow("greeting edit", ChangeFriendMessageWindow::kPanelId, "changefriendmessage",
                  [] { Main::m_ChangeFriendMessageWindow->OpenWindow(); }),

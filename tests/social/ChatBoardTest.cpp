@@ -1,7 +1,7 @@
-// The three boards of the chat window send what the player typed: each line
-// is its own intent, so a line typed while the previous one is on its way is
-// sent after it, and the text goes on the wire as typed; the board escapes it
-// where it shows the line.
+// The three boards of the chat window send what the player typed: every line,
+// equal or not, in the order typed, so a line typed while the previous one is
+// on its way is sent after it, and the text goes on the wire as typed; the
+// board escapes it where it shows the line.
 
 #include "social/ChatBoard.h"
 
@@ -78,23 +78,26 @@ protected:
     }
 };
 
-TEST_F(ChatBoardTest, ALineTypedWhileTheFirstIsOnItsWayIsSentAfterIt) {
+TEST_F(ChatBoardTest, EveryLineTypedWhileTheFirstIsOnItsWayIsSentAfterItInOrder) {
     for (const Board& b : kBoards) {
         SCOPED_TRACE(b.name);
-        // Every line's answer takes 300 ms: the second line is typed while the first is in flight.
+        // Every line's answer takes 300 ms: the later lines are typed while the first is in flight.
         client.server().Handle(b.addCommand, [](const devserver::ServerRequest&) {
             return devserver::Reply::Answer("1").With(devserver::Fault::Delay(300ms));
         });
         OpenTab(b);
-        Type(b, "first");
+        Type(b, "ok");
         client.Step(3);
         ASSERT_TRUE(client.serverLayer().isSending());
         EXPECT_EQ(b.board()->m_ChatInput->value(), "");
-        Type(b, "second");
-        client.Step(3);
-        Type(b, "second");  // the same line again while it waits: a double tap
+        ASSERT_TRUE(client.Tap(ChatBoard::Ids::Block(b.blockId).sendButton));  // a double tap: the input is empty
+        Type(b, "ok");  // the same line again, typed anew
+        client.Step(2);
+        Type(b, "bye");
+        client.Step(1);
+        Type(b, "ok");
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(SentMessages(b), (std::vector<std::string>{Line(b, "first"), Line(b, "second")}));
+        EXPECT_EQ(SentMessages(b), (std::vector<std::string>{Line(b, "ok"), Line(b, "ok"), Line(b, "bye"), Line(b, "ok")}));
         Main::m_ChatWindow->CloseWindow();
     }
 }

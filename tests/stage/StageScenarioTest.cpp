@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "data/ValueController.h"
-#include "harness/DeadEnemySpawner.h"
+#include "harness/BrokenEnemySpawner.h"
 #include "stage/DayDungeonResultWindow.h"
 #include "stage/InfinityDungeonWindow.h"
 #include "stage/ServerStageStartInfo.h"
@@ -145,21 +148,29 @@ TEST_F(StageScenarioTest, TheEndlessScenarioReportsItsDamageWithItsKeys) {
     EXPECT_EQ(client.userData().m_RaidTicketController->GetValue(), after.raidTickets);
 }
 
-// A mode whose enemies spawn dead is won without a blow: the goal is not reached.
-class StageScenarioDeadEnemiesTest : public StageScenarioTest, public ::testing::WithParamInterface<const char*> {};
+// A mode whose enemies spawn dead or frail is won, but not by the party's
+// hits: the goal is not reached.
+using BrokenCase = std::tuple<const char*, harness::EnemyBreak>;
 
-TEST_P(StageScenarioDeadEnemiesTest, AVictoryOverEnemiesThatSpawnedDeadIsNoGoal) {
-    auto* spawner = client.main().gameObject().AddComponent<harness::DeadEnemySpawner>();
-    ScenarioPlayer* player = Play(GetParam(), 12);
-    EXPECT_GT(spawner->felled, 0);
+class StageScenarioBrokenEnemiesTest : public StageScenarioTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(StageScenarioBrokenEnemiesTest, AVictoryOverEnemiesThatFellByThemselvesIsNoGoal) {
+    auto* spawner = client.main().gameObject().AddComponent<harness::BrokenEnemySpawner>();
+    spawner->how = std::get<1>(GetParam());
+    ScenarioPlayer* player = Play(std::get<0>(GetParam()), 12);
+    EXPECT_GT(spawner->broken, 0);
     EXPECT_EQ(battle().m_ClientStageStartInfo.m_isClear, 1);
-    EXPECT_EQ(battle().m_ClientStageStartInfo.m_TotalAttackValue, 0);
     EXPECT_FALSE(player->reachedGoal());
-    EXPECT_NE(player->outcome().find("the victory dealt no damage"), std::string::npos) << player->outcome();
+    EXPECT_NE(player->outcome().find("enemies the battle placed"), std::string::npos) << player->outcome();
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, StageScenarioDeadEnemiesTest,
-                         ::testing::Values(StageScenario::kName, DungeonScenarios::kDayDungeon));
+INSTANTIATE_TEST_SUITE_P(Modes, StageScenarioBrokenEnemiesTest,
+                         ::testing::Combine(::testing::Values(StageScenario::kName, DungeonScenarios::kDayDungeon),
+                                            ::testing::Values(harness::EnemyBreak::Dead, harness::EnemyBreak::Frail)),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    harness::EnemyBreakName(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace game::stagetest

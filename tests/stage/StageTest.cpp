@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/AutoWindow.h"
@@ -380,6 +381,29 @@ TEST_F(StageTest, TheIntroTalkPlaysWithTwoLinesUnlessTheStageIsClearedAndReplays
             [this] { return Main::m_TalkWindowManager->m_isVisible || stage().m_RoomState == GAMEROOMSTATE::PLAYING; }, 3000));
         EXPECT_EQ(Main::m_TalkWindowManager->m_isVisible, c.played) << c.lines << " " << c.noReplay << " " << c.maxClear;
         EXPECT_EQ(stage().m_RoomState, c.played ? GAMEROOMSTATE::INTRO : GAMEROOMSTATE::PLAYING);
+        PassTalk();
+        client.lobby().SetState(LOBBYSTATE::LOBBY);
+        client.Step(5);
+    }
+}
+
+// The stage talk is the player's language column; a player who has chosen no
+// language reads the fourth.
+TEST_F(StageTest, TheIntroTalkIsTheColumnOfThePlayersLanguage) {
+    SignIn();
+    const std::vector<std::string> columns = {"ko", "en", "ja", "4th"};
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        Row(1)->StageIntroTalk[column] = {"speech=" + columns[column] + " 1", "speech=" + columns[column] + " 2"};
+    const std::pair<int, const char*> cases[] = {{1, "en"}, {-1, "4th"}};
+    for (const auto& [language, column] : cases) {
+        SCOPED_TRACE(language);
+        client.userData().m_SelectedLanguageIndex = language;
+        Enter(1);
+        ASSERT_TRUE(client.StepUntil(
+            [this] { return Main::m_TalkWindowManager->m_isVisible || stage().m_RoomState == GAMEROOMSTATE::PLAYING; }, 3000));
+        ASSERT_TRUE(Main::m_TalkWindowManager->m_isVisible);
+        EXPECT_EQ(Main::m_TalkWindowManager->m_CurTalkList,
+                  (std::vector<std::string>{std::string("speech=") + column + " 1", std::string("speech=") + column + " 2"}));
         PassTalk();
         client.lobby().SetState(LOBBYSTATE::LOBBY);
         client.Step(5);
