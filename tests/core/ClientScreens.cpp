@@ -556,6 +556,7 @@ bool SceneClient::Tap(const Control& control) {
 }
 
 bool SceneClient::ConfirmShownBox() {
+    h.Step();  // a box the tap queued shows in the next frame
     if (!h.messageBox().isShow) return false;
     h.messageBox().ClickYes();
     return true;

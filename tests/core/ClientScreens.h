@@ -67,8 +67,8 @@ public:
     std::vector<Control> Controls(bool withTheLobby);
     // Taps the control; false when it is gone or not tappable.
     bool Tap(const Control& control);
-    // Says yes to the message box shown now, if one is (a confirmation the
-    // tap asked for); true when there was one.
+    // One frame on, says yes to the message box shown then, if one is (a
+    // confirmation the tap asked for); true when there was one.
     bool ConfirmShownBox();
     std::map<std::string, int> SentPerCommand();
 
