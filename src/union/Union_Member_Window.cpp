@@ -23,9 +23,12 @@ void Union_Member_Window::OpenWindow() {
 }
 
 engine::Task Union_Member_Window::REQ_getunionmemberlist() {
-    return SocialRequest::Send("getunionmemberlist", [](RequestDictionary& keys) {
-        keys.Add("UnionIndex", MyUnion() != nullptr ? MyUnion()->m_UnionIndex : -1);
-    });
+    // One fetch of the union's list on its way: the tab tapped again sends nothing.
+    const int unionIndex = MyUnion() != nullptr ? MyUnion()->m_UnionIndex : -1;
+    return m_Guard.Guard(SendGuard::Intent("getunionmemberlist", unionIndex),
+                         SocialRequest::Send("getunionmemberlist", [unionIndex](RequestDictionary& keys) {
+                             keys.Add("UnionIndex", unionIndex);
+                         }));
 }
 
 engine::Task Union_Member_Window::REQ_removeunionmember(int _RemoveMemberID) {

@@ -42,9 +42,12 @@ void Union_UnionMaster_Window::OpenWindow() {
 void Union_UnionMaster_Window::ClickRemoveAll() { StartTask(REQ_removewantunionmemberall()); }
 
 engine::Task Union_UnionMaster_Window::REQ_getunionwantjoinlist() {
-    return SocialRequest::Send("getunionwantjoinlist", [](RequestDictionary& keys) {
-        keys.Add("UnionIndex", ClanWindowSupport::MyClan() != nullptr ? ClanWindowSupport::MyClan()->m_UnionIndex : -1);
-    });
+    // One fetch of the union's list on its way: the tab tapped again sends nothing.
+    const int unionIndex = ClanWindowSupport::MyClan() != nullptr ? ClanWindowSupport::MyClan()->m_UnionIndex : -1;
+    return m_Guard.Guard(SendGuard::Intent("getunionwantjoinlist", unionIndex),
+                         SocialRequest::Send("getunionwantjoinlist", [unionIndex](RequestDictionary& keys) {
+                             keys.Add("UnionIndex", unionIndex);
+                         }));
 }
 
 engine::Task Union_UnionMaster_Window::REQ_addunionmember(int _AddMemberID) {

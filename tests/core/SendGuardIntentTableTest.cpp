@@ -6,25 +6,41 @@
 // both, in order: the second waits at the request gate instead of being lost.
 //
 // The screens' controls are found from the scene: each is tapped twice in
-// one frame on a fresh client.  No request goes out twice, and every intent a
-// send guard takes on such a tap is the command of some row, so a guarded
-// control added to a window without its row fails here.
+// one frame on a fresh client, and a confirmation it asks for is answered
+// yes.  No request goes out twice, and every intent a send guard takes on such
+// a tap is the command of some row, so a guarded control added to a window
+// without its row fails here.  The classes that hold a send guard are read
+// from the client's sources: each window, chat board or text popup among
+// them that the scene builds must be shown by some screen, so a guarded
+// window added to the client without a screen fails too.
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/ClientScreens.h"
+#include "core/GuardedClasses.h"
 #include "core/IntentRows.h"
 #include "core/Main.h"
+#include "engine/Component.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 
 namespace game::intenttest {
 namespace {
 
+using screens::Control;
 using screens::SceneClient;
 using screens::Screen;
 
@@ -137,10 +153,11 @@ const std::set<std::string>& RepeatedByDesign() {
 }
 
 // Requests whose second tap carries a newer state (the inn's party and deck
-// save, the master hero, a lock): the second goes after the first answer
+// save, the master hero, a lock, the auto-play switches, each of which saves
+// as it turns): the second goes after the first answer
 // with that newer state, so the two requests differ; an equal repeat is none.
 const std::set<std::string>& NewerStateByDesign() {
-    static const std::set<std::string> commands = {"changeselectedchar", "setmasterchar", "setcharlock"};
+    static const std::set<std::string> commands = {"changeselectedchar", "setmasterchar", "setcharlock", "changeautostate"};
     return commands;
 }
 
@@ -172,16 +189,21 @@ void ExpectNoRequestTwice(SceneClient& c) {
 class SendGuard_IntentTableScreenTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(SendGuard_IntentTableScreenTest, EveryControlTappedTwiceInOneFrameSendsNoRequestTwiceAndHasItsRow) {
-    std::vector<int> controls = SceneClient(GetParam()).Controls(GetParam().taps.empty() && !GetParam().setUp);
+    std::vector<Control> controls = SceneClient(GetParam()).Controls(screens::WithTheLobby(GetParam()));
     ASSERT_FALSE(controls.empty());
-    for (int control : controls) {
-        SCOPED_TRACE("control " + std::to_string(control));
+    for (const Control& control : controls) {
+        std::ostringstream trace;
+        trace << "control " << control;
+        SCOPED_TRACE(trace.str());
         SceneClient c(GetParam());
         std::vector<std::string> intents;
         IntentEvents::Subscription watch = Main::m_IntentEvents.Subscribe([&intents](const std::string& intent) { intents.push_back(intent); });
-        if (!c.h.Tap(control)) continue;  // the first tap left it untappable
-        c.h.Tap(control);
+        if (!c.Tap(control)) continue;  // the first tap left it untappable
+        c.Tap(control);
         ASSERT_TRUE(c.h.StepUntilIdle());
+        if (c.ConfirmShownBox()) {
+            ASSERT_TRUE(c.h.StepUntilIdle());
+        }
         watch.Unsubscribe();
         ExpectNoRequestTwice(c);
         for (const std::string& intent : intents)
@@ -192,6 +214,55 @@ TEST_P(SendGuard_IntentTableScreenTest, EveryControlTappedTwiceInOneFrameSendsNo
 
 INSTANTIATE_TEST_SUITE_P(Screens, SendGuard_IntentTableScreenTest, ::testing::ValuesIn(screens::Screens()),
                          [](const ::testing::TestParamInfo<Screen>& info) { return screens::TestName(info.param); });
+
+// The client's sources: beside its asset folder in the source tree.
+std::string ClientSourceFolder() { return (std::filesystem::path(GC_ASSET_DIR).parent_path() / "src").string(); }
+
+// The component's class name, without its namespace.
+std::string ClassName(const engine::Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const std::size_t last = name.rfind("::");
+    return last == std::string::npos ? name : name.substr(last + 2);
+}
+
+TEST(SendGuard_IntentTableScreenTest, SomeScreenShowsEachWindowThatHoldsASendGuard) {
+    const screens::GuardedClassMap guarded = screens::GuardedClasses(ClientSourceFolder());
+    ASSERT_FALSE(guarded.empty()) << "no class holding a send guard found under " << ClientSourceFolder();
+
+    // The classes of the built scene's components, and of those the walk can show.
+    std::set<std::string> built;
+    std::set<std::string> walkable;
+    {
+        harness::ClientHarness h;
+        h.Step();
+        h.runtime().sceneRoot().Walk([&](engine::SceneObject& object) {
+            for (const auto& component : object.components()) {
+                built.insert(ClassName(*component));
+                if (screens::IsWalkable(*component)) walkable.insert(ClassName(*component));
+            }
+        });
+    }
+    std::set<std::string> walked;
+    for (const Screen& screen : screens::Screens()) {
+        SceneClient c(screen);
+        for (engine::Component* part : c.WalkedParts(screens::WithTheLobby(screen))) walked.insert(ClassName(*part));
+    }
+
+    for (const auto& [name, derived] : guarded) {
+        if (walkable.count(name) == 1) {
+            EXPECT_EQ(walked.count(name), 1u) << name << " holds a send guard and no screen of the walk shows it";
+            continue;
+        }
+        // A manager is tapped through the windows that call it; a base through
+        // the classes derived from it, each checked on its own.
+        bool builtAsItselfOrDerived = built.count(name) == 1;
+        for (const std::string& one : derived) builtAsItselfOrDerived = builtAsItselfOrDerived || built.count(one) == 1;
+        EXPECT_TRUE(builtAsItselfOrDerived) << name << " holds a send guard and the scene builds no part of it";
+    }
+}
 
 }  // namespace
 }  // namespace game::intenttest

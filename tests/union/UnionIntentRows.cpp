@@ -182,6 +182,17 @@ std::vector<IntentRow> UnionIntentRows() {
              if (UnionListSlot* row = UnionRowOf(kFirstUnion + target)) row->ClickRegUnion();
          },
          "WantUnionIndex"},
+        // The list fetch each of the two tabs sends as it opens.
+        {"member clans tab, then join-request tab: the list fetch", "getunionmemberlist", openMyUnion,
+         [](SideActivityClient& c, int target) {
+             c.h.Tap(UnionWindow::kFirstTabId + (target == 0 ? GroupBoardWindow::kMemberTab : GroupBoardWindow::kMasterTab));
+         },
+         "", "getunionwantjoinlist"},
+        {"join-request tab, then member clans tab: the list fetch", "getunionwantjoinlist", openMyUnion,
+         [](SideActivityClient& c, int target) {
+             c.h.Tap(UnionWindow::kFirstTabId + (target == 0 ? GroupBoardWindow::kMasterTab : GroupBoardWindow::kMemberTab));
+         },
+         "", "getunionmemberlist"},
         {"member clans: a row's expel button", "removeunionmember",
          [](SideActivityClient& c) { OpenClanTab(c, GroupBoardWindow::kMemberTab, "getunionmemberlist"); },
          [](SideActivityClient&, int target) {
