@@ -147,7 +147,11 @@ void AutoWindow::CloseWindow() {
 }
 
 void AutoWindow::ClickSaveBtn() {
-    if (GetCurStateString() != m_SaveSettingStr) StartTask("REQ_ChangeAutoState");
+    // While a save is on its way, a switch turned back to the confirmed
+    // settings is a newer state too: it must follow the save out, or the
+    // server would keep the one the player undid.
+    const bool saveUnderway = m_Guard.busy(SendGuard::Intent("changeautostate"));
+    if (saveUnderway || GetCurStateString() != m_SaveSettingStr) StartTask("REQ_ChangeAutoState");
 }
 
 void AutoWindow::SetUI(StageType _StageType) {

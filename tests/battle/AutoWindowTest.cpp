@@ -144,6 +144,31 @@ TEST_F(AutoWindowTest, ASwitchClickedWhileTheFirstSaveIsOutIsSavedAfterItsAnswer
     EXPECT_FALSE(window->m_isVisible);
 }
 
+TEST_F(AutoWindowTest, ASwitchTurnedBackWhileItsSaveIsOutIsSavedBackAfterItsAnswer) {
+    devserver::DevPlayer known = game.player();
+    known.accountId = client.scene().deviceId().Get();
+    known.nickname = "Returning";
+    known.battle.autoState = kAllOff;
+    game.SetPlayer(known);
+    SignInToTheLobby();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(client.Tap(AutoWindow::kOpenButtonId));
+    client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
+    ASSERT_TRUE(client.Tap(AutoWindow::kFirstAutoSlotId));  // on
+    client.Step(3);
+    ASSERT_TRUE(client.Tap(AutoWindow::kFirstAutoSlotId));  // and off again, while the save is out
+    ASSERT_TRUE(client.StepUntilIdle());
+
+    const std::string on = "1,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;";
+    std::vector<std::string> sent;
+    for (const auto& request : client.Requests())
+        if (request.command() == "changeautostate") sent.push_back(request.Value("AutoState"));
+    EXPECT_EQ(sent, (std::vector<std::string>{on, kAllOff}));
+    EXPECT_EQ(game.player().battle.autoState, kAllOff);
+    EXPECT_EQ(window->m_SaveSettingStr, kAllOff);
+    EXPECT_EQ(window->GetCurStateString(), kAllOff);
+}
+
 TEST(BattleCommandsTest, RefusesStringsThatAreNotTenNumberItems) {
     struct Case {
         std::string state;

@@ -25,6 +25,7 @@
 #include "core/Lobby.h"
 #include "core/Main.h"
 #include "data/GameTableManager.h"
+#include "data/TableRowAt.h"
 #include "data/HeroRows.h"
 #include "data/SiteRows.h"
 #include "data/StageRows.h"
@@ -78,13 +79,7 @@ void PrintTo(const StartRow& row, std::ostream* out) { *out << row.name; }
 
 std::size_t BattleOpenings(SideActivityClient& c) { return c.h.log().Count("game flow: STAGE"); }
 
-template <typename Row>
-Row& TableRow(std::vector<std::optional<Row>>& rows, int target) {
-    int seen = 0;
-    for (std::optional<Row>& row : rows)
-        if (row.has_value() && seen++ == target) return *row;
-    throw std::out_of_range("the game table has fewer than two rows");
-}
+using tabletest::TableRow;
 
 bool InAGroup(const std::string& name) {
     const auto& names = Main::m_BattleManager->m_GroupUserName;

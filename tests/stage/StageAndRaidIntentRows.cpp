@@ -10,6 +10,7 @@
 #include "core/IntentRows.h"
 #include "core/Main.h"
 #include "data/GameTableManager.h"
+#include "data/TableRowAt.h"
 #include "data/UserData.h"
 #include "data/ValueController.h"
 #include "raids/ConquestMapWindow.h"
@@ -42,14 +43,7 @@ void PrepareTables(SideActivityClient& c, std::initializer_list<const char*> com
     for (const char* command : commands) c.Answer(command, "2");
 }
 
-// The first two rows of a table slot list.
-template <typename Row>
-Row& TableRow(std::vector<std::optional<Row>>& rows, int target) {
-    int seen = 0;
-    for (std::optional<Row>& row : rows)
-        if (row.has_value() && seen++ == target) return *row;
-    throw std::out_of_range("the game table has fewer than two rows");
-}
+using tabletest::TableRow;
 
 // Mines 0 and 1 open a minute ago: each has two units to collect.
 void PrepareMines(SideActivityClient& c) {

@@ -181,8 +181,8 @@ TEST_F(CommonFuctionsTest, RuneTextsUseThePlayersLanguage) {
     rune.m_Explain[1] = "broken {0 text";
     EXPECT_EQ(CommonFuctions::GetRuneFullName(rune), "[FFEF59]상급[-]  Rune of Rage");
     EXPECT_EQ(CommonFuctions::GetRuneExpName(rune), "broken {0 text");
-    user->m_SelectedLanguageIndex = 7;
-    EXPECT_EQ(CommonFuctions::GetRuneFullName(rune), "[FFEF59]상급[-]  ");
+    user->m_SelectedLanguageIndex = 7;  // a column the table does not have: the first
+    EXPECT_EQ(CommonFuctions::GetRuneFullName(rune), "[FFEF59]상급[-]  분노의 룬");
 }
 
 TEST_F(CommonFuctionsTest, ButtonLabelsFollowTheEnabledState) {
