@@ -48,6 +48,25 @@ protected:
         ASSERT_TRUE(player->reachedGoal()) << player->outcome();
     }
 
+    // A returning player whose settings are all off, with the window open.
+    void SignInWithAllOffAndOpenTheWindow() {
+        devserver::DevPlayer known = game.player();
+        known.accountId = client.scene().deviceId().Get();
+        known.nickname = "Returning";
+        known.battle.autoState = kAllOff;
+        game.SetPlayer(known);
+        SignInToTheLobby();
+        if (window != nullptr) ASSERT_TRUE(client.Tap(AutoWindow::kOpenButtonId));
+    }
+
+    std::vector<std::string> SentAutoStates() const {
+        std::vector<std::string> sent;
+        for (const auto& request : client.Requests()) {
+            if (request.command() == "changeautostate") sent.push_back(request.Value("AutoState"));
+        }
+        return sent;
+    }
+
     int AutoStateRequests() const {
         int count = 0;
         for (const auto& request : client.Requests()) count += request.command() == "changeautostate" ? 1 : 0;
@@ -117,14 +136,8 @@ TEST_F(AutoWindowTest, ASwitchSavesAtOnceAndTheNextLoginShowsTheSavedSettings) {
 }
 
 TEST_F(AutoWindowTest, ASwitchClickedWhileTheFirstSaveIsOutIsSavedAfterItsAnswer) {
-    devserver::DevPlayer known = game.player();
-    known.accountId = client.scene().deviceId().Get();
-    known.nickname = "Returning";
-    known.battle.autoState = kAllOff;
-    game.SetPlayer(known);
-    SignInToTheLobby();
+    SignInWithAllOffAndOpenTheWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(client.Tap(AutoWindow::kOpenButtonId));
     client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
     ASSERT_TRUE(client.Tap(AutoWindow::kFirstAutoSlotId));  // normal-stage auto battle on
     client.Step(3);
@@ -133,9 +146,7 @@ TEST_F(AutoWindowTest, ASwitchClickedWhileTheFirstSaveIsOutIsSavedAfterItsAnswer
 
     const std::string first = "1,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;";
     const std::string second = "1,0,0;1,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;";
-    std::vector<std::string> sent;
-    for (const auto& request : client.Requests())
-        if (request.command() == "changeautostate") sent.push_back(request.Value("AutoState"));
+    const std::vector<std::string> sent = SentAutoStates();
     EXPECT_EQ(sent, (std::vector<std::string>{first, second}));
     EXPECT_EQ(game.player().battle.autoState, second);
     EXPECT_EQ(window->m_SaveSettingStr, second);
@@ -145,14 +156,8 @@ TEST_F(AutoWindowTest, ASwitchClickedWhileTheFirstSaveIsOutIsSavedAfterItsAnswer
 }
 
 TEST_F(AutoWindowTest, ASwitchTurnedBackWhileItsSaveIsOutIsSavedBackAfterItsAnswer) {
-    devserver::DevPlayer known = game.player();
-    known.accountId = client.scene().deviceId().Get();
-    known.nickname = "Returning";
-    known.battle.autoState = kAllOff;
-    game.SetPlayer(known);
-    SignInToTheLobby();
+    SignInWithAllOffAndOpenTheWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(client.Tap(AutoWindow::kOpenButtonId));
     client.server().InjectFault(devserver::Fault::Delay(std::chrono::milliseconds(300)));
     ASSERT_TRUE(client.Tap(AutoWindow::kFirstAutoSlotId));  // on
     client.Step(3);
@@ -160,9 +165,7 @@ TEST_F(AutoWindowTest, ASwitchTurnedBackWhileItsSaveIsOutIsSavedBackAfterItsAnsw
     ASSERT_TRUE(client.StepUntilIdle());
 
     const std::string on = "1,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;0,0,0,0;";
-    std::vector<std::string> sent;
-    for (const auto& request : client.Requests())
-        if (request.command() == "changeautostate") sent.push_back(request.Value("AutoState"));
+    const std::vector<std::string> sent = SentAutoStates();
     EXPECT_EQ(sent, (std::vector<std::string>{on, kAllOff}));
     EXPECT_EQ(game.player().battle.autoState, kAllOff);
     EXPECT_EQ(window->m_SaveSettingStr, kAllOff);
