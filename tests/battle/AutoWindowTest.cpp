@@ -56,7 +56,8 @@ protected:
         known.battle.autoState = kAllOff;
         game.SetPlayer(known);
         SignInToTheLobby();
-        if (window != nullptr) ASSERT_TRUE(client.Tap(AutoWindow::kOpenButtonId));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(client.Tap(AutoWindow::kOpenButtonId));
     }
 
     std::vector<std::string> SentAutoStates() const {
