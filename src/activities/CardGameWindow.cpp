@@ -98,17 +98,23 @@ void CardGameWindow::SetSelectedCard(CardGameCard* _pCardGameCard) {
 }
 
 engine::Task CardGameWindow::REQ_TryCardGame() {
-    // The card is the one picked by the tap that started this request.
-    const int card = m_pSelectedCard ? m_pSelectedCard->m_iIndex : 0;
+    // The card and the bet are those of the tap that started this request,
+    // even when the window opens again and another card is picked before it
+    // leaves.
+    CardGameCard* picked = m_pSelectedCard;
+    const int card = picked ? picked->m_iIndex : 0;
+    std::string bet = m_BattingGoldInput ? m_BattingGoldInput->value() : std::string();
     SendGuard::Hold hold = m_SendGuard.TryHold(SendGuard::Intent("trycardgame", card));
     if (!hold) co_return;  // this pick is under way
     PHPServerLayer* server = Main::m_PHPServerLayer;
     if (!server) co_return;
     PHPServerLayer::Request request;
     request.command = "trycardgame";
-    request.keys = [this, card](RequestDictionary& keys) {
+    request.keys = [this, picked, card, bet = std::move(bet)](RequestDictionary& keys) {
+        // Run as the request leaves: its answer flips this card.
+        m_SentCard = picked;
         // The bet goes as typed; the server judges it.
-        keys.Add("BattingGold", m_BattingGoldInput ? m_BattingGoldInput->value() : std::string());
+        keys.Add("BattingGold", bet);
         keys.Add("BattingNum", card);
     };
     co_await server->SendRequest(std::move(request));
@@ -129,7 +135,7 @@ std::string CardGameWindow::RES_TryCardGame(const std::string& _Result, const st
         if (Main::m_UserData && Main::m_UserData->m_GoldController)
             Main::m_UserData->m_GoldController->SetValue(entry.goldTotal);
         m_TryGold = entry.tryGold;
-        if (m_pSelectedCard) m_pSelectedCard->ShowCard(entry.outcome);
+        if (m_SentCard) m_SentCard->ShowCard(entry.outcome);
     }
     return _Result;
 }

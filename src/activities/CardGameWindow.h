@@ -38,6 +38,8 @@ public:
     widgets::TextInput* m_BattingGoldInput = nullptr;
     std::array<CardGameCard*, kCardCount> m_CardGameCard{};
     CardGameCard* m_pSelectedCard = nullptr;
+    // The card of the last try that left; its answer flips it.
+    CardGameCard* m_SentCard = nullptr;
     bool m_CardClickEnable = false;
     std::int64_t m_TryGold = 0;
 

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "activities/CardGameCard.h"
 #include "activities/CardGameWindow.h"
 #include "battle/AutoWindow.h"
 #include "battle/StageAutoRepeatSlot.h"
 #include "SideActivityClient.h"
+#include "server/Fault.h"
+#include "server/Reply.h"
 #include "widgets/Sprite.h"
 #include "widgets/TextInput.h"
 #include "widgets/Toggle.h"
@@ -102,6 +106,38 @@ TEST_F(CardGameWindowTest, ASecondPickIsIgnored) {
     ASSERT_TRUE(c.h.StepUntilIdle());
     EXPECT_EQ(c.RequestsFor("trycardgame").size(), 1u);
     EXPECT_EQ(window().m_pSelectedCard, &card(0));
+}
+
+TEST_F(CardGameWindowTest, ATryKeepsItsCardAndBetWhenTheWindowOpensAgainBeforeItsAnswer) {
+    // Card 0 wins after 300 ms; card 2 loses, its answer long enough after
+    // the first that the first one's flip ends before it.
+    c.h.server().Handle("trycardgame", [](const devserver::ServerRequest& request) {
+        const bool first = request.Value("BattingNum") == "0";
+        return devserver::Reply::Answer("1", first ? "0`1`1250000`250000&" : "0`0`900`5000&")
+            .With(devserver::Fault::Delay(std::chrono::milliseconds(first ? 300 : 1000)));
+    });
+    window().OpenWindow();
+    bet().SetValue("5000");
+    Pick(0);
+    c.h.Step(3);
+    window().OpenWindow();  // opened again while the first try is on its way
+    bet().SetValue("7");
+    Pick(2);
+    ASSERT_TRUE(c.h.StepUntil([] { return sidetest::SideActivityClient::Gold().GetValue() == 1250000; }, 600));
+    c.h.StepSeconds(0.7);
+    // The first answer is card 0's: the card picked since stays face down.
+    EXPECT_EQ(card(2).m_CardImage->spriteName(), CardGameCard::kFaceDownImage);
+
+    ASSERT_TRUE(c.h.StepUntilIdle());
+    c.h.StepSeconds(0.7);
+    const auto requests = c.RequestsFor("trycardgame");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Value("BattingNum"), "0");
+    EXPECT_EQ(requests[0].Value("BattingGold"), "5000");
+    EXPECT_EQ(requests[1].Value("BattingNum"), "2");
+    EXPECT_EQ(requests[1].Value("BattingGold"), "7");
+    EXPECT_EQ(card(2).m_CardImage->spriteName(), CardGameCard::kLoseImage);
+    EXPECT_EQ(sidetest::SideActivityClient::Gold().GetValue(), 900);
 }
 
 TEST_F(CardGameWindowTest, TheBetGoesAsTypedAndCannotBreakTheRequest) {
