@@ -15,22 +15,12 @@ IntentEvents::Subscription& IntentEvents::Subscription::operator=(Subscription&&
 
 void IntentEvents::Subscription::Unsubscribe() {
     if (m_events == nullptr) return;
-    m_events->Remove(m_id);
+    m_events->m_listeners.Remove(m_id);
     m_events = nullptr;
 }
 
 IntentEvents::Subscription IntentEvents::Subscribe(Listener listener) {
-    m_listeners.push_back(Entry{m_nextId, std::move(listener)});
-    return Subscription(*this, m_nextId++);
-}
-
-void IntentEvents::Tell(const std::string& intent) const {
-    // By index: a listener may subscribe another.
-    for (std::size_t i = 0; i < m_listeners.size(); ++i) m_listeners[i].listener(intent);
-}
-
-void IntentEvents::Remove(int id) {
-    std::erase_if(m_listeners, [id](const Entry& entry) { return entry.id == id; });
+    return Subscription(*this, m_listeners.Add(std::move(listener)));
 }
 
 }  // namespace game

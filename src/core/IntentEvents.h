@@ -6,7 +6,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "engine/ListenerList.h"
 
 namespace game {
 
@@ -38,17 +39,10 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Listener listener);
     // Tells every listener of the intent.
-    void Tell(const std::string& intent) const;
+    void Tell(const std::string& intent) const { m_listeners.Tell(intent); }
 
 private:
-    struct Entry {
-        int id;
-        Listener listener;
-    };
-    void Remove(int id);
-
-    std::vector<Entry> m_listeners;
-    int m_nextId = 1;
+    engine::ListenerList<const std::string&> m_listeners;
 };
 
 }  // namespace game

@@ -40,6 +40,15 @@ int ClanWindowSupport::MyClanIndex() {
     return clan != nullptr ? clan->m_ClanIndex : -1;
 }
 
+int ClanWindowSupport::MyUnionIndex() {
+    return Main::m_UserData != nullptr ? Main::m_UserData->m_MyUnionData.m_UnionIndex : -1;
+}
+
+int ClanWindowSupport::MyClanUnionIndex() {
+    const ClanData* clan = MyClan();
+    return clan != nullptr ? clan->m_UnionIndex : -1;
+}
+
 bool ClanWindowSupport::IsMyClanMaster() {
     const ClanData* clan = MyClan();
     return clan != nullptr && clan->isMaster(MyUserID());

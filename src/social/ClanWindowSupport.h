@@ -34,6 +34,10 @@ public:
     static std::string MyNickName();
     // The player's clan index (-1 without a clan or player state).
     static int MyClanIndex();
+    // The player's union index, from the union record (-1 without a union or
+    // player state), and the union the player's clan is linked to (-1 likewise).
+    static int MyUnionIndex();
+    static int MyClanUnionIndex();
     // The player is the master of the own clan.
     static bool IsMyClanMaster();
 

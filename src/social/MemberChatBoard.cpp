@@ -28,12 +28,14 @@ void MemberChatBoard::ClickSendMessageBtn() {
 
 engine::Task MemberChatBoard::REQ_add(std::string _Message) {
     const Traits& traits = BoardTraits();
-    SendGuard::MakeRequest send = [this, &traits, typed = std::move(_Message)] {
-        return SocialRequest::Send(traits.addCommand, [this, &traits, typed](RequestDictionary& dictionary) {
+    // A line kept behind one on its way goes to the group it was typed for.
+    const std::int32_t group = GroupIndex();
+    SendGuard::MakeRequest send = [&traits, group, typed = std::move(_Message)] {
+        return SocialRequest::Send(traits.addCommand, [&traits, group, typed](RequestDictionary& dictionary) {
             // The line carries its own colour markup; the nickname and the
             // typed text go in as typed.  Whoever shows the line escapes them.
             dictionary.Add("Message", text::Format(traits.lineFormat, PlayerNickName(), typed));
-            dictionary.Add(traits.indexKey, GroupIndex());
+            dictionary.Add(traits.indexKey, group);
         });
     };
     return SendLine(traits.addCommand, std::move(send));

@@ -4,15 +4,6 @@
 
 namespace game {
 
-int WindowEvents::Subscribe(Listener listener) {
-    m_listeners.push_back(Subscription{m_nextId, std::move(listener)});
-    return m_nextId++;
-}
-
-void WindowEvents::Unsubscribe(int id) {
-    std::erase_if(m_listeners, [id](const Subscription& entry) { return entry.id == id; });
-}
-
 void WindowEvents::Add(engine::Component& window, const bool& open) {
     m_windows.push_back(Entry{&window, &open, false});
 }
@@ -23,7 +14,7 @@ void WindowEvents::Remove(engine::Component& window) {
     if (at == m_windows.end()) return;
     const bool seenOpen = at->seenOpen;
     m_windows.erase(at);
-    if (seenOpen) Tell(window, false);
+    if (seenOpen) m_listeners.Tell(window, false);
 }
 
 void WindowEvents::Poll() {
@@ -32,12 +23,8 @@ void WindowEvents::Poll() {
         Entry& entry = m_windows[i];
         if (*entry.open == entry.seenOpen) continue;
         entry.seenOpen = *entry.open;
-        Tell(*entry.window, entry.seenOpen);
+        m_listeners.Tell(*entry.window, entry.seenOpen);
     }
-}
-
-void WindowEvents::Tell(engine::Component& window, bool open) {
-    for (std::size_t i = 0; i < m_listeners.size(); ++i) m_listeners[i].listener(window, open);
 }
 
 }  // namespace game

@@ -10,7 +10,10 @@
 // a listener may then use the window's address only.
 
 #include <functional>
+#include <utility>
 #include <vector>
+
+#include "engine/ListenerList.h"
 
 namespace engine {
 class Component;
@@ -23,8 +26,8 @@ public:
     using Listener = std::function<void(engine::Component& window, bool open)>;
 
     // The returned id removes the listener.
-    int Subscribe(Listener listener);
-    void Unsubscribe(int id);
+    int Subscribe(Listener listener) { return m_listeners.Add(std::move(listener)); }
+    void Unsubscribe(int id) { m_listeners.Remove(id); }
 
     // A window and its open flag, which must live as long as the window.
     void Add(engine::Component& window, const bool& open);
@@ -45,15 +48,8 @@ private:
         const bool* open;
         bool seenOpen;
     };
-    struct Subscription {
-        int id;
-        Listener listener;
-    };
-    void Tell(engine::Component& window, bool open);
-
     std::vector<Entry> m_windows;
-    std::vector<Subscription> m_listeners;
-    int m_nextId = 1;
+    engine::ListenerList<engine::Component&, bool> m_listeners;
 };
 
 }  // namespace game

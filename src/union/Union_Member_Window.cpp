@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/RequestDictionary.h"
 #include "data/UserData.h"
+#include "social/ClanWindowSupport.h"
 #include "social/SocialRequest.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void Union_Member_Window::OpenWindow() {
 
 engine::Task Union_Member_Window::REQ_getunionmemberlist() {
     // One fetch of the union's list on its way: the tab tapped again sends nothing.
-    const int unionIndex = MyUnion() != nullptr ? MyUnion()->m_UnionIndex : -1;
+    const int unionIndex = ClanWindowSupport::MyUnionIndex();
     return m_Guard.Guard(SendGuard::Intent("getunionmemberlist", unionIndex),
                          SocialRequest::Send("getunionmemberlist", [unionIndex](RequestDictionary& keys) {
                              keys.Add("UnionIndex", unionIndex);

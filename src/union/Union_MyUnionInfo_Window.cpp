@@ -31,11 +31,6 @@ namespace {
 
 UnionData* MyUnion() { return Main::m_UserData != nullptr ? &Main::m_UserData->m_MyUnionData : nullptr; }
 
-int MyUnionIndex() {
-    const UnionData* mine = MyUnion();
-    return mine != nullptr ? mine->m_UnionIndex : -1;
-}
-
 }  // namespace
 
 const GroupInfoTab::Config& Union_MyUnionInfo_Window::TabConfig() {
@@ -99,29 +94,28 @@ void Union_MyUnionInfo_Window::ClickEditUnionNotice() {
 
 // Each request names the player's union of its tap.
 engine::Task Union_MyUnionInfo_Window::REQ_myunioninfo() {
-    const int unionIndex = MyUnionIndex();
+    const int unionIndex = ClanWindowSupport::MyUnionIndex();
     return SendForGroup("myunioninfo", unionIndex,
                         [unionIndex](RequestDictionary& keys) { keys.Add("UnionIndex", unionIndex); });
 }
 
-std::string Union_MyUnionInfo_Window::RefreshIntent() const { return SendGuard::Intent("myunioninfo", MyUnionIndex()); }
+std::string Union_MyUnionInfo_Window::RefreshIntent() const { return SendGuard::Intent("myunioninfo", ClanWindowSupport::MyUnionIndex()); }
 
 engine::Task Union_MyUnionInfo_Window::REQ_uniongibu() {
     // Donations go by the clan's link, not the union record.
-    const ClanData* clan = ClanWindowSupport::MyClan();
-    const int linked = clan != nullptr ? clan->m_UnionIndex : -1;
-    return SendMemberRequest("uniongibu", MyUnionIndex(),
+    const int linked = ClanWindowSupport::MyClanUnionIndex();
+    return SendMemberRequest("uniongibu", ClanWindowSupport::MyUnionIndex(),
                              [linked](RequestDictionary& keys) { keys.Add("UnionIndex", linked); });
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_getunionreward() {
-    const int unionIndex = MyUnionIndex();
+    const int unionIndex = ClanWindowSupport::MyUnionIndex();
     return SendMemberRequest("getunionreward", unionIndex,
                              [unionIndex](RequestDictionary& keys) { keys.Add("UnionIndex", unionIndex); });
 }
 
 engine::Task Union_MyUnionInfo_Window::REQ_leaveunion() {
-    const int unionIndex = MyUnionIndex();
+    const int unionIndex = ClanWindowSupport::MyUnionIndex();
     const int clanIndex = ClanWindowSupport::MyClanIndex();
     return SendMemberRequest("leaveunion", unionIndex, [unionIndex, clanIndex](RequestDictionary& keys) {
         keys.Add("UnionIndex", unionIndex);
@@ -139,7 +133,7 @@ void Union_MyUnionInfo_Window::ForgetUnion() {
 
 std::string Union_MyUnionInfo_Window::RES_myunioninfo(const std::string& _Result, const std::string& _text) {
     // The record of a union the clan has left meanwhile is not taken.
-    const bool own = TakeAnswerForGroup(MyUnionIndex());
+    const bool own = TakeAnswerForGroup(ClanWindowSupport::MyUnionIndex());
     if (_Result == "0") {
         SocialRequest::PlainBox("");
     } else if (_Result == "4") {
@@ -176,12 +170,12 @@ std::string Union_MyUnionInfo_Window::RES_uniongibu(const std::string& _Result, 
             mine->m_UnionLevel = level;
         }
     };
-    const bool own = TakeAnswerForGroup(MyUnionIndex());
+    const bool own = TakeAnswerForGroup(ClanWindowSupport::MyUnionIndex());
     return HandleGibu(_Result, _text, "uniongibu", own ? store : KeepNoDonation);
 }
 
 std::string Union_MyUnionInfo_Window::RES_leaveunion(const std::string& _Result, const std::string&) {
-    const bool own = TakeAnswerForGroup(MyUnionIndex());
+    const bool own = TakeAnswerForGroup(ClanWindowSupport::MyUnionIndex());
     if (_Result == "0") {
         SocialRequest::PlainBox("");
     } else if (_Result == "4") {

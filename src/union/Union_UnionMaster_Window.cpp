@@ -43,7 +43,7 @@ void Union_UnionMaster_Window::ClickRemoveAll() { StartTask(REQ_removewantunionm
 
 engine::Task Union_UnionMaster_Window::REQ_getunionwantjoinlist() {
     // One fetch of the union's list on its way: the tab tapped again sends nothing.
-    const int unionIndex = ClanWindowSupport::MyClan() != nullptr ? ClanWindowSupport::MyClan()->m_UnionIndex : -1;
+    const int unionIndex = ClanWindowSupport::MyClanUnionIndex();
     return m_Guard.Guard(SendGuard::Intent("getunionwantjoinlist", unionIndex),
                          SocialRequest::Send("getunionwantjoinlist", [unionIndex](RequestDictionary& keys) {
                              keys.Add("UnionIndex", unionIndex);
